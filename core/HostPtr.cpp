@@ -1,0 +1,3 @@
+#include "core/HostPtr.h"
+
+IGameHost* g_pGameHost = nullptr;

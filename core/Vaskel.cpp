@@ -1,0 +1,406 @@
+#include "core/Vaskel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "activities/PlayerLeadBubbleWnd.h"
+#include "activities/PlayerLeadController.h"
+#include "core/EventWnd.h"
+#include "core/FileSystem.h"
+#include "core/HostPtr.h"
+#include "core/Logging.h"
+#include "core/MsgBoxRequest.h"
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "helper/GameHelperConfig.h"
+#include "hud/UserSetting.h"
+#include "itemdesc/ToolTipBuilderHub.h"
+
+namespace {
+
+constexpr const char* kDefaultWindowResKey = "wxqm";
+constexpr int kDisplayOption = 1016;
+constexpr int kWndInputMethod = 73;
+constexpr int kBubbleWndType = 1088;
+
+bool IsLeadInput(u32 msg) {
+  return (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK) || (msg >= WM_KEYDOWN && msg <= 264) ||
+         msg == PZUV_WNDSHOWN;
+}
+
+void CopyCut(char* dst, size_t capacity, const char* src) {
+  if (!src) return;
+  strncpy(dst, src, capacity - 1);
+  dst[capacity - 1] = 0;
+}
+
+}  // namespace
+
+const char* GetWindowResKey(const char* clientDir, char* out, int size) {
+  char path[MAX_PATH + 16];
+  snprintf(path, sizeof path, "%s\\config.ini", clientDir ? clientDir : ".");
+  GetPrivateProfileStringA("Option", "WindowResKey", kDefaultWindowResKey, out, DWORD(size), path);
+  return out;
+}
+
+CVaskel::CVaskel() : m_escWnds(std::begin(kEscWndOrder), std::end(kEscWndOrder)) {}
+
+CVaskel::~CVaskel() {
+  // Every step copes with members the start-up never made.
+  try {
+    m_equipOccp.StopListenWorkSkill();
+    if (m_bGlobalSettingsLoaded) CUserSetting::GetInstance()->SaveGlobal();
+    CToolTipBuilderHub::Destroy();
+    Shutdown();
+    // The lead outlives the manager: it must not keep the host calling into it.
+    CPlayerLeadController::GetInstance()->UnregisterAll();
+    if (m_pResScript) {
+      m_pResScript->Release();
+      m_pResScript = nullptr;
+    }
+    if (m_pPicFileSystem) {
+      m_pPicFileSystem->Release();
+      m_pPicFileSystem = nullptr;
+    }
+    if (m_pClientFileSystem) {
+      m_pClientFileSystem->Release();
+      m_pClientFileSystem = nullptr;
+    }
+  } catch (...) {
+  }
+}
+
+void CVaskel::Release() {
+  try {
+    delete this;
+  } catch (...) {
+  }
+}
+
+int CVaskel::Init(IGameHost* host) {
+  ILogger** logger = &host->m_pLogger;
+  CreateFileSystem(&host->m_fileSystemDll, &m_pPicFileSystem, "Data\\pic", 0, host->m_pLogger, 0);
+  if (!m_pPicFileSystem) {
+    LogPrintf(logger, "[Vaskel]: Load FileSystem fail.");
+    return 0;
+  }
+  IResMgr* resMgr = m_resMgrHelper.Create(host->m_pLogger);
+  if (!resMgr) {
+    LogPrintf(logger, "[Vaskel]: Load ResMgr fail.");
+    return 0;
+  }
+  char key[32];
+  GetWindowResKey(host->m_szClientDir, key, sizeof key);
+  m_pResScript = resMgr->Open("Data\\scp\\Window.res", 0, key);
+  if (!m_pResScript) {
+    LogPrintf(logger, "[Vaskel]: Load m_pResScript fail.");
+    return 0;
+  }
+  IResObject* root = m_pResScript->GetRoot();
+  CImageLoader::GetInstance()->SetFileSystem(m_pPicFileSystem);
+  CreateFileSystem(&host->m_fileSystemDll, &m_pClientFileSystem, host->m_szClientDir, 0, host->m_pLogger, 0);
+
+  if (!m_widgets.CreateOrlith(host->m_hMainWnd, host->m_pCanvas, host->m_pTimers, m_pPicFileSystem, root,
+                              host->m_pFont)) {
+    LogPrintf(logger, "[Vaskel]: Create Orlith fail.");
+    return 0;
+  }
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  if (!desktop) {
+    LogPrintf(logger, "[Vaskel]: Load Desktop fail.");
+    return 0;
+  }
+  desktop->SetCursorOwnDraw(1);
+
+  CUserSetting::GetInstance()->LoadGlobal();
+  m_bGlobalSettingsLoaded = true;
+
+  IResScript* tips = resMgr->Open("Data\\scp\\WndToolTip.res", 0, key);
+  LoadToolTips(tips);
+  if (tips) tips->Release();
+
+  CToolTipBuilderHub::Create();
+  CPlayerLeadController::GetInstance()->init();
+  if (host->m_pOptions)
+    host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
+  m_equipOccp.StartListenWorkSkill();
+  return 1;
+}
+
+void CVaskel::LoadToolTips(IResScript* script) {
+  IResObject* root = script ? script->GetRoot() : nullptr;
+  IResObject* container = root ? root->GetSubObj(0) : nullptr;
+  if (!container) return;
+  for (int i = 0; i < container->GetSubObjCount(); ++i) {
+    IResObject* group = container->GetSubObj(i);
+    if (!group) continue;
+    for (int p = 0; p < group->GetPropertyCount(); ++p) {
+      const char* name = group->GetPropertyName(p);
+      if (!name) continue;
+      // The name is the tooltip id: leading digits, as a C reader takes them.
+      int id = int(strtol(name, nullptr, 10));
+      const char* text = group->GetPropertyString(name);
+      CToolTipLoader::GetInstance()->AddToolTip(id, text ? text : "");
+    }
+  }
+}
+
+XWindow* CVaskel::FindWnd(int wndId) {
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  return desktop ? desktop->FindWindowByID(wndId) : nullptr;
+}
+
+// ---- windows --------------------------------------------------------------------------
+
+XWindow* CVaskel::CreateWnd(int wndId) {
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  if (!desktop) return nullptr;
+  if (XWindow* w = desktop->FindWindowByID(wndId)) return w;
+  WndMaker make = FindWndMaker(wndId);
+  if (!make) {
+    if (const WndIdInfo* info = FindWndIdInfo(wndId)) {
+      char text[128];
+      snprintf(text, sizeof text, "[Vaskel]: window %d (%s) is not built", wndId, info->className);
+      OutputDebugStringA(text);
+    }
+    return nullptr;
+  }
+  IResObject* res = m_pResScript ? m_pResScript->GetObjectByID(wndId) : nullptr;
+  bool ok = false;
+  XWindow* w = make(&m_widgets, desktop, res, wndId, &ok);
+  if (ok) return w;
+  // A half-made window must not stay on the desktop, where the next request would
+  // find it instead of trying again.
+  if (w) w->Release();
+  return nullptr;
+}
+
+int CVaskel::DestroyWnd(int wndId) {
+  if (!m_widgets.GetGameDesktop()) return 0;
+  if (XWindow* w = FindWnd(wndId)) w->Release();
+  return 1;
+}
+
+int CVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
+  XWindow* w = FindWnd(wndId);
+  IEventListener* l = w ? GetEventListener(w) : nullptr;
+  return l ? l->OnEvent(eventId, p1, p2) : 0;
+}
+
+int CVaskel::ShowWnd(int wndId, int mode) {
+  if (mode == 5) LogPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr, "窗口ID:%u", unsigned(wndId));
+  int r = 0;
+  if (XWindow* w = FindWnd(wndId)) {
+    r = 1;
+    bool notify = m_showEventWnds.count(wndId) != 0;
+    if (mode == 5 && !w->IsVisible()) {
+      if (notify) SendEvent(wndId, 99, 1, 0);
+      // The window may have gone in its own event handler.
+      if ((w = FindWnd(wndId))) {
+        w->SetVisible(1);
+        w->SetActive();
+        w->SetFocus();
+      }
+    } else if (mode == 0 && w->IsVisible()) {
+      if (notify) SendEvent(wndId, 99, 0, 0);
+      if ((w = FindWnd(wndId))) w->SetVisible(0);
+    }
+  }
+  CPlayerLeadController::GetInstance()->OnMessage(PZUV_WNDSHOWN, u32(wndId), mode);
+  return r;
+}
+
+int CVaskel::IsWndVisible(int wndId) {
+  XWindow* w = FindWnd(wndId);
+  return w && w->IsVisible() ? 1 : 0;
+}
+
+int CVaskel::CloseTopWnd() {
+  for (int id : m_escWnds) {
+    XWindow* w = CreateWnd(id);
+    if (w && w->IsVisible()) {
+      ShowWnd(id, 0);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void CVaskel::EnableShowEvent(int wndId) { m_showEventWnds[wndId] = 1; }
+
+void CVaskel::DisableShowEvent(int wndId) { m_showEventWnds.erase(wndId); }
+
+// ---- messages -------------------------------------------------------------------------
+
+u32 CVaskel::OnMessage(u32 msg, u32 wParam, long lParam) {
+  u32 result = m_widgets.OnMessage(msg, wParam, lParam);
+  if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, i32(lParam));
+  if (msg == PZUV_LOGINEVENT16) {
+    SendEvent(50, 16, 0, 0);
+    result = 0;
+  } else if (msg == PZUV_SETCURSOR) {
+    if (XDesktop* desktop = m_widgets.GetGameDesktop()) desktop->SetCursor(int(wParam));
+  }
+  return result;
+}
+
+// ---- the cursor -----------------------------------------------------------------------
+
+ICursorOperation* CVaskel::GetCursorState() {
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  XCursor* cursor = desktop ? desktop->GetCursor() : nullptr;
+  return cursor ? static_cast<ICursorOperation*>(cursor->GetData()) : nullptr;
+}
+
+void CVaskel::SetCursorImage(IBitmap* image, ICursorOperation* op) {
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  XCursor* cursor = desktop ? desktop->GetCursor() : nullptr;
+  if (!cursor) return;
+  IBitmap* old = cursor->GetImage();
+  cursor->SetImage(image);
+  if (old) CImageLoader::GetInstance()->FreeImage(old);
+  cursor->SetData(op);
+}
+
+int CVaskel::GetCursorKind() {
+  ICursorOperation* op = GetCursorState();
+  return op ? op->GetKind() : 15;
+}
+
+void CVaskel::ResetCursor() {
+  ICursorOperation* op = GetCursorState();
+  SetCursorImage(nullptr, nullptr);
+  if (op) op->Release();
+}
+
+// ---- fired events -----------------------------------------------------------------------
+
+int CVaskel::AddListener(int wndId, int eventId, IWndListener* l) {
+  ListenerLists& lists = m_listeners[wndId];
+  if (u32(eventId) >= 256) return 0;
+  std::vector<IWndListener*>& list = lists[eventId];
+  if (list.empty() || list.back() != l) list.push_back(l);
+  return 1;
+}
+
+int CVaskel::RemoveListener(int wndId, int eventId, IWndListener* l) {
+  auto it = m_listeners.find(wndId);
+  if (it == m_listeners.end() || u32(eventId) >= 256) return 0;
+  std::erase(it->second[eventId], l);
+  return 1;
+}
+
+void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
+  if (u32(eventId) >= 256) return;
+  auto it = m_listeners.find(wndId);
+  if (it == m_listeners.end()) return;
+  int status = 1;
+  // A listener may add or remove listeners while the event is fired: walk a copy.
+  std::vector<IWndListener*> now = it->second[eventId];
+  for (IWndListener* l : now) l->OnWndEvent(p1, p2, &status);
+}
+
+// ---- message and input boxes ------------------------------------------------------------
+
+void CVaskel::MessageBox(const char* text, int button1, int button2, int button3, IMsgBoxCallback* callback,
+                         const RECT* anchor, int param, int checked, int tag, const char* checkText) {
+  XWindow* box = FindWnd(MSGBOX_WND);
+  IEventListener* l = box ? GetEventListener(box) : nullptr;
+  if (!l) return;
+  SMsgBoxRequest req;
+  memset(&req, 0, sizeof req);
+  CopyCut(req.text, sizeof req.text, text);
+  CopyCut(req.checkText, sizeof req.checkText, checkText);
+  req.buttons[0] = button1;
+  req.buttons[1] = button2;
+  req.buttons[2] = button3;
+  req.callback = callback;
+  if (anchor)
+    req.anchor = *anchor;
+  else
+    box->GetWindowRect(&req.anchor);
+  req.tag = tag;
+  req.param = param;
+  req.checked = checked;
+  l->OnEvent(6, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+  if ((box = FindWnd(MSGBOX_WND)))
+    if (auto* main = dynamic_cast<XMainWnd*>(box)) main->BringToTopLevel();
+  if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(565, 0, 0, 0);
+}
+
+void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly, int allowEmpty,
+                       int password, int tag) {
+  XWindow* box = FindWnd(INPUTBOX_WND);
+  IEventListener* l = box ? GetEventListener(box) : nullptr;
+  if (!l) return;
+  SInputBoxRequest req;
+  memset(&req, 0, sizeof req);
+  req.callback = callback;
+  CopyCut(req.prompt, sizeof req.prompt, prompt);
+  req.digitsOnly = digitsOnly;
+  req.maxLen = maxLen;
+  req.allowEmpty = allowEmpty;
+  req.password = password;
+  req.tag = tag;
+  l->OnEvent(5, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+}
+
+CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* offset, const char* text, int side,
+                                               bool force) {
+  if (!parent) return nullptr;
+  CPlayerLeadBubbleWnd* bubble = nullptr;
+  for (int i = 0; i < parent->GetChildCount(); ++i) {
+    XWindow* child = parent->GetChild(i);
+    if (child && child->GetWindowType() == kBubbleWndType) {
+      bubble = static_cast<CPlayerLeadBubbleWnd*>(child);
+      break;
+    }
+  }
+  if (!force && !CPlayerLeadController::GetInstance()->IsLeadOn()) {
+    if (bubble) bubble->ShowBubble(parent, nullptr, nullptr, side);
+    return nullptr;
+  }
+  if (!bubble) {
+    bubble = new CPlayerLeadBubbleWnd();
+    parent->AddWindow(bubble);
+    bubble->SetParent(parent);
+  }
+  return bubble->ShowBubble(parent, offset, text, side) ? bubble : nullptr;
+}
+
+// ---- item texts and helper settings -----------------------------------------------------------
+
+int CVaskel::GetTipTexts(int typeId, IGameObject* item, char*, char*) {
+  // The description composition comes with the item view boxes; until then no item
+  // has a text to give.
+  if (typeId == 0 || !item) return 0;
+  return 0;
+}
+
+const char* CVaskel::GetItemDescText(IGameObject*) { return ""; }
+
+int CVaskel::GetHelperSetting(int key) { return CGameHelperConfig::GetInstance()->GetValue(key); }
+
+void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) {
+  CGameHelperConfig::GetInstance()->SetValue(key, value, keepOnServer);
+}
+
+// ---- shut-down --------------------------------------------------------------------------------
+
+void CVaskel::Shutdown() {
+  if (!m_widgets.GetGameDesktop()) return;
+  SendEvent(kWndInputMethod, 5, 0, 0);
+  for (int id : kDestroyOrder) DestroyWnd(id);
+  DestroyAllWindows();
+  if (IWorldMapService* map = g_pGameHost ? g_pGameHost->GetWorldMapService() : nullptr) map->Op3();
+}
+
+// The windows the table leaves out go while everything they may use still exists;
+// then whatever else is left, so that no window outlives the window script.
+void CVaskel::DestroyAllWindows() {
+  for (int id : kUntabledWnds) DestroyWnd(id);
+  XDesktop* desktop = m_widgets.GetGameDesktop();
+  for (int n = desktop->GetChildCount(); n > 0; --n) desktop->GetChild(n - 1)->Release();
+}

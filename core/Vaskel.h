@@ -1,0 +1,84 @@
+// The window manager: the object behind IVaskel that the host starts with
+// CreateVaskelDLL. It makes windows on demand by id, routes the host's messages,
+// carries window events both ways and shuts everything down in a fixed order.
+#pragma once
+
+#include <array>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "core/EquipOccpVaskel.h"
+#include "core/GameHost.h"
+#include "core/ResMgrHelper.h"
+#include "platform/orlith/OrlithHelper.h"
+
+class CVaskel : public IVaskel {
+ public:
+  CVaskel();
+  virtual ~CVaskel();
+  CVaskel(const CVaskel&) = delete;
+  CVaskel& operator=(const CVaskel&) = delete;
+
+  int Init(IGameHost* host);
+  void LoadToolTips(IResScript* script);
+  void Shutdown();
+
+  XWindow* CreateWnd(int wndId) override;
+  int DestroyWnd(int wndId) override;
+  u32 OnMessage(u32 msg, u32 wParam, long lParam) override;
+  int SendEvent(int wndId, int eventId, int p1, int p2) override;
+  int ShowWnd(int wndId, int mode) override;
+  int IsWndVisible(int wndId) override;
+  ICursorOperation* GetCursorState() override;
+  void SetCursorImage(IBitmap* image, ICursorOperation* op) override;
+  int GetCursorKind() override;
+  void ResetCursor() override;
+  int AddListener(int wndId, int eventId, IWndListener* l) override;
+  int RemoveListener(int wndId, int eventId, IWndListener* l) override;
+  void FireEvent(int wndId, int eventId, int p1, int p2) override;
+  void Release() override;
+  void EnableShowEvent(int wndId) override;
+  void DisableShowEvent(int wndId) override;
+  void MessageBox(const char* text, int button1, int button2, int button3, IMsgBoxCallback* callback,
+                  const RECT* anchor, int param, int checked, int tag, const char* checkText) override;
+  void InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly, int allowEmpty,
+                int password, int tag) override;
+  int CloseTopWnd() override;
+  CPlayerLeadBubbleWnd* ShowGuideBubble(XWindow* parent, const POINT* offset, const char* text, int side,
+                                        bool force) override;
+  int GetTipTexts(int typeId, IGameObject* item, char* text1, char* text2) override;
+  const char* GetItemDescText(IGameObject* item) override;
+  int GetHelperSetting(int key) override;
+  void SetHelperSetting(int key, int value, bool keepOnServer) override;
+
+  COrlithHelper* GetWidgets() { return &m_widgets; }
+  IResScript* GetResScript() { return m_pResScript; }
+  const std::list<int>& GetEscWnds() const { return m_escWnds; }
+
+ private:
+  typedef std::array<std::vector<IWndListener*>, 256> ListenerLists;
+
+  XWindow* FindWnd(int wndId);
+  void DestroyAllWindows();
+
+  IFileSystem* m_pPicFileSystem = nullptr;
+  IFileSystem* m_pClientFileSystem = nullptr;
+  IResScript* m_pResScript = nullptr;
+  COrlithHelper m_widgets;
+  CEquipOccpVaskel m_equipOccp;
+  CIResMgrHelper m_resMgrHelper;
+  std::map<int, ListenerLists> m_listeners;
+  std::map<int, int> m_showEventWnds;
+  std::list<int> m_escWnds;
+  bool m_bGlobalSettingsLoaded = false;
+};
+
+// The window resource key, from [Option] "WindowResKey" of the client's config.ini.
+const char* GetWindowResKey(const char* clientDir, char* out, int size);
+
+// The close order of CloseTopWnd and the destroy order of the shut-down.
+extern const int kEscWndOrder[238];
+extern const int kDestroyOrder[325];
+// Factory windows the destroy table leaves out; the manager destroys them after it.
+extern const int kUntabledWnds[13];

@@ -1,0 +1,65 @@
+// Signals of the widget library: a control emits, the connected objects are called
+// in the order they were connected. A signal owns its connections.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+template <class... Args>
+class BasicSignal {
+ public:
+  struct Connection {
+    virtual ~Connection() = default;
+    virtual void Invoke(Args... args) = 0;
+    virtual const void* Target() const = 0;
+  };
+
+  BasicSignal() = default;
+  BasicSignal(const BasicSignal&) = delete;
+  BasicSignal& operator=(const BasicSignal&) = delete;
+
+  void connect(Connection* c) { m_connections.emplace_back(c); }
+
+  template <class T>
+  void connect(T* obj, void (T::*fn)(Args...)) {
+    struct Member : Connection {
+      T* obj;
+      void (T::*fn)(Args...);
+      Member(T* o, void (T::*f)(Args...)) : obj(o), fn(f) {}
+      void Invoke(Args... args) override { (obj->*fn)(args...); }
+      const void* Target() const override { return obj; }
+    };
+    connect(new Member(obj, fn));
+  }
+
+  // Removes every connection to obj.
+  void disconnect(const void* obj) {
+    std::erase_if(m_connections, [obj](const auto& c) { return c->Target() == obj; });
+  }
+  void disconnectAll() { m_connections.clear(); }
+  bool empty() const { return m_connections.empty(); }
+
+  // A handler may disconnect while the signal runs: the list is walked by copy.
+  void emit(Args... args) {
+    std::vector<Connection*> now;
+    for (auto& c : m_connections) now.push_back(c.get());
+    for (Connection* c : now) {
+      if (contains(c)) c->Invoke(args...);
+    }
+  }
+
+ private:
+  bool contains(const Connection* c) const {
+    for (auto& own : m_connections)
+      if (own.get() == c) return true;
+    return false;
+  }
+  std::vector<std::unique_ptr<Connection>> m_connections;
+};
+
+using Signal0 = BasicSignal<>;
+template <class A>
+using Signal1 = BasicSignal<A>;
+template <class A, class B>
+using Signal2 = BasicSignal<A, B>;

@@ -1,0 +1,204 @@
+// The widget library's window classes: XWindow, XMainWnd, XGeneralMainWnd, XCursor
+// and XDesktop. Windows form a tree under the desktop; rectangles are in desktop
+// (screen) coordinates; the last child of a parent is the topmost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/assetry/Assetry.h"
+#include "platform/easel/Easel.h"
+#include "platform/win32/Win32.h"
+
+#define ORLITH_API __attribute__((visibility("default")))
+
+class XDesktop;
+class XCursor;
+class XToolTip;
+
+// GetWndTraits bits.
+enum : uint32_t { WNDTRAIT_MAINWND = 0x100, WNDTRAIT_GENERALMAINWND = 0x200 };
+
+// Mouse buttons of OnMouseDown / OnMouseUp.
+enum : uint32_t { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_MIDDLE = 3 };
+
+// Text alignment.
+enum : int { ALIGN_LEFT = 0, ALIGN_CENTER = 1, ALIGN_RIGHT = 2 };
+
+class ORLITH_API XWindow {
+ public:
+  XWindow();
+  XWindow(const XWindow&) = delete;
+  XWindow& operator=(const XWindow&) = delete;
+
+  // ---- virtual operations, in slot order ------------------------------------------
+  virtual ~XWindow();  // releases the children
+  virtual void Release();  // detaches from the parent and deletes the window
+  virtual BOOL IsTransparent();  // passes the mouse through to what lies below
+  virtual void SetVisible(BOOL visible);
+  virtual void SetEnabled(BOOL enabled);
+  virtual void AddWindow(XWindow* child);  // appends, or raises a child it holds to the top
+  virtual void RemoveWindow(XWindow* child);  // detaches without deleting
+  virtual XWindow* FindWindowByID(int id);  // a direct child
+  virtual XWindow* FindWindowA(const char* name);  // a direct child by its layout name
+  virtual void SetWindowPos(const RECT& rect);  // absolute; children move along
+  virtual void GetWindowRect(RECT* rect);
+  virtual void GetClientRect(RECT* rect);  // (0, 0, width, height)
+  virtual void MoveWindow(int dx, int dy);  // by an offset; children move along
+  virtual int GetWidth();
+  virtual int GetHeight();
+  virtual void InvalidRect(const RECT* rect);
+  virtual void SetWindowTextA(const char* text);
+  virtual int GetWindowTextA(char* out, int size);  // the length; copies at most size-1 bytes
+  virtual void ToolTipSetInfo(int tooltipId, const char* text);
+  virtual void ToolTipMoveTo(int x, int y);
+  virtual void SetID(int id);
+  virtual int GetID();
+  virtual XWindow* GetParent();
+  virtual void SetParent(XWindow* parent);
+  virtual int GetWindowType();
+  // The deepest visible, enabled, non-transparent window under the point, or this.
+  virtual XWindow* GetChildWindowFromPoint(int x, int y);
+  virtual void SetResObject(IResObject* res);
+  virtual IResObject* GetResObject();
+  virtual BOOL LoadAllImage();
+  virtual void ReleaseAllImage();
+  virtual BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y);
+  virtual BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y);
+  virtual BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt);
+  virtual BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y);
+  virtual BOOL OnKeyDown(uint32_t key, uint32_t flags);
+  virtual BOOL OnKeyUp(uint32_t key, uint32_t flags);
+  virtual BOOL OnChar(uint32_t ch, uint32_t flags);
+  virtual BOOL OnAccelKey(uint32_t key, uint32_t modifier);
+  virtual void PostExitMessage();
+  virtual void OnSetFocus();
+  virtual void OnKillFocus();
+  virtual void OnMouseEnter();
+  virtual void OnMouseExit();
+  virtual void OnTextChanged();
+  virtual void OnActivate(BOOL active);
+  virtual void OnPaint(ICanvas* canvas);  // this window, then its visible children
+  virtual void OnDraw(ICanvas* canvas, const RECT* update);  // this window's own picture
+  virtual void OnEraseBkgnd(ICanvas* canvas);
+  virtual uint32_t OnMessage(uint32_t msg, uint32_t wParam, long lParam);
+  virtual uint32_t DefMessage(uint32_t msg, uint32_t wParam, long lParam);
+  virtual void DestroyWindow();  // releases every child
+
+  // ---- further operations ------------------------------------------------------------
+  BOOL IsVisible() const { return m_bVisible; }
+  BOOL IsEnabled() const { return m_bEnabled; }
+  // Visible itself and every parent up to the desktop.
+  BOOL IsReallyVisible() const;
+  void SetActive();  // raises the window and makes it the desktop's active window
+  void SetFocus();   // gives it the keyboard focus
+  BOOL IsFocused() const;
+  XDesktop* GetDesktop();
+  uint32_t GetWndTraits() const { return m_traits; }
+  XCursor* GetCursor();
+  void SetCursor(int shape);
+  const char* GetText() const { return m_text.c_str(); }
+  ITTFont* GetFont() const { return m_pFont; }
+  void SetFont(ITTFont* font) { m_pFont = font; }
+  uint16_t GetForeColor() const { return m_foreColor; }
+  void SetForeColor(uint16_t c) { m_foreColor = c; }
+  uint16_t GetBackColor() const { return m_backColor; }
+  void SetBackColor(uint16_t c) { m_backColor = c; }
+  int GetAlign() const { return m_align; }
+  void SetAlign(int align) { m_align = align; }
+  int GetAlpha() const { return m_alpha; }
+  void SetAlpha(int alpha) { m_alpha = alpha; }
+  BOOL IsMask() const { return m_bMask; }
+  void SetMask(BOOL mask) { m_bMask = mask; }
+  IBitmap* GetBitmap() const { return m_pBitmap; }
+  // Shows the image (loaded through CImageLoader); the window frees the one it held.
+  void SetBitmap(IBitmap* bitmap);
+  void SetMouseMove(BOOL track) { m_bMouseMove = track; }
+  void SetTopmost(BOOL topmost) { m_bTopmost = topmost; }
+  BOOL IsTopmost() const { return m_bTopmost; }
+  int GetToolTipID() const { return m_tooltipId; }
+  const char* GetToolTipText() const { return m_tooltip.c_str(); }
+  void SetCapture();
+  void ReleaseCapture();
+  BOOL IsGlobalFocus() const { return IsFocused(); }
+  int GetChildCount() const { return int(m_children.size()); }
+  XWindow* GetChild(int index) const;  // in z-order, 0 the bottom
+  void RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target);
+  void UnRegisterAccelKey(uint32_t key, uint32_t modifier);
+  // Window under (x, y) among the desktop's windows, skipping this one: mode 3 also
+  // skips this window's children.
+  XWindow* GetWindowBelowCursor(int x, int y, int mode);
+
+ protected:
+  friend class XDesktop;
+  friend class COrlithHelper;
+
+  int m_id = 0;
+  XWindow* m_pParent = nullptr;
+  std::vector<XWindow*> m_children;
+  RECT m_rect{0, 0, 0, 0};
+  BOOL m_bVisible = TRUE;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bMask = FALSE;
+  BOOL m_bMouseMove = FALSE;
+  BOOL m_bTopmost = FALSE;
+  std::string m_text;
+  std::string m_name;
+  IResObject* m_pRes = nullptr;
+  uint32_t m_traits = 0;
+  int m_type = 0;
+  ITTFont* m_pFont = nullptr;
+  uint16_t m_foreColor = 0xFFFF;
+  uint16_t m_backColor = 0;
+  int m_align = ALIGN_LEFT;
+  int m_alpha = 256;
+  IBitmap* m_pBitmap = nullptr;
+  int m_tooltipId = 0;
+  std::string m_tooltip;
+};
+
+// A top-level window of the desktop: it can be closed with Escape and raised.
+class ORLITH_API XMainWnd : public XWindow {
+ public:
+  XMainWnd();
+  ~XMainWnd() override;
+  virtual BOOL CanEscape();
+  virtual void OnEscape();  // hides the window
+  virtual void BringToTopLevel();  // raises it above its siblings
+};
+
+// A dialog-like top-level window with a nine-piece border.
+class ORLITH_API XGeneralMainWnd : public XMainWnd {
+ public:
+  XGeneralMainWnd();
+  ~XGeneralMainWnd() override;
+  virtual void SetBorderAlpha(int alpha);
+  virtual int GetBorderAlpha();
+  virtual void GetGraphicsPos(POINT* pt);
+  // The layout's "paramlist": 40 integers cutting the background into nine pieces.
+  virtual BOOL InitParamList(const int32_t* values, int count);
+
+ protected:
+  int m_borderAlpha = 256;
+  std::vector<int32_t> m_paramList;
+};
+
+// The mouse cursor: a shape, an optional picture and the object it carries.
+class ORLITH_API XCursor {
+ public:
+  void SetImage(IBitmap* image) { m_pImage = image; }
+  IBitmap* GetImage() const { return m_pImage; }
+  void SetData(void* data) { m_pData = data; }
+  void* GetData() const { return m_pData; }
+  void SetShape(int shape) { m_shape = shape; }
+  int GetShape() const { return m_shape; }
+  POINT GetPos() const { return m_pos; }
+  void SetPos(POINT pt) { m_pos = pt; }
+
+ private:
+  IBitmap* m_pImage = nullptr;
+  void* m_pData = nullptr;
+  int m_shape = 0;
+  POINT m_pos{0, 0};
+};

@@ -1,0 +1,202 @@
+// The Win32 types and functions the module calls, over POSIX.
+// Paths may use backslashes and any letter case, as on Windows; they are resolved
+// against the file system case-insensitively, component by component.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <strings.h>
+
+#define WIN32_API extern "C" __attribute__((visibility("default")))
+
+typedef int BOOL;
+typedef unsigned char BYTE;
+typedef unsigned short WORD;
+typedef uint32_t DWORD;
+typedef unsigned int UINT;
+typedef int32_t LONG;
+typedef uint32_t WPARAM;
+typedef long LPARAM;  // 32 bits on the i386 target
+typedef long LRESULT;
+typedef void* HANDLE;
+typedef struct HWND__* HWND;
+typedef struct HMODULE__* HMODULE;
+typedef HMODULE HINSTANCE;
+typedef void (*FARPROC)();
+typedef DWORD (*LPTHREAD_START_ROUTINE)(void* param);
+
+static_assert(sizeof(void*) == 4, "the module is a 32-bit library");
+static_assert(sizeof(LPARAM) == 4 && sizeof(WPARAM) == 4, "message parameters are 32-bit");
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+#define MAX_PATH 260
+#define INFINITE 0xFFFFFFFFu
+#define WAIT_OBJECT_0 0u
+#define WAIT_ABANDONED_0 0x80u
+#define WAIT_IO_COMPLETION 0xC0u
+#define WAIT_TIMEOUT 258u
+#define WAIT_FAILED 0xFFFFFFFFu
+#define MAXIMUM_WAIT_OBJECTS 64
+#define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
+#define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
+#define FILE_ATTRIBUTE_DIRECTORY 0x10u
+#define FILE_ATTRIBUTE_NORMAL 0x80u
+
+struct RECT {
+  LONG left, top, right, bottom;
+};
+struct POINT {
+  LONG x, y;
+};
+struct SIZE {
+  LONG cx, cy;
+};
+
+// Window messages.
+enum : UINT {
+  WM_CLOSE = 0x0010,
+  WM_QUIT = 0x0012,
+  WM_SETCURSOR = 0x0020,
+  WM_KEYDOWN = 0x0100,
+  WM_KEYUP = 0x0101,
+  WM_CHAR = 0x0102,
+  WM_SYSKEYDOWN = 0x0104,
+  WM_SYSKEYUP = 0x0105,
+  WM_SYSCHAR = 0x0106,
+  WM_IME_CHAR = 0x0286,
+  WM_MOUSEMOVE = 0x0200,
+  WM_LBUTTONDOWN = 0x0201,
+  WM_LBUTTONUP = 0x0202,
+  WM_LBUTTONDBLCLK = 0x0203,
+  WM_RBUTTONDOWN = 0x0204,
+  WM_RBUTTONUP = 0x0205,
+  WM_RBUTTONDBLCLK = 0x0206,
+  WM_MBUTTONDOWN = 0x0207,
+  WM_MBUTTONUP = 0x0208,
+  WM_MOUSEWHEEL = 0x020A,
+  WM_USER = 0x0400,
+};
+
+// Key-state bits in wParam of mouse messages.
+enum : WPARAM { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8 };
+
+// Virtual keys.
+enum : int {
+  VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D,
+  VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12, VK_PAUSE = 0x13, VK_CAPITAL = 0x14,
+  VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23,
+  VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+  VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6,
+  VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12,
+};
+
+// ShowWindow / ShellExecute show modes.
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
+
+inline WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
+inline WORD HIWORD(DWORD v) { return WORD((v >> 16) & 0xFFFF); }
+inline LPARAM MAKELPARAM(int lo, int hi) { return LPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16)); }
+inline int GET_X_LPARAM(LPARAM l) { return short(LOWORD(DWORD(l))); }
+inline int GET_Y_LPARAM(LPARAM l) { return short(HIWORD(DWORD(l))); }
+inline int GET_WHEEL_DELTA_WPARAM(WPARAM w) { return short(HIWORD(w)); }
+
+inline int _stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
+inline int _strnicmp(const char* a, const char* b, size_t n) { return strncasecmp(a, b, n); }
+
+// A critical section: a recursive lock, entered again by the thread that holds it.
+struct CRITICAL_SECTION {
+  alignas(8) unsigned char opaque[64];
+};
+
+struct SECURITY_ATTRIBUTES;
+
+struct STARTUPINFOA {
+  DWORD cb;
+  DWORD dwFlags;
+  WORD wShowWindow;
+};
+struct PROCESS_INFORMATION {
+  HANDLE hProcess;
+  HANDLE hThread;
+  DWORD dwProcessId;
+  DWORD dwThreadId;
+};
+enum : DWORD { STARTF_USESHOWWINDOW = 0x1, CREATE_NO_WINDOW = 0x08000000 };
+
+// ---- Debugging and libraries ------------------------------------------------------
+WIN32_API void OutputDebugStringA(const char* text);
+// "Name.dll" loads libName.so from the library folder (by default the folder of this library).
+WIN32_API HMODULE LoadLibraryA(const char* name);
+WIN32_API FARPROC GetProcAddress(HMODULE module, const char* name);
+WIN32_API BOOL FreeLibrary(HMODULE module);
+WIN32_API DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD size);
+
+// ---- Messages and input ------------------------------------------------------------
+WIN32_API BOOL PostMessageA(HWND wnd, UINT msg, WPARAM w, LPARAM l);
+WIN32_API void PostQuitMessage(int code);
+WIN32_API short GetKeyState(int vk);
+WIN32_API BOOL GetCursorPos(POINT* pt);
+WIN32_API BOOL SetCursorPos(int x, int y);
+WIN32_API UINT GetDoubleClickTime();
+inline BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return PostMessageA(wnd, msg, w, l); }
+
+// ---- Clocks --------------------------------------------------------------------------
+WIN32_API DWORD GetTickCount();
+WIN32_API void Sleep(DWORD ms);
+
+// ---- Directories, files and INI files -------------------------------------------------
+WIN32_API DWORD GetCurrentDirectoryA(DWORD size, char* out);
+WIN32_API BOOL SetCurrentDirectoryA(const char* path);
+WIN32_API DWORD GetFileAttributesA(const char* path);
+WIN32_API BOOL CreateDirectoryA(const char* path, SECURITY_ATTRIBUTES* sa);
+WIN32_API BOOL DeleteFileA(const char* path);
+// The host path of a Windows path: backslashes become slashes and each existing
+// component is matched without regard to case. Returns the length, 0 on failure.
+WIN32_API DWORD Win32_HostPath(const char* path, char* out, DWORD size);
+
+WIN32_API DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def,
+                                         char* out, DWORD size, const char* file);
+WIN32_API UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file);
+WIN32_API BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                          const char* file);
+// Binary values: hex digits of the bytes followed by one checksum byte (the low byte of their sum).
+WIN32_API BOOL GetPrivateProfileStructA(const char* section, const char* key, void* out, UINT size,
+                                        const char* file);
+WIN32_API BOOL WritePrivateProfileStructA(const char* section, const char* key, const void* data,
+                                          UINT size, const char* file);
+
+// ---- Threads and synchronisation --------------------------------------------------------
+WIN32_API void InitializeCriticalSection(CRITICAL_SECTION* cs);
+WIN32_API void DeleteCriticalSection(CRITICAL_SECTION* cs);
+WIN32_API void EnterCriticalSection(CRITICAL_SECTION* cs);
+WIN32_API BOOL TryEnterCriticalSection(CRITICAL_SECTION* cs);
+WIN32_API void LeaveCriticalSection(CRITICAL_SECTION* cs);
+
+WIN32_API HANDLE CreateEventA(SECURITY_ATTRIBUTES* sa, BOOL manualReset, BOOL initialState, const char* name);
+WIN32_API BOOL SetEvent(HANDLE event);
+WIN32_API BOOL ResetEvent(HANDLE event);
+WIN32_API DWORD WaitForSingleObject(HANDLE h, DWORD ms);
+WIN32_API DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms);
+WIN32_API DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms,
+                                         BOOL alertable);
+WIN32_API HANDLE CreateThread(SECURITY_ATTRIBUTES* sa, size_t stack, LPTHREAD_START_ROUTINE start,
+                              void* param, DWORD flags, DWORD* threadId);
+WIN32_API BOOL GetExitCodeThread(HANDLE thread, DWORD* code);
+WIN32_API DWORD GetCurrentThreadId();
+WIN32_API BOOL CloseHandle(HANDLE h);
+inline HANDLE CreateEvent(SECURITY_ATTRIBUTES* sa, BOOL manual, BOOL initial, const char* name) {
+  return CreateEventA(sa, manual, initial, name);
+}
+
+// ---- Programs and pages -------------------------------------------------------------------
+// All three go to the launcher seam (Win32Host.h); nothing is ever passed to a shell.
+WIN32_API UINT WinExec(const char* commandLine, UINT show);
+WIN32_API HINSTANCE ShellExecuteA(HWND wnd, const char* verb, const char* file, const char* params,
+                                  const char* dir, int show);
+WIN32_API BOOL CreateProcessA(const char* application, char* commandLine, SECURITY_ATTRIBUTES* pa,
+                              SECURITY_ATTRIBUTES* ta, BOOL inherit, DWORD flags, void* env,
+                              const char* dir, STARTUPINFOA* si, PROCESS_INFORMATION* pi);
