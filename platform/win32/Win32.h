@@ -40,6 +40,7 @@ static_assert(sizeof(LPARAM) == 4 && sizeof(WPARAM) == 4, "message parameters ar
 #define WAIT_IO_COMPLETION 0xC0u
 #define WAIT_TIMEOUT 258u
 #define WAIT_FAILED 0xFFFFFFFFu
+#define STILL_ACTIVE 259u  // GetExitCodeThread of a running thread
 #define MAXIMUM_WAIT_OBJECTS 64
 #define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu

@@ -18,7 +18,8 @@ WIN32_API void Win32_SetPostSink(Win32PostFn fn, void* ctx);
 
 // WinExec, ShellExecuteA and CreateProcessA hand the program (or document) and its
 // argument text to the launcher; its answer is the call's success. Without one, every
-// start fails.
+// start fails. The verb is null for WinExec and CreateProcessA (run a program) and
+// ShellExecuteA's own verb otherwise ("open" when it passes null).
 typedef BOOL (*Win32LaunchFn)(const char* verb, const char* program, const char* args, void* ctx);
 WIN32_API void Win32_SetLauncher(Win32LaunchFn fn, void* ctx);
 

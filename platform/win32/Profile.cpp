@@ -1,0 +1,297 @@
+// INI profile files. Every call reads the file afresh and every write rewrites it
+// whole, changing only the line it is about, so that comments and foreign lines survive.
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Win32.h"
+#include "platform/win32/Win32Internal.h"
+
+namespace {
+
+// Profile writes are read-modify-write: one lock keeps threads from losing each other's.
+std::mutex& ProfileLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+std::string Unquote(const std::string& s) {
+  if (s.size() >= 2 && (s[0] == '"' || s[0] == '\'') && s.back() == s[0]) return s.substr(1, s.size() - 2);
+  return s;
+}
+
+struct Line {
+  enum Kind { kOther, kSection, kKey };
+  std::string text;
+  Kind kind = kOther;
+  std::string name;   // of the section or key
+  std::string value;  // of a key: trimmed, quotes stripped
+};
+
+Line ParseLine(std::string text) {
+  Line line;
+  std::string t = Trim(text);
+  line.text = std::move(text);
+  if (t.empty() || t[0] == ';') return line;
+  if (t[0] == '[') {
+    size_t close = t.find(']');
+    line.kind = Line::kSection;
+    line.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return line;
+  }
+  // A line without '=' is a key without a value, as Windows reads it.
+  size_t eq = t.find('=');
+  line.name = Trim(t.substr(0, eq));
+  if (eq != std::string::npos) line.value = Unquote(Trim(t.substr(eq + 1)));
+  if (!line.name.empty()) line.kind = Line::kKey;
+  return line;
+}
+
+class IniFile {
+ public:
+  // Reads the file; a missing one reads as empty.
+  explicit IniFile(const char* file) : m_path(win32::HostPath(file)) {
+    if (m_path.empty()) return;
+    FILE* f = fopen(m_path.c_str(), "rb");
+    if (!f) return;
+    std::string data;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    fclose(f);
+    size_t pos = 0;
+    while (pos < data.size()) {
+      size_t end = data.find('\n', pos);
+      if (end == std::string::npos) end = data.size();
+      std::string text = data.substr(pos, end - pos);
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      m_lines.push_back(ParseLine(std::move(text)));
+      pos = end + 1;
+    }
+  }
+
+  bool Save() const {
+    if (m_path.empty()) return false;
+    std::string data;
+    for (const Line& line : m_lines) data += line.text + "\r\n";
+    FILE* f = fopen(m_path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = fwrite(data.data(), 1, data.size(), f) == data.size();
+    return fclose(f) == 0 && ok;
+  }
+
+  // The lines [begin, end) of the first section of that name: its header and its body.
+  bool FindSection(const char* section, size_t* begin, size_t* end) const {
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+      if (m_lines[i].kind != Line::kSection || strcasecmp(m_lines[i].name.c_str(), section) != 0) continue;
+      size_t j = i + 1;
+      while (j < m_lines.size() && m_lines[j].kind != Line::kSection) ++j;
+      *begin = i;
+      *end = j;
+      return true;
+    }
+    return false;
+  }
+
+  // The index of the key's line in the section, or npos.
+  size_t FindKey(const char* section, const char* key) const {
+    size_t begin, end;
+    if (!FindSection(section, &begin, &end)) return std::string::npos;
+    for (size_t i = begin + 1; i < end; ++i)
+      if (m_lines[i].kind == Line::kKey && strcasecmp(m_lines[i].name.c_str(), key) == 0) return i;
+    return std::string::npos;
+  }
+
+  const Line* Value(const char* section, const char* key) const {
+    size_t i = FindKey(section, key);
+    return i == std::string::npos ? nullptr : &m_lines[i];
+  }
+
+  std::vector<std::string> SectionNames() const {
+    std::vector<std::string> names;
+    for (const Line& line : m_lines)
+      if (line.kind == Line::kSection && !line.name.empty()) names.push_back(line.name);
+    return names;
+  }
+
+  std::vector<std::string> KeyNames(const char* section) const {
+    std::vector<std::string> names;
+    size_t begin, end;
+    if (FindSection(section, &begin, &end))
+      for (size_t i = begin + 1; i < end; ++i)
+        if (m_lines[i].kind == Line::kKey) names.push_back(m_lines[i].name);
+    return names;
+  }
+
+  // Returns whether the file changed.
+  bool DeleteSection(const char* section) {
+    size_t begin, end;
+    if (!FindSection(section, &begin, &end)) return false;
+    m_lines.erase(m_lines.begin() + begin, m_lines.begin() + end);
+    return true;
+  }
+
+  bool DeleteKey(const char* section, const char* key) {
+    size_t i = FindKey(section, key);
+    if (i == std::string::npos) return false;
+    m_lines.erase(m_lines.begin() + i);
+    return true;
+  }
+
+  // Replaces the key's line (keeping the key's spelling), else adds it after the last key
+  // of the section, else adds the section at the end.
+  void Set(const char* section, const char* key, const char* value) {
+    size_t i = FindKey(section, key);
+    if (i != std::string::npos) {
+      m_lines[i] = ParseLine(m_lines[i].name + "=" + value);
+      return;
+    }
+    Line line = ParseLine(std::string(key) + "=" + value);
+    size_t begin, end;
+    if (FindSection(section, &begin, &end)) {
+      size_t at = begin + 1;
+      for (size_t j = begin + 1; j < end; ++j)
+        if (m_lines[j].kind == Line::kKey) at = j + 1;
+      m_lines.insert(m_lines.begin() + at, std::move(line));
+      return;
+    }
+    if (!m_lines.empty() && !Trim(m_lines.back().text).empty()) m_lines.push_back(ParseLine(""));
+    m_lines.push_back(ParseLine("[" + std::string(section) + "]"));
+    m_lines.push_back(std::move(line));
+  }
+
+ private:
+  std::string m_path;
+  std::vector<Line> m_lines;
+};
+
+// Copies one text, truncating to size-1 bytes; answers the bytes copied.
+DWORD CopyText(const std::string& text, char* out, DWORD size) {
+  size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  memcpy(out, text.data(), n);
+  out[n] = '\0';
+  return DWORD(n);
+}
+
+// Copies names as a double-zero-terminated list; a list that does not fit is cut and
+// answers size-2, as Windows does.
+DWORD CopyList(const std::vector<std::string>& names, char* out, DWORD size) {
+  std::string list;
+  for (const std::string& name : names) list.append(name).push_back('\0');
+  if (size < 2) {
+    if (size == 1) out[0] = '\0';
+    return 0;
+  }
+  if (list.size() + 1 <= size) {
+    memcpy(out, list.data(), list.size());
+    out[list.size()] = '\0';
+    if (list.empty()) out[1] = '\0';
+    return DWORD(list.size());
+  }
+  memcpy(out, list.data(), size - 2);
+  out[size - 2] = '\0';
+  out[size - 1] = '\0';
+  return size - 2;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* out, DWORD size,
+                               const char* file) {
+  if (!out || size == 0) return 0;
+  std::lock_guard<std::mutex> hold(ProfileLock());
+  IniFile ini(file);
+  if (!section) return CopyList(ini.SectionNames(), out, size);
+  if (!key) return CopyList(ini.KeyNames(section), out, size);
+  if (const Line* line = ini.Value(section, key)) return CopyText(line->value, out, size);
+  // Windows drops the default's trailing blanks.
+  std::string d = def ? def : "";
+  while (!d.empty() && IsBlank(d.back())) d.pop_back();
+  return CopyText(d, out, size);
+}
+
+UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
+  if (!section || !key) return UINT(def);
+  std::string value;
+  {
+    std::lock_guard<std::mutex> hold(ProfileLock());
+    IniFile ini(file);
+    const Line* line = ini.Value(section, key);
+    if (!line) return UINT(def);
+    value = line->value;
+  }
+  if (value.empty()) return UINT(def);
+  size_t i = 0;
+  bool negative = value[0] == '-';
+  if (value[0] == '-' || value[0] == '+') ++i;
+  UINT n = 0;  // unsigned, so that a long number wraps instead of overflowing
+  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) n = n * 10 + UINT(value[i] - '0');
+  return negative ? 0u - n : n;
+}
+
+BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
+  if (!section) return !key && !value;  // all null only flushes, and nothing is cached
+  std::lock_guard<std::mutex> hold(ProfileLock());
+  IniFile ini(file);
+  if (!key) return !ini.DeleteSection(section) || ini.Save();
+  if (!value) return !ini.DeleteKey(section, key) || ini.Save();
+  ini.Set(section, key, value);
+  return ini.Save();
+}
+
+BOOL GetPrivateProfileStructA(const char* section, const char* key, void* out, UINT size, const char* file) {
+  if (!section || !key || !out) return FALSE;
+  std::string hex;
+  {
+    std::lock_guard<std::mutex> hold(ProfileLock());
+    IniFile ini(file);
+    const Line* line = ini.Value(section, key);
+    if (!line) return FALSE;
+    hex = line->value;
+  }
+  if (hex.size() != (size_t(size) + 1) * 2) return FALSE;
+  std::vector<BYTE> bytes(size + 1);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return FALSE;
+    bytes[i] = BYTE(hi * 16 + lo);
+  }
+  BYTE sum = 0;
+  for (UINT i = 0; i < size; ++i) sum = BYTE(sum + bytes[i]);
+  if (sum != bytes[size]) return FALSE;
+  memcpy(out, bytes.data(), size);
+  return TRUE;
+}
+
+BOOL WritePrivateProfileStructA(const char* section, const char* key, const void* data, UINT size,
+                                const char* file) {
+  if (!data) return WritePrivateProfileStringA(section, key, nullptr, file);
+  static const char kDigits[] = "0123456789ABCDEF";
+  const BYTE* p = static_cast<const BYTE*>(data);
+  std::string hex;
+  BYTE sum = 0;
+  for (UINT i = 0; i <= size; ++i) {
+    BYTE b = i < size ? p[i] : sum;
+    sum = BYTE(sum + b);
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return WritePrivateProfileStringA(section, key, hex.c_str(), file);
+}

@@ -1,0 +1,16 @@
+// What the parts of the Win32 layer share among themselves; not exported.
+#pragma once
+
+#include <string>
+
+#include "platform/win32/Win32.h"
+
+namespace win32 {
+
+// The host path of a Windows path (see Win32_HostPath); empty for an empty path.
+std::string HostPath(const char* path);
+
+// A handle that every wait finds signalled: the processes the launcher "started".
+HANDLE NewSignalledHandle();
+
+}  // namespace win32

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/Win32.h"
+#include "tests/platform/win32/TempDir.h"
+
+namespace {
+
+// Mixed line ends, a comment inside a section, blanks around names and values, and a
+// last line without a line end.
+const char kSample[] =
+    "; client settings\r\n"
+    "[OPTION]\r\n"
+    "  WORLD = 3 \r\n"
+    "FindUrl=\"http://x/y\"\r\n"
+    "; comment=1\n"
+    "quoted=' both '\n"
+    "half=\"open\n"
+    "empty=\n"
+    "novalue\n"
+    "\n"
+    "[ Window ]\n"
+    "Left=-20\n"
+    "Width=+640px\n"
+    "Name=abc\n"
+    "Big=4294967297\n"
+    "[second]\r\n"
+    "a=1";
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(m_file, kSample); }
+
+  TempDir m_dir;
+  std::string m_file = m_dir / "config.ini";
+};
+
+TEST_F(ProfileTest, ReadsValuesByWindowsRules) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* def;
+    DWORD size;
+    std::string want;
+    DWORD result;
+  } cases[] = {
+      {"option", "world", "d", 64, "3", 1},                 // names without case, value trimmed
+      {"OPTION", "FINDURL", "d", 64, "http://x/y", 10},     // double quotes stripped
+      {"option", "quoted", "", 64, " both ", 6},            // single quotes stripped, inner blanks kept
+      {"option", "half", "", 64, "\"open", 5},              // an unpaired quote stays
+      {"option", "empty", "d", 64, "", 0},                  // present but empty: not the default
+      {"option", "novalue", "d", 64, "", 0},                // a line without '=' is a key
+      {"option", "; comment", "d", 64, "d", 1},             // comments are not keys
+      {"option", "missing", "dflt  ", 64, "dflt", 4},       // default without trailing blanks
+      {"nosuch", "world", nullptr, 64, "", 0},              // null default reads as empty
+      {"window", "left", "", 64, "-20", 3},                 // section name trimmed
+      {"second", "A", "", 64, "1", 1},                      // last line without a line end
+      {"option", "findurl", "", 5, "http", 4},              // truncated: size-1
+      {"option", "missing", "default", 4, "def", 3},        // the default is truncated alike
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    memset(out, 'x', sizeof out);
+    DWORD n = GetPrivateProfileStringA(c.section, c.key, c.def, out, c.size, m_file.c_str());
+    EXPECT_EQ(n, c.result) << c.section << "/" << c.key;
+    EXPECT_EQ(std::string(out), c.want) << c.section << "/" << c.key;
+  }
+}
+
+TEST_F(ProfileTest, MissingFileGivesTheDefault) {
+  char out[16];
+  EXPECT_EQ(GetPrivateProfileStringA("OPTION", "WORLD", "7", out, sizeof out, (m_dir / "none.ini").c_str()), 1u);
+  EXPECT_STREQ(out, "7");
+  EXPECT_EQ(GetPrivateProfileIntA("OPTION", "WORLD", 9, (m_dir / "none.ini").c_str()), 9u);
+}
+
+TEST_F(ProfileTest, ListsSectionsAndKeysDoubleZeroTerminated) {
+  char out[128];
+  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "d", out, sizeof out, m_file.c_str());
+  EXPECT_EQ(std::string(out, n + 1), std::string("OPTION\0Window\0second\0\0", 22));
+  EXPECT_EQ(n, 21u);
+
+  n = GetPrivateProfileStringA("window", nullptr, "d", out, sizeof out, m_file.c_str());
+  EXPECT_EQ(std::string(out, n + 1), std::string("Left\0Width\0Name\0Big\0\0", 21));
+
+  n = GetPrivateProfileStringA("option", nullptr, "d", out, sizeof out, m_file.c_str());
+  EXPECT_EQ(std::string(out, n + 1), std::string("WORLD\0FindUrl\0quoted\0half\0empty\0novalue\0\0", 41))
+      << "the comment line is not listed";
+
+  // A list that does not fit is cut, still double-zero terminated, and answers size-2.
+  memset(out, 'x', sizeof out);
+  n = GetPrivateProfileStringA(nullptr, nullptr, "d", out, 10, m_file.c_str());
+  EXPECT_EQ(n, 8u);
+  EXPECT_EQ(std::string(out, 10), std::string("OPTION\0W\0\0", 10));
+
+  n = GetPrivateProfileStringA("nosuch", nullptr, "d", out, sizeof out, m_file.c_str());
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+}
+
+TEST_F(ProfileTest, ReadsIntegersAsSignAndDigits) {
+  struct Case {
+    const char* section;
+    const char* key;
+    UINT want;
+  } cases[] = {
+      {"option", "world", 3},
+      {"window", "left", UINT(-20)},
+      {"window", "width", 640},  // reading stops at the first non-digit
+      {"window", "name", 0},     // no digits at all
+      {"window", "big", 1},      // wraps at 32 bits
+      {"option", "empty", 77},   // empty value: the default
+      {"option", "missing", 77},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GetPrivateProfileIntA(c.section, c.key, 77, m_file.c_str()), c.want) << c.section << "/" << c.key;
+}
+
+TEST(ProfileWrite, ChangesOnlyTheLinesItIsAbout) {
+  TempDir dir;
+  std::string file = dir / "GameSetting.ini";
+  WriteBytes(file,
+             "; top comment\n"
+             "[A]\n"
+             "x=1\n"
+             "; note\n"
+             "y=2\n"
+             "\n"
+             "[B]\n"
+             "z=3\n");
+  EXPECT_TRUE(WritePrivateProfileStringA("a", "X", "10", file.c_str()));    // replaced, spelling of the key kept
+  EXPECT_TRUE(WritePrivateProfileStringA("A", "new", "n", file.c_str()));   // after the section's last key
+  EXPECT_TRUE(WritePrivateProfileStringA("B", "z", nullptr, file.c_str()));  // key deleted
+  EXPECT_TRUE(WritePrivateProfileStringA("C", "k", "v", file.c_str()));      // new section at the end
+  EXPECT_TRUE(WritePrivateProfileStringA("b", nullptr, nullptr, file.c_str()));  // section deleted
+  EXPECT_TRUE(WritePrivateProfileStringA("A", "gone", nullptr, file.c_str())) << "deleting a missing key is fine";
+  EXPECT_EQ(ReadBytes(file),
+            "; top comment\r\n"
+            "[A]\r\n"
+            "x=10\r\n"
+            "; note\r\n"
+            "y=2\r\n"
+            "new=n\r\n"
+            "\r\n"
+            "[C]\r\n"
+            "k=v\r\n");
+}
+
+TEST(ProfileWrite, CreatesTheFileOnlyWhenWriting) {
+  TempDir dir;
+  std::string file = dir / "New.ini";
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", nullptr, file.c_str()));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", nullptr, nullptr, file.c_str()));
+  EXPECT_FALSE(FileExists(file)) << "deleting from a missing file creates nothing";
+
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", (dir / "no/such/dir.ini").c_str()));
+  EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", file.c_str()));
+}
+
+TEST(ProfileStruct, RoundTripsWithChecksum) {
+  TempDir dir;
+  std::string file = dir / "helper.ini";
+  const BYTE bytes[] = {0x01, 0xAB, 0xFF};
+  ASSERT_TRUE(WritePrivateProfileStructA("Helper", "bytes", bytes, sizeof bytes, file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[Helper]\r\nbytes=01ABFFAB\r\n") << "upper-case hex, then the low byte of the sum";
+
+  struct Slot {
+    int32_t kind, id;
+  } shortcuts[30], back[30];
+  for (int i = 0; i < 30; ++i) shortcuts[i] = {i % 3, -1000 * i};
+  ASSERT_TRUE(WritePrivateProfileStructA("Helper", "shortcut", shortcuts, sizeof shortcuts, file.c_str()));
+  ASSERT_TRUE(GetPrivateProfileStructA("helper", "SHORTCUT", back, sizeof back, file.c_str()));
+  EXPECT_EQ(memcmp(shortcuts, back, sizeof back), 0);
+
+  EXPECT_TRUE(WritePrivateProfileStructA("Helper", "shortcut", nullptr, 0, file.c_str())) << "null data deletes";
+  EXPECT_FALSE(GetPrivateProfileStructA("Helper", "shortcut", back, sizeof back, file.c_str()));
+}
+
+TEST(ProfileStruct, RefusesDamagedValues) {
+  TempDir dir;
+  std::string file = dir / "helper.ini";
+  WriteBytes(file,
+             "[S]\n"
+             "good=01ABFFAB\n"
+             "lower=01abffab\n"
+             "sum=01ABFFAC\n"
+             "hex=01AXFFAB\n");
+  struct Case {
+    const char* key;
+    UINT size;
+    BOOL ok;
+  } cases[] = {
+      {"good", 3, TRUE},  {"lower", 3, TRUE},  // hex digits of either case are read
+      {"good", 2, FALSE}, {"good", 4, FALSE},  // length differs
+      {"sum", 3, FALSE},  {"hex", 3, FALSE},   {"missing", 3, FALSE},
+  };
+  for (const Case& c : cases) {
+    BYTE out[4] = {0x55, 0x55, 0x55, 0x55};
+    EXPECT_EQ(GetPrivateProfileStructA("S", c.key, out, c.size, file.c_str()), c.ok) << c.key << " " << c.size;
+    if (c.ok)
+      EXPECT_EQ(std::vector<BYTE>(out, out + 3), (std::vector<BYTE>{0x01, 0xAB, 0xFF}));
+    else
+      EXPECT_EQ(out[0], 0x55) << "a refused value leaves the buffer alone";
+  }
+}
+
+}  // namespace
