@@ -39,7 +39,7 @@ struct __attribute__((visibility("default"))) IResObject {
 
 struct __attribute__((visibility("default"))) IResScript {
   virtual IResObject* GetRoot() = 0;
-  // The object with this id, searched depth-first from the root's sub-objects.
+  // The object with this id, searched level by level from the root's sub-objects.
   virtual IResObject* GetObjectByID(int id) = 0;
   virtual void Release() = 0;
 
