@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/orlith/TimeAxis.h"
 #include "platform/orlith/XDesktop.h"
@@ -44,6 +45,10 @@ class ORLITH_API COrlithHelper {
   IResObject* m_pRoot = nullptr;
   ITTFont* m_pFont = nullptr;
   XDesktop* m_pDesktop = nullptr;
+  // Fonts of the layouts' "font" property, by (height, cell width); released last.
+  std::map<std::pair<int, int>, ITTFont*> m_fonts;
+
+  ITTFont* LayoutFont(int height, int cellWidth);
 };
 
 // Images by name from the picture file system, cached and reference-counted: each

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/orlith/TimeAxis.h"
 #include "platform/orlith/XWindow.h"
 
 class XToolTip;
@@ -37,6 +38,8 @@ class ORLITH_API XDesktop : public XWindow {
   void SetSysToolTip(XToolTip* tip) { m_pSysToolTip = tip; }
   IBitmap* GetSysScrollBarBitmap() const { return m_pScrollBarBitmap; }
   void SetSysScrollBarBitmap(IBitmap* b) { m_pScrollBarBitmap = b; }
+  ITimeAxis* GetTimeAxis() const { return m_pTimeAxis; }
+  void SetTimeAxis(ITimeAxis* axis) { m_pTimeAxis = axis; }
 
   void RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target);
   void UnRegisterAccelKey(uint32_t key, uint32_t modifier);
@@ -53,5 +56,11 @@ class ORLITH_API XDesktop : public XWindow {
   XWindow* m_pActive = nullptr;
   XToolTip* m_pSysToolTip = nullptr;
   IBitmap* m_pScrollBarBitmap = nullptr;
+  ITimeAxis* m_pTimeAxis = nullptr;
+  BOOL m_bAutoToolTip = FALSE;  // the system tooltip shows the hovered window's text
   std::map<std::pair<uint32_t, uint32_t>, XWindow*> m_accelKeys;
+
+  uint32_t RouteMouse(uint32_t msg, uint32_t wParam, long lParam);
+  uint32_t RouteKey(uint32_t msg, uint32_t wParam, long lParam);
+  void UpdateHover(XWindow* hit, POINT pt);
 };

@@ -26,6 +26,23 @@ enum : uint32_t { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_MIDDLE = 3 };
 // Text alignment.
 enum : int { ALIGN_LEFT = 0, ALIGN_CENTER = 1, ALIGN_RIGHT = 2 };
 
+// GetWindowType codes of the library's own classes.
+enum : int {
+  WNDTYPE_WINDOW = 0,
+  WNDTYPE_MAINWND = 1,
+  WNDTYPE_GENERALMAINWND = 2,
+  WNDTYPE_BUTTON = 4,
+  WNDTYPE_CHECKBOX = 7,
+  WNDTYPE_EDIT = 8,
+  WNDTYPE_STATICBITMAP = 15,
+  WNDTYPE_SCROLLBAR = 16,
+  WNDTYPE_LINKTEXT = 17,
+  WNDTYPE_HTML = 18,
+  WNDTYPE_CHAT = 19,
+  WNDTYPE_ANIMATE = 20,
+  WNDTYPE_TOOLTIP = 21,
+};
+
 class ORLITH_API XWindow {
  public:
   XWindow();
@@ -104,7 +121,11 @@ class ORLITH_API XWindow {
   uint16_t GetForeColor() const { return m_foreColor; }
   void SetForeColor(uint16_t c) { m_foreColor = c; }
   uint16_t GetBackColor() const { return m_backColor; }
-  void SetBackColor(uint16_t c) { m_backColor = c; }
+  // A window fills its background only once it was given a back colour.
+  void SetBackColor(uint16_t c) {
+    m_backColor = c;
+    m_bDrawBack = TRUE;
+  }
   int GetAlign() const { return m_align; }
   void SetAlign(int align) { m_align = align; }
   int GetAlpha() const { return m_alpha; }
@@ -129,10 +150,25 @@ class ORLITH_API XWindow {
   // Window under (x, y) among the desktop's windows, skipping this one: mode 3 also
   // skips this window's children.
   XWindow* GetWindowBelowCursor(int x, int y, int mode);
+  void SetTransparent(BOOL transparent) { m_bTransparent = transparent; }
+  void SetName(const char* name) { m_name = name ? name : ""; }
+  const char* GetName() const { return m_name.c_str(); }
+  BOOL PtInWindow(int x, int y) const;
+  // The children in painting order: topmost-flagged ones above the others.
+  std::vector<XWindow*> GetZOrder() const;
+  // The font text is drawn with: its own, else the desktop's.
+  ITTFont* GetDrawFont();
+  // The tooltip text shown over the window: its own, else its tooltip id's; null when none.
+  const char* GetToolTipShown() const;
 
  protected:
   friend class XDesktop;
   friend class COrlithHelper;
+
+  // The back colour, when given, then the image, at this alpha.
+  void PaintBackground(ICanvas* canvas, int alpha);
+  // Detaches and releases every child, topmost first.
+  void ReleaseChildren();
 
   int m_id = 0;
   XWindow* m_pParent = nullptr;
@@ -143,6 +179,8 @@ class ORLITH_API XWindow {
   BOOL m_bMask = FALSE;
   BOOL m_bMouseMove = FALSE;
   BOOL m_bTopmost = FALSE;
+  BOOL m_bTransparent = FALSE;
+  BOOL m_bDrawBack = FALSE;
   std::string m_text;
   std::string m_name;
   IResObject* m_pRes = nullptr;
@@ -166,6 +204,8 @@ class ORLITH_API XMainWnd : public XWindow {
   virtual BOOL CanEscape();
   virtual void OnEscape();  // hides the window
   virtual void BringToTopLevel();  // raises it above its siblings
+
+  BOOL OnKeyDown(uint32_t key, uint32_t flags) override;  // Escape closes it when it can
 };
 
 // A dialog-like top-level window with a nine-piece border.
@@ -178,6 +218,8 @@ class ORLITH_API XGeneralMainWnd : public XMainWnd {
   virtual void GetGraphicsPos(POINT* pt);
   // The layout's "paramlist": 40 integers cutting the background into nine pieces.
   virtual BOOL InitParamList(const int32_t* values, int count);
+
+  void OnEraseBkgnd(ICanvas* canvas) override;  // the background at the border alpha
 
  protected:
   int m_borderAlpha = 256;

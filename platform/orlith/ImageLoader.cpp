@@ -1,0 +1,93 @@
+#include <vector>
+
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/Paint.h"
+
+using namespace orlith;
+
+CImageLoader* CImageLoader::GetInstance() {
+  static CImageLoader instance;
+  return &instance;
+}
+
+void CImageLoader::SetFileSystem(IFileSystem* fs) { m_pFileSystem = fs; }
+
+// The name inside the picture file system: full paths lose everything up to
+// "\Data\Pic\"; slashes become backslashes.
+static std::string PictureName(const char* name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  static const char kPicDir[] = "\\data\\pic\\";
+  for (size_t i = 0; i + sizeof kPicDir - 1 <= s.size(); ++i) {
+    if (_strnicmp(s.c_str() + i, kPicDir, sizeof kPicDir - 1) == 0) return s.substr(i + sizeof kPicDir - 1);
+  }
+  return s;
+}
+
+// ASCII letters lowered; the second byte of a GBK character is left alone, since it
+// may fall in the letters' range and mean another character.
+static std::string CacheKey(const std::string& name) {
+  std::string key(name);
+  for (size_t i = 0; i < key.size(); ++i) {
+    uint8_t c = uint8_t(key[i]);
+    if (IsGbkLead(c) && i + 1 < key.size()) {
+      ++i;
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') key[i] = char(c - 'A' + 'a');
+  }
+  return key;
+}
+
+// Reads and decodes one picture; null when it is missing or malformed.
+static IBitmap* ReadPicture(IFileSystem* fs, const std::string& name) {
+  IFile* file = fs->OpenFile(name.c_str());
+  if (!file) return nullptr;
+  std::vector<uint8_t> data;
+  if (file->Open("rb")) {
+    data.resize(file->GetSize());
+    data.resize(data.empty() ? 0 : file->Read(data.data(), uint32_t(data.size())));
+  }
+  file->Release();
+  if (data.empty()) return nullptr;
+  IBitmap* bitmap = nullptr;
+  if (!CreateIBitmap(1, &bitmap, 0) || !bitmap) return nullptr;
+  if (!bitmap->LoadFromMemory(data.data(), uint32_t(data.size()))) {
+    bitmap->Release();
+    return nullptr;
+  }
+  return bitmap;
+}
+
+IBitmap* CImageLoader::LoadImageA(const char* name) {
+  if (!name || !*name || !m_pFileSystem) return nullptr;
+  std::string file = PictureName(name);
+  std::string key = CacheKey(file);
+  auto it = m_byName.find(key);
+  if (it != m_byName.end()) {
+    ++it->second.refs;
+    return it->second.bitmap;
+  }
+  IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
+  if (bitmap) m_byName[key] = {bitmap, 1};
+  return bitmap;
+}
+
+void CImageLoader::FreeImage(IBitmap* bitmap) {
+  if (!bitmap) return;
+  for (auto it = m_byName.begin(); it != m_byName.end(); ++it) {
+    if (it->second.bitmap != bitmap) continue;
+    if (--it->second.refs <= 0) {
+      m_byName.erase(it);
+      bitmap->Release();
+    }
+    return;
+  }
+}
+
+int CImageLoader::GetRefCount(IBitmap* bitmap) const {
+  for (const auto& [key, entry] : m_byName)
+    if (entry.bitmap == bitmap) return entry.refs;
+  return 0;
+}

@@ -1,0 +1,216 @@
+#include "platform/orlith/XDesktop.h"
+
+#include "platform/orlith/Paint.h"
+#include "platform/orlith/XToolTip.h"
+
+using namespace orlith;
+
+// Where the system tooltip opens, from the cursor.
+static const int kToolTipDx = 12;
+static const int kToolTipDy = 20;
+
+XDesktop::XDesktop() = default;
+
+XDesktop::~XDesktop() {
+  // Released here rather than by ~XWindow, so that every child still finds this
+  // desktop, with its pointers and accelerators, while it goes.
+  ReleaseChildren();
+}
+
+// Depth first: the first main window below w with this id.
+static XWindow* FindMainWindowBelow(XWindow* w, int id) {
+  for (int i = 0; i < w->GetChildCount(); ++i) {
+    XWindow* c = w->GetChild(i);
+    if (c->GetID() == id && dynamic_cast<XMainWnd*>(c)) return c;
+    if (XWindow* found = FindMainWindowBelow(c, id)) return found;
+  }
+  return nullptr;
+}
+
+XWindow* XDesktop::FindWindowByID(int id) {
+  if (XWindow* top = XWindow::FindWindowByID(id)) return top;
+  // Below the top windows only windows count: a control's id is its index in its
+  // parent and would shadow a window id that is not made yet.
+  for (XWindow* top : m_children)
+    if (XWindow* found = FindMainWindowBelow(top, id)) return found;
+  return nullptr;
+}
+
+void XDesktop::OnPaint(ICanvas* canvas) {
+  if (!canvas) return;
+  canvas->SetClip(nullptr);
+  for (XWindow* c : GetZOrder())
+    if (c->IsVisible()) c->OnPaint(canvas);
+  canvas->SetClip(nullptr);
+  if (m_bCursorOwnDraw && m_cursor.GetImage()) {
+    POINT pt = m_cursor.GetPos();
+    DrawImage(canvas, m_cursor.GetImage(), pt.x, pt.y, 256, false);
+  }
+}
+
+void XDesktop::SetFocusWindow(XWindow* w) {
+  if (w == m_pFocus) return;
+  XWindow* old = m_pFocus;
+  m_pFocus = w;
+  if (old) old->OnKillFocus();
+  if (w && w == m_pFocus) w->OnSetFocus();
+}
+
+void XDesktop::SetActiveWindow(XWindow* w) {
+  if (w == m_pActive) return;
+  XWindow* old = m_pActive;
+  m_pActive = w;
+  if (old) old->OnActivate(FALSE);
+  if (w && w == m_pActive) w->OnActivate(TRUE);
+}
+
+void XDesktop::RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target) {
+  if (target)
+    m_accelKeys[{key, modifier}] = target;
+  else
+    m_accelKeys.erase({key, modifier});
+}
+
+void XDesktop::UnRegisterAccelKey(uint32_t key, uint32_t modifier) { m_accelKeys.erase({key, modifier}); }
+
+// Whether w is root or lies below it.
+static bool InSubtree(const XWindow* w, XWindow* root) {
+  for (XWindow* p = const_cast<XWindow*>(w); p; p = p->GetParent())
+    if (p == root) return true;
+  return false;
+}
+
+void XDesktop::ForgetWindow(XWindow* w) {
+  if (!w || w == this) return;
+  if (InSubtree(m_pFocus, w)) m_pFocus = nullptr;
+  if (InSubtree(m_pCapture, w)) m_pCapture = nullptr;
+  if (InSubtree(m_pHover, w)) m_pHover = nullptr;
+  if (InSubtree(m_pActive, w)) m_pActive = nullptr;
+  if (InSubtree(m_pSysToolTip, w)) m_pSysToolTip = nullptr;
+  std::erase_if(m_accelKeys, [w](const auto& entry) { return InSubtree(entry.second, w); });
+}
+
+uint32_t XDesktop::RouteMessage(uint32_t msg, uint32_t wParam, long lParam) {
+  switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEWHEEL:
+      return RouteMouse(msg, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+      return RouteKey(msg, wParam, lParam);
+    default:
+      return 0;
+  }
+}
+
+// Whether w is still in the tree under root; compares pointers only, so a window that
+// a handler deleted is safe to ask about.
+static bool Holds(const XWindow* root, const XWindow* w) {
+  if (!w) return false;
+  for (int i = 0; i < root->GetChildCount(); ++i) {
+    const XWindow* c = root->GetChild(i);
+    if (c == w || Holds(c, w)) return true;
+  }
+  return false;
+}
+
+// Whether a window may take input now.
+static bool TakesInput(XWindow* w) { return w && w->IsReallyVisible() && w->IsEnabled(); }
+
+uint32_t XDesktop::RouteMouse(uint32_t msg, uint32_t wParam, long lParam) {
+  POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  m_cursor.SetPos(pt);
+  XWindow* hit = GetChildWindowFromPoint(pt.x, pt.y);
+  if (hit == this) hit = nullptr;
+  UpdateHover(hit, pt);
+  hit = m_pHover;  // null when an enter or exit handler closed it
+
+  if (m_pCapture && !TakesInput(m_pCapture)) m_pCapture = nullptr;
+  XWindow* target = m_pCapture ? m_pCapture : hit;
+  if (!target) return 0;
+
+  if (msg == WM_MOUSEMOVE) {
+    target->OnMouseMove(wParam, wParam, pt);
+    return 1;
+  }
+  if (msg == WM_MOUSEWHEEL) {
+    target->OnMouseWheel(LOWORD(wParam), GET_WHEEL_DELTA_WPARAM(wParam), pt.x, pt.y);
+    return 1;
+  }
+  bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
+              msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDOWN;
+  uint32_t button = msg <= WM_LBUTTONDBLCLK ? MOUSE_LEFT : msg <= WM_RBUTTONDBLCLK ? MOUSE_RIGHT : MOUSE_MIDDLE;
+
+  if (!down) {
+    // Capture ends before the handler runs: the handler may close the window.
+    if (m_pCapture == target) m_pCapture = nullptr;
+    target->OnMouseUp(button, wParam, pt.x, pt.y);
+    return 1;
+  }
+
+  // Handlers may close windows at each step; the next step looks again.
+  SetFocusWindow(target);
+  if (!Holds(this, target)) return 1;
+  XWindow* top = target;
+  while (top->GetParent() != this) top = top->GetParent();
+  if (auto* main = dynamic_cast<XMainWnd*>(top)) {
+    main->BringToTopLevel();
+    if (Holds(this, main)) SetActiveWindow(main);
+    if (!Holds(this, target)) return 1;
+  }
+  m_pCapture = target;
+  target->OnMouseDown(button, wParam, pt.x, pt.y);
+  return 1;
+}
+
+uint32_t XDesktop::RouteKey(uint32_t msg, uint32_t wParam, long lParam) {
+  uint32_t flags = uint32_t(lParam);
+  if (msg == WM_KEYDOWN) {
+    uint32_t modifier = 0;
+    if (GetKeyState(VK_CONTROL) & 0x8000) modifier |= 2;
+    if (GetKeyState(VK_SHIFT) & 0x8000) modifier |= 4;
+    auto it = m_accelKeys.find({wParam, modifier});
+    if (it != m_accelKeys.end() && TakesInput(it->second) && it->second->OnAccelKey(wParam, modifier)) return 1;
+  }
+  // The focus window first, then each parent while the handler declines.
+  std::vector<XWindow*> chain;
+  for (XWindow* w = m_pFocus; w && w != this; w = w->GetParent()) chain.push_back(w);
+  for (XWindow* w : chain) {
+    if (!Holds(this, w)) break;
+    if (!TakesInput(w)) continue;
+    BOOL taken = msg == WM_KEYDOWN ? w->OnKeyDown(wParam, flags)
+                 : msg == WM_KEYUP ? w->OnKeyUp(wParam, flags)
+                                   : w->OnChar(wParam, flags);
+    if (taken) return 1;
+  }
+  return 0;
+}
+
+void XDesktop::UpdateHover(XWindow* hit, POINT pt) {
+  if (hit == m_pHover) return;
+  XWindow* old = m_pHover;
+  m_pHover = hit;
+  if (old) old->OnMouseExit();
+  if (hit && hit == m_pHover) hit->OnMouseEnter();
+
+  XToolTip* tip = m_pSysToolTip;
+  if (!tip) return;
+  const char* text = m_pHover ? m_pHover->GetToolTipShown() : nullptr;
+  if (text) {
+    tip->SetText(text);
+    tip->Show(pt.x + kToolTipDx, pt.y + kToolTipDy);
+    m_bAutoToolTip = TRUE;
+  } else if (m_bAutoToolTip) {
+    tip->Hide();
+    m_bAutoToolTip = FALSE;
+  }
+}

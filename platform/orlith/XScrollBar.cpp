@@ -1,0 +1,107 @@
+#include "platform/orlith/XScrollBar.h"
+
+#include <algorithm>
+
+#include "platform/orlith/Paint.h"
+
+using namespace orlith;
+
+static const int kMinThumb = 8;
+static const uint16_t kTrackColour = 0x2104;
+static const uint16_t kArrowColour = 0x6B4D;
+static const uint16_t kThumbColour = 0xA534;
+
+XScrollBar::XScrollBar() { m_type = WNDTYPE_SCROLLBAR; }
+
+void XScrollBar::ReadLayout(IResObject* res) {
+  if (!res) return;
+  SetScrollRange(res->GetPropertyInt("min", 0), res->GetPropertyInt("max", 0));
+  SetScrollPos(res->GetPropertyInt("pos", 0));
+  SetVisibleCount(res->GetPropertyInt("page", 1));
+}
+
+void XScrollBar::SetScrollRange(int min, int max, BOOL) {
+  m_min = min;
+  m_max = std::max(min, max);
+  m_pos = std::clamp(m_pos, m_min, m_max);
+}
+
+void XScrollBar::SetScrollPos(int pos, BOOL) { m_pos = std::clamp(pos, m_min, m_max); }
+
+void XScrollBar::ChangePos(int pos) {
+  pos = std::clamp(pos, m_min, m_max);
+  if (pos == m_pos) return;
+  m_pos = pos;
+  m_sigPosChanged.emit(pos);
+}
+
+XScrollBar::Geometry XScrollBar::Measure() const {
+  int length = IsVertical() ? m_rect.bottom - m_rect.top : m_rect.right - m_rect.left;
+  int across = IsVertical() ? m_rect.right - m_rect.left : m_rect.bottom - m_rect.top;
+  Geometry g{};
+  g.arrow = std::min(across, length / 3);
+  g.track = std::max(0, length - 2 * g.arrow);
+  int span = m_max - m_min;
+  g.thumb = std::min(g.track, std::max(kMinThumb, g.track * m_visible / (span + m_visible)));
+  g.offset = g.arrow + (span ? (g.track - g.thumb) * (m_pos - m_min) / span : 0);
+  return g;
+}
+
+RECT XScrollBar::Span(int from, int length) const {
+  if (IsVertical()) return {m_rect.left, m_rect.top + from, m_rect.right, m_rect.top + from + length};
+  return {m_rect.left + from, m_rect.top, m_rect.left + from + length, m_rect.bottom};
+}
+
+BOOL XScrollBar::OnMouseDown(uint32_t button, uint32_t, int x, int y) {
+  if (button != MOUSE_LEFT) return FALSE;
+  Geometry g = Measure();
+  int at = Along(x, y);
+  if (at < g.arrow)
+    LineLeftUp();
+  else if (at >= g.arrow + g.track)
+    LineRightDown();
+  else if (at < g.offset)
+    PageLeftUp();
+  else if (at >= g.offset + g.thumb)
+    PageRightDown();
+  else
+    m_dragFrom = at - g.offset;
+  return TRUE;
+}
+
+BOOL XScrollBar::OnMouseUp(uint32_t button, uint32_t, int, int) {
+  if (button != MOUSE_LEFT) return FALSE;
+  m_dragFrom = -1;
+  return TRUE;
+}
+
+BOOL XScrollBar::OnMouseMove(uint32_t, uint32_t, POINT pt) {
+  if (m_dragFrom < 0) return FALSE;
+  Geometry g = Measure();
+  int room = g.track - g.thumb;
+  if (room <= 0) return TRUE;
+  int offset = Along(pt.x, pt.y) - m_dragFrom - g.arrow;
+  // Rounded to the nearest position, so that the thumb follows the mouse evenly.
+  ChangePos(m_min + (offset * (m_max - m_min) + room / 2) / room);
+  return TRUE;
+}
+
+BOOL XScrollBar::OnMouseWheel(uint32_t, int delta, int, int) {
+  if (delta > 0) LineLeftUp();
+  if (delta < 0) LineRightDown();
+  return TRUE;
+}
+
+void XScrollBar::OnEraseBkgnd(ICanvas* canvas) {
+  if (!canvas) return;
+  if (m_pBitmap) return XWindow::OnEraseBkgnd(canvas);
+  canvas->FillRect(m_rect, kTrackColour, 0, 256);
+}
+
+void XScrollBar::OnDraw(ICanvas* canvas, const RECT*) {
+  if (!canvas) return;
+  Geometry g = Measure();
+  canvas->FillRect(Span(0, g.arrow), kArrowColour, 0, 256);
+  canvas->FillRect(Span(g.arrow + g.track, g.arrow), kArrowColour, 0, 256);
+  canvas->FillRect(Span(g.offset, g.thumb), kThumbColour, 0, 256);
+}

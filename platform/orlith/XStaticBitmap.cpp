@@ -1,0 +1,3 @@
+#include "platform/orlith/XStaticBitmap.h"
+
+XStaticBitmap::XStaticBitmap() { m_type = WNDTYPE_STATICBITMAP; }

@@ -1,0 +1,322 @@
+#include "platform/orlith/XWindow.h"
+
+#include <algorithm>
+
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/Paint.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
+
+using namespace orlith;
+
+XWindow::XWindow() = default;
+
+XWindow::~XWindow() {
+  // Detached first, so that the desktop forgets the whole subtree while the chain
+  // up to it still exists; then the children go, topmost first.
+  if (m_pParent) m_pParent->RemoveWindow(this);
+  ReleaseChildren();
+  orlith::FreeImage(m_pBitmap);
+}
+
+void XWindow::Release() {
+  if (m_pParent) m_pParent->RemoveWindow(this);
+  delete this;
+}
+
+BOOL XWindow::IsTransparent() { return m_bTransparent; }
+
+void XWindow::SetVisible(BOOL visible) { m_bVisible = visible ? TRUE : FALSE; }
+
+void XWindow::SetEnabled(BOOL enabled) { m_bEnabled = enabled ? TRUE : FALSE; }
+
+void XWindow::AddWindow(XWindow* child) {
+  if (!child || child == this) return;
+  auto it = std::find(m_children.begin(), m_children.end(), child);
+  if (it != m_children.end()) {
+    m_children.erase(it);
+    m_children.push_back(child);
+    return;
+  }
+  if (child->m_pParent && child->m_pParent != this) child->m_pParent->RemoveWindow(child);
+  m_children.push_back(child);
+  child->m_pParent = this;
+}
+
+void XWindow::RemoveWindow(XWindow* child) {
+  if (!child) return;
+  if (XDesktop* desktop = GetDesktop()) desktop->ForgetWindow(child);
+  std::erase(m_children, child);
+  if (child->m_pParent == this) child->m_pParent = nullptr;
+}
+
+XWindow* XWindow::FindWindowByID(int id) {
+  for (XWindow* c : m_children)
+    if (c->m_id == id) return c;
+  return nullptr;
+}
+
+XWindow* XWindow::FindWindowA(const char* name) {
+  if (!name) return nullptr;
+  for (XWindow* c : m_children)
+    if (c->m_name == name) return c;
+  return nullptr;
+}
+
+void XWindow::SetWindowPos(const RECT& rect) {
+  int dx = rect.left - m_rect.left;
+  int dy = rect.top - m_rect.top;
+  m_rect = rect;
+  if (dx || dy)
+    for (XWindow* c : m_children) c->MoveWindow(dx, dy);
+}
+
+void XWindow::GetWindowRect(RECT* rect) {
+  if (rect) *rect = m_rect;
+}
+
+void XWindow::GetClientRect(RECT* rect) {
+  if (rect) *rect = {0, 0, GetWidth(), GetHeight()};
+}
+
+void XWindow::MoveWindow(int dx, int dy) {
+  m_rect = {m_rect.left + dx, m_rect.top + dy, m_rect.right + dx, m_rect.bottom + dy};
+  for (XWindow* c : m_children) c->MoveWindow(dx, dy);
+}
+
+int XWindow::GetWidth() { return m_rect.right - m_rect.left; }
+
+int XWindow::GetHeight() { return m_rect.bottom - m_rect.top; }
+
+// The whole canvas is painted every frame, so nothing is kept.
+void XWindow::InvalidRect(const RECT*) {}
+
+void XWindow::SetWindowTextA(const char* text) {
+  m_text = text ? text : "";
+  OnTextChanged();
+}
+
+int XWindow::GetWindowTextA(char* out, int size) {
+  int length = int(m_text.size());
+  if (out && size > 0) {
+    int n = std::min(length, size - 1);
+    memcpy(out, m_text.data(), size_t(n));
+    out[n] = 0;
+  }
+  return length;
+}
+
+void XWindow::ToolTipSetInfo(int tooltipId, const char* text) {
+  m_tooltipId = tooltipId;
+  m_tooltip = text ? text : "";
+}
+
+void XWindow::ToolTipMoveTo(int x, int y) {
+  XDesktop* desktop = GetDesktop();
+  if (XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr) tip->SetNewPos(x, y);
+}
+
+void XWindow::SetID(int id) { m_id = id; }
+
+int XWindow::GetID() { return m_id; }
+
+XWindow* XWindow::GetParent() { return m_pParent; }
+
+void XWindow::SetParent(XWindow* parent) { m_pParent = parent; }
+
+int XWindow::GetWindowType() { return m_type; }
+
+XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
+  std::vector<XWindow*> order = GetZOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    XWindow* c = *it;
+    if (!c->m_bVisible || !c->m_bEnabled || !c->PtInWindow(x, y)) continue;
+    XWindow* hit = c->GetChildWindowFromPoint(x, y);
+    // A transparent window lets the point through to what lies below it, unless
+    // one of its own children took it.
+    if (hit == c && c->IsTransparent()) continue;
+    return hit;
+  }
+  return this;
+}
+
+void XWindow::SetResObject(IResObject* res) { m_pRes = res; }
+
+IResObject* XWindow::GetResObject() { return m_pRes; }
+
+BOOL XWindow::LoadAllImage() {
+  if (!m_pRes || !m_pRes->GetPropertyString("image")) return TRUE;
+  SetBitmap(LoadLayoutImage(m_pRes, "image"));
+  return m_pBitmap != nullptr;
+}
+
+void XWindow::ReleaseAllImage() { orlith::FreeImage(m_pBitmap); }
+
+BOOL XWindow::OnMouseDown(uint32_t, uint32_t, int, int) { return FALSE; }
+BOOL XWindow::OnMouseUp(uint32_t, uint32_t, int, int) { return FALSE; }
+BOOL XWindow::OnMouseMove(uint32_t, uint32_t, POINT) { return FALSE; }
+BOOL XWindow::OnMouseWheel(uint32_t, int, int, int) { return FALSE; }
+BOOL XWindow::OnKeyDown(uint32_t, uint32_t) { return FALSE; }
+BOOL XWindow::OnKeyUp(uint32_t, uint32_t) { return FALSE; }
+BOOL XWindow::OnChar(uint32_t, uint32_t) { return FALSE; }
+BOOL XWindow::OnAccelKey(uint32_t, uint32_t) { return FALSE; }
+
+void XWindow::PostExitMessage() { PostQuitMessage(0); }
+
+void XWindow::OnSetFocus() {}
+void XWindow::OnKillFocus() {}
+void XWindow::OnMouseEnter() {}
+void XWindow::OnMouseExit() {}
+void XWindow::OnTextChanged() {}
+void XWindow::OnActivate(BOOL) {}
+
+void XWindow::OnPaint(ICanvas* canvas) {
+  if (!canvas || !m_bVisible) return;
+  RECT old;
+  canvas->GetClip(&old);
+  RECT clip = Intersect(old, m_rect);
+  if (IsEmpty(clip)) return;
+  canvas->SetClip(&clip);
+  OnEraseBkgnd(canvas);
+  OnDraw(canvas, &clip);
+  for (XWindow* c : GetZOrder())
+    if (c->m_bVisible) c->OnPaint(canvas);
+  canvas->SetClip(&old);
+}
+
+void XWindow::OnDraw(ICanvas* canvas, const RECT* update) {
+  DrawTextLine(canvas, GetDrawFont(), m_text.c_str(), int(m_text.size()), m_rect, m_align, m_foreColor, update);
+}
+
+void XWindow::OnEraseBkgnd(ICanvas* canvas) { PaintBackground(canvas, m_alpha); }
+
+uint32_t XWindow::OnMessage(uint32_t msg, uint32_t wParam, long lParam) { return DefMessage(msg, wParam, lParam); }
+
+uint32_t XWindow::DefMessage(uint32_t, uint32_t, long) { return 0; }
+
+void XWindow::DestroyWindow() { ReleaseChildren(); }
+
+// ---- further operations ------------------------------------------------------------
+
+BOOL XWindow::IsReallyVisible() const {
+  for (const XWindow* w = this; w; w = w->m_pParent)
+    if (!w->m_bVisible) return FALSE;
+  return TRUE;
+}
+
+void XWindow::SetActive() {
+  if (auto* main = dynamic_cast<XMainWnd*>(this))
+    main->BringToTopLevel();
+  else if (m_pParent)
+    m_pParent->AddWindow(this);
+  if (XDesktop* desktop = GetDesktop()) desktop->SetActiveWindow(this);
+}
+
+void XWindow::SetFocus() {
+  if (XDesktop* desktop = GetDesktop()) desktop->SetFocusWindow(this);
+}
+
+BOOL XWindow::IsFocused() const {
+  XDesktop* desktop = const_cast<XWindow*>(this)->GetDesktop();
+  return desktop && desktop->GetFocusWindow() == this;
+}
+
+XDesktop* XWindow::GetDesktop() {
+  XWindow* root = this;
+  while (root->m_pParent) root = root->m_pParent;
+  return dynamic_cast<XDesktop*>(root);
+}
+
+XCursor* XWindow::GetCursor() {
+  XDesktop* desktop = GetDesktop();
+  return desktop ? desktop->GetDesktopCursor() : nullptr;
+}
+
+void XWindow::SetCursor(int shape) {
+  if (XCursor* cursor = GetCursor()) cursor->SetShape(shape);
+}
+
+void XWindow::SetBitmap(IBitmap* bitmap) {
+  // The window takes over the caller's reference and gives back the one it held.
+  IBitmap* old = m_pBitmap;
+  m_pBitmap = bitmap;
+  orlith::FreeImage(old);
+}
+
+void XWindow::SetCapture() {
+  if (XDesktop* desktop = GetDesktop()) desktop->SetCaptureWindow(this);
+}
+
+void XWindow::ReleaseCapture() {
+  XDesktop* desktop = GetDesktop();
+  if (desktop && desktop->GetCaptureWindow() == this) desktop->SetCaptureWindow(nullptr);
+}
+
+XWindow* XWindow::GetChild(int index) const {
+  return index >= 0 && index < int(m_children.size()) ? m_children[size_t(index)] : nullptr;
+}
+
+void XWindow::RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target) {
+  if (XDesktop* desktop = GetDesktop()) desktop->RegisterAccelKey(key, modifier, target);
+}
+
+void XWindow::UnRegisterAccelKey(uint32_t key, uint32_t modifier) {
+  if (XDesktop* desktop = GetDesktop()) desktop->UnRegisterAccelKey(key, modifier);
+}
+
+// Hit test below w that leaves skip (and, with skipChildren, everything under it) out.
+static XWindow* HitSkipping(XWindow* w, int x, int y, const XWindow* skip, bool skipChildren) {
+  std::vector<XWindow*> order = w->GetZOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    XWindow* c = *it;
+    if (!c->IsVisible() || !c->IsEnabled() || !c->PtInWindow(x, y)) continue;
+    if (c == skip && skipChildren) continue;
+    if (XWindow* hit = HitSkipping(c, x, y, skip, skipChildren)) return hit;
+  }
+  return w == skip || w->IsTransparent() ? nullptr : w;
+}
+
+XWindow* XWindow::GetWindowBelowCursor(int x, int y, int mode) {
+  XDesktop* desktop = GetDesktop();
+  if (!desktop) return nullptr;
+  XWindow* hit = HitSkipping(desktop, x, y, this, mode == 3);
+  return hit == desktop ? nullptr : hit;
+}
+
+void XWindow::ReleaseChildren() {
+  while (!m_children.empty()) {
+    XWindow* child = m_children.back();
+    RemoveWindow(child);
+    child->Release();
+  }
+}
+
+void XWindow::PaintBackground(ICanvas* canvas, int alpha) {
+  if (!canvas) return;
+  if (m_bDrawBack) canvas->FillRect(m_rect, m_backColor, alpha < 256 ? BLIT_ALPHA : BLIT_COPY, alpha);
+  DrawImage(canvas, m_pBitmap, m_rect.left, m_rect.top, alpha, m_bMask);
+}
+
+BOOL XWindow::PtInWindow(int x, int y) const { return Contains(m_rect, x, y); }
+
+std::vector<XWindow*> XWindow::GetZOrder() const {
+  std::vector<XWindow*> order;
+  order.reserve(m_children.size());
+  for (XWindow* c : m_children)
+    if (!c->m_bTopmost) order.push_back(c);
+  for (XWindow* c : m_children)
+    if (c->m_bTopmost) order.push_back(c);
+  return order;
+}
+
+ITTFont* XWindow::GetDrawFont() {
+  if (m_pFont) return m_pFont;
+  XDesktop* desktop = GetDesktop();
+  return desktop ? desktop->m_pFont : nullptr;
+}
+
+const char* XWindow::GetToolTipShown() const {
+  if (!m_tooltip.empty()) return m_tooltip.c_str();
+  const char* text = m_tooltipId ? CToolTipLoader::GetInstance()->GetToolTip(m_tooltipId) : nullptr;
+  return text && *text ? text : nullptr;
+}
