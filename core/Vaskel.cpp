@@ -53,9 +53,10 @@ CVaskel::~CVaskel() {
     m_equipOccp.StopListenWorkSkill();
     if (m_bGlobalSettingsLoaded) CUserSetting::GetInstance()->SaveGlobal();
     CToolTipBuilderHub::Destroy();
-    Shutdown();
-    // The lead outlives the manager: it must not keep the host calling into it.
+    // These outlive the manager: they must not keep the host calling into them.
     CPlayerLeadController::GetInstance()->UnregisterAll();
+    CGameHelperConfig::GetInstance()->StopListen();
+    Shutdown();
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;

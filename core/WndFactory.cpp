@@ -1,15 +1,17 @@
 #include "core/WndFactory.h"
 
-// Each subsystem's windows.
+// Each subsystem's windows, defined in <folder>/<Folder>Windows.cpp.
+extern const WndClassTable g_chatWndClasses;
+extern const WndClassTable g_activitiesWndClasses;
+
 static const WndClassTable* const kTables[] = {
-    nullptr,
+    &g_chatWndClasses,
+    &g_activitiesWndClasses,
 };
 
 WndMaker FindWndMaker(int wndId) {
-  for (const WndClassTable* table : kTables) {
-    if (!table) continue;
+  for (const WndClassTable* table : kTables)
     for (size_t i = 0; i < table->count; ++i)
       if (table->rows[i].id == wndId) return table->rows[i].make;
-  }
   return nullptr;
 }

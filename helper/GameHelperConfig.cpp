@@ -81,8 +81,11 @@ bool ReadValue(CDataArchive& arch, T& value) {
 
 CGameHelperConfig* CGameHelperConfig::GetInstance() { return &g_helperConfig; }
 
-CGameHelperConfig::~CGameHelperConfig() {
+CGameHelperConfig::~CGameHelperConfig() { StopListen(); }
+
+void CGameHelperConfig::StopListen() {
   if (m_pListenHub) m_pListenHub->RemovePacketListener(this, kChannel, kSubChannel);
+  m_pListenHub = nullptr;
 }
 
 bool CGameHelperConfig::IsKeptWhenOff(int key) {

@@ -51,6 +51,8 @@ class CGameHelperConfig : public IPacketListener {
   void OnPacket(const u16* packet, int size) override { HandlePacket(packet, size); }
   int HandlePacket(const u16* packet, int size);
   void StartListen();
+  // The store outlives the manager: the manager's shut-down ends its listening.
+  void StopListen();
 
   void Reset();
   void ResetAll();

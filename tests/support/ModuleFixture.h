@@ -1,0 +1,41 @@
+// A test that starts the module on the stand-in host, over a fresh copy of the
+// shipped client directory (which a test may change before Start).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameHost.h"
+#include "platform/host/StandInHost.h"
+#include "platform/host/WorkFolder.h"
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ public:  // table-driven cases reach the fixture from lambdas
+
+  // CreateVaskelDLL on the host; the manager is attached to the host on success.
+  int Start();
+  // Releases the module; the host's registrations it left behind are returned.
+  std::vector<std::string> Stop();
+
+  // A path inside the work folder ("Data/scp/Window.res").
+  std::string WorkPath(const std::string& relative) const;
+  void WriteWorkFile(const std::string& relative, const std::string& bytes) const;
+  void RemoveWorkFile(const std::string& relative) const;
+
+  // The texts of the records of one kind, in order.
+  std::vector<std::string> Records(const std::string& kind) const;
+  bool HasRecord(const std::string& kind, const std::string& text) const;
+
+  CWorkFolder m_work;
+  std::unique_ptr<CStandInHost> m_host;
+  IVaskel* m_vaskel = nullptr;
+};
+
+extern "C" int CreateVaskelDLL(IGameHost* host, IVaskel** out);
