@@ -1,0 +1,86 @@
+// Plays a scenario on the stand-in host: each step drives the module the way the
+// client or the player would, and the trace shows what the module did. After every
+// step that is not an expectation the host also notes which windows appeared or
+// disappeared and which files of the work folder were written.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Scenario.h"
+#include "platform/host/StandInHost.h"
+#include "platform/host/WorkFolder.h"
+
+class CFiredRecorder;
+
+class CPlayer {
+ public:
+  // create is the module's CreateVaskelDLL.
+  CPlayer(CStandInHost* host, ProcCreateVaskelDLL create);
+  ~CPlayer();
+  CPlayer(const CPlayer&) = delete;
+  CPlayer& operator=(const CPlayer&) = delete;
+
+  // Starts the module before the first step other than `start` (or at the end, for
+  // a scenario without steps) and stops it after the last.
+  void Play(const std::vector<ScenarioStep>& steps);
+
+  bool Started() const { return m_everStarted; }
+  bool StartFailed() const { return m_startFailed; }
+  int Failures() const { return m_failures; }
+
+ private:
+  typedef bool (CPlayer::*Handler)(const ScenarioStep& step);
+
+  bool RunStep(const ScenarioStep& step);
+  void AfterStep();
+  bool Start(const ScenarioStep* step);
+  void Stop();
+  bool Fail(const ScenarioStep* step, const std::string& why);
+
+  IVaskel* Module(const ScenarioStep& step);
+  bool Number(const ScenarioStep& step, size_t arg, long long* value);
+  bool NeedArgs(const ScenarioStep& step, size_t count);
+  bool WindowId(const ScenarioStep& step, int* id);
+  XWindow* ResolvePath(const ScenarioStep& step, const std::string& path);
+  bool Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, WPARAM>>& messages);
+  bool Parameter(const ScenarioStep& step, size_t arg, int* value);
+  bool ToGbk(const ScenarioStep& step, const std::string& utf8, std::string* gbk);
+
+  bool OnStart(const ScenarioStep& step);
+  bool OnStop(const ScenarioStep& step);
+  bool OnCreate(const ScenarioStep& step);
+  bool OnShow(const ScenarioStep& step);
+  bool OnHide(const ScenarioStep& step);
+  bool OnDestroy(const ScenarioStep& step);
+  bool OnCloseTop(const ScenarioStep& step);
+  bool OnClick(const ScenarioStep& step);
+  bool OnRightClick(const ScenarioStep& step);
+  bool OnDoubleClick(const ScenarioStep& step);
+  bool OnHover(const ScenarioStep& step);
+  bool OnType(const ScenarioStep& step);
+  bool OnKey(const ScenarioStep& step);
+  bool OnMessage(const ScenarioStep& step);
+  bool OnSend(const ScenarioStep& step);
+  bool OnListen(const ScenarioStep& step);
+  bool OnServer(const ScenarioStep& step);
+  bool OnPacket(const ScenarioStep& step);
+  bool OnTick(const ScenarioStep& step);
+  bool OnSet(const ScenarioStep& step);
+  bool OnExpect(const ScenarioStep& step);
+
+  CStandInHost* m_pHost;
+  ProcCreateVaskelDLL m_create;
+  std::map<std::string, Handler> m_handlers;
+  bool m_everStarted = false;
+  bool m_startFailed = false;
+  int m_failures = 0;
+  size_t m_cursor = 0;     // expectations match from here on
+  size_t m_stepBegin = 0;  // the first record of the last step that was no expectation
+  std::vector<char> m_visible;  // by position in the window id table
+  CWorkFolder::Snapshot m_files;
+  std::vector<std::unique_ptr<CFiredRecorder>> m_recorders;
+  std::vector<std::unique_ptr<std::vector<u8>>> m_blobs;  // event data the module may keep pointers to
+};

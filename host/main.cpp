@@ -1,0 +1,143 @@
+// vaskel-host: the stand-in game client as a program. It loads the module, starts it
+// on a copy of the client directory and plays a scenario, printing what the module
+// did (docs/scenario.md).
+//
+//   vaskel-host [--client DIR] [--module PATH] [--keep] [SCENARIO]
+//   vaskel-host [--client DIR] [--module PATH] --windows
+//
+// Exit status: 0 every expectation held; 1 one failed (or a step could not be
+// played); 2 the module could not be loaded or started; 3 bad command line or
+// scenario file.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "core/WindowIds.h"
+#include "host/Player.h"
+#include "platform/host/ModuleLoader.h"
+#include "platform/host/StandInHost.h"
+#include "platform/host/WorkFolder.h"
+
+namespace {
+
+enum { kExitOk = 0, kExitFailed = 1, kExitNoModule = 2, kExitUsage = 3 };
+
+struct Options {
+  std::string client = VASKEL_DEFAULT_CLIENT_DIR;
+  std::string module = CModuleLoader::DefaultPath();
+  std::string scenario = VASKEL_DEFAULT_SCENARIO;
+  bool keep = false;
+  bool windows = false;
+};
+
+int Usage() {
+  std::cerr << "usage: vaskel-host [--client DIR] [--module PATH] [--keep] [--windows | SCENARIO]\n";
+  return kExitUsage;
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+  bool scenarioGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--client" || a == "--module") && i + 1 < argc)
+      (a == "--client" ? o->client : o->module) = argv[++i];
+    else if (a == "--keep")
+      o->keep = true;
+    else if (a == "--windows")
+      o->windows = true;
+    else if (a.compare(0, 2, "--") != 0 && !scenarioGiven) {
+      o->scenario = a;
+      scenarioGiven = true;
+    } else
+      return false;
+  }
+  return !(o->windows && scenarioGiven);
+}
+
+// Makes every window id once: ok (a window came back), failed (the factory knows the
+// id but made nothing) or missing (no class serves the id yet: the module says so on
+// the debugger output, "… window ID (CLASS) is not built").
+bool SaidNotBuilt(const CTrace& trace, size_t from, const std::string& text) {
+  for (size_t i = from; i < trace.Size(); ++i) {
+    TraceRecord r = trace.At(i);
+    if (r.kind == "debug" && r.text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int ListWindows(CStandInHost* host, ProcCreateVaskelDLL create) {
+  IVaskel* vaskel = nullptr;
+  if (!create(host, &vaskel) || !vaskel) {
+    std::cout << "FAIL: the module did not start\n";
+    return kExitNoModule;
+  }
+  host->AttachModule(vaskel);
+  int ok = 0, failed = 0, missing = 0;
+  for (const WndIdInfo& w : kWindowIds) {
+    const char* status;
+    size_t before = host->m_trace.Size();
+    std::string notBuilt = "window " + std::to_string(w.id) + " (" + w.className + ") is not built";
+    if (vaskel->CreateWnd(w.id)) {
+      status = "ok";
+      ++ok;
+    } else if (!SaidNotBuilt(host->m_trace, before, notBuilt)) {
+      status = "failed";
+      ++failed;
+    } else {
+      status = "missing";
+      ++missing;
+    }
+    std::cout << w.id << ' ' << w.className << ' ' << status << '\n';
+  }
+  std::cout << "ok " << ok << "\nfailed " << failed << "\nmissing " << missing << '\n';
+  host->StopModule(nullptr);
+  return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, &options)) return Usage();
+
+  std::vector<ScenarioStep> steps;
+  std::string error;
+  if (!options.windows && !LoadScenario(options.scenario, &steps, &error)) {
+    std::cerr << "vaskel-host: " << error << '\n';
+    return kExitUsage;
+  }
+
+  // Ended in the reverse order: the module's own clean-up at unloading still finds
+  // the host it was started with, and runs inside the work folder.
+  CWorkFolder folder;
+  std::unique_ptr<CStandInHost> host;
+  CModuleLoader loader;
+  if (!loader.Load(options.module, &error)) {
+    std::cout << "FAIL: cannot load the module: " << error << '\n';
+    return kExitNoModule;
+  }
+  folder.SetKeep(options.keep);
+  if (!folder.Create(options.client, &error)) {
+    std::cout << "FAIL: " << error << '\n';
+    return kExitNoModule;
+  }
+  if (options.keep) std::cerr << "vaskel-host: work folder " << folder.Path() << '\n';
+
+  host = std::make_unique<CStandInHost>(folder.Path().c_str());
+  if (options.windows) return ListWindows(host.get(), loader.GetCreate());
+
+  host->m_trace.SetOutput(&std::cout);
+  int result;
+  {
+    CPlayer player(host.get(), loader.GetCreate());
+    player.Play(steps);
+    result = !player.Started() || player.StartFailed() ? kExitNoModule
+             : player.Failures()                       ? kExitFailed
+                                                       : kExitOk;
+  }
+  // What the module does while it is unloaded is no longer printed.
+  host->m_trace.SetOutput(nullptr);
+  return result;
+}

@@ -1,0 +1,14 @@
+#include "platform/host/RecordingVaskel.h"
+
+void CRecordingVaskel::MessageBox(const char* text, int button1, int button2, int button3,
+                                  IMsgBoxCallback* callback, const RECT* anchor, int param, int checked, int tag,
+                                  const char* checkText) {
+  m_pTrace->Add("msgbox", text ? text : "");
+  m_pTarget->MessageBox(text, button1, button2, button3, callback, anchor, param, checked, tag, checkText);
+}
+
+void CRecordingVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly,
+                                int allowEmpty, int password, int tag) {
+  m_pTrace->Add("msgbox", prompt ? prompt : "");
+  m_pTarget->InputBox(prompt, callback, maxLen, digitsOnly, allowEmpty, password, tag);
+}

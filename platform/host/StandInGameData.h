@@ -1,0 +1,44 @@
+// The game's state as the module reads it: the player, its attributes and the data
+// objects of later subsystems, all set by tests and scenarios. System messages
+// become "sysmsg TEXT" records.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/GameHost.h"
+#include "platform/host/Trace.h"
+
+class CStandInGameData final : public IGameData {
+ public:
+  explicit CStandInGameData(CTrace* trace) : m_pTrace(trace) {}
+
+  // 0x403E records the text, read no further than size bytes and up to its first
+  // zero; any other message is kept in m_posted. Answers 1, or 0 without text.
+  int PostMsg(int msg, const char* text, int size) override;
+  int GetAttr(int id) override;
+  IDataObject* GetService(int id) override;
+  u32 GetPlayerId() override { return m_playerId; }
+  u64 GetPlayerGuid() override { return m_playerGuid; }
+  const char* GetPlayerName() override { return m_playerName.c_str(); }
+  int GetMapId() override { return m_mapId; }
+  int HasSummonedSoul() override { return m_summonedSoul; }
+
+  struct PostedMsg {
+    int msg;
+    std::vector<u8> bytes;
+  };
+
+  std::map<int, int> m_attrs;  // absent attributes read 0
+  std::map<int, IDataObject*> m_services;
+  u32 m_playerId = 10001;
+  u64 m_playerGuid = 10001;
+  std::string m_playerName = "测试角色";  // GBK
+  int m_mapId = 1;
+  int m_summonedSoul = 0;
+  std::vector<PostedMsg> m_posted;
+
+ private:
+  CTrace* m_pTrace;
+};

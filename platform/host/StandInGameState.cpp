@@ -1,0 +1,695 @@
+#include "platform/host/StandInGameState.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/easel/Easel.h"
+#include "platform/host/Hex.h"
+#include "platform/host/StandInHost.h"
+
+namespace {
+
+// ---- Parsing `set` values: blank-separated words, "quoted texts" and name=value words ----
+
+struct Args {
+  std::vector<std::string> words;
+  std::map<std::string, std::string> named;
+  std::set<std::string> used;
+
+  size_t Count() const { return words.size(); }
+  bool Has(const std::string& name) const { return named.count(name) != 0; }
+  const std::string* Named(const std::string& name) {
+    auto it = named.find(name);
+    if (it == named.end()) return nullptr;
+    used.insert(name);
+    return &it->second;
+  }
+  // Every name=value word was one the key knows.
+  bool AllUsed() const { return used.size() == named.size(); }
+};
+
+bool Split(const std::string& value, Args* args) {
+  size_t i = 0;
+  while (i < value.size()) {
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
+    if (i >= value.size()) break;
+    std::string word;
+    bool quoted = false;
+    size_t eq = std::string::npos;  // a name= before any quoted part
+    while (i < value.size() && value[i] != ' ' && value[i] != '\t') {
+      if (value[i] == '"') {
+        // A quoted part may hold blanks; "" inside it is one quote.
+        quoted = true;
+        ++i;
+        while (true) {
+          if (i >= value.size()) return false;
+          if (value[i] == '"') {
+            if (i + 1 < value.size() && value[i + 1] == '"') {
+              word += '"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            break;
+          }
+          word += value[i++];
+        }
+        continue;
+      }
+      if (value[i] == '=' && !quoted && eq == std::string::npos) eq = word.size();
+      word += value[i++];
+    }
+    if (eq != std::string::npos && eq > 0) {
+      args->named[word.substr(0, eq)] = word.substr(eq + 1);
+    } else {
+      args->words.push_back(word);
+    }
+  }
+  return true;
+}
+
+bool ToInt(const std::string& s, int* out) {
+  long long v;
+  if (!ParseNumber(s, &v) || v < -2147483648LL || v > 4294967295LL) return false;
+  *out = int(v);
+  return true;
+}
+
+bool ToId(const std::string& s, u64* out) {
+  if (s == "none") {
+    *out = ~u64(0);
+    return true;
+  }
+  long long v;
+  if (!ParseNumber(s, &v)) return false;
+  *out = u64(v);
+  return true;
+}
+
+bool WordInt(const Args& a, size_t i, int* out) { return i < a.Count() && ToInt(a.words[i], out); }
+
+// An optional name=value integer: true when absent or valid.
+bool OptInt(Args& a, const std::string& name, int* out) {
+  const std::string* v = a.Named(name);
+  return !v || ToInt(*v, out);
+}
+
+bool OptText(Args& a, const std::string& name, char* out, size_t size) {
+  const std::string* v = a.Named(name);
+  if (!v) return true;
+  if (v->size() >= size) return false;
+  memset(out, 0, size);
+  memcpy(out, v->data(), v->size());
+  return true;
+}
+
+bool CopyText(const std::string& text, char* out, size_t size) {
+  if (text.size() >= size) return false;
+  memset(out, 0, size);
+  memcpy(out, text.data(), text.size());
+  return true;
+}
+
+// "a,b,c" into up to max integers.
+bool IntList(const std::string& s, std::vector<int>* out, size_t max) {
+  out->clear();
+  size_t pos = 0;
+  while (pos <= s.size()) {
+    size_t comma = s.find(',', pos);
+    if (comma == std::string::npos) comma = s.size();
+    int v;
+    if (!ToInt(s.substr(pos, comma - pos), &v)) return false;
+    out->push_back(v);
+    pos = comma + 1;
+  }
+  return out->size() <= max;
+}
+
+bool OptIcons(Args& a, const std::string& name, u32 icons[4]) {
+  const std::string* v = a.Named(name);
+  if (!v) return true;
+  std::vector<int> list;
+  if (!IntList(*v, &list, 4)) return false;
+  for (size_t i = 0; i < list.size(); ++i) icons[i] = u32(list[i]);
+  return true;
+}
+
+// "a:b:c:d:e", the five fields of an object key.
+bool ParseGuid(const std::string& s, SGuid* key) {
+  std::vector<int> f;
+  std::string list = s;
+  for (char& c : list) {
+    if (c == ':') c = ',';
+  }
+  if (!IntList(list, &f, 5) || f.size() != 5) return false;
+  key->data1 = u32(f[0]);
+  key->data2 = u16(f[1]);
+  key->data3 = u16(f[2]);
+  key->data4 = u32(f[3]);
+  key->data5 = u32(f[4]);
+  return true;
+}
+
+// A setter over parsed arguments, refusing name=value words it does not know.
+CStandInHost::StateSetter With(std::function<bool(Args&)> body) {
+  return [body](const std::string& value) {
+    Args args;
+    return Split(value, &args) && body(args) && args.AllUsed();
+  };
+}
+
+}  // namespace
+
+// ---- Records ----------------------------------------------------------------------------------
+
+const SItemDef* CStandInDataCenter::GetItemDef(int itemTypeId) {
+  auto it = m_items.find(itemTypeId);
+  return it == m_items.end() ? &m_unknownItem : &it->second;
+}
+
+const SEquipDef* CStandInDataCenter::GetEquipDef(int itemTypeId, int variant) {
+  auto it = m_equips.find({itemTypeId, variant});
+  if (it == m_equips.end()) it = m_equips.find({itemTypeId, 0});
+  return it == m_equips.end() ? &m_unknownEquip : &it->second;
+}
+
+const SActorDef* CStandInDataCenter::GetActorDef(int templateId) {
+  auto it = m_actors.find(templateId);
+  return it == m_actors.end() ? nullptr : &it->second;
+}
+
+const SPetSkillDef* CStandInDataCenter::GetPetSkillDef(int petSkillId) {
+  auto it = m_petSkills.find(petSkillId);
+  return it == m_petSkills.end() ? nullptr : &it->second;
+}
+
+const SPowerDef* CStandInDataCenter::GetPowerDef(int state) {
+  auto it = m_powers.find(state);
+  return it == m_powers.end() ? nullptr : &it->second;
+}
+
+u32 CStandInDataCenter::GetLevelExpDef(int level) {
+  auto it = m_levelExp.find(level);
+  return it == m_levelExp.end() ? 0 : it->second;
+}
+
+SItemDef& CStandInDataCenter::AddItem(int id, const char* name, int mainType, int subType) {
+  SItemDef& def = m_items[id];
+  def = SItemDef{};
+  def.id = id;
+  strncpy(def.name, name ? name : "", sizeof def.name - 1);
+  def.mainType = mainType;
+  def.subType = subType;
+  def.maxStack = 1;
+  return def;
+}
+
+SEquipDef& CStandInDataCenter::AddEquip(int id, int variant) {
+  SEquipDef& def = m_equips[{id, variant}];
+  def = SEquipDef{};
+  def.id = id;
+  def.mainType = 1;
+  if (const SItemDef* item = GetItemDef(id); item->id == id) {
+    memcpy(def.name, item->name, sizeof def.name);
+    def.subType = item->subType;
+  }
+  return def;
+}
+
+ISkill* CStandInSkillGroup::GetKindRecord(int kind) {
+  if (kind < 1 || kind > 2 || !m_hasKind[kind - 1]) return nullptr;
+  return &m_kinds[kind - 1];
+}
+
+ISkill* CStandInSkillTable::GetSkill(int skillId) {
+  auto it = m_skills.find(skillId);
+  return it == m_skills.end() ? nullptr : &it->second;
+}
+
+ISkillGroup* CStandInSkillTable::GetSkillGroup(int skillId) {
+  auto it = m_groups.find(skillId);
+  return it == m_groups.end() ? nullptr : &it->second;
+}
+
+int CStandInSkillTable::GetSkillValue(u32 key, int field) {
+  auto it = m_values.find({key, field});
+  return it == m_values.end() ? 0 : it->second;
+}
+
+// ---- Objects and containers -------------------------------------------------------------------
+
+int CStandInObject::GetAttr(int index) {
+  auto it = m_attrs.find(index);
+  return it == m_attrs.end() ? 0 : it->second;
+}
+
+int CStandInObject::GetMountState(int index) {
+  auto it = m_mountStates.find(index);
+  return it == m_mountStates.end() ? 0 : it->second;
+}
+
+const void* CStandInObject::GetSmeltState(u32* size) {
+  if (size) *size = u32(m_state.size());
+  return m_state.empty() ? nullptr : m_state.data();
+}
+
+IExtraEntry* CStandInObject::GetExtraAttr(int index) {
+  return index >= 0 && index < 10 ? m_entries[index].get() : nullptr;
+}
+
+IViewBoxItem* CStandInContainer::GetItem(int cell) {
+  return cell >= 0 && cell < int(m_cells.size()) ? m_cells[size_t(cell)].get() : nullptr;
+}
+
+int CStandInContainer::GetItemCount() {
+  int n = 0;
+  for (const auto& c : m_cells) n += c ? 1 : 0;
+  return n;
+}
+
+int CStandInContainer::Query(int a, int b) {
+  auto it = m_queries.find({a, b});
+  return it == m_queries.end() ? 0 : it->second;
+}
+
+void CStandInContainer::Resize(int cells) { m_cells.resize(size_t(cells < 0 ? 0 : cells)); }
+
+CStandInEntry* CStandInContainer::Put(int cell, int typeId, int count, u64 objectId) {
+  if (cell < 0) return nullptr;
+  if (cell >= int(m_cells.size())) Resize(cell + 1);
+  if (count <= 0) {
+    m_cells[size_t(cell)].reset();
+    return nullptr;
+  }
+  auto entry = std::make_unique<CStandInEntry>();
+  entry->m_typeId = typeId;
+  entry->m_count = count;
+  entry->m_objectId = objectId;
+  entry->m_cell = cell;
+  m_cells[size_t(cell)] = std::move(entry);
+  return m_cells[size_t(cell)].get();
+}
+
+// ---- Data objects ---------------------------------------------------------------------------------
+
+int CStandInSkillData::GetSkillLevel(u16 skillId) {
+  auto it = m_levels.find(skillId);
+  return it == m_levels.end() ? 0 : it->second;
+}
+
+int CStandInSkillData::GetSkillState(int skillId) {
+  auto it = m_states.find(skillId);
+  return it == m_states.end() ? 0 : it->second;
+}
+
+void CStandInSkillData::GetSkillValueOverride(u16 skillId, int* found, int* value) {
+  auto it = m_overrides.find(skillId);
+  if (it == m_overrides.end()) return;
+  if (found) *found = 1;
+  if (value) *value = it->second;
+}
+
+const SStateEntry* CStandInStateList::GetEntry(int index) {
+  return index >= 0 && index < int(m_entries.size()) ? &m_entries[size_t(index)] : nullptr;
+}
+
+IItemContainer* CStandInEquipData::GetContainer(int index) {
+  auto it = m_containers.find(index);
+  return it == m_containers.end() ? nullptr : &it->second;
+}
+
+int CStandInBagData::GetItemCount(int itemTypeId) {
+  int n = 0;
+  for (const auto& c : m_mainBag.m_cells) {
+    if (c && c->m_typeId == itemTypeId) n += c->m_count;
+  }
+  return n;
+}
+
+int CStandInBagData::CountItems(u32 itemTypeId, int amount) {
+  int n = GetItemCount(int(itemTypeId));
+  return n >= amount ? n : 0;
+}
+
+int CStandInHostility::QueryHostility(IGameObject* character) {
+  // Only the stand-in's own objects are ever handed back to it.
+  auto* obj = static_cast<CStandInObject*>(character);
+  return obj && m_enemies.count(obj->m_id) ? 1 : 0;
+}
+
+u64 CStandInSummonList::GetId(int index) {
+  return index >= 0 && index < int(m_ids.size()) ? m_ids[size_t(index)] : ~u64(0);
+}
+
+IPetInfo* CStandInPetData::GetPetInfo(const SGuid* key) {
+  if (!key) return nullptr;
+  for (auto& pet : m_pets) {
+    if (pet->m_key == *key) return pet.get();
+  }
+  return nullptr;
+}
+
+CStandInPetInfo* CStandInPetData::AddPet(const SGuid& key) {
+  if (IPetInfo* known = GetPetInfo(&key)) return static_cast<CStandInPetInfo*>(known);
+  m_pets.push_back(std::make_unique<CStandInPetInfo>());
+  m_pets.back()->m_key = key;
+  return m_pets.back().get();
+}
+
+int CStandInFeatureSwitch::IsStalling(u32 idLow, u32 idHigh) {
+  return m_stalling.count(u64(idLow) | u64(idHigh) << 32) ? 1 : 0;
+}
+
+// ---- The whole state ----------------------------------------------------------------------------
+
+CStandInGameState::~CStandInGameState() {
+  if (m_pHost) {
+    for (auto& [id, obj] : m_objects) m_pHost->m_objects.m_table.m_objects.erase(id);
+  }
+  for (IBitmap* icon : m_icons) icon->Release();
+}
+
+void CStandInGameState::Attach(CStandInHost* host) {
+  m_pHost = host;
+  host->m_pDataCenter = &m_dataCenter;
+  host->m_pSkillTable = &m_skillTable;
+  host->m_answers.featureSwitch = &m_featureSwitch;
+  host->m_answers.team = &m_team;
+  std::map<int, IDataObject*>& services = host->m_gameData.m_services;
+  services[DATA_SKILLS] = &m_skills;
+  services[DATA_STATES] = &m_states;
+  services[DATA_EQUIPMENT] = &m_equipment;
+  services[DATA_BAGS] = &m_bags;
+  services[DATA_HOSTILITY] = &m_hostility;
+  services[DATA_SUMMONS] = &m_summons;
+  services[DATA_POWER] = &m_power;
+  services[DATA_CULTIVATION] = &m_cultivation;
+  services[DATA_PETS] = &m_pets;
+  m_bags.m_mainBag.Resize(36);
+  RegisterKeys();
+}
+
+CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {
+  auto obj = std::make_unique<CStandInObject>(id);
+  obj->m_kind = kind;
+  CStandInObject* raw = obj.get();
+  m_objects[id] = std::move(obj);
+  if (m_pHost) m_pHost->m_objects.m_table.m_objects[id] = raw;
+  return raw;
+}
+
+bool CStandInGameState::AddIcon(u32 iconId) {
+  if (!m_pHost || !m_pHost->m_hEaselDll.m_hModule) return false;
+  auto create = reinterpret_cast<ProcCreateIBitmap>(GetProcAddress(m_pHost->m_hEaselDll.m_hModule, "CreateIBitmap"));
+  IBitmap* image = nullptr;
+  if (!create || !create(1, &image, 0) || !image) return false;
+  if (!image->Create(32, 32)) {
+    image->Release();
+    return false;
+  }
+  m_icons.push_back(image);
+  m_pHost->m_resFactory.m_images[{17, int(iconId)}] = image;
+  return true;
+}
+
+void CStandInGameState::RegisterKeys() {
+  CStandInHost* host = m_pHost;
+
+  // ---- records ----
+  host->AddStateKey(
+      "item", With([this](Args& a) {
+        int id, mainType, subType;
+        if (a.Count() != 4 || !WordInt(a, 0, &id) || !WordInt(a, 2, &mainType) || !WordInt(a, 3, &subType))
+          return false;
+        if (a.words[1].size() >= sizeof(SItemDef::name)) return false;
+        SItemDef& def = m_dataCenter.AddItem(id, a.words[1].c_str(), mainType, subType);
+        int icon = 0;
+        bool ok = OptInt(a, "stack", &def.maxStack) && OptInt(a, "grade", &def.grade) && OptInt(a, "flag", &def.flag) &&
+                  OptInt(a, "price", &def.price) && OptInt(a, "level", &def.level) &&
+                  OptInt(a, "quality", &def.quality) && OptInt(a, "icon", &icon) &&
+                  OptText(a, "desc", def.desc, sizeof def.desc);
+        def.iconId = u32(icon);
+        return ok;
+      }));
+  host->AddStateKey("equip", With([this](Args& a) {
+                      int id, variant = 0;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "variant", &variant)) return false;
+                      SEquipDef& def = m_dataCenter.AddEquip(id, variant);
+                      return OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
+                             OptInt(a, "official", &def.officialReq) && OptInt(a, "value", &def.value) &&
+                             OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
+                             OptInt(a, "grade", &def.grade);
+                    }));
+  host->AddStateKey("actor", With([this](Args& a) {
+                      int id, category;
+                      if (a.Count() < 2 || a.Count() > 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &category))
+                        return false;
+                      SActorDef& def = m_dataCenter.m_actors[id];
+                      def = SActorDef{};
+                      def.id = u32(id);
+                      def.category = u32(category);
+                      return a.Count() < 3 || CopyText(a.words[2], def.name, sizeof def.name);
+                    }));
+  host->AddStateKey("petskill", With([this](Args& a) {
+                      int id, skillId, kind, icon;
+                      if (a.Count() != 4 || !WordInt(a, 0, &id) || !WordInt(a, 1, &skillId) || !WordInt(a, 2, &kind) ||
+                          !WordInt(a, 3, &icon))
+                        return false;
+                      SPetSkillDef& def = m_dataCenter.m_petSkills[id];
+                      def = SPetSkillDef{};
+                      def.id = id;
+                      def.skillId = skillId;
+                      def.kind = u8(kind);
+                      def.iconId = u32(icon);
+                      return true;
+                    }));
+  host->AddStateKey("power", With([this](Args& a) {
+                      int state, v1, v2;
+                      if (a.Count() != 3 || !WordInt(a, 0, &state) || !WordInt(a, 1, &v1) || !WordInt(a, 2, &v2))
+                        return false;
+                      m_dataCenter.m_powers[state] = SPowerDef{state, v1, v2, 0};
+                      return true;
+                    }));
+  host->AddStateKey("levelexp", With([this](Args& a) {
+                      int level, exp;
+                      if (a.Count() != 2 || !WordInt(a, 0, &level) || !WordInt(a, 1, &exp)) return false;
+                      m_dataCenter.m_levelExp[level] = u32(exp);
+                      return true;
+                    }));
+  host->AddStateKey("power.flags", With([this](Args& a) {
+                      return a.Count() == 2 && WordInt(a, 0, &m_power.m_flag1) && WordInt(a, 1, &m_power.m_flag2);
+                    }));
+
+  // ---- objects ----
+  host->AddStateKey("object", With([this](Args& a) {
+                      u64 id;
+                      int kind;
+                      if (a.Count() != 2 || !ToId(a.words[0], &id) || !WordInt(a, 1, &kind)) return false;
+                      CStandInObject* obj = AddObject(id, kind);
+                      int type = 0, equip = 0, noKind = 0, status = -1, petInfo = 0;
+                      bool ok = OptInt(a, "type", &type) && OptInt(a, "equip", &equip) &&
+                                OptInt(a, "flags", &obj->m_flags) && OptInt(a, "dead", &obj->m_dead) &&
+                                OptInt(a, "variant", &obj->m_variant) && OptInt(a, "extra", &obj->m_extraValue) &&
+                                OptInt(a, "def", &obj->m_defId) && OptInt(a, "status", &status) &&
+                                OptInt(a, "usable", &obj->m_usable) && OptInt(a, "flagged", &obj->m_flagged) &&
+                                OptInt(a, "nokind", &noKind) && OptInt(a, "petinfo", &petInfo);
+                      obj->m_typeId = u32(type);
+                      obj->m_equip = equip != 0;
+                      obj->m_hasKindInfo = noKind == 0;
+                      obj->m_hasStatus = status >= 0;
+                      obj->m_status = status;
+                      obj->m_hasPetInfo = petInfo != 0;
+                      if (const std::string* name = a.Named("name")) obj->m_name = *name;
+                      if (const std::string* entries = a.Named("entries")) {
+                        std::vector<int> list;
+                        if (!IntList(*entries, &list, 10)) return false;
+                        for (int i : list) {
+                          if (i < 0 || i > 9) return false;
+                          obj->m_entries[i] = std::make_unique<CStandInExtraEntry>();
+                        }
+                      }
+                      if (const std::string* state = a.Named("state")) ok = ok && ParseHex(*state, &obj->m_state);
+                      if (const std::string* key = a.Named("petkey")) ok = ok && ParseGuid(*key, &obj->m_petInfo.m_key);
+                      // attr.N=V and mount.N=V
+                      for (const auto& [name, value] : a.named) {
+                        std::map<int, int>* target = name.rfind("attr.", 0) == 0    ? &obj->m_attrs
+                                                     : name.rfind("mount.", 0) == 0 ? &obj->m_mountStates
+                                                                                    : nullptr;
+                        if (!target) continue;
+                        int index, v;
+                        if (!ToInt(name.substr(name.find('.') + 1), &index) || !ToInt(value, &v)) return false;
+                        (*target)[index] = v;
+                        a.used.insert(name);
+                      }
+                      return ok;
+                    }));
+  host->AddStateKey("hostile", With([this](Args& a) {
+                      u64 id;
+                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
+                      m_hostility.m_enemies.insert(id);
+                      return true;
+                    }));
+
+  // ---- bags and equipment ----
+  host->AddStateKey("bag.size", With([this](Args& a) {
+                      int n;
+                      if (a.Count() != 1 || !WordInt(a, 0, &n) || n < 0 || n > 1000) return false;
+                      m_bags.m_mainBag.Resize(n);
+                      return true;
+                    }));
+  host->AddStateKey(
+      "bag", With([this](Args& a) {
+        int cell, type, count;
+        u64 id = ~u64(0);
+        if (a.Count() < 3 || a.Count() > 4 || !WordInt(a, 0, &cell) || !WordInt(a, 1, &type) || !WordInt(a, 2, &count))
+          return false;
+        if (cell < 0 || cell >= 1000 || (a.Count() == 4 && !ToId(a.words[3], &id))) return false;
+        m_bags.m_mainBag.Put(cell, type, count, id);
+        return true;
+      }));
+  host->AddStateKey("bag.query", With([this](Args& a) {
+                      int x, y, answer;
+                      if (a.Count() != 3 || !WordInt(a, 0, &x) || !WordInt(a, 1, &y) || !WordInt(a, 2, &answer))
+                        return false;
+                      m_bags.m_mainBag.m_queries[{x, y}] = answer;
+                      return true;
+                    }));
+  host->AddStateKey("equipped", With([this](Args& a) {
+                      int cell, type, box = -1;
+                      u64 id;
+                      if (a.Count() != 3 || !WordInt(a, 0, &cell) || !WordInt(a, 1, &type) || !ToId(a.words[2], &id))
+                        return false;
+                      if (cell < 0 || cell >= 1000 || !OptInt(a, "box", &box)) return false;
+                      CStandInContainer& c = box < 0 ? m_equipment.m_equipped : m_equipment.m_containers[box];
+                      c.Put(cell, type, 1, id);
+                      return true;
+                    }));
+
+  // ---- skills, states, camp ----
+  host->AddStateKey("skill", With([this](Args& a) {
+                      int id, level;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level)) return false;
+                      m_skills.m_levels[u16(id)] = level;
+                      return true;
+                    }));
+  host->AddStateKey("skill.state", With([this](Args& a) {
+                      int id, value;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &value)) return false;
+                      m_skills.m_states[id] = value;
+                      return true;
+                    }));
+  host->AddStateKey("skill.override", With([this](Args& a) {
+                      int id, value;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &value)) return false;
+                      m_skills.m_overrides[u16(id)] = value;
+                      return true;
+                    }));
+  host->AddStateKey("form", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_form); }));
+  host->AddStateKey("formswitch",
+                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_formSwitch); }));
+  host->AddStateKey("cultivation.used",
+                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_usedCultivation); }));
+  host->AddStateKey("skilldef", With([this](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      SkillRecord& r = m_skillTable.m_skills[id].m_record;
+                      r = SkillRecord{};
+                      r.castSkillId = u16(id);
+                      r.active = 1;
+                      return OptInt(a, "active", &r.active) && OptInt(a, "use", &r.useType) &&
+                             OptIcons(a, "icons", r.iconIds) && OptText(a, "name", r.name, sizeof r.name);
+                    }));
+  host->AddStateKey("skillgroup", With([this](Args& a) {
+                      int id, kind1 = 0, kind2 = 0, active2 = 1;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      CStandInSkillGroup& g = m_skillTable.m_groups[id];
+                      g = CStandInSkillGroup{};
+                      bool ok = OptInt(a, "kind1", &kind1) && OptInt(a, "kind2", &kind2) &&
+                                OptInt(a, "active2", &active2) && OptIcons(a, "icons", g.m_base.iconIds) &&
+                                OptIcons(a, "icons2", g.m_kinds[1].m_record.iconIds) &&
+                                OptText(a, "text1", g.m_base.text1, sizeof g.m_base.text1) &&
+                                OptText(a, "text2", g.m_base.text2, sizeof g.m_base.text2);
+                      g.m_hasKind[0] = kind1 != 0;
+                      g.m_hasKind[1] = kind2 != 0;
+                      g.m_kinds[0].m_record.active = 1;
+                      g.m_kinds[1].m_record.active = active2;
+                      return ok;
+                    }));
+  host->AddStateKey("skillvalue", With([this](Args& a) {
+                      int id, level, field, value;
+                      if (a.Count() != 4 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordInt(a, 2, &field) ||
+                          !WordInt(a, 3, &value))
+                        return false;
+                      m_skillTable.m_values[{(u32(level) << 16) | u16(id), field}] = value;
+                      return true;
+                    }));
+  host->AddStateKey(
+      "state", With([this](Args& a) {
+        int id, icon = 0, remain = 0;
+        if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain))
+          return false;
+        m_states.m_entries.push_back({id, icon, remain});
+        return true;
+      }));
+  host->AddStateKey("state.clear", With([this](Args&) {
+                      m_states.m_entries.clear();
+                      return true;
+                    }));
+  host->AddStateKey("camp", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_camp); }));
+  host->AddStateKey("cultivation",
+                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_level); }));
+
+  // ---- pets ----
+  host->AddStateKey("pets.loaded", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_pets.m_loaded); }));
+  host->AddStateKey("pet", With([this](Args& a) {
+                      SGuid key;
+                      int current = 0;
+                      if (a.Count() != 1 || !ParseGuid(a.words[0], &key) || !OptInt(a, "current", &current))
+                        return false;
+                      m_pets.AddPet(key);
+                      if (current) {
+                        m_pets.m_current = key;
+                        m_pets.m_hasCurrent = true;
+                      }
+                      return true;
+                    }));
+  host->AddStateKey("pet.summoned",
+                    With([this](Args& a) { return a.Count() == 1 && ToId(a.words[0], &m_pets.m_summoned); }));
+  host->AddStateKey("summons", With([this](Args& a) {
+                      m_summons.m_ids.clear();
+                      for (const std::string& word : a.words) {
+                        u64 id;
+                        if (!ToId(word, &id)) return false;
+                        m_summons.m_ids.push_back(id);
+                      }
+                      return true;
+                    }));
+
+  // ---- feature switch, team, icons ----
+  host->AddStateKey("pricerate",
+                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_featureSwitch.m_rate); }));
+  host->AddStateKey("pricerate2",
+                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_featureSwitch.m_rate2); }));
+  host->AddStateKey("feature", With([this](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      m_featureSwitch.m_enabled.insert(id);
+                      return true;
+                    }));
+  host->AddStateKey("stalling", With([this](Args& a) {
+                      u64 id;
+                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
+                      m_featureSwitch.m_stalling.insert(id);
+                      return true;
+                    }));
+  host->AddStateKey("team.leader", With([this](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      m_team.m_leaderId = u32(id);
+                      return true;
+                    }));
+  host->AddStateKey("icon", With([this](Args& a) {
+                      int id;
+                      return a.Count() == 1 && WordInt(a, 0, &id) && AddIcon(u32(id));
+                    }));
+}

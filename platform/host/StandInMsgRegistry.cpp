@@ -1,0 +1,134 @@
+#include "platform/host/StandInMsgRegistry.h"
+
+#include <algorithm>
+
+namespace {
+
+class CUpdateEvent final : public IUpdateEvent {
+ public:
+  CUpdateEvent(u16 id, const std::vector<u8>& bytes) : m_id(id), m_bytes(bytes) {}
+  u16 GetMsgId() override { return m_id; }
+  const void* GetData(int* size) override {
+    if (size) *size = int(m_bytes.size());
+    return m_bytes.empty() ? nullptr : m_bytes.data();
+  }
+
+ private:
+  u16 m_id;
+  const std::vector<u8>& m_bytes;
+};
+
+// Each listener sees the message as coming from the source it registered for.
+class CAction final : public IAction {
+ public:
+  CAction(u16 id, const std::vector<u8>& bytes, const void* source) : m_id(id), m_bytes(bytes), m_pSource(source) {}
+  u16 GetMsgId() override { return m_id; }
+  const void* GetData(int* size) override {
+    if (size) *size = int(m_bytes.size());
+    return m_bytes.empty() ? nullptr : m_bytes.data();
+  }
+  const void* GetSource() override { return m_pSource; }
+
+ private:
+  u16 m_id;
+  const std::vector<u8>& m_bytes;
+  const void* m_pSource;
+};
+
+}  // namespace
+
+int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag) {
+  if (!l) return 0;
+  m_entries.push_back({type, l, msgId, kind, source, tag ? tag : "", true});
+  return 1;
+}
+
+int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind) {
+  int removed = 0;
+  for (Entry& e : m_entries) {
+    if (!e.alive || e.type != type || e.listener != l || e.msgId != msgId) continue;
+    if (!anyKind && (e.kind != kind || e.source != source)) continue;
+    e.alive = false;
+    ++removed;
+  }
+  if (m_depth == 0)
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.alive; }),
+                    m_entries.end());
+  return removed ? 1 : 0;
+}
+
+template <class Call>
+int CStandInMsgRegistry::Deliver(Type type, u16 msgId, Call call) {
+  int called = 0;
+  const size_t count = m_entries.size();
+  ++m_depth;
+  for (size_t i = 0; i < count; ++i) {
+    // Looked up again each time: a listener may register others and move the vector.
+    const Entry e = m_entries[i];
+    if (!e.alive || e.type != type || e.msgId != msgId) continue;
+    ++called;
+    call(e);
+  }
+  if (--m_depth == 0)
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.alive; }),
+                    m_entries.end());
+  return called;
+}
+
+int CStandInMsgRegistry::RegisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
+                                                const char* tag) {
+  return Register(kUpdate, l, msgId, kind, source, tag);
+}
+
+int CStandInMsgRegistry::UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) {
+  return Unregister(kUpdate, l, msgId, kind, source, false);
+}
+
+int CStandInMsgRegistry::RegisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source,
+                                                const char* tag) {
+  return Register(kAction, l, msgId, kind, source, tag);
+}
+
+int CStandInMsgRegistry::UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) {
+  return Unregister(kAction, l, msgId, kind, source, false);
+}
+
+int CStandInMsgRegistry::RegisterNotifyListener(INotifyListener* l, u16 msgId, const char* tag) {
+  return Register(kNotify, l, msgId, 0, nullptr, tag);
+}
+
+int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId) {
+  return Unregister(kNotify, l, msgId, 0, nullptr, true);
+}
+
+int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes) {
+  CUpdateEvent event(msgId, bytes);
+  return Deliver(kUpdate, msgId, [&](const Entry& e) { static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event); });
+}
+
+int CStandInMsgRegistry::DeliverAction(u16 msgId, const std::vector<u8>& bytes) {
+  return Deliver(kAction, msgId, [&](const Entry& e) {
+    CAction action(msgId, bytes, e.source);
+    static_cast<IActionListener*>(e.listener)->OnAction(&action);
+  });
+}
+
+int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes) {
+  return Deliver(kNotify, msgId, [&](const Entry& e) {
+    static_cast<INotifyListener*>(e.listener)->OnNotify(msgId, bytes.empty() ? nullptr : bytes.data(), int(bytes.size()));
+  });
+}
+
+int CStandInMsgRegistry::CountListeners() const {
+  return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.alive; }));
+}
+
+std::vector<std::string> CStandInMsgRegistry::Describe() const {
+  static const char* const kTypes[] = {"update", "action", "notify"};
+  std::vector<std::string> out;
+  for (const Entry& e : m_entries)
+    if (e.alive)
+      out.push_back(std::string(kTypes[e.type]) + " " + std::to_string(e.msgId) + " " + std::to_string(e.kind) + " " +
+                    e.tag);
+  return out;
+}

@@ -1,0 +1,27 @@
+// The game objects around the player, by 64-bit object id; later subsystems put
+// their objects in.
+#pragma once
+
+#include <map>
+
+#include "core/GameHost.h"
+#include "platform/host/StandInGameData.h"
+
+class CStandInObjectTable final : public IObjectTable {
+ public:
+  IGameObject* Find(u32 low, u32 high) override;
+
+  std::map<u64, IGameObject*> m_objects;
+};
+
+class CStandInObjects final : public IObjectService {
+ public:
+  explicit CStandInObjects(CStandInGameData* gameData) : m_pGameData(gameData) {}
+  IObjectTable* GetObjectTable() override { return &m_table; }
+  int GetMapId() override { return m_pGameData->m_mapId; }
+
+  CStandInObjectTable m_table;
+
+ private:
+  CStandInGameData* m_pGameData;
+};

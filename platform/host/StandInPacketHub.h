@@ -1,0 +1,34 @@
+// The host's packet hub: sub-protocol packets by channel. A listener added for
+// sub-channel 0 gets every packet of its channel, one added for another sub-channel
+// only the packets that start with that u16.
+#pragma once
+
+#include <vector>
+
+#include "core/GameHost.h"
+
+class CStandInPacketHub final : public IPacketHub {
+ public:
+  int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
+  int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
+  void EnableChannels(int enable) override { m_enabled = enable; }
+
+  // The answer is how many listeners were called.
+  int DeliverPacket(int channel, const std::vector<u8>& bytes);
+
+  int IsEnabled() const { return m_enabled; }
+  int CountListeners() const;
+  void Clear() { m_entries.clear(); }
+
+ private:
+  struct Entry {
+    IPacketListener* listener;
+    int channel;
+    int subChannel;
+    bool alive;
+  };
+
+  std::vector<Entry> m_entries;
+  int m_depth = 0;
+  int m_enabled = 1;
+};

@@ -1,0 +1,14 @@
+// Server script calls: each becomes a "script TEXT" record.
+#pragma once
+
+#include "core/GameHost.h"
+#include "platform/host/Trace.h"
+
+class CStandInScriptCaller final : public IScriptCaller {
+ public:
+  explicit CStandInScriptCaller(CTrace* trace) : m_pTrace(trace) {}
+  int CallScript(const char* text) override;
+
+ private:
+  CTrace* m_pTrace;
+};

@@ -1,0 +1,66 @@
+#include "platform/host/StandInTimers.h"
+
+namespace {
+
+std::string TimerText(int id, int interval, const std::string& name) {
+  return std::to_string(id) + " " + std::to_string(interval) + " " + name;
+}
+
+}  // namespace
+
+int CStandInTimers::Find(int timerId, ITimerCallback* callback) const {
+  for (size_t i = 0; i < m_timers.size(); ++i)
+    if (m_timers[i].id == timerId && m_timers[i].callback == callback) return int(i);
+  return -1;
+}
+
+int CStandInTimers::SetTimer(int timerId, ITimerCallback* callback, int intervalMs, const char* name) {
+  if (!callback || intervalMs < 1) return 0;
+  Timer t{timerId, callback, intervalMs, name ? name : "", m_now + uint64_t(intervalMs), m_nextOrder++};
+  m_pTrace->Add("timer", "set " + TimerText(timerId, intervalMs, t.name));
+  int at = Find(timerId, callback);
+  if (at >= 0)
+    m_timers[size_t(at)] = t;
+  else
+    m_timers.push_back(t);
+  return 1;
+}
+
+void CStandInTimers::KillTimer(int timerId, ITimerCallback* callback) {
+  int at = Find(timerId, callback);
+  if (at < 0) return;
+  const Timer& t = m_timers[size_t(at)];
+  m_pTrace->Add("timer", "kill " + TimerText(t.id, t.interval, t.name));
+  m_timers.erase(m_timers.begin() + at);
+}
+
+void CStandInTimers::Advance(uint32_t ms) {
+  const uint64_t end = m_now + ms;
+  for (;;) {
+    int next = -1;
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+      const Timer& t = m_timers[i];
+      if (t.due > end) continue;
+      if (next < 0 || t.due < m_timers[size_t(next)].due ||
+          (t.due == m_timers[size_t(next)].due && t.order < m_timers[size_t(next)].order))
+        next = int(i);
+    }
+    if (next < 0) break;
+    Timer& t = m_timers[size_t(next)];
+    m_now = t.due;
+    // Rescheduled before the call: OnTimer may restart or kill this very timer.
+    t.due += uint64_t(t.interval);
+    int id = t.id;
+    ITimerCallback* callback = t.callback;
+    callback->OnTimer(id);
+  }
+  m_now = end;
+}
+
+bool CStandInTimers::IsRunning(int timerId, ITimerCallback* callback) const { return Find(timerId, callback) >= 0; }
+
+std::vector<std::string> CStandInTimers::Describe() const {
+  std::vector<std::string> out;
+  for (const Timer& t : m_timers) out.push_back(TimerText(t.id, t.interval, t.name));
+  return out;
+}

@@ -1,0 +1,11 @@
+// The client's world-map service; the module only tells it that it is going away.
+#pragma once
+
+#include "core/GameHost.h"
+
+class CStandInWorldMap final : public IWorldMapService {
+ public:
+  void Op3() override { ++m_op3Calls; }
+
+  int m_op3Calls = 0;
+};

@@ -1,0 +1,131 @@
+// A stand-in host over an empty client folder of its own, and a small in-process
+// module that does what the player's tests need on request.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/host/StandInHost.h"
+
+// A UTF-8 literal as bytes; plain literals are GBK in this build.
+inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+class CTempFolder {
+ public:
+  CTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hosttest-XXXXXX").string();
+    m_path = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~CTempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+// SendEvent(wnd, e, p1, p2):
+//   0 logs the text p1      1 shows wnd (and p1)   2 hides wnd      3 fires wnd:0 (p1, p2)
+//   4 writes Data/Scp/GameSetting.ini in the client folder   5 answers p1 + p2
+//   6 posts message 4025 to the host's main window
+class CFakeModule final : public IVaskel {
+ public:
+  explicit CFakeModule(IGameHost* host) : m_pHost(host) { Log("[Fake]: started"); }
+  virtual ~CFakeModule() {
+    // As windows do in their destructors while the manager shuts down.
+    if (m_pHost->m_pVaskel) m_pHost->m_pVaskel->DisableShowEvent(1);
+    Log("[Fake]: released");
+  }
+
+  static int Create(IGameHost* host, IVaskel** out) {
+    *out = new CFakeModule(host);
+    return 1;
+  }
+  static int CreateFails(IGameHost*, IVaskel**) { return 0; }
+
+  XWindow* CreateWnd(int) override { return nullptr; }
+  int DestroyWnd(int) override { return 1; }
+  u32 OnMessage(u32 msg, u32 w, long l) override {
+    Log(("msg " + std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l)).c_str());
+    return 0;
+  }
+  int SendEvent(int wnd, int e, int p1, int p2) override {
+    switch (e) {
+      case 0: Log(reinterpret_cast<const char*>(intptr_t(p1))); break;
+      case 1:
+        m_visible.insert(wnd);
+        if (p1) m_visible.insert(p1);
+        break;
+      case 2: m_visible.erase(wnd); break;
+      case 3: FireEvent(wnd, 0, p1, p2); break;
+      case 4: {
+        std::filesystem::create_directories(std::string(m_pHost->m_szClientDir) + "/Data/Scp");
+        std::ofstream(std::string(m_pHost->m_szClientDir) + "/Data/Scp/GameSetting.ini") << "[global]\n";
+        break;
+      }
+      case 5: return p1 + p2;
+      case 6: PostMessageA(m_pHost->m_hMainWnd, 4025, 0, 0); break;
+    }
+    return 1;
+  }
+  int ShowWnd(int wnd, int mode) override { return SendEvent(wnd, mode == 5 ? 1 : 2, wnd, 0); }
+  int IsWndVisible(int wnd) override { return m_visible.count(wnd) ? 1 : 0; }
+  ICursorOperation* GetCursorState() override { return nullptr; }
+  void SetCursorImage(IBitmap*, ICursorOperation*) override {}
+  int GetCursorKind() override { return 15; }
+  void ResetCursor() override {}
+  int AddListener(int wnd, int e, IWndListener* l) override {
+    m_listeners.insert({wnd, e, l});
+    return 1;
+  }
+  int RemoveListener(int wnd, int e, IWndListener* l) override { return int(m_listeners.erase({wnd, e, l})); }
+  void FireEvent(int wnd, int e, int p1, int p2) override {
+    int status = 1;
+    for (const auto& [w, ev, l] : m_listeners)
+      if (w == wnd && ev == e) l->OnWndEvent(p1, p2, &status);
+  }
+  void Release() override { delete this; }
+  void EnableShowEvent(int) override {}
+  void DisableShowEvent(int) override {}
+  void MessageBox(const char* text, int, int, int, IMsgBoxCallback*, const RECT*, int, int, int,
+                  const char*) override {
+    m_lastBox = text;
+  }
+  void InputBox(const char*, IMsgBoxCallback*, int, int, int, int, int) override {}
+  int CloseTopWnd() override { return 0; }
+  CPlayerLeadBubbleWnd* ShowGuideBubble(XWindow*, const POINT*, const char*, int, bool) override { return nullptr; }
+  int GetTipTexts(int, IGameObject*, char*, char*) override { return 0; }
+  const char* GetItemDescText(IGameObject*) override { return ""; }
+  int GetHelperSetting(int) override { return 0; }
+  void SetHelperSetting(int, int, bool) override {}
+
+  std::string m_lastBox;
+
+ private:
+  void Log(const char* text) { m_pHost->m_pLogger->AddLine(text, 0xFF0000, 9, 0, 1, 1); }
+
+  IGameHost* m_pHost;
+  std::set<int> m_visible;
+  std::set<std::tuple<int, int, IWndListener*>> m_listeners;
+};
+
+class HostTest : public ::testing::Test {
+ protected:
+  // The kinds and texts of every record, "kind text" with the text as GBK bytes.
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const TraceRecord& r : host.m_trace.Records()) lines.push_back(r.kind + " " + r.text);
+    return lines;
+  }
+
+  CTempFolder folder;
+  CStandInHost host{folder.Path().c_str()};
+};

@@ -1,0 +1,251 @@
+// libvaskel_probe.so: a module that does one thing of each kind on request, so that
+// the host's scenarios can be checked without the real module. Window 50 (with a
+// child 3) and window 52 exist; 50 is shown at start. SendEvent(50, N, p1, p2) does:
+//   1 log a GBK line           2 send a packet            3 system message, size p1
+//   4 fire 50:0 (p1, p2)       5 show 52 and hide 50      6 timer p1 of p2 ms
+//   7 kill timer p1            8 script, sound, debugger output, a page, a program, post 4025
+//   9 write Data\Userdata\1.npl
+//  10 listen to server message p1 (update, action, notify) and packet channel p2
+//  11 stop listening           12 answer p1 + p2          13 a message box
+//  14 log the game state the host reports
+// Every window message is logged: "msg MSG W X,Y" for the mouse, "msg MSG W L" else.
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/GameHost.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XWindow.h"
+
+namespace {
+
+IGameHost* g_host = nullptr;
+
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Log(const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (g_host->m_pLogger) g_host->m_pLogger->AddLine(line, 0xFF0000, 9, 0, 1, 1);
+}
+
+std::string Hex(const void* data, int size) {
+  std::string out;
+  char byte[4];
+  for (int i = 0; i < size; ++i) {
+    snprintf(byte, sizeof byte, "%02x", static_cast<const unsigned char*>(data)[i]);
+    out += byte;
+  }
+  return out;
+}
+
+class CProbe;
+
+class CProbeTimer final : public ITimerCallback {
+ public:
+  void OnTimer(int timerId) override { Log("timer %d", timerId); }
+};
+
+class CProbeListener final : public IUpdateListener, public IActionListener, public INotifyListener,
+                             public IPacketListener {
+ public:
+  void OnUpdate(IUpdateEvent* e) override {
+    int size = 0;
+    const void* data = e->GetData(&size);
+    Log("update %u %s", e->GetMsgId(), Hex(data, size).c_str());
+  }
+  void OnAction(IAction* msg) override {
+    int size = 0;
+    const void* data = msg->GetData(&size);
+    Log("action %u %s", msg->GetMsgId(), Hex(data, size).c_str());
+  }
+  void OnNotify(u16 msgId, const void* data, int size) override { Log("notify %u %s", msgId, Hex(data, size).c_str()); }
+  void OnPacket(const u16* packet, int size) override { Log("packet %s", Hex(packet, size).c_str()); }
+};
+
+class CProbe final : public IVaskel {
+ public:
+  CProbe() {
+    m_windows[50] = MakeWindow(50, {100, 100, 300, 200});
+    XWindow* child = MakeWindow(3, {110, 110, 150, 130});
+    m_windows[50]->AddWindow(child);
+    child->SetParent(m_windows[50]);
+    m_windows[52] = MakeWindow(52, {0, 0, 1024, 768});
+    m_visible.insert(50);
+  }
+  virtual ~CProbe() {
+    StopListening();
+    for (auto& w : m_windows) w.second->Release();
+    Log("[Probe]: released");
+  }
+
+  // The probe "knows" 10 but cannot make it: `--windows` lists it as failed; every
+  // other unknown id is said not to be built, as the module's factory says it.
+  XWindow* CreateWnd(int wndId) override {
+    auto it = m_windows.find(wndId);
+    if (it != m_windows.end()) return it->second;
+    if (wndId != 10) {
+      char text[96];
+      snprintf(text, sizeof text, "[Probe]: window %d (%s) is not built", wndId, FindWndIdInfo(wndId) ? FindWndIdInfo(wndId)->className : "?");
+      OutputDebugStringA(text);
+    }
+    return nullptr;
+  }
+  int DestroyWnd(int) override { return 1; }
+  u32 OnMessage(u32 msg, u32 wParam, long lParam) override {
+    if (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONUP)
+      Log("msg %u %u %d,%d", msg, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    else
+      Log("msg %u %u %ld", msg, wParam, lParam);
+    return 0;
+  }
+  int SendEvent(int wndId, int eventId, int p1, int p2) override;
+  int ShowWnd(int wndId, int mode) override {
+    if (mode == 5)
+      m_visible.insert(wndId);
+    else
+      m_visible.erase(wndId);
+    return 1;
+  }
+  int IsWndVisible(int wndId) override { return m_visible.count(wndId) ? 1 : 0; }
+  ICursorOperation* GetCursorState() override { return nullptr; }
+  void SetCursorImage(IBitmap*, ICursorOperation*) override {}
+  int GetCursorKind() override { return 15; }
+  void ResetCursor() override {}
+  int AddListener(int wndId, int eventId, IWndListener* l) override {
+    m_listeners[{wndId, eventId}].push_back(l);
+    return 1;
+  }
+  int RemoveListener(int wndId, int eventId, IWndListener* l) override {
+    auto& list = m_listeners[{wndId, eventId}];
+    std::erase(list, l);
+    return 1;
+  }
+  void FireEvent(int wndId, int eventId, int p1, int p2) override {
+    int status = 1;
+    for (IWndListener* l : m_listeners[{wndId, eventId}]) l->OnWndEvent(p1, p2, &status);
+  }
+  void Release() override { delete this; }
+  void EnableShowEvent(int) override {}
+  void DisableShowEvent(int) override {}
+  void MessageBox(const char*, int, int, int, IMsgBoxCallback*, const RECT*, int, int, int, const char*) override {}
+  void InputBox(const char*, IMsgBoxCallback*, int, int, int, int, int) override {}
+  int CloseTopWnd() override { return 0; }
+  CPlayerLeadBubbleWnd* ShowGuideBubble(XWindow*, const POINT*, const char*, int, bool) override { return nullptr; }
+  int GetTipTexts(int, IGameObject*, char*, char*) override { return 0; }
+  const char* GetItemDescText(IGameObject*) override { return ""; }
+  int GetHelperSetting(int) override { return 0; }
+  void SetHelperSetting(int, int, bool) override {}
+
+ private:
+  static XWindow* MakeWindow(int id, RECT rect) {
+    XWindow* w = new XWindow();
+    w->SetID(id);
+    w->SetWindowPos(rect);
+    return w;
+  }
+  void StopListening() {
+    if (!m_listenId) return;
+    g_host->m_pMsgRegistry->UnregisterUpdateListener(&m_listener, u16(m_listenId), 3, nullptr);
+    g_host->m_pMsgRegistry->UnregisterActionListener(&m_listener, u16(m_listenId), 3, nullptr);
+    g_host->m_pMsgRegistry->UnregisterNotifyListener(&m_listener, u16(m_listenId));
+    g_host->GetPacketHub()->RemovePacketListener(&m_listener, m_listenChannel, 0);
+    m_listenId = 0;
+  }
+
+  std::map<int, XWindow*> m_windows;
+  std::set<int> m_visible;
+  std::map<std::pair<int, int>, std::vector<IWndListener*>> m_listeners;
+  CProbeTimer m_timer;
+  CProbeListener m_listener;
+  int m_listenId = 0;
+  int m_listenChannel = 0;
+};
+
+int CProbe::SendEvent(int, int eventId, int p1, int p2) {
+  switch (eventId) {
+    case 1:
+      Log("探针日志");
+      break;
+    case 2: {
+      const u8 packet[] = {0x03, 0x00, 0x07, 0x00, 0xAB, 0xCD};
+      g_host->m_pNetwork->Send(packet, sizeof packet);
+      break;
+    }
+    case 3:
+      g_host->m_pGameData->PostMsg(PZUV_SYSMSG, "系统消息", p1);
+      break;
+    case 4:
+      FireEvent(50, 0, p1, p2);
+      break;
+    case 5:
+      ShowWnd(52, 5);
+      ShowWnd(50, 0);
+      break;
+    case 6:
+      g_host->m_pTimers->SetTimer(p1, &m_timer, p2, "CProbe::OnTimer");
+      break;
+    case 7:
+      g_host->m_pTimers->KillTimer(p1, &m_timer);
+      break;
+    case 8:
+      g_host->GetScriptCaller()->CallScript("probe.call(1)");
+      g_host->GetSoundService()->Play(565, 0, 0, 0);
+      OutputDebugStringA("探针调试\r\n");
+      ShellExecuteA(nullptr, "open", "http://example.com/", nullptr, nullptr, SW_SHOWNORMAL);
+      WinExec("updater.exe -check", SW_SHOW);
+      PostMessageA(g_host->m_hMainWnd, PZUV_LOGINEVENT16, 0, 0);
+      break;
+    case 9:
+      mkdir("Data", 0755);
+      mkdir("Data/Userdata", 0755);
+      if (FILE* f = fopen("Data/Userdata/1.npl", "wb")) {
+        fputs("probe", f);
+        fclose(f);
+      }
+      break;
+    case 10:
+      StopListening();
+      m_listenId = p1;
+      m_listenChannel = p2;
+      g_host->m_pMsgRegistry->RegisterUpdateListener(&m_listener, u16(p1), 3, nullptr, "probe");
+      g_host->m_pMsgRegistry->RegisterActionListener(&m_listener, u16(p1), 3, nullptr, "probe");
+      g_host->m_pMsgRegistry->RegisterNotifyListener(&m_listener, u16(p1), "probe");
+      g_host->GetPacketHub()->AddPacketListener(&m_listener, p2, 0);
+      break;
+    case 11:
+      StopListening();
+      break;
+    case 12:
+      return p1 + p2;
+    case 13:
+      g_host->m_pVaskel->MessageBox("确定吗?", 1, 2, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+      break;
+    case 14: {
+      IGameData* data = g_host->m_pGameData;
+      Log("state level-1=%d name=%s id=%u map=%d money=%d attr7=%d client=%d", data->GetAttr(4),
+          data->GetPlayerName(), data->GetPlayerId(), data->GetMapId(), data->GetAttr(1003), data->GetAttr(7),
+          g_host->GetClientType());
+      break;
+    }
+    default:
+      return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int CreateVaskelDLL(IGameHost* host, IVaskel** out) {
+  if (!host || !out || *out) return 0;
+  g_host = host;
+  Log("[Probe]: started");
+  *out = new CProbe();
+  return 1;
+}
