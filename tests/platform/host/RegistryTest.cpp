@@ -27,7 +27,10 @@ struct Listener : IUpdateListener, IActionListener, INotifyListener, IPacketList
     Note("action " + std::to_string(a->GetMsgId()) + (a->GetSource() ? " from source" : ""), data, size);
   }
   void OnNotify(u16 id, const void* data, int size) override { Note("notify " + std::to_string(id), data, size); }
-  void OnPacket(const u16* packet, int size) override { Note("packet " + std::to_string(packet[0]), packet, size); }
+  int OnPacket(const u16* packet, int size) override {
+    Note("packet " + std::to_string(packet[0]), packet, size);
+    return 1;
+  }
 };
 
 class RegistryTest : public ::testing::Test {

@@ -66,7 +66,10 @@ class CProbeListener final : public IUpdateListener, public IActionListener, pub
     Log("action %u %s", msg->GetMsgId(), Hex(data, size).c_str());
   }
   void OnNotify(u16 msgId, const void* data, int size) override { Log("notify %u %s", msgId, Hex(data, size).c_str()); }
-  void OnPacket(const u16* packet, int size) override { Log("packet %s", Hex(packet, size).c_str()); }
+  int OnPacket(const u16* packet, int size) override {
+    Log("packet %s", Hex(packet, size).c_str());
+    return 1;
+  }
 };
 
 class CProbe final : public IVaskel {

@@ -1,0 +1,94 @@
+#include "activities/NewPlayerLeadTable.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/HostPtr.h"
+#include "core/Logging.h"
+#include "core/TableCell.h"
+
+namespace {
+
+enum : int {
+  COL_ID, COL_TARGET, COL_X, COL_Y, COL_SIDE, COL_TEXT, COL_LEVEL, COL_TRIGGER, COL_VALUE1, COL_VALUE2,
+  COL_TEXT2, COL_MOUSE, COL_KEY, COL_FOLLOW, COL_RECT, COL_FORCE, COL_COUNT
+};
+
+// Copies a cell's text into a fixed field, cut to its size and always terminated.
+template <size_t N>
+void CopyText(char (&field)[N], const char* text) {
+  strncpy(field, text ? text : "", N - 1);
+  field[N - 1] = 0;
+}
+
+}  // namespace
+
+CNewPlayerLeadTable* CNewPlayerLeadTable::GetInstance() {
+  static CNewPlayerLeadTable table;
+  return &table;
+}
+
+int CNewPlayerLeadTable::Load(IScriptFileService* service) {
+  if (!service) return 0;
+  const char* file = g_pGameHost && g_pGameHost->GetClientType() == 1 ? "data\\Scp\\NewPlayerLeadS.cse"
+                                                                         : "data\\Scp\\NewPlayerLead.cse";
+  return service->Load(file, this);
+}
+
+const char* CNewPlayerLeadTable::GetFileName() { return "data\\Scp\\NewPlayerLead.cse"; }
+
+int CNewPlayerLeadTable::Parse(ITable* table) {
+  if (!table) return 0;
+  CTableCell rows(table);
+  int count = rows.Count();
+  if (count <= 0) return 0;
+  m_entries.clear();
+  for (int r = 1; r < count; ++r) {
+    CTableCell row = rows.GetAt(r);
+    // A row short of columns would give its missing cells as zeros and could complete
+    // or show a tip by accident: it is left out.
+    if (row.Count() < COL_COUNT) {
+      LogPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr,
+                "[Vaskel]: NewPlayerLead row %d has %d of %d columns, skipped", r, row.Count(), int(COL_COUNT));
+      continue;
+    }
+    SPlayerLeadEntry e;
+    e.leadId = row.GetAt(COL_ID).AsInt();
+    e.targetWndId = row.GetAt(COL_TARGET).AsInt();
+    e.x = row.GetAt(COL_X).AsInt();
+    e.y = row.GetAt(COL_Y).AsInt();
+    e.side = row.GetAt(COL_SIDE).AsInt();
+    CopyText(e.text, row.GetAt(COL_TEXT).AsString());
+    e.level = row.GetAt(COL_LEVEL).AsInt();
+    e.triggerType = row.GetAt(COL_TRIGGER).AsInt();
+    e.trigger1 = row.GetAt(COL_VALUE1).AsInt();
+    e.trigger2 = row.GetAt(COL_VALUE2).AsInt();
+    CopyText(e.text2, row.GetAt(COL_TEXT2).AsString());
+    e.mouseMask = row.GetAt(COL_MOUSE).AsInt();
+    e.key = row.GetAt(COL_KEY).AsInt();
+    e.followId = row.GetAt(COL_FOLLOW).AsInt();
+    ParseIntList(row.GetAt(COL_RECT).AsString(), e.rect, 4);
+    e.force = row.GetAt(COL_FORCE).AsInt() > 0;
+    m_entries.push_back(e);
+  }
+  return 1;
+}
+
+SPlayerLeadEntry* CNewPlayerLeadTable::Find(int leadId) {
+  for (SPlayerLeadEntry& e : m_entries)
+    if (e.leadId == leadId) return &e;
+  return nullptr;
+}
+
+int CNewPlayerLeadTable::ParseIntList(const char* text, int* out, int max) {
+  if (!text || !*text) return 0;
+  int n = 0;
+  const char* piece = text;
+  while (n < max) {
+    out[n++] = atoi(piece);
+    piece = strchr(piece, ':');
+    if (!piece) break;
+    ++piece;
+  }
+  return n;
+}

@@ -1,0 +1,222 @@
+#include "chat/CustomMsgBox.h"
+
+#include <cstring>
+
+#include "core/HostPtr.h"
+#include "core/Logging.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XChat.h"
+#include "platform/orlith/XCheckBox.h"
+
+namespace {
+
+constexpr int kTimerId = 0;
+constexpr int kButtonTop = 120;
+constexpr int kButtonWidth = 84;
+constexpr int kButtonHeight = 23;
+
+// Left offsets of the shown buttons, by how many are shown.
+constexpr int kButtonX[3][3] = {{75, 0, 0}, {17, 130, 0}, {11, 97, 185}};
+
+// The answer of button n: 1 for button 1, 0 for button 2, else the number itself.
+int ButtonResult(int n) { return n == 2 ? 0 : n; }
+
+// A click of one of the four buttons, bound to its number.
+struct SButtonPress : Signal0::Connection {
+  CCustomMsgBox* box;
+  int number;
+  SButtonPress(CCustomMsgBox* b, int n) : box(b), number(n) {}
+  void Invoke() override { box->OnButton(number); }
+  const void* Target() const override { return box; }
+};
+
+ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
+
+}  // namespace
+
+CCustomMsgBox::~CCustomMsgBox() {
+  if (m_bTimer)
+    if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
+}
+
+int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  m_pHelper = helper;
+  if (!helper || !helper->CreateXWindow(parent, res, wndId, this)) return 0;
+  for (int i = 0; i < res->GetSubObjCount(); ++i)
+    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) return 0;
+  m_pText = dynamic_cast<XChat*>(FindWindowByID(CHILD_TEXT));
+  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1] = dynamic_cast<XButton*>(FindWindowByID(CHILD_BUTTON1 + n - 1));
+  m_pCheck = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_CHECK));
+  if (!m_pText || !m_pCheck) return 0;
+  for (XButton* b : m_pButtons)
+    if (!b) return 0;
+  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1]->m_sigClick.connect(new SButtonPress(this, n));
+  if (g_pGameHost && g_pGameHost->GetClientType() != 1) MoveWindow(80, 84);
+  return 1;
+}
+
+void CCustomMsgBox::ShowSelf(int mode) {
+  if (IVaskel* vaskel = g_pGameHost ? g_pGameHost->m_pVaskel : nullptr)
+    vaskel->ShowWnd(MSGBOX_WND, mode);
+  else
+    SetVisible(mode == 5);
+}
+
+void CCustomMsgBox::ShowNextIfIdle() {
+  if (!IsVisible() && m_nMode == 1 && !m_queue.empty()) ShowRequest(&m_queue.front());
+}
+
+int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case 6: {
+      if (p2 != int(sizeof(SMsgBoxRequest)) || !p1) return 0;
+      SMsgBoxRequest req;
+      memcpy(&req, reinterpret_cast<const void*>(intptr_t(p1)), sizeof req);
+      // The texts are shown as zero-terminated whatever the sender wrote.
+      req.text[sizeof req.text - 1] = 0;
+      req.checkText[sizeof req.checkText - 1] = 0;
+      m_queue.push_back(req);
+      ShowNextIfIdle();
+      return 0;
+    }
+    case 8:
+      if (p1 == 2) {
+        m_nMode = 0;
+      } else {
+        m_nMode = 1;
+        ShowNextIfIdle();
+      }
+      return 0;
+    case 9:
+      if (ITimerService* timers = Timers()) {
+        if (p1 == 1) {
+          m_bTimer = timers->SetTimer(kTimerId, this, 200, "CCustomMsgBox::OnEvent") != 0;
+        } else {
+          timers->KillTimer(kTimerId, this);
+          m_bTimer = false;
+        }
+      }
+      return 0;
+    case 10:
+      if (IsVisible() && !m_queue.empty() && p1) {
+        SMsgBoxRequest& front = m_queue.front();
+        strncpy(front.text, reinterpret_cast<const char*>(intptr_t(p1)), sizeof front.text - 1);
+        front.text[sizeof front.text - 1] = 0;
+        ShowRequest(&front);
+      }
+      return 0;
+    case 11:
+      ShowSelf(0);
+      m_queue.clear();
+      m_pCallback = nullptr;
+      return 0;
+    case 12:
+      if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
+      return 0;
+    case 13: {
+      if (!IsVisible()) return 0;
+      auto it = m_queue.begin();
+      while (it != m_queue.end() && it->tag != p1) ++it;
+      if (it == m_queue.end()) return 0;
+      m_queue.erase(it);
+      if (m_queue.empty()) {
+        SetVisible(0);
+        m_pCallback = nullptr;
+      } else {
+        ShowRequest(&m_queue.front());
+      }
+      return 1;
+    }
+    case 14:
+      if (p1 >= 0 && p1 < m_nDisplayed) {
+        RECT r;
+        m_pButtons[m_displayed[p1] - 1]->GetWindowRect(&r);
+        // FIXME: the platform layer has no ClientToScreen; the host's main window
+        // covers the screen from its origin, so its client points are screen points.
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void CCustomMsgBox::ShowRequest(const SMsgBoxRequest* req) {
+  if (!req) return;
+  m_pCallback = req->callback;
+  m_nParam = req->param;
+  m_nChecked = req->checked;
+  m_nDisplayed = 0;
+  for (XButton* b : m_pButtons) b->SetVisible(0);
+
+  m_pText->Clear();
+  auto* item = new XItemText;
+  item->SetText(req->text);
+  item->SetTextColor(RGB565(255, 255, 0));
+  if (ITTFont* font = GetFont()) item->SetFont(font);
+  if (!m_pText->GetItemContainer()->AddItem(item, 1, 0, 2)) {
+    delete item;
+    DebugPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr, kDebugColour, "XChat::AddText, AddItem return FALSE");
+    return;
+  }
+
+  for (int n : req->buttons) {
+    if (n < 1 || n > 4) continue;
+    m_pButtons[n - 1]->SetVisible(1);
+    m_displayed[m_nDisplayed++] = n;
+  }
+  if (req->checkText[0]) {
+    m_pCheck->SetVisible(1);
+    m_pCheck->SetState(0);
+    m_pCheck->SetWindowTextA(req->checkText);
+  } else {
+    m_pCheck->SetVisible(0);
+  }
+  LayoutButtons();
+  BringToTopLevel();
+  ShowSelf(5);
+}
+
+void CCustomMsgBox::LayoutButtons() {
+  if (m_nDisplayed == 0) return;
+  RECT box;
+  GetWindowRect(&box);
+  for (int i = 0; i < m_nDisplayed; ++i) {
+    RECT r;
+    r.left = box.left + kButtonX[m_nDisplayed - 1][i];
+    r.top = box.top + kButtonTop;
+    r.right = r.left + kButtonWidth;
+    r.bottom = r.top + kButtonHeight;
+    m_pButtons[m_displayed[i] - 1]->SetWindowPos(r);
+  }
+}
+
+void CCustomMsgBox::OnButton(int n) {
+  if (n < 1 || n > 4) return;
+  IMsgBoxCallback* callback = m_pCallback;
+  int param = m_nParam;
+  int checked = m_nChecked;
+  // A tick left over from an earlier question without check box does not count.
+  if (m_pCheck->IsVisible() && m_pCheck->GetState() == 1) checked = 1;
+  m_pCallback = nullptr;
+  m_nParam = 0;
+  m_nChecked = 0;
+  ShowSelf(0);
+  // The request leaves before the answer goes out, so that a question the callback
+  // asks at once is queued behind the others and not mistaken for this one.
+  if (!m_queue.empty()) m_queue.pop_front();
+  if (callback) callback->OnMsgBoxResult(MSGBOX_WND, ButtonResult(n), param, checked);
+  ShowNextIfIdle();
+}
+
+BOOL CCustomMsgBox::OnKeyDown(uint32_t key, uint32_t flags) {
+  if (key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE) {
+    // A box without buttons is left to the window that asked: no key answers it.
+    if (m_nDisplayed > 0) OnButton(key == VK_ESCAPE ? m_displayed[m_nDisplayed - 1] : m_displayed[0]);
+    XMainWnd::OnKeyDown(key, flags);
+    return 0;
+  }
+  return XMainWnd::OnKeyDown(key, flags);
+}
+
+void CCustomMsgBox::OnTimer(int) {}

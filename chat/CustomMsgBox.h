@@ -1,0 +1,55 @@
+// The one message box of the system (window 10). Requests come as event 6 from
+// IVaskel::MessageBox and wait in a queue, first in, first out; the front one is on
+// screen. The answer goes to the requester's IMsgBoxCallback.
+#pragma once
+
+#include <deque>
+
+#include "core/EventWnd.h"
+#include "core/MsgBoxRequest.h"
+
+class XButton;
+class XChat;
+class XCheckBox;
+
+class CCustomMsgBox : public CEventGeneralWnd, public ITimerCallback {
+ public:
+  // Child ids; they must match client/layouts/chat.res.
+  enum : int { CHILD_TEXT = 0, CHILD_BUTTON1 = 1, CHILD_BUTTON4 = 4, CHILD_CHECK = 5 };
+
+  CCustomMsgBox() = default;
+  ~CCustomMsgBox() override;
+
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  int OnEvent(int eventId, int p1, int p2) override;
+  BOOL OnKeyDown(uint32_t key, uint32_t flags) override;
+  // Escape answers like the last button; the library must not hide the box behind it.
+  BOOL CanEscape() override { return FALSE; }
+  void OnTimer(int timerId) override;
+
+  // Presses button n (1..4) as a click does.
+  void OnButton(int n);
+
+  size_t GetQueueSize() const { return m_queue.size(); }
+  int GetDisplayedCount() const { return m_nDisplayed; }
+  int GetDisplayed(int i) const { return m_displayed[i]; }
+
+ private:
+  void ShowRequest(const SMsgBoxRequest* req);
+  void LayoutButtons();
+  void ShowNextIfIdle();
+  void ShowSelf(int mode);
+
+  COrlithHelper* m_pHelper = nullptr;
+  XChat* m_pText = nullptr;
+  XButton* m_pButtons[4] = {};
+  XCheckBox* m_pCheck = nullptr;
+  IMsgBoxCallback* m_pCallback = nullptr;
+  int m_nParam = 0;
+  int m_nChecked = 0;
+  int m_displayed[3] = {};
+  int m_nDisplayed = 0;
+  int m_nMode = 1;  // 1 on, 0 held
+  bool m_bTimer = false;
+  std::deque<SMsgBoxRequest> m_queue;
+};

@@ -1,0 +1,49 @@
+// The one text or number input box of the system (window 20). Requests come as
+// event 5 from IVaskel::InputBox and wait in a queue, first in, first out; the typed
+// text or the cancellation goes to the requester's IMsgBoxCallback.
+#pragma once
+
+#include <deque>
+
+#include "core/EventWnd.h"
+#include "core/MsgBoxRequest.h"
+
+class XButton;
+class XEdit;
+
+class CInputWnd : public CEventGeneralWnd, public ITimerCallback {
+ public:
+  // Child ids; they must match client/layouts/chat.res.
+  enum : int { CHILD_PROMPT = 0, CHILD_OK = 1, CHILD_CANCEL = 2, CHILD_EDIT = 3 };
+
+  CInputWnd() = default;
+  ~CInputWnd() override;
+
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  int OnEvent(int eventId, int p1, int p2) override;
+  BOOL OnKeyDown(uint32_t key, uint32_t flags) override;
+  // Escape cancels; the library must not hide the box behind it.
+  BOOL CanEscape() override { return FALSE; }
+  // The box takes no keys itself: the focus goes on to the edit.
+  void OnSetFocus() override;
+  void OnTimer(int timerId) override;
+
+  size_t GetQueueSize() const { return m_queue.size(); }
+
+ private:
+  void OnOK();
+  void OnCancel();
+  void ShowRequest(const SInputBoxRequest* req);
+  void ShowNextIfIdle();
+  void ShowSelf(int mode);
+  void Answered();
+
+  int m_nWndId = 0;
+  XWindow* m_pPrompt = nullptr;
+  XEdit* m_pEdit = nullptr;
+  IMsgBoxCallback* m_pCallback = nullptr;
+  int m_bAllowEmpty = 0;
+  int m_nMode = 1;  // 1 on, 0 held
+  bool m_bTimer = false;
+  std::deque<SInputBoxRequest> m_queue;
+};

@@ -1,0 +1,64 @@
+// What the message-box and input-box tests share: the module started on the stand-in
+// host, a callback that keeps every answer, and input sent through the manager as the
+// host sends it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ModuleFixture.h"
+
+struct SAnswer {
+  int wndId, result, param, checked;
+  std::string text;  // the input box's typed text, copied during the call
+  bool operator==(const SAnswer& o) const {
+    return wndId == o.wndId && result == o.result && param == o.param && checked == o.checked && text == o.text;
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SAnswer& a) {
+  return os << "(" << a.wndId << ", " << a.result << ", " << a.param << ", " << a.checked << ", \"" << a.text << "\")";
+}
+
+class CAnswers : public IMsgBoxCallback {
+ public:
+  int OnMsgBoxResult(int wndId, int result, int param, int checked) override {
+    SAnswer a{wndId, result, param, checked, ""};
+    if (wndId == 20 && result == 3) {
+      a.text.assign(reinterpret_cast<const char*>(intptr_t(param)), size_t(checked));
+      a.param = 0;  // a pointer: the text above stands for it
+    }
+    m_answers.push_back(a);
+    return 1;
+  }
+  std::vector<SAnswer> m_answers;
+};
+
+class BoxTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+  }
+
+  // A left click at the window's centre: move, down, up, as the host forwards them.
+  void Click(XWindow* w) {
+    RECT r;
+    w->GetWindowRect(&r);
+    LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    m_vaskel->OnMessage(WM_MOUSEMOVE, 0, at);
+    m_vaskel->OnMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    m_vaskel->OnMessage(WM_LBUTTONUP, 0, at);
+  }
+  void Key(int vk) {
+    m_vaskel->OnMessage(WM_KEYDOWN, WPARAM(vk), 0);
+    m_vaskel->OnMessage(WM_KEYUP, WPARAM(vk), 0);
+  }
+  // Each byte as one WM_CHAR to the window with the focus.
+  void Type(const std::string& text) {
+    for (unsigned char c : text) m_vaskel->OnMessage(WM_CHAR, c, 0);
+  }
+  XDesktop* Desktop() { return m_vaskel->CreateWnd(10)->GetDesktop(); }
+
+  CAnswers m_cb;
+};
