@@ -53,15 +53,17 @@ CVaskel::~CVaskel() {
     m_equipOccp.StopListenWorkSkill();
     if (m_bGlobalSettingsLoaded) CUserSetting::GetInstance()->SaveGlobal();
     CToolTipBuilderHub::Destroy();
-    // These outlive the manager: they must not keep the host calling into them.
+    Shutdown();
+    // These outlive the manager: they must not keep the host calling into them, nor
+    // hold on to its windows.
     CPlayerLeadController::GetInstance()->UnregisterAll();
     CGameHelperConfig::GetInstance()->StopListen();
-    Shutdown();
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;
     }
     if (m_pPicFileSystem) {
+      CImageLoader::GetInstance()->SetFileSystem(nullptr);
       m_pPicFileSystem->Release();
       m_pPicFileSystem = nullptr;
     }
@@ -161,9 +163,11 @@ XWindow* CVaskel::CreateWnd(int wndId) {
   if (XWindow* w = desktop->FindWindowByID(wndId)) return w;
   WndMaker make = FindWndMaker(wndId);
   if (!make) {
-    if (const WndIdInfo* info = FindWndIdInfo(wndId)) {
+    // Said once per id, for those who list what is built yet (vaskel-host --windows).
+    const WndIdInfo* info = FindWndIdInfo(wndId);
+    if (info && m_reportedUnbuilt.insert(wndId).second) {
       char text[128];
-      snprintf(text, sizeof text, "[Vaskel]: window %d (%s) is not built", wndId, info->className);
+      snprintf(text, sizeof text, "[Vaskel]: window %d (%s) is not built\r\n", wndId, info->className);
       OutputDebugStringA(text);
     }
     return nullptr;
@@ -298,9 +302,12 @@ void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
   auto it = m_listeners.find(wndId);
   if (it == m_listeners.end()) return;
   int status = 1;
-  // A listener may add or remove listeners while the event is fired: walk a copy.
-  std::vector<IWndListener*> now = it->second[eventId];
-  for (IWndListener* l : now) l->OnWndEvent(p1, p2, &status);
+  // A listener may add or remove listeners while the event is fired: walk a copy, and
+  // call no listener that was removed meanwhile (it may be gone).
+  const std::vector<IWndListener*>& live = it->second[eventId];
+  std::vector<IWndListener*> now = live;
+  for (IWndListener* l : now)
+    if (std::find(live.begin(), live.end(), l) != live.end()) l->OnWndEvent(p1, p2, &status);
 }
 
 // ---- message and input boxes ------------------------------------------------------------
@@ -373,12 +380,9 @@ CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* off
 
 // ---- item texts and helper settings -----------------------------------------------------------
 
-int CVaskel::GetTipTexts(int typeId, IGameObject* item, char*, char*) {
-  // The description composition comes with the item view boxes; until then no item
-  // has a text to give.
-  if (typeId == 0 || !item) return 0;
-  return 0;
-}
+// The description texts are composed by the item view boxes and the tooltip builders;
+// until they are built no item has a text to give.
+int CVaskel::GetTipTexts(int, IGameObject*, char*, char*) { return 0; }
 
 const char* CVaskel::GetItemDescText(IGameObject*) { return ""; }
 
@@ -391,10 +395,11 @@ void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) {
 // ---- shut-down --------------------------------------------------------------------------------
 
 void CVaskel::Shutdown() {
-  if (!m_widgets.GetGameDesktop()) return;
-  SendEvent(kWndInputMethod, 5, 0, 0);
-  for (int id : kDestroyOrder) DestroyWnd(id);
-  DestroyAllWindows();
+  if (m_widgets.GetGameDesktop()) {
+    SendEvent(kWndInputMethod, 5, 0, 0);
+    for (int id : kDestroyOrder) DestroyWnd(id);
+    DestroyAllWindows();
+  }
   if (IWorldMapService* map = g_pGameHost ? g_pGameHost->GetWorldMapService() : nullptr) map->Op3();
 }
 
@@ -402,6 +407,7 @@ void CVaskel::Shutdown() {
 // then whatever else is left, so that no window outlives the window script.
 void CVaskel::DestroyAllWindows() {
   for (int id : kUntabledWnds) DestroyWnd(id);
+  // A window's destructor may release or make others: count afresh each time.
   XDesktop* desktop = m_widgets.GetGameDesktop();
-  for (int n = desktop->GetChildCount(); n > 0; --n) desktop->GetChild(n - 1)->Release();
+  while (int n = desktop->GetChildCount()) desktop->GetChild(n - 1)->Release();
 }

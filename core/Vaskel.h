@@ -6,6 +6,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/EquipOccpVaskel.h"
@@ -72,6 +73,7 @@ class CVaskel : public IVaskel {
   std::map<int, int> m_showEventWnds;
   std::list<int> m_escWnds;
   bool m_bGlobalSettingsLoaded = false;
+  std::set<int> m_reportedUnbuilt;
 };
 
 // The window resource key, from [Option] "WindowResKey" of the client's config.ini.

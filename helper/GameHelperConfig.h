@@ -47,9 +47,8 @@ class CGameHelperConfig : public IPacketListener {
   void SetActive(bool active);
   bool IsActive() const { return m_active; }
 
-  // Server data on channel 5, sub 9; HandlePacket answers 0 for data it refuses.
-  void OnPacket(const u16* packet, int size) override { HandlePacket(packet, size); }
-  int HandlePacket(const u16* packet, int size);
+  // Server data on channel 5, sub 9; 0 for data it refuses.
+  int OnPacket(const u16* packet, int size) override;
   void StartListen();
   // The store outlives the manager: the manager's shut-down ends its listening.
   void StopListen();

@@ -24,6 +24,7 @@ class CStandInGameData final : public IGameData {
   const char* GetPlayerName() override { return m_playerName.c_str(); }
   int GetMapId() override { return m_mapId; }
   int HasSummonedSoul() override { return m_summonedSoul; }
+  int GetCharacterNumber() override { return m_characterNumber; }
 
   struct PostedMsg {
     int msg;
@@ -37,6 +38,7 @@ class CStandInGameData final : public IGameData {
   std::string m_playerName = "测试角色";  // GBK
   int m_mapId = 1;
   int m_summonedSoul = 0;
+  int m_characterNumber = 10001;
   std::vector<PostedMsg> m_posted;
 
  private:

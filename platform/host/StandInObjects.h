@@ -19,6 +19,7 @@ class CStandInObjects final : public IObjectService {
   explicit CStandInObjects(CStandInGameData* gameData) : m_pGameData(gameData) {}
   IObjectTable* GetObjectTable() override { return &m_table; }
   int GetMapId() override { return m_pGameData->m_mapId; }
+  const char* GetNameText() override { return m_pGameData->m_playerName.c_str(); }
 
   CStandInObjectTable m_table;
 

@@ -106,8 +106,10 @@ TEST_F(ManagerTest, EachStartUpFailureLogsItsLineAndReturnsZero) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    ICanvas* canvas = m_host->m_pCanvas;
     c.breakIt(this);
     EXPECT_EQ(Start(), 0);
+    m_host->m_pCanvas = canvas;  // the host releases what it made
     EXPECT_EQ(m_vaskel, nullptr);
     std::vector<std::string> logs = Logs();
     ASSERT_EQ(logs.size(), 3u);
@@ -318,4 +320,80 @@ TEST_F(ManagerTest, BoxesNeedTheirWindows) {
   m_vaskel->MessageBox("text", 1, 2, 0, nullptr, nullptr, 0, 0, 0, nullptr);
   m_vaskel->InputBox("prompt", nullptr, 10, 0, 0, 0, 0);
   EXPECT_TRUE(Records("sound").empty());
+}
+
+namespace {
+
+// Releases another window while it is being destroyed, as some windows do with their popups.
+class OwnerWnd : public ProbeWnd {
+ public:
+  ~OwnerWnd() override {
+    if (XWindow* popup = GetDesktop() ? GetDesktop()->FindWindowByID(2000001) : nullptr) popup->Release();
+  }
+};
+
+struct RemovingListener : IWndListener {
+  IVaskel* vaskel = nullptr;
+  IWndListener* victim = nullptr;
+  void OnWndEvent(int, int, int*) override { vaskel->RemoveListener(50, 1, victim); }
+};
+
+struct CountingOperation : ICursorOperation {
+  int* released;
+  explicit CountingOperation(int* r) : released(r) {}
+  int GetKind() override { return 2; }
+  int OnTargetCell(int, int) override { return 0; }
+  int OnTargetItem(const u64*, int) override { return 0; }
+  int OnTargetPoint(const POINT*, int) override { return 0; }
+  IViewBoxItem* GetCarriedItem() override { return nullptr; }
+  void Release() override {
+    ++*released;
+    delete this;
+  }
+};
+
+}  // namespace
+
+TEST_F(ManagerTest, ShutDownCopesWithWindowsReleasingOthers) {
+  ASSERT_EQ(Start(), 1);
+  Attach<ProbeWnd>(m_vaskel, 2000001);
+  Attach<OwnerWnd>(m_vaskel, 2000002);
+  Stop();
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"gone 2000002", "gone 2000001"}));
+  EXPECT_EQ(m_host->m_worldMap.m_op3Calls, 1);
+}
+
+TEST_F(ManagerTest, FailedStartStillTellsTheWorldMap) {
+  RemoveWorkFile("Data/scp/Window.res");
+  EXPECT_EQ(Start(), 0);
+  EXPECT_EQ(m_host->m_worldMap.m_op3Calls, 1);
+}
+
+TEST_F(ManagerTest, AListenerRemovedDuringAFiringIsNotCalled) {
+  ASSERT_EQ(Start(), 1);
+  CountingListener later;
+  RemovingListener remover;
+  remover.vaskel = m_vaskel;
+  remover.victim = &later;
+  m_vaskel->AddListener(50, 1, &remover);
+  m_vaskel->AddListener(50, 1, &later);
+  m_vaskel->FireEvent(50, 1, 0, 0);
+  EXPECT_EQ(later.calls, 0);
+}
+
+TEST_F(ManagerTest, TheCursorFreesItsImageAndEndsItsOperation) {
+  ASSERT_EQ(Start(), 1);
+  CImageLoader* images = CImageLoader::GetInstance();
+  IBitmap* image = images->LoadImageA("Common\\Box16.tga");
+  ASSERT_NE(image, nullptr);
+  images->LoadImageA("Common\\Box16.tga");  // a second hold, kept by the test
+  ASSERT_EQ(images->GetRefCount(image), 2);
+  int released = 0;
+  m_vaskel->SetCursorImage(image, new CountingOperation(&released));
+  EXPECT_EQ(m_vaskel->GetCursorKind(), 2);
+  m_vaskel->ResetCursor();
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(images->GetRefCount(image), 1);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), 15);
+  images->FreeImage(image);
 }

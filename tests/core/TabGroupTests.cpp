@@ -138,3 +138,20 @@ TEST_F(TabGroupTest, QuitCallbacksPostTheQuitMessage) {
   EXPECT_EQ((new CQuitGameConfirmCallback())->OnMsgBoxResult(10, 1, 0, 0), 1);
   EXPECT_GT(quits(), afterAlways);
 }
+
+TEST_F(TabGroupTest, ReselectingTheCurrentPageTellsItAndShowsItAgain) {
+  group->Select(buttons[0]);
+  g_seen.clear();
+  group->Select(buttons[0]);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"321:99 0", "321 shown"}));
+  EXPECT_TRUE(pages[0]->IsVisible());
+}
+
+TEST_F(TabGroupTest, PagesMoveWithTheirOwner) {
+  RECT before, after;
+  pages[2]->GetWindowRect(&before);
+  group->MovePages(5, -3);
+  pages[2]->GetWindowRect(&after);
+  EXPECT_EQ(after.left, before.left + 5);
+  EXPECT_EQ(after.top, before.top - 3);
+}

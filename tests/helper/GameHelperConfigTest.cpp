@@ -68,7 +68,7 @@ class GameHelperConfigTest : public ::testing::Test {
   // The server's data with no pairs: the stamp that lets values be read and saved.
   void Grant(CGameHelperConfig& store, uint32_t stamp = 77) {
     std::vector<uint8_t> data = ServerData(stamp, {});
-    ASSERT_EQ(store.HandlePacket(reinterpret_cast<const u16*>(data.data()), int(data.size())), 1);
+    ASSERT_EQ(store.OnPacket(reinterpret_cast<const u16*>(data.data()), int(data.size())), 1);
   }
   // The 2048 bytes filed for the character, without the checksum byte.
   std::vector<uint8_t> Record() const {
@@ -296,13 +296,13 @@ TEST_F(GameHelperConfigTest, ServerDataOfTheWrongSizeOrTypeIsIgnored) {
   };
   for (const Case& c : cases) {
     CGameHelperConfig store;
-    EXPECT_EQ(store.HandlePacket(reinterpret_cast<const u16*>(c.data.data()), int(c.data.size())), c.result)
+    EXPECT_EQ(store.OnPacket(reinterpret_cast<const u16*>(c.data.data()), int(c.data.size())), c.result)
         << c.label;
     EXPECT_EQ(store.GetServerStamp(), 0u) << c.label;
     Grant(store);
     EXPECT_EQ(store.GetValue(22), 0) << c.label;
   }
-  EXPECT_EQ(config.HandlePacket(nullptr, kDataSize), 0);
+  EXPECT_EQ(config.OnPacket(nullptr, kDataSize), 0);
 }
 
 TEST_F(GameHelperConfigTest, ServerPairsEndAtKeyZero) {

@@ -32,6 +32,7 @@ struct FakeGameData : IGameData {
   const char* GetPlayerName() override { return playerName.c_str(); }
   int GetMapId() override { return 0; }
   int HasSummonedSoul() override { return soulOut; }
+  int GetCharacterNumber() override { return 0; }
   std::string playerName;
   int soulOut = 0;
 };

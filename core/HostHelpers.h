@@ -1,0 +1,138 @@
+// Short answers about the game state the host owns, and a few shared actions. Every
+// function tests the host and each service, data object and record on its path and
+// answers a neutral value (0, -1, null or an empty text) when one is missing.
+// Object ids travel as two halves (low, high); both all ones mean no object.
+#pragma once
+
+#include "core/GameHost.h"
+
+class CDataArchive;
+class XWindow;
+class XButton;
+struct IntPair;
+struct SGuid;
+
+// ---- Messages ---------------------------------------------------------------------------------
+// size is the caller's buffer size; the host is told no more than the text it holds.
+int ShowSystemMsg(const char* text, int size);
+// Sends the archive's message through the host, only when every write of it fitted.
+int SendArchive(CDataArchive& archive);
+void SendTaggedMsg(u16 msgType, const void* body, int len);
+int CheckEquipLock();  // 0 (after a message) while the equipment lock is on
+
+// ---- Item records ---------------------------------------------------------------------------
+const char* GetItemName(int itemTypeId);
+int GetItemMainType(int itemTypeId);
+int GetItemMaxStack(int itemTypeId);
+int IsMountItem(int itemTypeId);
+int IsEquipSubtype35To41(int itemTypeId);
+int IsWarSoulEquip(u32 itemTypeId);
+int GetEquipSetId(int itemTypeId);
+IBitmap* GetItemIcon(int itemTypeId);
+IBitmap* GetItemIconOrDefault(int itemTypeId);
+const SActorDef* GetPetTemplate(int templateId);
+
+// ---- The player's bags ------------------------------------------------------------------------
+IItemContainer* GetMainBag();
+int GetItemCount(int itemTypeId);
+int CountFreeBagSlots();
+int CountUnusedItems(int itemTypeId);
+IMountData* GetMountData();
+
+// ---- Objects by id ----------------------------------------------------------------------------
+IGameObject* GetObject(u32 low, u32 high);   // no check of the id itself
+IGameObject* FindObject(u32 low, u32 high);  // refuses the all-ones id
+int GetObjectKind(u32 low, u32 high);
+int IsObjectDead(u32 low, u32 high);
+IGameObject* GetItemObject(u32 low, u32 high);
+IGameObject* FindCharacter(u32 low, u32 high);
+IObjectStatus* QueryObjectStatus(u32 low, u32 high);
+int GetItemSocketCount(u32 low, u32 high);
+int IsEquipAttr5Empty(u32 low, u32 high);
+int IsItemRecordEmpty(u32 low, u32 high);
+int IsDroppable(u32 low, u32 high);
+int IsIngotItem(u32 low, u32 high);
+int IsEquipUnusable(u32 low, u32 high);  // 1 greys the equipment's icon
+int IsSummonedCreature(u32 low, u32 high);
+int IsPetCategory234(u32 low, u32 high);
+int GetCharacterExtra(u32 low, u32 high);  // non-zero marks an enemy
+int IsFriendlyCharacter(u32 low, u32 high);
+int CheckActorFlag(u32 low, u32 high);
+int CountEquippedSetItems(IGameData* data, int setId);
+int CountActiveSetItems(IGameData* data, int setId);
+int IsStateItem(u32 low, u32 high);
+int HasItemState(IGameObject* item);
+int GetMountItemState(IViewBoxItem* entry);
+
+// ---- Skills, camp, states and pets of the player ------------------------------------------------
+IDataObject* GetDataObject(IGameData* data, int id);
+int GetSkillLevel(u16 skillId);
+int HasSkill(u16 skillId);
+int CheckSkillState(int skillId);
+int GetCurrentForm();
+int GetFormSkillSwitch();
+int GetCultivationLevel();
+int GetFreeCultivationLevels();
+int GetCamp(IGameData* data);
+int GetCampValue();
+const char* GetCampName(IGameData* data);
+int HasCampCultivation(IGameData* data);
+IWorkSkill* GetWorkSkillByType(u8 type);
+IWorkSkill* GetWorkSkill(u8 type);
+int GetSkillValue(u16 skillId, u16 level);
+int HasState(int stateId);
+int HasStateOf(IGameData* data, int stateId);
+IPetData* GetPetData();
+IPetInfo* GetCurrentPetInfo();
+IPetInfo* GetPetInfo(const SGuid* key);
+IGameObject* GetCurrentPet();
+int CountSummonedPets(IGameData* data);
+int IsTeamLeader();
+
+// ---- The skill table ------------------------------------------------------------------------
+int IsPassiveSkill(int skillId);
+int GetSkillUseType(int skillId);
+int GetActiveSkillUseType(int skillId);
+int IsPassivePetSkill(int skillId);
+const char* GetSkillDesc(int skillId);
+IBitmap* GetSkillIcon(int skillId, int index);
+IBitmap* GetPetSkillIcon(int skillId, int index);
+IBitmap* GetSkillIconByIndex(int skillId, int index);
+IBitmap* GetPetSkillDefIcon(int petSkillId, int unused, int index);
+
+// ---- Icons ------------------------------------------------------------------------------------
+// Cached per icon id for the life of the process: the host is asked once.
+IBitmap* GetIconImage(u32 iconId);
+IBitmap* GetDefaultIcon();
+IBitmap* LoadIconImage(u32 iconId);  // not cached
+// Icon i of the comma-separated ids goes on buttons[i] in all its states; the text is
+// not modified.
+void SetButtonIcons(XButton** buttons, const char* iconIds, int count);
+
+// ---- Windows, through the window manager --------------------------------------------------------
+void ToggleOccupationWnd();
+void ToggleCultivationWnd();
+void ShowCultivationWnd(int show);
+void TogglePetWnd(int wndId);
+void MoveWndToWnd(XWindow* wnd, int refWndId);
+
+// ---- Texts and numbers --------------------------------------------------------------------------
+// Every function writing into a char array takes its capacity and never writes past it.
+void SetNumberText(XWindow* wnd, int value);
+void SetMoneyTexts(XWindow* wnds[3], u32 money);
+void FormatMoney(char* out, int size, u32 money);
+// Inserts at byte position; 0 and text unchanged when the result would not fit.
+int StrInsert(char* text, int size, const char* insert, int position);
+void StrRemoveChar(const char* source, char* dest, int size, char ch);
+void FormatGuid(char* out, int size, const SGuid* key);
+void SplitMinutes(IntPair* pair, int seconds);
+const char* GetOfficialRankName(int rank);
+const char* GetOccupationName(int occupation);
+const char* GetClanPositionName(int position);
+int IsSpecialMap(int mapId);
+int Clamp(int value, int low, int high);
+int RandomBelow(int n);
+// price x rate / 100, the rate in percent from the feature switch (1 without it).
+int ApplyPriceRate(int price);
+int ApplyPriceRate2(int price);
+

@@ -1,0 +1,83 @@
+#include "core/Utility.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/HostPtr.h"
+
+namespace {
+
+constexpr int kFormatBuffer = 4096;
+constexpr int kGridSide = 33;
+constexpr int kTickMs = 1000;
+constexpr int kCountedMs = 10000;
+
+std::string FormatV(const char* format, va_list args) {
+  char text[kFormatBuffer] = {};
+  vsnprintf(text, sizeof text, format, args);
+  return text;
+}
+
+}  // namespace
+
+std::string StrFormat(const char* format, ...) {
+  if (!format) return std::string();
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatV(format, args);
+  va_end(args);
+  return text;
+}
+
+void StrFormatTo(std::string& out, const char* format, ...) {
+  if (!format) return;
+  va_list args;
+  va_start(args, format);
+  out = FormatV(format, args);
+  va_end(args);
+}
+
+CDistanceTable::CDistanceTable() : m_pTable(new int[kGridSide * kGridSide]) {
+  for (int dy = 0; dy < kGridSide; ++dy) {
+    for (int dx = 0; dx < kGridSide; ++dx) {
+      double w = dx * m_nCellWidth;
+      double h = dy * m_nCellHeight;
+      m_pTable[dy * kGridSide + dx] = int(pow(w * w + h * h, 0.5));
+    }
+  }
+}
+
+CDistanceTable::~CDistanceTable() { delete[] m_pTable; }
+
+int CDistanceTable::GetDistance(int x1, int y1, int x2, int y2) const {
+  int dx = std::abs(x1 - x2) / m_nCellWidth;
+  int dy = std::abs(y1 - y2) / m_nCellHeight;
+  if (dx > m_nColumns || dy > m_nRows) return kFar;
+  return m_pTable[dy * kGridSide + dx];
+}
+
+void CCountdownTimer::OnTimer(int) {
+  m_nRemaining -= kTickMs;
+  if (m_nRemaining <= 0) {
+    // Without a sink the countdown still ends at zero instead of running on.
+    if (m_pSink) m_pSink->OnTimeOut();
+    Stop();
+  } else if (m_pSink && m_nRemaining <= kCountedMs) {
+    m_pSink->OnSecondsLeft(m_nRemaining / kTickMs);
+  }
+}
+
+void CCountdownTimer::Start(const char* name) {
+  if (g_pGameHost && g_pGameHost->m_pTimers) g_pGameHost->m_pTimers->SetTimer(0, this, kTickMs, name);
+}
+
+void CCountdownTimer::Stop() {
+  if (g_pGameHost && g_pGameHost->m_pTimers) g_pGameHost->m_pTimers->KillTimer(0, this);
+  m_nRemaining = kFullMs;
+}
+
+CRandomGen::CRandomGen() { srand(GetTickCount()); }
+
+int CRandomGen::operator()(int n) const { return n < 1 ? 0 : rand() % n; }

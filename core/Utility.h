@@ -1,0 +1,113 @@
+// Small pieces that windows of every subsystem share: the 16-bit colour, bounded text
+// formatting, the distance grid, the seconds countdown and plain zero-filled records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/orlith/TimeAxis.h"
+
+// A colour in RGB565, the widget library's colour type.
+struct WPixel {
+  WPixel(int r, int g, int b) : value(uint16_t((((r >> 3) & 31) << 11) | (((g >> 2) & 63) << 5) | ((b >> 3) & 31))) {}
+  operator uint16_t() const { return value; }
+  uint16_t value;
+};
+
+// The formatted text, at most 4095 characters; empty for a null format.
+std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// As StrFormat into out; a null format leaves out untouched.
+void StrFormatTo(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
+class CDistanceTable {
+ public:
+  static constexpr int kFar = 0x7FFFFFFF;
+
+  CDistanceTable();
+  CDistanceTable(const CDistanceTable&) = delete;
+  CDistanceTable& operator=(const CDistanceTable&) = delete;
+  virtual ~CDistanceTable();
+
+  int GetDistance(int x1, int y1, int x2, int y2) const;
+
+ private:
+  int* m_pTable;
+  int m_nColumns = 32;
+  int m_nRows = 32;
+  int m_nCellWidth = 1;
+  int m_nCellHeight = 1;
+};
+
+class ICountdownSink {
+ public:
+  virtual void OnTimeOut() = 0;
+  virtual void OnSecondsLeft(int seconds) = 0;
+
+ protected:
+  ~ICountdownSink() = default;
+};
+
+// Five minutes in one-second ticks of the host's timer: silent until ten seconds are
+// left, then each second, then the time-out.
+class CCountdownTimer : public ITimerCallback {
+ public:
+  static constexpr int kFullMs = 300000;
+
+  explicit CCountdownTimer(ICountdownSink* sink) : m_pSink(sink) {}
+  // Does not kill the timer: the owning window stops it when it is hidden.
+  virtual ~CCountdownTimer() = default;
+
+  void OnTimer(int timerId) override;
+  // Continues from the remaining time; only Stop resets it.
+  void Start(const char* name);
+  void Stop();
+  int GetRemaining() const { return m_nRemaining; }
+
+ private:
+  ICountdownSink* m_pSink;
+  int m_nRemaining = kFullMs;
+};
+
+// The key of a server object; the records below start all zero, they have no padding.
+struct SGuid {
+  bool operator==(const SGuid& o) const {
+    return data1 == o.data1 && data2 == o.data2 && data3 == o.data3 && data4 == o.data4 && data5 == o.data5;
+  }
+  bool operator!=(const SGuid& o) const { return !(*this == o); }
+
+  uint32_t data1 = 0;
+  uint16_t data2 = 0;
+  uint16_t data3 = 0;
+  uint32_t data4 = 0;
+  uint32_t data5 = 0;
+};
+static_assert(sizeof(SGuid) == 16, "object key layout");
+
+struct IntPair {
+  int32_t first = 0;
+  int32_t second = 0;
+};
+static_assert(sizeof(IntPair) == 8, "pair layout");
+
+struct IntTriple {
+  int32_t a = 0;
+  int32_t b = 0;
+  int32_t c = 0;
+};
+static_assert(sizeof(IntTriple) == 12, "triple layout");
+
+// The request record handed whole to the work-skill data object.
+struct SWorkSkillReq {
+  uint16_t mode = 0;
+  uint16_t value = 0;
+  uint8_t data[28] = {};  // each work-skill window's own fields
+};
+static_assert(sizeof(SWorkSkillReq) == 32, "work-skill request layout");
+
+// A random source for std-style shuffles; each one seeds the C library generator.
+class CRandomGen {
+ public:
+  CRandomGen();
+  int operator()(int n) const;  // 0..n-1; 0 for n below 1
+};

@@ -1,0 +1,33 @@
+// The client's copy of who holds each of the 49 powers (strongholds) of the power
+// map, and the question other windows ask of it: which power does the player rule?
+#pragma once
+
+#include <vector>
+
+#include "core/GameHost.h"
+
+#pragma pack(push, 1)
+struct SPowerRecord {
+  u8 number;  // 1..49: the power, its city and its territory id
+  u8 side;
+  u8 occupied;
+  u16 signUpCount;
+  u32 rulerId;  // compared with IGameData::GetCharacterNumber
+  u32 reserved;
+  char holderName[32];
+  char secondName[32];
+  char rulerName[32];  // compared without regard to case with the player's name
+};
+#pragma pack(pop)
+static_assert(sizeof(SPowerRecord) == 109);
+
+constexpr int kPowerCount = 49;
+
+// Empty until a power map window exists; then kPowerCount records, record i for power i + 1.
+extern std::vector<SPowerRecord> g_PowerRecords;
+
+// Empties the table and gives it kPowerCount zeroed records (each new power map window).
+void ResetPowerRecords();
+int IsPowerLedByPlayer(const SPowerRecord& record, int playerKey);
+// The number of the first power the player rules, or 0.
+u8 GetLedPowerState();

@@ -1,0 +1,55 @@
+// Log lines and the storage library's file systems, as the host sees them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/FileSystem.h"
+#include "core/Logging.h"
+#include "platform/win32/Win32Host.h"
+#include "tests/support/ModuleFixture.h"
+
+TEST_F(ModuleTest, LogLinesAreCutTo2047Bytes) {
+  ILogger* logger = &m_host->m_logger;
+  LogPrintf(&logger, "%s", std::string(3000, 'x').c_str());
+  std::vector<std::string> logs = Records("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0], std::string(2047, 'x'));
+}
+
+TEST_F(ModuleTest, WithoutALoggerLinesGoToTheDebuggerOutput) {
+  ILogger* none = nullptr;
+  std::vector<std::string> seen;
+  Win32_SetDebugSink([](const char* text, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->push_back(text); },
+                     &seen);
+  DebugPrintf(&none, kDebugColour, "CLoginWnd::OnOK %d", 3);
+  Win32_SetDebugSink(nullptr, nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"CLoginWnd::OnOK 3", "\r\n"}));
+}
+
+TEST_F(ModuleTest, FileSystemsShareTheHoldersLibrary) {
+  CLibraryHolder holder;
+  IFileSystem* a = nullptr;
+  IFileSystem* b = nullptr;
+  ASSERT_EQ(CreateFileSystem(&holder, &a, "Data\\pic", 0, nullptr, 0), 1);
+  HMODULE loaded = holder.m_hModule;
+  ASSERT_EQ(CreateFileSystem(&holder, &b, "Data\\scp", 0, nullptr, 0), 1);
+  EXPECT_EQ(holder.m_hModule, loaded);
+  IFile* file = b->OpenFile("WINDOW.res");
+  EXPECT_NE(file, nullptr);
+  if (file) file->Release();
+  a->Release();
+  b->Release();
+}
+
+TEST_F(ModuleTest, AMissingStorageLibraryLeavesTheOutputAlone) {
+  std::string empty = WorkPath("nolibs");
+  std::filesystem::create_directory(empty);
+  Win32_SetLibraryDir(empty.c_str());
+  CLibraryHolder holder;
+  IFileSystem* out = reinterpret_cast<IFileSystem*>(0x1);
+  EXPECT_EQ(CreateFileSystem(&holder, &out, "Data\\pic", 0, nullptr, 0), 0);
+  Win32_SetLibraryDir(nullptr);
+  EXPECT_EQ(out, reinterpret_cast<IFileSystem*>(0x1));
+  EXPECT_TRUE(HasRecord("debug", "Can not load Storebank.dll"));
+}

@@ -1,0 +1,99 @@
+// The shared small pieces: colours, bounded formatting, the distance grid and the
+// countdown on the host's timer.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/Utility.h"
+#include "tests/core/ServicesFixture.h"
+
+namespace {
+
+TEST(WPixel, KeepsTheHighBitsOfEachChannel) {
+  struct {
+    int r, g, b;
+    uint16_t value;
+  } const cases[] = {
+      {255, 255, 255, 0xFFFF}, {255, 0, 0, 0xF800}, {0, 255, 0, 0x07E0},
+      {0, 0, 255, 0x001F},     {7, 3, 7, 0},        {128, 64, 32, 0x8204},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(uint16_t(WPixel(c.r, c.g, c.b)), c.value) << c.r << "," << c.g << "," << c.b;
+  }
+}
+
+TEST(StrFormat, FormatsUpTo4095Characters) {
+  EXPECT_EQ(StrFormat(nullptr), "");
+  EXPECT_EQ(StrFormat("%d金 %s", 12, "ab"), "12金 ab");
+  std::string longText(5000, 'x');
+  EXPECT_EQ(StrFormat("%s", longText.c_str()).size(), 4095u);
+
+  std::string out = "kept";
+  StrFormatTo(out, nullptr);
+  EXPECT_EQ(out, "kept");
+  StrFormatTo(out, "%03d", 7);
+  EXPECT_EQ(out, "007");
+}
+
+TEST(DistanceTable, WholeDistancesWithin32Cells) {
+  CDistanceTable table;
+  EXPECT_EQ(table.GetDistance(0, 0, 1, 1), 1);
+  EXPECT_EQ(table.GetDistance(10, 10, 42, 42), 45);
+  EXPECT_EQ(table.GetDistance(42, 42, 10, 10), 45);
+  EXPECT_EQ(table.GetDistance(3, 4, 0, 0), 5);
+  EXPECT_EQ(table.GetDistance(0, 0, 32, 0), 32);
+  EXPECT_EQ(table.GetDistance(0, 0, 33, 0), 0x7FFFFFFF);
+  EXPECT_EQ(table.GetDistance(0, 40, 0, 0), 0x7FFFFFFF);
+}
+
+TEST(Records, StartAllZero) {
+  SGuid a, b;
+  EXPECT_TRUE(a == b);
+  b.data3 = 1;
+  EXPECT_FALSE(a == b);
+  b = SGuid();
+  b.data5 = 1;
+  EXPECT_TRUE(a != b);
+  const uint8_t zero[32] = {};
+  SWorkSkillReq req;
+  EXPECT_EQ(memcmp(&req, zero, sizeof req), 0);
+  IntTriple triple;
+  EXPECT_EQ(memcmp(&triple, zero, sizeof triple), 0);
+}
+
+class Sink final : public ICountdownSink {
+ public:
+  void OnTimeOut() override { seen.push_back("timeout"); }
+  void OnSecondsLeft(int seconds) override { seen.push_back(std::to_string(seconds)); }
+  std::vector<std::string> seen;
+};
+
+class CountdownTest : public ServicesTest {};
+
+TEST_F(CountdownTest, ReportsTheLastTenSecondsThenTimesOut) {
+  Sink sink;
+  CCountdownTimer countdown(&sink);
+  countdown.Start("compose");
+  m_host->m_timers.Advance(289000);
+  EXPECT_TRUE(sink.seen.empty());
+  m_host->m_timers.Advance(11000);
+  EXPECT_EQ(sink.seen, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "timeout"}));
+  EXPECT_FALSE(m_host->m_timers.IsRunning(0, &countdown));
+  EXPECT_EQ(countdown.GetRemaining(), CCountdownTimer::kFullMs);
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"set 0 1000 compose", "kill 0 1000 compose"}));
+}
+
+TEST_F(CountdownTest, StartContinuesAndAMissingSinkStillStopsAtZero) {
+  CCountdownTimer countdown(nullptr);
+  countdown.Start("t");
+  m_host->m_timers.Advance(5000);
+  countdown.Start("t");
+  EXPECT_EQ(countdown.GetRemaining(), CCountdownTimer::kFullMs - 5000);
+  m_host->m_timers.Advance(295000);
+  EXPECT_FALSE(m_host->m_timers.IsRunning(0, &countdown));
+  EXPECT_EQ(countdown.GetRemaining(), CCountdownTimer::kFullMs);
+}
+
+}  // namespace
