@@ -93,6 +93,28 @@ class CFiredRecorder final : public IWndListener {
   int m_eventId;
 };
 
+// The answer a window would get from the message box or the input box:
+// "callback 10 RESULT PARAM CHECKED", or "callback 20 3 TEXT" for a typed text.
+class CBoxRecorder final : public IMsgBoxCallback {
+ public:
+  explicit CBoxRecorder(CTrace* trace) : m_pTrace(trace) {}
+
+  int OnMsgBoxResult(int wndId, int result, int param, int checked) override {
+    std::string text = std::to_string(wndId) + " " + std::to_string(result) + " ";
+    if (wndId == 20 && result == 3) {
+      const char* typed = reinterpret_cast<const char*>(intptr_t(param));
+      text += typed ? std::string(typed, size_t(checked > 0 ? checked : 0)) : std::string("(null)");
+    } else {
+      text += std::to_string(param) + " " + std::to_string(checked);
+    }
+    m_pTrace->Add("callback", text);
+    return 1;
+  }
+
+ private:
+  CTrace* m_pTrace;
+};
+
 CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
     : m_pHost(host), m_create(create), m_visible(kWindowIdCount, 0) {
   m_handlers = {
@@ -103,6 +125,7 @@ CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
       {"key", &CPlayer::OnKey},          {"message", &CPlayer::OnMessage},   {"send", &CPlayer::OnSend},
       {"listen", &CPlayer::OnListen},    {"server", &CPlayer::OnServer},     {"packet", &CPlayer::OnPacket},
       {"tick", &CPlayer::OnTick},        {"set", &CPlayer::OnSet},           {"expect", &CPlayer::OnExpect},
+      {"msgbox", &CPlayer::OnMsgBox},    {"inputbox", &CPlayer::OnInputBox},
   };
   m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);
 }
@@ -378,6 +401,47 @@ bool CPlayer::OnSend(const ScenarioStep& step) {
     return false;
   int answer = module->SendEvent(int(id), int(event), p1, p2);
   m_pHost->m_trace.Add("answer", std::to_string(answer));
+  return true;
+}
+
+// Optional integer arguments from arg on: missing ones keep their defaults.
+bool CPlayer::Numbers(const ScenarioStep& step, size_t arg, std::vector<int*> values) {
+  for (size_t i = 0; i < values.size() && arg + i < step.args.size(); ++i) {
+    long long v;
+    if (!Number(step, arg + i, &v)) return false;
+    *values[i] = int(v);
+  }
+  return true;
+}
+
+CBoxRecorder* CPlayer::NewBoxRecorder() {
+  m_boxRecorders.push_back(std::make_unique<CBoxRecorder>(&m_pHost->m_trace));
+  return m_boxRecorders.back().get();
+}
+
+// msgbox "TEXT" B1 B2 B3 [TAG PARAM CHECKED "CHECKTEXT"]: a question as a window asks it.
+bool CPlayer::OnMsgBox(const ScenarioStep& step) {
+  IVaskel* module = Module(step);
+  std::string text, checkText;
+  int b1 = 0, b2 = 0, b3 = 0, tag = 0, param = 0, checked = 0;
+  if (!module || !NeedArgs(step, 2) || !ToGbk(step, step.args[0].text, &text) ||
+      !Numbers(step, 1, {&b1, &b2, &b3, &tag, &param, &checked}))
+    return false;
+  if (step.args.size() > 7 && !ToGbk(step, step.args[7].text, &checkText)) return false;
+  module->MessageBox(text.c_str(), b1, b2, b3, NewBoxRecorder(), nullptr, param, checked, tag,
+                     checkText.empty() ? nullptr : checkText.c_str());
+  return true;
+}
+
+// inputbox "PROMPT" MAXLEN [DIGITS ALLOWEMPTY PASSWORD TAG]
+bool CPlayer::OnInputBox(const ScenarioStep& step) {
+  IVaskel* module = Module(step);
+  std::string prompt;
+  int maxLen = 0, digits = 0, allowEmpty = 0, password = 0, tag = 0;
+  if (!module || !NeedArgs(step, 2) || !ToGbk(step, step.args[0].text, &prompt) ||
+      !Numbers(step, 1, {&maxLen, &digits, &allowEmpty, &password, &tag}))
+    return false;
+  module->InputBox(prompt.c_str(), NewBoxRecorder(), maxLen, digits, allowEmpty, password, tag);
   return true;
 }
 

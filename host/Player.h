@@ -14,6 +14,7 @@
 #include "platform/host/WorkFolder.h"
 
 class CFiredRecorder;
+class CBoxRecorder;
 
 class CPlayer {
  public:
@@ -70,6 +71,10 @@ class CPlayer {
   bool OnTick(const ScenarioStep& step);
   bool OnSet(const ScenarioStep& step);
   bool OnExpect(const ScenarioStep& step);
+  bool OnMsgBox(const ScenarioStep& step);
+  bool OnInputBox(const ScenarioStep& step);
+  bool Numbers(const ScenarioStep& step, size_t arg, std::vector<int*> values);
+  CBoxRecorder* NewBoxRecorder();
 
   CStandInHost* m_pHost;
   ProcCreateVaskelDLL m_create;
@@ -82,5 +87,6 @@ class CPlayer {
   std::vector<char> m_visible;  // by position in the window id table
   CWorkFolder::Snapshot m_files;
   std::vector<std::unique_ptr<CFiredRecorder>> m_recorders;
+  std::vector<std::unique_ptr<CBoxRecorder>> m_boxRecorders;
   std::vector<std::unique_ptr<std::vector<u8>>> m_blobs;  // event data the module may keep pointers to
 };

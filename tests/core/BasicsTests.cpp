@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/FileSystem.h"
@@ -52,4 +54,30 @@ TEST_F(ModuleTest, AMissingStorageLibraryLeavesTheOutputAlone) {
   Win32_SetLibraryDir(nullptr);
   EXPECT_EQ(out, reinterpret_cast<IFileSystem*>(0x1));
   EXPECT_TRUE(HasRecord("debug", "Can not load Storebank.dll"));
+}
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The module and every library beside it are 32-bit i386 ELF files, and the module's
+// texts are GBK bytes.
+TEST(Build, LibrariesAre32BitAndTextsAreGbk) {
+  std::string bin = std::filesystem::canonical("/proc/self/exe").parent_path();
+  for (const char* name : {"libvaskel.so", "liborlith.so", "libwin32.so", "libEasel.so", "libStorebank.so",
+                           "libAssetry.so", "libBasalt.so"}) {
+    SCOPED_TRACE(name);
+    std::string bytes = ReadAll(bin + "/" + name);
+    ASSERT_GE(bytes.size(), 20u);
+    EXPECT_EQ(bytes.substr(0, 4), "\x7f" "ELF");
+    EXPECT_EQ(bytes[4], 1) << "ELFCLASS32";
+    EXPECT_EQ(uint8_t(bytes[18]) | uint8_t(bytes[19]) << 8, 3) << "EM_386";
+  }
+  std::string module = ReadAll(bin + "/libvaskel.so");
+  EXPECT_NE(module.find("\xB4\xB0\xBF\xDA" "ID:%u"), std::string::npos) << "窗口ID:%u in GBK";
 }
