@@ -112,16 +112,8 @@ uint32_t XDesktop::RouteMessage(uint32_t msg, uint32_t wParam, long lParam) {
   }
 }
 
-// Whether w is still in the tree under root; compares pointers only, so a window that
-// a handler deleted is safe to ask about.
-static bool Holds(const XWindow* root, const XWindow* w) {
-  if (!w) return false;
-  for (int i = 0; i < root->GetChildCount(); ++i) {
-    const XWindow* c = root->GetChild(i);
-    if (c == w || Holds(c, w)) return true;
-  }
-  return false;
-}
+// Whether w is still in the tree under root; safe on a window that a handler deleted.
+static bool Holds(XWindow* root, XWindow* w) { return w != root && XWindow::IsLive(w) && InSubtree(w, root); }
 
 // Whether a window may take input now.
 static bool TakesInput(XWindow* w) { return w && w->IsReallyVisible() && w->IsEnabled(); }

@@ -1,6 +1,7 @@
 #include "platform/orlith/XWindow.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Paint.h"
@@ -9,9 +10,19 @@
 
 using namespace orlith;
 
-XWindow::XWindow() = default;
+// Every window that exists, so that input routing can tell whether a handler deleted
+// one without touching it.
+static std::unordered_set<const XWindow*>& LiveWindows() {
+  static std::unordered_set<const XWindow*> live;
+  return live;
+}
+
+bool XWindow::IsLive(const XWindow* w) { return w && LiveWindows().count(w) != 0; }
+
+XWindow::XWindow() { LiveWindows().insert(this); }
 
 XWindow::~XWindow() {
+  LiveWindows().erase(this);
   // Detached first, so that the desktop forgets the whole subtree while the chain
   // up to it still exists; then the children go, topmost first.
   if (m_pParent) m_pParent->RemoveWindow(this);
@@ -126,18 +137,26 @@ void XWindow::SetParent(XWindow* parent) { m_pParent = parent; }
 
 int XWindow::GetWindowType() { return m_type; }
 
+// The children from the top down (topmost-flagged ones above the others) until fn
+// answers a window; no copy of the list: hit tests run for every mouse message.
+template <class Fn>
+static XWindow* FromTheTop(const std::vector<XWindow*>& children, Fn fn) {
+  for (bool topmost : {true, false})
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (bool((*it)->IsTopmost()) == topmost)
+        if (XWindow* found = fn(*it)) return found;
+  return nullptr;
+}
+
 XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
-  std::vector<XWindow*> order = GetZOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    XWindow* c = *it;
-    if (!c->m_bVisible || !c->m_bEnabled || !c->PtInWindow(x, y)) continue;
-    XWindow* hit = c->GetChildWindowFromPoint(x, y);
+  XWindow* hit = FromTheTop(m_children, [x, y](XWindow* c) -> XWindow* {
+    if (!c->m_bVisible || !c->m_bEnabled || !c->PtInWindow(x, y)) return nullptr;
+    XWindow* below = c->GetChildWindowFromPoint(x, y);
     // A transparent window lets the point through to what lies below it, unless
     // one of its own children took it.
-    if (hit == c && c->IsTransparent()) continue;
-    return hit;
-  }
-  return this;
+    return below == c && c->IsTransparent() ? nullptr : below;
+  });
+  return hit ? hit : this;
 }
 
 void XWindow::SetResObject(IResObject* res) { m_pRes = res; }
@@ -266,13 +285,14 @@ void XWindow::UnRegisterAccelKey(uint32_t key, uint32_t modifier) {
 
 // Hit test below w that leaves skip (and, with skipChildren, everything under it) out.
 static XWindow* HitSkipping(XWindow* w, int x, int y, const XWindow* skip, bool skipChildren) {
-  std::vector<XWindow*> order = w->GetZOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    XWindow* c = *it;
-    if (!c->IsVisible() || !c->IsEnabled() || !c->PtInWindow(x, y)) continue;
-    if (c == skip && skipChildren) continue;
-    if (XWindow* hit = HitSkipping(c, x, y, skip, skipChildren)) return hit;
-  }
+  std::vector<XWindow*> children;
+  for (int i = 0; i < w->GetChildCount(); ++i) children.push_back(w->GetChild(i));
+  XWindow* hit = FromTheTop(children, [&](XWindow* c) -> XWindow* {
+    if (!c->IsVisible() || !c->IsEnabled() || !c->PtInWindow(x, y)) return nullptr;
+    if (c == skip && skipChildren) return nullptr;
+    return HitSkipping(c, x, y, skip, skipChildren);
+  });
+  if (hit) return hit;
   return w == skip || w->IsTransparent() ? nullptr : w;
 }
 

@@ -154,6 +154,8 @@ class ORLITH_API XWindow {
   void SetName(const char* name) { m_name = name ? name : ""; }
   const char* GetName() const { return m_name.c_str(); }
   BOOL PtInWindow(int x, int y) const;
+  // Whether w points at a window that exists; safe on a deleted one.
+  static bool IsLive(const XWindow* w);
   // The children in painting order: topmost-flagged ones above the others.
   std::vector<XWindow*> GetZOrder() const;
   // The font text is drawn with: its own, else the desktop's.
