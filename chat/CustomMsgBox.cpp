@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kTimerId = 0;
 constexpr int kButtonTop = 120;
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 23;
@@ -30,14 +29,7 @@ struct SButtonPress : Signal0::Connection {
   const void* Target() const override { return box; }
 };
 
-ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
-
 }  // namespace
-
-CCustomMsgBox::~CCustomMsgBox() {
-  if (m_bTimer)
-    if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
-}
 
 int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pHelper = helper;
@@ -55,47 +47,21 @@ int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   return 1;
 }
 
-void CCustomMsgBox::ShowSelf(int mode) {
-  if (IVaskel* vaskel = g_pGameHost ? g_pGameHost->m_pVaskel : nullptr)
-    vaskel->ShowWnd(MSGBOX_WND, mode);
-  else
-    SetVisible(mode == 5);
-}
-
-void CCustomMsgBox::ShowNextIfIdle() {
-  if (!IsVisible() && m_nMode == 1 && !m_queue.empty()) ShowRequest(&m_queue.front());
-}
-
 int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
-    case 6: {
-      if (p2 != int(sizeof(SMsgBoxRequest)) || !p1) return 0;
-      SMsgBoxRequest req;
-      memcpy(&req, reinterpret_cast<const void*>(intptr_t(p1)), sizeof req);
-      // The texts are shown as zero-terminated whatever the sender wrote.
-      req.text[sizeof req.text - 1] = 0;
-      req.checkText[sizeof req.checkText - 1] = 0;
-      m_queue.push_back(req);
-      ShowNextIfIdle();
-      return 0;
-    }
-    case 8:
-      if (p1 == 2) {
-        m_nMode = 0;
-      } else {
-        m_nMode = 1;
+    case 6:
+      if (SMsgBoxRequest* req = PushRequest(p1, p2)) {
+        // The texts are shown as zero-terminated whatever the sender wrote.
+        req->text[sizeof req->text - 1] = 0;
+        req->checkText[sizeof req->checkText - 1] = 0;
         ShowNextIfIdle();
       }
       return 0;
+    case 8:
+      SetQueueMode(p1);
+      return 0;
     case 9:
-      if (ITimerService* timers = Timers()) {
-        if (p1 == 1) {
-          m_bTimer = timers->SetTimer(kTimerId, this, 200, "CCustomMsgBox::OnEvent") != 0;
-        } else {
-          timers->KillTimer(kTimerId, this);
-          m_bTimer = false;
-        }
-      }
+      SwitchTimer(p1);
       return 0;
     case 10:
       if (IsVisible() && !m_queue.empty() && p1) {
@@ -106,12 +72,10 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
       }
       return 0;
     case 11:
-      ShowSelf(0);
-      m_queue.clear();
-      m_pCallback = nullptr;
+      DropAll();
       return 0;
     case 12:
-      if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
+      StoreFrontTag(p1);
       return 0;
     case 13: {
       if (!IsVisible()) return 0;
@@ -193,20 +157,13 @@ void CCustomMsgBox::LayoutButtons() {
 
 void CCustomMsgBox::OnButton(int n) {
   if (n < 1 || n > 4) return;
-  IMsgBoxCallback* callback = m_pCallback;
   int param = m_nParam;
   int checked = m_nChecked;
   // A tick left over from an earlier question without check box does not count.
   if (m_pCheck->IsVisible() && m_pCheck->GetState() == 1) checked = 1;
-  m_pCallback = nullptr;
   m_nParam = 0;
   m_nChecked = 0;
-  ShowSelf(0);
-  // The request leaves before the answer goes out, so that a question the callback
-  // asks at once is queued behind the others and not mistaken for this one.
-  if (!m_queue.empty()) m_queue.pop_front();
-  if (callback) callback->OnMsgBoxResult(MSGBOX_WND, ButtonResult(n), param, checked);
-  ShowNextIfIdle();
+  Answer(ButtonResult(n), param, checked);
 }
 
 BOOL CCustomMsgBox::OnKeyDown(uint32_t key, uint32_t flags) {

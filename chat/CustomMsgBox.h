@@ -3,22 +3,19 @@
 // screen. The answer goes to the requester's IMsgBoxCallback.
 #pragma once
 
-#include <deque>
-
-#include "core/EventWnd.h"
+#include "chat/QueuedBox.h"
 #include "core/MsgBoxRequest.h"
 
 class XButton;
 class XChat;
 class XCheckBox;
 
-class CCustomMsgBox : public CEventGeneralWnd, public ITimerCallback {
+class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
  public:
   // Child ids; they must match client/layouts/chat.res.
   enum : int { CHILD_TEXT = 0, CHILD_BUTTON1 = 1, CHILD_BUTTON4 = 4, CHILD_CHECK = 5 };
 
-  CCustomMsgBox() = default;
-  ~CCustomMsgBox() override;
+  CCustomMsgBox() : CQueuedBox(MSGBOX_WND, "CCustomMsgBox::OnEvent") {}
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -30,26 +27,19 @@ class CCustomMsgBox : public CEventGeneralWnd, public ITimerCallback {
   // Presses button n (1..4) as a click does.
   void OnButton(int n);
 
-  size_t GetQueueSize() const { return m_queue.size(); }
   int GetDisplayedCount() const { return m_nDisplayed; }
   int GetDisplayed(int i) const { return m_displayed[i]; }
 
  private:
-  void ShowRequest(const SMsgBoxRequest* req);
+  void ShowRequest(const SMsgBoxRequest* req) override;
   void LayoutButtons();
-  void ShowNextIfIdle();
-  void ShowSelf(int mode);
 
   COrlithHelper* m_pHelper = nullptr;
   XChat* m_pText = nullptr;
   XButton* m_pButtons[4] = {};
   XCheckBox* m_pCheck = nullptr;
-  IMsgBoxCallback* m_pCallback = nullptr;
   int m_nParam = 0;
   int m_nChecked = 0;
   int m_displayed[3] = {};
   int m_nDisplayed = 0;
-  int m_nMode = 1;  // 1 on, 0 held
-  bool m_bTimer = false;
-  std::deque<SMsgBoxRequest> m_queue;
 };

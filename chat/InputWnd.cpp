@@ -1,24 +1,11 @@
 #include "chat/InputWnd.h"
 
-#include <cstring>
 #include <string>
 
-#include "core/HostPtr.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 
-namespace {
-
-constexpr int kTimerId = 0;
-
-ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
-IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
-
-}  // namespace
-
 CInputWnd::~CInputWnd() {
-  if (m_bTimer)
-    if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
   if (m_nWndId)
     if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(m_nWndId);
 }
@@ -39,53 +26,25 @@ int CInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
   return 1;
 }
 
-void CInputWnd::ShowSelf(int mode) {
-  if (IVaskel* vaskel = Manager())
-    vaskel->ShowWnd(INPUTBOX_WND, mode);
-  else
-    SetVisible(mode == 5);
-}
-
-void CInputWnd::ShowNextIfIdle() {
-  if (!IsVisible() && m_nMode == 1 && !m_queue.empty()) ShowRequest(&m_queue.front());
-}
-
 int CInputWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
-    case 5: {
-      if (p2 != int(sizeof(SInputBoxRequest)) || !p1) return 0;
-      SInputBoxRequest req;
-      memcpy(&req, reinterpret_cast<const void*>(intptr_t(p1)), sizeof req);
-      req.prompt[sizeof req.prompt - 1] = 0;
-      m_queue.push_back(req);
-      ShowNextIfIdle();
-      return 0;
-    }
-    case 6:
-      if (p1 == 2) {
-        m_nMode = 0;
-      } else {
-        m_nMode = 1;
+    case 5:
+      if (SInputBoxRequest* req = PushRequest(p1, p2)) {
+        req->prompt[sizeof req->prompt - 1] = 0;
         ShowNextIfIdle();
       }
       return 0;
+    case 6:
+      SetQueueMode(p1);
+      return 0;
     case 7:
-      if (ITimerService* timers = Timers()) {
-        if (p1 == 1) {
-          m_bTimer = timers->SetTimer(kTimerId, this, 200, "CInputWnd::OnEvent") != 0;
-        } else {
-          timers->KillTimer(kTimerId, this);
-          m_bTimer = false;
-        }
-      }
+      SwitchTimer(p1);
       return 0;
     case 8:
-      if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
+      StoreFrontTag(p1);
       return 0;
     case 9:
-      ShowSelf(0);
-      m_queue.clear();
-      m_pCallback = nullptr;
+      DropAll();
       return 0;
     case 99:
       if (p1 == 1 && m_pEdit) {
@@ -114,31 +73,17 @@ void CInputWnd::ShowRequest(const SInputBoxRequest* req) {
   ShowSelf(5);
 }
 
-// The request leaves before the answer goes out, so that a question the callback asks
-// at once is queued behind the others and not mistaken for this one.
-void CInputWnd::Answered() {
-  m_pCallback = nullptr;
-  ShowSelf(0);
-  if (!m_queue.empty()) m_queue.pop_front();
-}
-
 void CInputWnd::OnOK() {
   if (!m_pCallback) return;
   // A copy: the edit is emptied when the callback asks the next question.
   std::string text = m_pEdit->GetText();
   if (text.empty() && !m_bAllowEmpty) return;
-  IMsgBoxCallback* callback = m_pCallback;
-  Answered();
-  callback->OnMsgBoxResult(INPUTBOX_WND, INPUT_OK, int(reinterpret_cast<intptr_t>(text.c_str())), int(text.size()));
-  ShowNextIfIdle();
+  Answer(INPUT_OK, int(reinterpret_cast<intptr_t>(text.c_str())), int(text.size()));
 }
 
 void CInputWnd::OnCancel() {
   if (!m_pCallback) return;
-  IMsgBoxCallback* callback = m_pCallback;
-  Answered();
-  callback->OnMsgBoxResult(INPUTBOX_WND, INPUT_CANCEL, 0, 0);
-  ShowNextIfIdle();
+  Answer(INPUT_CANCEL, 0, 0);
 }
 
 BOOL CInputWnd::OnKeyDown(uint32_t key, uint32_t flags) {

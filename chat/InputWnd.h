@@ -3,20 +3,18 @@
 // text or the cancellation goes to the requester's IMsgBoxCallback.
 #pragma once
 
-#include <deque>
-
-#include "core/EventWnd.h"
+#include "chat/QueuedBox.h"
 #include "core/MsgBoxRequest.h"
 
 class XButton;
 class XEdit;
 
-class CInputWnd : public CEventGeneralWnd, public ITimerCallback {
+class CInputWnd : public CQueuedBox<SInputBoxRequest> {
  public:
   // Child ids; they must match client/layouts/chat.res.
   enum : int { CHILD_PROMPT = 0, CHILD_OK = 1, CHILD_CANCEL = 2, CHILD_EDIT = 3 };
 
-  CInputWnd() = default;
+  CInputWnd() : CQueuedBox(INPUTBOX_WND, "CInputWnd::OnEvent") {}
   ~CInputWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -28,22 +26,13 @@ class CInputWnd : public CEventGeneralWnd, public ITimerCallback {
   void OnSetFocus() override;
   void OnTimer(int timerId) override;
 
-  size_t GetQueueSize() const { return m_queue.size(); }
-
  private:
   void OnOK();
   void OnCancel();
-  void ShowRequest(const SInputBoxRequest* req);
-  void ShowNextIfIdle();
-  void ShowSelf(int mode);
-  void Answered();
+  void ShowRequest(const SInputBoxRequest* req) override;
 
   int m_nWndId = 0;
   XWindow* m_pPrompt = nullptr;
   XEdit* m_pEdit = nullptr;
-  IMsgBoxCallback* m_pCallback = nullptr;
   int m_bAllowEmpty = 0;
-  int m_nMode = 1;  // 1 on, 0 held
-  bool m_bTimer = false;
-  std::deque<SInputBoxRequest> m_queue;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 #include "platform/win32/Win32.h"
 
@@ -33,9 +34,8 @@ void LoadReportSettings() {
   GetPrivateProfileStringA("option", "servername", "UnKnow", g_szServerName, sizeof g_szServerName, path);
 
   // The agent is a setting of the client directory the host started us on.
-  char clientPath[MAX_PATH + 16];
-  snprintf(clientPath, sizeof clientPath, "%s\\config.ini", g_pGameHost ? g_pGameHost->m_szClientDir : dir);
-  GetPrivateProfileStringA("Option", "ReportAgent", kDefaultAgent, g_szAgent, sizeof g_szAgent, clientPath);
+  ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : dir, "ReportAgent", kDefaultAgent, g_szAgent,
+                   sizeof g_szAgent);
 }
 
 // The executable's file name without its folder.

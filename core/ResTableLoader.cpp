@@ -1,7 +1,6 @@
 #include "core/ResTableLoader.h"
 
-#include <cstdio>
-
+#include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 
 namespace {
@@ -11,10 +10,7 @@ constexpr const char* kDefaultTableKey = "tnzo";
 }  // namespace
 
 const char* GetTableResKey(const char* clientDir, char* out, int size) {
-  char path[MAX_PATH + 16];
-  snprintf(path, sizeof path, "%s\\config.ini", clientDir ? clientDir : ".");
-  GetPrivateProfileStringA("Option", "TableKey", kDefaultTableKey, out, DWORD(size), path);
-  return out;
+  return ReadClientOption(clientDir, "TableKey", kDefaultTableKey, out, size);
 }
 
 int CResTableLoader::Load() {

@@ -7,6 +7,7 @@
 
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "activities/PlayerLeadController.h"
+#include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
 #include "core/HostPtr.h"
@@ -39,10 +40,7 @@ void CopyCut(char* dst, size_t capacity, const char* src) {
 }  // namespace
 
 const char* GetWindowResKey(const char* clientDir, char* out, int size) {
-  char path[MAX_PATH + 16];
-  snprintf(path, sizeof path, "%s\\config.ini", clientDir ? clientDir : ".");
-  GetPrivateProfileStringA("Option", "WindowResKey", kDefaultWindowResKey, out, DWORD(size), path);
-  return out;
+  return ReadClientOption(clientDir, "WindowResKey", kDefaultWindowResKey, out, size);
 }
 
 CVaskel::CVaskel() : m_escWnds(std::begin(kEscWndOrder), std::end(kEscWndOrder)) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DataArchive.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "platform/win32/Win32.h"
 
@@ -256,8 +257,6 @@ void CGameHelperConfig::Save(bool send) {
 // ---- the server's copy ---------------------------------------------------------------------------
 
 void CGameHelperConfig::SendToServer() {
-  INetworkService* net = g_pGameHost ? g_pGameHost->m_pNetwork : nullptr;
-  if (!net) return;
   uint8_t buffer[4096];
   CDataArchive arch(buffer, sizeof buffer);
   arch.WriteValue(u16(5));
@@ -273,7 +272,7 @@ void CGameHelperConfig::SendToServer() {
   }
   static const uint8_t zeros[kPairBlockSize] = {};
   if (pairs < kMaxServerPairs) arch.Write(zeros, (kMaxServerPairs - pairs) * 6);
-  net->Send(buffer, arch.GetPosition());
+  SendArchive(arch);
 }
 
 void CGameHelperConfig::StartListen() {

@@ -1,0 +1,109 @@
+// The queue rules the message box and the input box share. Requests wait first in,
+// first out; the front one is on screen, and the next comes up when the box is idle:
+// hidden with the queue on. Each box keeps its own event numbers and maps them here.
+#pragma once
+
+#include <cstring>
+#include <deque>
+
+#include "core/EventWnd.h"
+#include "core/HostPtr.h"
+
+template <class Request>
+class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
+ public:
+  ~CQueuedBox() override {
+    if (m_bTimer)
+      if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
+  }
+
+  size_t GetQueueSize() const { return m_queue.size(); }
+
+ protected:
+  // The box is window boxId to the manager and to the requesters' callbacks; timerName
+  // is what its 200 ms timer is known by.
+  CQueuedBox(int boxId, const char* timerName) : m_nBoxId(boxId), m_szTimerName(timerName) {}
+
+  static ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
+  static IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
+
+  // Takes the request's callback and puts the box on screen with it.
+  virtual void ShowRequest(const Request* req) = 0;
+
+  // Mode 5 shows, 0 hides; without a manager the box does it itself.
+  void ShowSelf(int mode) {
+    if (IVaskel* vaskel = Manager())
+      vaskel->ShowWnd(m_nBoxId, mode);
+    else
+      SetVisible(mode == 5);
+  }
+
+  void ShowNextIfIdle() {
+    if (!IsVisible() && m_nMode == 1 && !m_queue.empty()) ShowRequest(&m_queue.front());
+  }
+
+  // The request event: a copy of a block of exactly the request's size goes to the back.
+  // The caller cuts its texts, then calls ShowNextIfIdle. Null for any other block.
+  Request* PushRequest(int p1, int p2) {
+    if (p2 != int(sizeof(Request)) || !p1) return nullptr;
+    m_queue.emplace_back();
+    memcpy(&m_queue.back(), reinterpret_cast<const void*>(intptr_t(p1)), sizeof(Request));
+    return &m_queue.back();
+  }
+
+  // The mode event: 2 holds the queue, anything else lets it go on.
+  void SetQueueMode(int p1) {
+    if (p1 == 2) {
+      m_nMode = 0;
+    } else {
+      m_nMode = 1;
+      ShowNextIfIdle();
+    }
+  }
+
+  // The timer event: 1 starts the box's timer, anything else stops it.
+  void SwitchTimer(int p1) {
+    ITimerService* timers = Timers();
+    if (!timers) return;
+    if (p1 == 1) {
+      m_bTimer = timers->SetTimer(kTimerId, this, 200, m_szTimerName) != 0;
+    } else {
+      timers->KillTimer(kTimerId, this);
+      m_bTimer = false;
+    }
+  }
+
+  // The tag event: a hidden box holds no request to tell.
+  void StoreFrontTag(int p1) {
+    if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
+  }
+
+  // The drop event: every request goes unanswered.
+  void DropAll() {
+    ShowSelf(0);
+    m_queue.clear();
+    m_pCallback = nullptr;
+  }
+
+  // The request leaves before the answer goes out, so that a question the callback asks
+  // at once is queued behind the others and not mistaken for this one.
+  void Answer(int result, int p1, int p2) {
+    IMsgBoxCallback* callback = m_pCallback;
+    m_pCallback = nullptr;
+    ShowSelf(0);
+    if (!m_queue.empty()) m_queue.pop_front();
+    if (callback) callback->OnMsgBoxResult(m_nBoxId, result, p1, p2);
+    ShowNextIfIdle();
+  }
+
+  IMsgBoxCallback* m_pCallback = nullptr;  // of the request on screen
+  std::deque<Request> m_queue;
+
+ private:
+  static constexpr int kTimerId = 0;
+
+  int m_nBoxId;
+  const char* m_szTimerName;
+  int m_nMode = 1;  // 1 on, 0 held
+  bool m_bTimer = false;
+};
