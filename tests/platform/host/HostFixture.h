@@ -2,6 +2,7 @@
 // module that does what the player's tests need on request.
 #pragma once
 
+#include "tests/support/NullVaskel.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class CTempFolder {
 //   0 logs the text p1      1 shows wnd (and p1)   2 hides wnd      3 fires wnd:0 (p1, p2)
 //   4 writes Data/Scp/GameSetting.ini in the client folder   5 answers p1 + p2
 //   6 posts message 4025 to the host's main window
-class CFakeModule final : public IVaskel {
+class CFakeModule final : public CNullVaskel {
  public:
   explicit CFakeModule(IGameHost* host) : m_pHost(host) { Log("[Fake]: started"); }
   virtual ~CFakeModule() {
@@ -51,7 +52,6 @@ class CFakeModule final : public IVaskel {
   }
   static int CreateFails(IGameHost*, IVaskel**) { return 0; }
 
-  XWindow* CreateWnd(int) override { return nullptr; }
   int DestroyWnd(int) override { return 1; }
   u32 OnMessage(u32 msg, u32 w, long l) override {
     Log(("msg " + std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l)).c_str());
@@ -78,10 +78,6 @@ class CFakeModule final : public IVaskel {
   }
   int ShowWnd(int wnd, int mode) override { return SendEvent(wnd, mode == 5 ? 1 : 2, wnd, 0); }
   int IsWndVisible(int wnd) override { return m_visible.count(wnd) ? 1 : 0; }
-  ICursorOperation* GetCursorState() override { return nullptr; }
-  void SetCursorImage(IBitmap*, ICursorOperation*) override {}
-  int GetCursorKind() override { return 15; }
-  void ResetCursor() override {}
   int AddListener(int wnd, int e, IWndListener* l) override {
     m_listeners.insert({wnd, e, l});
     return 1;
@@ -93,19 +89,10 @@ class CFakeModule final : public IVaskel {
       if (w == wnd && ev == e) l->OnWndEvent(p1, p2, &status);
   }
   void Release() override { delete this; }
-  void EnableShowEvent(int) override {}
-  void DisableShowEvent(int) override {}
   void MessageBox(const char* text, int, int, int, IMsgBoxCallback*, const RECT*, int, int, int,
                   const char*) override {
     m_lastBox = text;
   }
-  void InputBox(const char*, IMsgBoxCallback*, int, int, int, int, int) override {}
-  int CloseTopWnd() override { return 0; }
-  CPlayerLeadBubbleWnd* ShowGuideBubble(XWindow*, const POINT*, const char*, int, bool) override { return nullptr; }
-  int GetTipTexts(int, IGameObject*, char*, char*) override { return 0; }
-  const char* GetItemDescText(IGameObject*) override { return ""; }
-  int GetHelperSetting(int) override { return 0; }
-  void SetHelperSetting(int, int, bool) override {}
 
   std::string m_lastBox;
 

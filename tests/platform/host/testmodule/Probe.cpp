@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "tests/support/NullVaskel.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XWindow.h"
 
@@ -72,7 +73,7 @@ class CProbeListener final : public IUpdateListener, public IActionListener, pub
   }
 };
 
-class CProbe final : public IVaskel {
+class CProbe final : public CNullVaskel {
  public:
   CProbe() {
     m_windows[50] = MakeWindow(50, {100, 100, 300, 200});
@@ -117,10 +118,6 @@ class CProbe final : public IVaskel {
     return 1;
   }
   int IsWndVisible(int wndId) override { return m_visible.count(wndId) ? 1 : 0; }
-  ICursorOperation* GetCursorState() override { return nullptr; }
-  void SetCursorImage(IBitmap*, ICursorOperation*) override {}
-  int GetCursorKind() override { return 15; }
-  void ResetCursor() override {}
   int AddListener(int wndId, int eventId, IWndListener* l) override {
     m_listeners[{wndId, eventId}].push_back(l);
     return 1;
@@ -135,16 +132,6 @@ class CProbe final : public IVaskel {
     for (IWndListener* l : m_listeners[{wndId, eventId}]) l->OnWndEvent(p1, p2, &status);
   }
   void Release() override { delete this; }
-  void EnableShowEvent(int) override {}
-  void DisableShowEvent(int) override {}
-  void MessageBox(const char*, int, int, int, IMsgBoxCallback*, const RECT*, int, int, int, const char*) override {}
-  void InputBox(const char*, IMsgBoxCallback*, int, int, int, int, int) override {}
-  int CloseTopWnd() override { return 0; }
-  CPlayerLeadBubbleWnd* ShowGuideBubble(XWindow*, const POINT*, const char*, int, bool) override { return nullptr; }
-  int GetTipTexts(int, IGameObject*, char*, char*) override { return 0; }
-  const char* GetItemDescText(IGameObject*) override { return ""; }
-  int GetHelperSetting(int) override { return 0; }
-  void SetHelperSetting(int, int, bool) override {}
 
  private:
   static XWindow* MakeWindow(int id, RECT rect) {
