@@ -18,6 +18,7 @@ constexpr uint32_t kDumpExceptionCode = 0xE0000001u;
 constexpr DWORD kAgentWaitMs = 1000;
 
 // Filled on the first report and kept for the life of the process.
+bool g_bSettingsLoaded = false;
 char g_szServerName[MAX_PATH];
 char g_szAgent[MAX_PATH];
 
@@ -36,6 +37,9 @@ void LoadReportSettings() {
   // The agent is a setting of the client directory the host started us on.
   ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : dir, "ReportAgent", kDefaultAgent, g_szAgent,
                    sizeof g_szAgent);
+  // A path that filled the buffer was cut: another program must not be started.
+  if (strlen(g_szAgent) >= sizeof g_szAgent - 1) g_szAgent[0] = 0;
+  g_bSettingsLoaded = true;
 }
 
 // The executable's file name without its folder.
@@ -74,6 +78,10 @@ std::string QuoteCommandArg(const char* text) {
       out += char(c);
       out += char(s[++i]);
       backslashes = 0;
+    } else if (IsGbkLead(c)) {
+      // A lead byte without its second byte would swallow the quote or backslash that
+      // follows in a GBK reading of the line: it is dropped.
+      continue;
     } else if (c == '\\') {
       out += '\\';
       ++backslashes;
@@ -103,7 +111,7 @@ void ReportToAgent(int code, const char* format, ...) {
   vsnprintf(message, sizeof message, format, args);
   va_end(args);
 
-  if (!g_szServerName[0]) LoadReportSettings();
+  if (!g_bSettingsLoaded) LoadReportSettings();
   if (!IsSafeProgramPath(g_szAgent)) return;
 
   char codeText[16];

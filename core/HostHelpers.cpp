@@ -1,6 +1,5 @@
 #include "core/HostHelpers.h"
 
-#include "maps/PowerRecords.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -708,7 +707,11 @@ void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
   for (char* token = strtok_r(ids.data(), ",", &save); token && i < count; token = strtok_r(nullptr, ",", &save), ++i) {
     IResource* res = CreateIconResource(u32(strtoul(token, nullptr, 10)));
     XButton* button = buttons[i];
-    if (!res || !button) continue;
+    if (!res) continue;
+    if (!button) {
+      res->Release();
+      continue;
+    }
     IBitmap* image = res->GetImage();
     button->SetBitmap(image);
     button->SetBitmapHover(image);
@@ -902,10 +905,10 @@ int RandomBelow(int n) {
 
 int ApplyPriceRate(int price) {
   IFeatureSwitch* features = FeatureSwitch();
-  return RatePrice(price, features ? features->GetPriceRate() : 1);
+  return features ? RatePrice(price, features->GetPriceRate()) : 0;
 }
 
 int ApplyPriceRate2(int price) {
   IFeatureSwitch* features = FeatureSwitch();
-  return RatePrice(price, features ? features->GetPriceRate2() : 1);
+  return features ? RatePrice(price, features->GetPriceRate2()) : 0;
 }

@@ -52,8 +52,9 @@ CDistanceTable::CDistanceTable() : m_pTable(new int[kGridSide * kGridSide]) {
 CDistanceTable::~CDistanceTable() { delete[] m_pTable; }
 
 int CDistanceTable::GetDistance(int x1, int y1, int x2, int y2) const {
-  int dx = std::abs(x1 - x2) / m_nCellWidth;
-  int dy = std::abs(y1 - y2) / m_nCellHeight;
+  // Far-apart points must not overflow the difference into "close".
+  int64_t dx = std::llabs(int64_t(x1) - x2) / m_nCellWidth;
+  int64_t dy = std::llabs(int64_t(y1) - y2) / m_nCellHeight;
   if (dx > m_nColumns || dy > m_nRows) return kFar;
   return m_pTable[dy * kGridSide + dx];
 }

@@ -95,6 +95,8 @@ TEST(CommandArg, QuotesAreEscapedAndControlCharactersDropped) {
       {"a\\b", "\"a\\b\""},         {"a\\\"b", "\"a\\\\\\\"b\""},  // the backslash before a quote is doubled
       {"end\\", "\"end\\\\\""},  // a trailing backslash would escape the closing quote
       {"a\r\nb\tc\x7f", "\"abc\""}, {"\x81\x5c", "\"\x81\x5c\""},  // a GBK character whose second byte is a backslash
+      {"a\x81\"b c", "\"a\\\"b c\""},  // a lone lead byte is dropped: it must not swallow the escape
+      {"end\x81", "\"end\""},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(QuoteCommandArg(cases[i].text), cases[i].quoted) << "case " << i;

@@ -2,6 +2,7 @@
 // money and names, bounded texts, bags, objects, icons, camp windows, skills, seals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -12,12 +13,9 @@
 #include "core/HostHelper.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
+#include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
 #include "tests/core/ServicesFixture.h"
-
-// The maps subsystem's answer, steered by the seal tests.
-static u8 g_ledPowerState = 0;
-u8 GetLedPowerState() { return g_ledPowerState; }
 
 namespace {
 
@@ -25,7 +23,21 @@ class HelperTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    g_ledPowerState = 0;
+    g_PowerRecords.clear();
+  }
+  void TearDown() override {
+    g_PowerRecords.clear();
+    ServicesTest::TearDown();
+  }
+  // The player rules power n (0: none), as the power map's records would say.
+  void LeadPower(int n) {
+    g_PowerRecords.clear();
+    if (n == 0) return;
+    ResetPowerRecords();
+    SPowerRecord& r = g_PowerRecords[n - 1];
+    r.number = u8(n);
+    r.rulerId = u32(m_host->m_gameData.GetCharacterNumber());
+    snprintf(r.rulerName, sizeof r.rulerName, "%s", m_host->m_gameData.m_playerName.c_str());
   }
 };
 
@@ -106,9 +118,11 @@ TEST_F(HelperTest, PriceRatesMultiplyBeforeTheyDivide) {
   EXPECT_EQ(ApplyPriceRate(30000000), 27000000);
   Set("pricerate2", "50");
   EXPECT_EQ(ApplyPriceRate2(10), 5);
+  // Without the rate service there is no price.
   m_host->m_answers.featureSwitch = nullptr;
   EXPECT_EQ(ApplyPriceRate(10), 0);
-  EXPECT_EQ(ApplyPriceRate(1000), 10);
+  EXPECT_EQ(ApplyPriceRate(1000), 0);
+  EXPECT_EQ(ApplyPriceRate2(1000), 0);
 }
 
 // Game data that keeps the size each posted text came with.
@@ -572,7 +586,7 @@ TEST_F(HelperTest, SealsNeedTheOfficialRankAndTheLedPower) {
   Set("power.flags", "1 1");
   Set("attr.60", "1");
   Set("attr.1097", "4");
-  g_ledPowerState = 3;
+  LeadPower(3);
   EXPECT_EQ(IsEquipUnusable(51, 0), 0);
   struct Row {
     const char* what;
@@ -592,13 +606,13 @@ TEST_F(HelperTest, SealsNeedTheOfficialRankAndTheLedPower) {
     Set("power", "3 1 0");
     Set("power.flags", "1 1");
   }
-  g_ledPowerState = 0;
+  LeadPower(0);
   EXPECT_EQ(IsEquipUnusable(51, 0), 1);
 
   // The official seal itself is greyed only while the led power has the second flag.
   Set("item", "1036 \"官印\" 1 35");
   EXPECT_EQ(IsEquipUnusable(51, 0), 0);
-  g_ledPowerState = 3;
+  LeadPower(3);
   EXPECT_EQ(IsEquipUnusable(51, 0), 1);
   Set("object", "51 4 type=1036 equip=1 usable=0");
   EXPECT_EQ(IsEquipUnusable(51, 0), 0);

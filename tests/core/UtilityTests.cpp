@@ -2,6 +2,8 @@
 // countdown on the host's timer.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <iterator>
 #include <string>
 #include <vector>
@@ -45,6 +47,8 @@ TEST(DistanceTable, WholeDistancesWithin32Cells) {
   EXPECT_EQ(table.GetDistance(3, 4, 0, 0), 5);
   EXPECT_EQ(table.GetDistance(0, 0, 32, 0), 32);
   EXPECT_EQ(table.GetDistance(0, 0, 33, 0), 0x7FFFFFFF);
+  EXPECT_EQ(table.GetDistance(INT_MAX, 0, -1, 0), 0x7FFFFFFF);  // no overflow into "close"
+  EXPECT_EQ(table.GetDistance(0, INT_MIN, 0, INT_MAX), 0x7FFFFFFF);
   EXPECT_EQ(table.GetDistance(0, 40, 0, 0), 0x7FFFFFFF);
 }
 

@@ -1,6 +1,7 @@
 // Which power the player rules, as other windows ask it of the power records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "maps/PowerRecords.h"
@@ -25,7 +26,7 @@ class PowerRecordsTest : public ModuleTest {
     SPowerRecord& r = g_PowerRecords[number - 1];
     r.number = u8(number);
     r.rulerId = rulerId;
-    strncpy(r.rulerName, name, sizeof r.rulerName);
+    snprintf(r.rulerName, sizeof r.rulerName, "%s", name);
   }
 };
 
