@@ -38,8 +38,9 @@ int CPlayerLeadOptionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObj
   m_pCheck->SetState(m_nChecked);
   m_pOK->m_sigClick.connect(this, &CPlayerLeadOptionWnd::OnOK);
   m_pCheck->m_sigState.connect(this, &CPlayerLeadOptionWnd::OnCheck);
-  // The traits of a plain main window; the library has no dragging to turn off.
-  m_traits = WNDTRAIT_MAINWND;
+  // The main-window trait is added to what the window has; the library has no
+  // dragging to turn off.
+  m_traits |= WNDTRAIT_MAINWND;
   SetVisible(1);
   return 1;
 }

@@ -155,21 +155,22 @@ void CCustomMsgBox::LayoutButtons() {
   }
 }
 
-void CCustomMsgBox::OnButton(int n) {
-  if (n < 1 || n > 4) return;
+bool CCustomMsgBox::OnButton(int n) {
+  if (n < 1 || n > 4) return true;
   int param = m_nParam;
   int checked = m_nChecked;
   // A tick left over from an earlier question without check box does not count.
   if (m_pCheck->IsVisible() && m_pCheck->GetState() == 1) checked = 1;
   m_nParam = 0;
   m_nChecked = 0;
-  Answer(ButtonResult(n), param, checked);
+  return Answer(ButtonResult(n), param, checked);
 }
 
 BOOL CCustomMsgBox::OnKeyDown(uint32_t key, uint32_t flags) {
   if (key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE) {
     // A box without buttons is left to the window that asked: no key answers it.
-    if (m_nDisplayed > 0) OnButton(key == VK_ESCAPE ? m_displayed[m_nDisplayed - 1] : m_displayed[0]);
+    if (m_nDisplayed > 0 && !OnButton(key == VK_ESCAPE ? m_displayed[m_nDisplayed - 1] : m_displayed[0]))
+      return 1;  // the asker closed the box
     XMainWnd::OnKeyDown(key, flags);
     return 0;
   }

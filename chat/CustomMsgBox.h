@@ -25,7 +25,8 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
   void OnTimer(int timerId) override;
 
   // Presses button n (1..4) as a click does.
-  void OnButton(int n);
+  // False when the asker's callback destroyed the box.
+  bool OnButton(int n);
 
   int GetDisplayedCount() const { return m_nDisplayed; }
   int GetDisplayed(int i) const { return m_displayed[i]; }

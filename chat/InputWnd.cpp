@@ -73,25 +73,26 @@ void CInputWnd::ShowRequest(const SInputBoxRequest* req) {
   ShowSelf(5);
 }
 
-void CInputWnd::OnOK() {
-  if (!m_pCallback) return;
+bool CInputWnd::AnswerOK() {
+  if (!m_pCallback) return true;
   // A copy: the edit is emptied when the callback asks the next question.
   std::string text = m_pEdit->GetText();
-  if (text.empty() && !m_bAllowEmpty) return;
-  Answer(INPUT_OK, int(reinterpret_cast<intptr_t>(text.c_str())), int(text.size()));
+  if (text.empty() && !m_bAllowEmpty) return true;
+  return Answer(INPUT_OK, int(reinterpret_cast<intptr_t>(text.c_str())), int(text.size()));
 }
 
-void CInputWnd::OnCancel() {
-  if (!m_pCallback) return;
-  Answer(INPUT_CANCEL, 0, 0);
+bool CInputWnd::AnswerCancel() {
+  if (!m_pCallback) return true;
+  return Answer(INPUT_CANCEL, 0, 0);
 }
+
+void CInputWnd::OnOK() { AnswerOK(); }
+
+void CInputWnd::OnCancel() { AnswerCancel(); }
 
 BOOL CInputWnd::OnKeyDown(uint32_t key, uint32_t flags) {
   if (key == VK_RETURN || key == VK_ESCAPE) {
-    if (key == VK_RETURN)
-      OnOK();
-    else
-      OnCancel();
+    if (!(key == VK_RETURN ? AnswerOK() : AnswerCancel())) return 1;  // the asker closed the box
     XMainWnd::OnKeyDown(key, flags);
     return 0;
   }

@@ -29,6 +29,9 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
  private:
   void OnOK();
   void OnCancel();
+  // False when the asker's callback destroyed the box.
+  bool AnswerOK();
+  bool AnswerCancel();
   void ShowRequest(const SInputBoxRequest* req) override;
 
   int m_nWndId = 0;

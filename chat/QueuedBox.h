@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
@@ -13,6 +14,7 @@ template <class Request>
 class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
  public:
   ~CQueuedBox() override {
+    *m_alive = false;
     if (m_bTimer)
       if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
   }
@@ -86,18 +88,23 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   }
 
   // The request leaves before the answer goes out, so that a question the callback asks
-  // at once is queued behind the others and not mistaken for this one.
-  void Answer(int result, int p1, int p2) {
+  // at once is queued behind the others and not mistaken for this one. False when the
+  // callback destroyed the box: the caller must not touch it any more.
+  bool Answer(int result, int p1, int p2) {
     IMsgBoxCallback* callback = m_pCallback;
     m_pCallback = nullptr;
     ShowSelf(0);
     if (!m_queue.empty()) m_queue.pop_front();
+    std::shared_ptr<bool> alive = m_alive;
     if (callback) callback->OnMsgBoxResult(m_nBoxId, result, p1, p2);
+    if (!*alive) return false;
     ShowNextIfIdle();
+    return true;
   }
 
   IMsgBoxCallback* m_pCallback = nullptr;  // of the request on screen
   std::deque<Request> m_queue;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // false once destroyed
 
  private:
   static constexpr int kTimerId = 0;

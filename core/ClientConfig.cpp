@@ -1,7 +1,9 @@
 #include "core/ClientConfig.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "core/HostPtr.h"
 #include "platform/win32/Win32.h"
 
 const char* ReadClientOption(const char* clientDir, const char* key, const char* def, char* out, int size) {
@@ -9,4 +11,11 @@ const char* ReadClientOption(const char* clientDir, const char* key, const char*
   snprintf(path, sizeof path, "%s\\config.ini", clientDir ? clientDir : ".");
   GetPrivateProfileStringA("Option", key, def, out, DWORD(size), path);
   return out;
+}
+
+std::string ClientFilePath(const char* relative) {
+  if (!g_pGameHost) return {};
+  std::string dir(g_pGameHost->m_szClientDir, strnlen(g_pGameHost->m_szClientDir, MAX_PATH));
+  if (dir.empty()) return {};
+  return dir + '\\' + relative;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ClientConfig.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -169,11 +170,7 @@ void CGameHelperConfig::ResetAll() {
 
 // ---- the ini record ------------------------------------------------------------------------------
 
-std::string CGameHelperConfig::FilePath() const {
-  if (!g_pGameHost) return {};
-  std::string path(g_pGameHost->m_szClientDir, strnlen(g_pGameHost->m_szClientDir, MAX_PATH));
-  return path + '\\' + kHelperFile;
-}
+std::string CGameHelperConfig::FilePath() const { return ClientFilePath(kHelperFile); }
 
 void CGameHelperConfig::Load() {
   if (m_serverStamp) return;

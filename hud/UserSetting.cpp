@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/GameHost.h"
+#include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "platform/win32/Win32.h"
@@ -67,15 +68,10 @@ CUserSetting::~CUserSetting() = default;
 
 CUserSetting* CUserSetting::GetInstance() { return &g_userSetting; }
 
-// The file lies in the client directory the host was started on; without a host
-// there is no file: reads give their defaults and writes fail.
+// The file lies in the client directory the host was started on; without one there
+// is no file: reads give their defaults and writes fail.
 const std::string& CUserSetting::FilePath() {
-  std::string path;
-  if (g_pGameHost) {
-    path.assign(g_pGameHost->m_szClientDir, strnlen(g_pGameHost->m_szClientDir, MAX_PATH));
-    path += '\\';
-    path += kSettingFile;
-  }
+  std::string path = ClientFilePath(kSettingFile);
   if (path != m_filePath) {
     m_filePath = path;
     if (!m_filePath.empty()) MakeWritable(m_filePath.c_str());

@@ -16,6 +16,7 @@ class BasicSignal {
   };
 
   BasicSignal() = default;
+  ~BasicSignal() { *m_alive = false; }
   BasicSignal(const BasicSignal&) = delete;
   BasicSignal& operator=(const BasicSignal&) = delete;
 
@@ -40,11 +41,14 @@ class BasicSignal {
   void disconnectAll() { m_connections.clear(); }
   bool empty() const { return m_connections.empty(); }
 
-  // A handler may disconnect while the signal runs: the list is walked by copy.
+  // A handler may disconnect while the signal runs, or destroy the control that owns
+  // it: the list is walked by copy and the walk ends with the signal.
   void emit(Args... args) {
+    std::shared_ptr<bool> alive = m_alive;
     std::vector<Connection*> now;
     for (auto& c : m_connections) now.push_back(c.get());
     for (Connection* c : now) {
+      if (!*alive) return;
       if (contains(c)) c->Invoke(args...);
     }
   }
@@ -56,6 +60,7 @@ class BasicSignal {
     return false;
   }
   std::vector<std::unique_ptr<Connection>> m_connections;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 using Signal0 = BasicSignal<>;

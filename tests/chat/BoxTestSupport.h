@@ -62,3 +62,19 @@ class BoxTest : public ModuleTest {
 
   CAnswers m_cb;
 };
+
+// An asker that closes the box from its callback, as a window going away may do.
+class CClosingAnswer : public IMsgBoxCallback {
+ public:
+  CClosingAnswer(IVaskel* vaskel, int wndId) : m_pVaskel(vaskel), m_nWndId(wndId) {}
+  int OnMsgBoxResult(int, int result, int, int) override {
+    m_results.push_back(result);
+    m_pVaskel->DestroyWnd(m_nWndId);
+    return 1;
+  }
+  std::vector<int> m_results;
+
+ private:
+  IVaskel* m_pVaskel;
+  int m_nWndId;
+};

@@ -148,3 +148,15 @@ TEST_F(InputWndTest, TimerKeepsTheBoxOnTop) {
 }
 
 }  // namespace
+
+TEST_F(InputWndTest, AnAskerMayCloseTheBoxFromItsCallback) {
+  CClosingAnswer closer(m_vaskel, 20);
+  Ask("?", 8, 0, 1, 0, 0, &closer);
+  Click(Ok());
+  m_box = dynamic_cast<CInputWnd*>(m_vaskel->CreateWnd(20));
+  ASSERT_NE(m_box, nullptr);
+  Ask("?", 8, 0, 1, 0, 0, &closer);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(closer.m_results, (std::vector<int>{3, 4}));
+  EXPECT_EQ(m_vaskel->IsWndVisible(20), 0);
+}

@@ -283,3 +283,15 @@ TEST_F(MsgBoxCreateTest, MovesItselfOnTheLargerLayout) {
 }
 
 }  // namespace
+
+TEST_F(MsgBoxTest, AnAskerMayCloseTheBoxFromItsCallback) {
+  CClosingAnswer closer(m_vaskel, 10);
+  m_vaskel->MessageBox("?", 1, 2, 0, &closer, nullptr, 0, 0, 0, nullptr);
+  Click(Button(1));
+  m_box = dynamic_cast<CCustomMsgBox*>(m_vaskel->CreateWnd(10));  // a new box
+  ASSERT_NE(m_box, nullptr);
+  m_vaskel->MessageBox("?", 1, 2, 0, &closer, nullptr, 0, 0, 0, nullptr);
+  Key(VK_RETURN);
+  EXPECT_EQ(closer.m_results, (std::vector<int>{1, 1}));
+  EXPECT_EQ(m_vaskel->IsWndVisible(10), 0);
+}

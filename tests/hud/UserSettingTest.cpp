@@ -362,3 +362,11 @@ TEST(UserSettingInstance, OneStoreForTheModule) {
 }
 
 }  // namespace
+
+TEST_F(UserSettingTest, AnEmptyClientDirectoryMeansNoFile) {
+  host.m_szClientDir[0] = 0;
+  EXPECT_EQ(store.SetInt("SoundVol", 5, 0), 0);
+  EXPECT_EQ(store.GetInt("SoundVol", 100, 0), 100);
+  // Nothing landed beside the root's "Data" either.
+  EXPECT_EQ(GetFileAttributesA("\\Data\\Scp\\GameSetting.ini"), INVALID_FILE_ATTRIBUTES);
+}
