@@ -39,40 +39,19 @@ class CAction final : public IAction {
 
 int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag) {
   if (!l) return 0;
-  m_entries.push_back({type, l, msgId, kind, source, tag ? tag : "", true});
+  m_entries.Add({type, l, msgId, kind, source, tag ? tag : ""});
   return 1;
 }
 
 int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind) {
-  int removed = 0;
-  for (Entry& e : m_entries) {
-    if (!e.alive || e.type != type || e.listener != l || e.msgId != msgId) continue;
-    if (!anyKind && (e.kind != kind || e.source != source)) continue;
-    e.alive = false;
-    ++removed;
-  }
-  if (m_depth == 0)
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.alive; }),
-                    m_entries.end());
-  return removed ? 1 : 0;
+  return m_entries.Remove([&](const Entry& e) {
+    return e.type == type && e.listener == l && e.msgId == msgId && (anyKind || (e.kind == kind && e.source == source));
+  }) ? 1 : 0;
 }
 
 template <class Call>
 int CStandInMsgRegistry::Deliver(Type type, u16 msgId, Call call) {
-  int called = 0;
-  const size_t count = m_entries.size();
-  ++m_depth;
-  for (size_t i = 0; i < count; ++i) {
-    // Looked up again each time: a listener may register others and move the vector.
-    const Entry e = m_entries[i];
-    if (!e.alive || e.type != type || e.msgId != msgId) continue;
-    ++called;
-    call(e);
-  }
-  if (--m_depth == 0)
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.alive; }),
-                    m_entries.end());
-  return called;
+  return m_entries.Deliver([&](const Entry& e) { return e.type == type && e.msgId == msgId; }, call);
 }
 
 int CStandInMsgRegistry::RegisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
@@ -119,16 +98,14 @@ int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes) 
   });
 }
 
-int CStandInMsgRegistry::CountListeners() const {
-  return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.alive; }));
-}
+int CStandInMsgRegistry::CountListeners() const { return m_entries.Count(); }
 
 std::vector<std::string> CStandInMsgRegistry::Describe() const {
   static const char* const kTypes[] = {"update", "action", "notify"};
   std::vector<std::string> out;
-  for (const Entry& e : m_entries)
-    if (e.alive)
-      out.push_back(std::string(kTypes[e.type]) + " " + std::to_string(e.msgId) + " " + std::to_string(e.kind) + " " +
-                    e.tag);
+  m_entries.ForEach([&](const Entry& e) {
+    out.push_back(std::string(kTypes[e.type]) + " " + std::to_string(e.msgId) + " " + std::to_string(e.kind) + " " +
+                  e.tag);
+  });
   return out;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "platform/host/ListenerList.h"
 
 class CStandInMsgRegistry final : public IMsgRegistry {
  public:
@@ -26,7 +27,7 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int CountListeners() const;
   // "update|action|notify ID KIND TAG" of each listener still registered.
   std::vector<std::string> Describe() const;
-  void Clear() { m_entries.clear(); }
+  void Clear() { m_entries.Clear(); }
 
  private:
   enum Type { kUpdate, kAction, kNotify };
@@ -37,7 +38,6 @@ class CStandInMsgRegistry final : public IMsgRegistry {
     int kind;
     const void* source;
     std::string tag;
-    bool alive;
   };
 
   int Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag);
@@ -45,6 +45,5 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   template <class Call>
   int Deliver(Type type, u16 msgId, Call call);
 
-  std::vector<Entry> m_entries;
-  int m_depth = 0;  // deliveries under way; entries are only erased outside them
+  CListenerList<Entry> m_entries;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "platform/host/ListenerList.h"
 
 class CStandInPacketHub final : public IPacketHub {
  public:
@@ -18,17 +19,15 @@ class CStandInPacketHub final : public IPacketHub {
 
   int IsEnabled() const { return m_enabled; }
   int CountListeners() const;
-  void Clear() { m_entries.clear(); }
+  void Clear() { m_entries.Clear(); }
 
  private:
   struct Entry {
     IPacketListener* listener;
     int channel;
     int subChannel;
-    bool alive;
   };
 
-  std::vector<Entry> m_entries;
-  int m_depth = 0;
+  CListenerList<Entry> m_entries;
   int m_enabled = 1;
 };
