@@ -118,6 +118,8 @@ XWindow* COrlithHelper::CreateXWindow(XWindow* parent, IResObject* res, int id, 
     }
     window = row->make();
   }
+  // A window set up anew under another parent leaves the old one first.
+  if (XWindow* old = window->GetParent(); old && old != parent) old->RemoveWindow(window);
   window->SetParent(parent);
   CreateStockProperty(window, res, id);
   parent->AddWindow(window);

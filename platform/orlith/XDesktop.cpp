@@ -64,8 +64,17 @@ void XDesktop::SetActiveWindow(XWindow* w) {
   if (w && w == m_pActive) w->OnActivate(TRUE);
 }
 
+// Whether w is root or lies below it.
+static bool InSubtree(const XWindow* w, XWindow* root) {
+  for (XWindow* p = const_cast<XWindow*>(w); p; p = p->GetParent())
+    if (p == root) return true;
+  return false;
+}
+
+// Only a window of this desktop's tree may take a key: the desktop forgets it when it
+// leaves the tree, and would not hear of one outside it.
 void XDesktop::RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target) {
-  if (target)
+  if (target && InSubtree(target, this))
     m_accelKeys[{key, modifier}] = target;
   else
     m_accelKeys.erase({key, modifier});
@@ -73,12 +82,6 @@ void XDesktop::RegisterAccelKey(uint32_t key, uint32_t modifier, XWindow* target
 
 void XDesktop::UnRegisterAccelKey(uint32_t key, uint32_t modifier) { m_accelKeys.erase({key, modifier}); }
 
-// Whether w is root or lies below it.
-static bool InSubtree(const XWindow* w, XWindow* root) {
-  for (XWindow* p = const_cast<XWindow*>(w); p; p = p->GetParent())
-    if (p == root) return true;
-  return false;
-}
 
 void XDesktop::ForgetWindow(XWindow* w) {
   if (!w || w == this) return;
@@ -87,7 +90,8 @@ void XDesktop::ForgetWindow(XWindow* w) {
   if (InSubtree(m_pHover, w)) m_pHover = nullptr;
   if (InSubtree(m_pActive, w)) m_pActive = nullptr;
   if (InSubtree(m_pSysToolTip, w)) m_pSysToolTip = nullptr;
-  std::erase_if(m_accelKeys, [w](const auto& entry) { return InSubtree(entry.second, w); });
+  std::erase_if(m_accelKeys,
+                [w](const auto& entry) { return !XWindow::IsLive(entry.second) || InSubtree(entry.second, w); });
 }
 
 uint32_t XDesktop::RouteMessage(uint32_t msg, uint32_t wParam, long lParam) {
@@ -171,7 +175,9 @@ uint32_t XDesktop::RouteKey(uint32_t msg, uint32_t wParam, long lParam) {
     if (GetKeyState(VK_CONTROL) & 0x8000) modifier |= 2;
     if (GetKeyState(VK_SHIFT) & 0x8000) modifier |= 4;
     auto it = m_accelKeys.find({wParam, modifier});
-    if (it != m_accelKeys.end() && TakesInput(it->second) && it->second->OnAccelKey(wParam, modifier)) return 1;
+    if (it != m_accelKeys.end() && XWindow::IsLive(it->second) && TakesInput(it->second) &&
+        it->second->OnAccelKey(wParam, modifier))
+      return 1;
   }
   // The focus window first, then each parent while the handler declines.
   std::vector<XWindow*> chain;

@@ -57,12 +57,24 @@ BOOL XEdit::DeleteSelectedText() {
   return TRUE;
 }
 
-void XEdit::SetCaretPos(int pos) { m_caret = std::clamp(pos, 0, int(m_text.size())); }
+// Positions from outside land on a character's first byte: a caret or a selection edge
+// inside a two-byte character would split it.
+void XEdit::SetCaretPos(int pos) { m_caret = CharStartAt(std::clamp(pos, 0, int(m_text.size()))); }
 
 void XEdit::SetSel(int start, int end) {
   int n = int(m_text.size());
-  m_selStart = std::clamp(start, 0, n);
-  m_selEnd = std::clamp(end, 0, n);
+  m_selStart = CharStartAt(std::clamp(start, 0, n));
+  m_selEnd = CharStartAt(std::clamp(end, 0, n));
+}
+
+int XEdit::CharStartAt(int pos) {
+  int p = 0;
+  while (p < pos) {
+    int next = p + std::max(1, GetCharBytes(p));
+    if (next > pos) return p;
+    p = next;
+  }
+  return p;
 }
 
 int XEdit::GetCharBytes(int pos) {

@@ -74,6 +74,7 @@ class ORLITH_API XEdit : public XWindow {
   // Inserts bytes at the caret in place of the selection; FALSE when they do not fit.
   BOOL InsertText(const char* bytes, int n);
   int PrevCharStart(int pos);
+  int CharStartAt(int pos);  // the first byte of the character holding pos
   // Recomputes caret and scrolling, then reports the new text.
   void TextEdited();
   std::string ShownText() const;  // password characters in place of the text

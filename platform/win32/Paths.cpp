@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <string>
 
@@ -25,7 +26,7 @@ std::string MatchEntry(const std::string& dir, const std::string& name) {
   if (!d) return {};
   std::string best;
   while (dirent* e = readdir(d)) {
-    if (strcasecmp(e->d_name, name.c_str()) == 0 && (best.empty() || best.compare(e->d_name) > 0)) best = e->d_name;
+    if (win32::EqualNoCase(e->d_name, name.c_str()) && (best.empty() || best.compare(e->d_name) > 0)) best = e->d_name;
   }
   closedir(d);
   return best;
@@ -41,6 +42,24 @@ DWORD CopyOut(const std::string& text, char* out, DWORD size) {
 }  // namespace
 
 namespace win32 {
+
+bool EqualNoCase(const char* a, const char* b) {
+  const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
+  const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
+  while (*x && *y) {
+    if (*x >= 0x81 && *x <= 0xFE && x[1]) {
+      // A GBK character: its second byte is no letter to fold.
+      if (x[0] != y[0] || x[1] != y[1]) return false;
+      x += 2;
+      y += 2;
+      continue;
+    }
+    if (tolower(*x) != tolower(*y)) return false;
+    ++x;
+    ++y;
+  }
+  return *x == *y;
+}
 
 std::string HostPath(const char* path) {
   if (!path || !*path) return {};

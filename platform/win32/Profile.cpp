@@ -93,7 +93,7 @@ class IniFile {
   // The lines [begin, end) of the first section of that name: its header and its body.
   bool FindSection(const char* section, size_t* begin, size_t* end) const {
     for (size_t i = 0; i < m_lines.size(); ++i) {
-      if (m_lines[i].kind != Line::kSection || strcasecmp(m_lines[i].name.c_str(), section) != 0) continue;
+      if (m_lines[i].kind != Line::kSection || !win32::EqualNoCase(m_lines[i].name.c_str(), section)) continue;
       size_t j = i + 1;
       while (j < m_lines.size() && m_lines[j].kind != Line::kSection) ++j;
       *begin = i;
@@ -108,7 +108,7 @@ class IniFile {
     size_t begin, end;
     if (!FindSection(section, &begin, &end)) return std::string::npos;
     for (size_t i = begin + 1; i < end; ++i)
-      if (m_lines[i].kind == Line::kKey && strcasecmp(m_lines[i].name.c_str(), key) == 0) return i;
+      if (m_lines[i].kind == Line::kKey && win32::EqualNoCase(m_lines[i].name.c_str(), key)) return i;
     return std::string::npos;
   }
 
@@ -133,12 +133,15 @@ class IniFile {
     return names;
   }
 
-  // Returns whether the file changed.
+  // Every section of that name goes. Returns whether the file changed.
   bool DeleteSection(const char* section) {
     size_t begin, end;
-    if (!FindSection(section, &begin, &end)) return false;
-    m_lines.erase(m_lines.begin() + begin, m_lines.begin() + end);
-    return true;
+    bool changed = false;
+    while (FindSection(section, &begin, &end)) {
+      m_lines.erase(m_lines.begin() + begin, m_lines.begin() + end);
+      changed = true;
+    }
+    return changed;
   }
 
   bool DeleteKey(const char* section, const char* key) {

@@ -10,6 +10,10 @@ namespace win32 {
 // The host path of a Windows path (see Win32_HostPath); empty for an empty path.
 std::string HostPath(const char* path);
 
+// Names compared as Windows does for GBK text: ASCII letters without regard to case,
+// the two bytes of a GBK character exactly.
+bool EqualNoCase(const char* a, const char* b);
+
 // A handle that every wait finds signalled: the processes the launcher "started".
 HANDLE NewSignalledHandle();
 

@@ -387,3 +387,14 @@ TEST(FontCreateTest, MakesAFontOfTheHeight) {
 }
 
 }  // namespace
+
+TEST_F(ControlTest, TheCaretNeverSplitsAGbkCharacter) {
+  auto* edit = Make<XEdit>(RECT{0, 0, 100, 20});
+  edit->SetWindowTextA("测测测");
+  edit->SetCaretPos(3);  // inside the second character: moves to its first byte
+  edit->doBackSpace();
+  EXPECT_STREQ(edit->GetText(), "测测");
+  edit->SetSel(1, 2);  // one edge inside the first character, one on the second
+  edit->DeleteSelectedText();
+  EXPECT_STREQ(edit->GetText(), "测");
+}

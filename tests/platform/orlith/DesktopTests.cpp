@@ -422,3 +422,17 @@ TEST(OrlithHelperTest, NoDesktopWithoutACanvas) {
 }
 
 }  // namespace
+
+TEST_F(DesktopTest, AcceleratorKeysOnlyGoToWindowsOfTheTree) {
+  auto* loose = new Probe<>(&log, "loose", RECT{0, 0, 10, 10});
+  desktop->RegisterAccelKey('K', 0, loose);  // not under the desktop: refused
+  delete loose;
+  auto* inside = Add(desktop, "inside", RECT{0, 0, 10, 10});
+  desktop->RegisterAccelKey('J', 0, inside);
+  inside->Release();
+  Take();
+  // Neither key reaches a window that is gone.
+  EXPECT_EQ(Key(WM_KEYDOWN, 'K'), 0u);
+  EXPECT_EQ(Key(WM_KEYDOWN, 'J'), 0u);
+  EXPECT_TRUE(Take().empty());
+}

@@ -226,3 +226,15 @@ TEST(ToolTipLoaderTest, LaterTextReplacesEarlier) {
 }
 
 }  // namespace
+
+TEST_F(HelperTest, SettingAWindowUpUnderAnotherParentMovesIt) {
+  FakeRes res("xwindow", 5, "w");
+  XWindow* a = helper->CreateXWindow(desktop, &res, 801, nullptr);
+  XWindow* b = helper->CreateXWindow(desktop, &res, 802, nullptr);
+  auto* w = new XWindow();
+  helper->CreateXWindow(a, &res, 0, w);
+  helper->CreateXWindow(b, &res, 0, w);
+  EXPECT_EQ(w->GetParent(), b);
+  EXPECT_EQ(a->GetChildCount(), 0) << "the old parent no longer holds it";
+  EXPECT_EQ(b->GetChildCount(), 1);
+}

@@ -209,3 +209,27 @@ TEST(ProfileStruct, RefusesDamagedValues) {
 }
 
 }  // namespace
+
+TEST(ProfileWrite, DeletingASectionTakesEveryCopyOfIt) {
+  TempDir dir;
+  std::string file = dir / "dup.ini";
+  WriteBytes(file, "[S]\na=1\n[T]\nt=1\n[S]\nb=2\n");
+  EXPECT_TRUE(WritePrivateProfileStringA("s", nullptr, nullptr, file.c_str()));
+  char value[8];
+  EXPECT_EQ(GetPrivateProfileStringA("S", "b", "none", value, sizeof value, file.c_str()), 4u);
+  EXPECT_STREQ(value, "none");
+  EXPECT_EQ(ReadBytes(file), "[T]\r\nt=1\r\n");
+}
+
+TEST(ProfileWrite, GbkNamesFoldOnlyTheirAsciiLetters) {
+  TempDir dir;
+  std::string file = dir / "gbk.ini";
+  // Two characters whose second bytes differ only as 'A' and 'a' are two keys.
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "\x81\x41", "upper", file.c_str()));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "\x81\x61", "lower", file.c_str()));
+  char value[8];
+  GetPrivateProfileStringA("s", "\x81\x41", "", value, sizeof value, file.c_str());
+  EXPECT_STREQ(value, "upper");
+  GetPrivateProfileStringA("s", "\x81\x61", "", value, sizeof value, file.c_str());
+  EXPECT_STREQ(value, "lower");
+}
