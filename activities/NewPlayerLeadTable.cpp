@@ -83,12 +83,12 @@ SPlayerLeadEntry* CNewPlayerLeadTable::Find(int leadId) {
 int CNewPlayerLeadTable::ParseIntList(const char* text, int* out, int max) {
   if (!text || !*text) return 0;
   int n = 0;
-  const char* piece = text;
+  const char* field = text;
   while (n < max) {
-    out[n++] = atoi(piece);
-    piece = strchr(piece, ':');
-    if (!piece) break;
-    ++piece;
+    out[n++] = atoi(field);
+    field = strchr(field, ':');
+    if (!field) break;
+    ++field;
   }
   return n;
 }

@@ -95,8 +95,8 @@ void CPlayerLeadBubbleWnd::SetWindowTextA(const char* text) {
   for (std::string& line : m_lines) line.clear();
   int count = 0;
   char* rest = nullptr;
-  for (char* piece = strtok_r(used, "\n|", &rest); piece && count < 3; piece = strtok_r(nullptr, "\n|", &rest))
-    m_lines[count++] = piece;
+  for (char* line = strtok_r(used, "\n|", &rest); line && count < 3; line = strtok_r(nullptr, "\n|", &rest))
+    m_lines[count++] = line;
   m_textWidth = 0;
   m_textHeight = 0;
   ITTFont* font = GetDrawFont();
