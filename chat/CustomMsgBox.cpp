@@ -95,9 +95,9 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
       if (p1 >= 0 && p1 < m_nDisplayed) {
         RECT r;
         m_pButtons[m_displayed[p1] - 1]->GetWindowRect(&r);
-        // FIXME: the platform layer has no ClientToScreen; the host's main window
-        // covers the screen from its origin, so its client points are screen points.
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(g_pGameHost ? g_pGameHost->m_hMainWnd : nullptr, &pt);
+        SetCursorPos(pt.x, pt.y);
       }
       return 0;
     default:

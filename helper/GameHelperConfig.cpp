@@ -1,6 +1,5 @@
 #include "helper/GameHelperConfig.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -179,7 +178,7 @@ void CGameHelperConfig::Load() {
   if (!name || file.empty()) return;
   uint8_t record[kRecordSize] = {};
   if (!GetPrivateProfileStructA(name, kRecordKey, record, sizeof record, file.c_str())) {
-    SysLog("-----------error:%d", errno);
+    SysLog("-----------error:%d", int(GetLastError()));
     return;
   }
 

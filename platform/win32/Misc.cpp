@@ -102,3 +102,13 @@ void Sleep(DWORD ms) {
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+// ---- errors and window coordinates ------------------------------------------------------
+
+static thread_local DWORD t_lastError = ERROR_SUCCESS;
+
+DWORD GetLastError() { return t_lastError; }
+
+void SetLastError(DWORD code) { t_lastError = code; }
+
+BOOL ClientToScreen(HWND, POINT* pt) { return pt ? TRUE : FALSE; }

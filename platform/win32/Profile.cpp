@@ -259,26 +259,31 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   return ini.Save();
 }
 
+static BOOL Fail(DWORD code) {
+  SetLastError(code);
+  return FALSE;
+}
+
 BOOL GetPrivateProfileStructA(const char* section, const char* key, void* out, UINT size, const char* file) {
-  if (!section || !key || !out) return FALSE;
+  if (!section || !key || !out) return Fail(ERROR_INVALID_PARAMETER);
   std::string hex;
   {
     std::lock_guard<std::mutex> hold(ProfileLock());
     IniFile ini(file);
     const Line* line = ini.Value(section, key);
-    if (!line) return FALSE;
+    if (!line) return Fail(ERROR_FILE_NOT_FOUND);
     hex = line->value;
   }
-  if (hex.size() != (size_t(size) + 1) * 2) return FALSE;
+  if (hex.size() != (size_t(size) + 1) * 2) return Fail(ERROR_BAD_LENGTH);
   std::vector<BYTE> bytes(size + 1);
   for (size_t i = 0; i < bytes.size(); ++i) {
     int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
-    if (hi < 0 || lo < 0) return FALSE;
+    if (hi < 0 || lo < 0) return Fail(ERROR_INVALID_DATA);
     bytes[i] = BYTE(hi * 16 + lo);
   }
   BYTE sum = 0;
   for (UINT i = 0; i < size; ++i) sum = BYTE(sum + bytes[i]);
-  if (sum != bytes[size]) return FALSE;
+  if (sum != bytes[size]) return Fail(ERROR_INVALID_DATA);
   memcpy(out, bytes.data(), size);
   return TRUE;
 }

@@ -136,6 +136,18 @@ WIN32_API FARPROC GetProcAddress(HMODULE module, const char* name);
 WIN32_API BOOL FreeLibrary(HMODULE module);
 WIN32_API DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD size);
 
+// ---- Errors --------------------------------------------------------------------------
+// The calling thread's last error; the functions that document one set it on failure.
+enum : DWORD {
+  ERROR_SUCCESS = 0,
+  ERROR_FILE_NOT_FOUND = 2,
+  ERROR_INVALID_DATA = 13,
+  ERROR_BAD_LENGTH = 24,
+  ERROR_INVALID_PARAMETER = 87,
+};
+WIN32_API DWORD GetLastError();
+WIN32_API void SetLastError(DWORD code);
+
 // ---- Messages and input ------------------------------------------------------------
 WIN32_API BOOL PostMessageA(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 WIN32_API void PostQuitMessage(int code);
@@ -143,6 +155,8 @@ WIN32_API short GetKeyState(int vk);
 WIN32_API BOOL GetCursorPos(POINT* pt);
 WIN32_API BOOL SetCursorPos(int x, int y);
 WIN32_API UINT GetDoubleClickTime();
+// The host's main window covers the screen from its origin: client points are screen points.
+WIN32_API BOOL ClientToScreen(HWND wnd, POINT* pt);
 inline BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return PostMessageA(wnd, msg, w, l); }
 
 // ---- Clocks --------------------------------------------------------------------------

@@ -193,14 +193,18 @@ TEST(ProfileStruct, RefusesDamagedValues) {
     const char* key;
     UINT size;
     BOOL ok;
+    DWORD error;  // the last error a refusal leaves
   } cases[] = {
-      {"good", 3, TRUE},  {"lower", 3, TRUE},  // hex digits of either case are read
-      {"good", 2, FALSE}, {"good", 4, FALSE},  // length differs
-      {"sum", 3, FALSE},  {"hex", 3, FALSE},   {"missing", 3, FALSE},
+      {"good", 3, TRUE, 0},  {"lower", 3, TRUE, 0},  // hex digits of either case are read
+      {"good", 2, FALSE, ERROR_BAD_LENGTH}, {"good", 4, FALSE, ERROR_BAD_LENGTH},  // length differs
+      {"sum", 3, FALSE, ERROR_INVALID_DATA},  {"hex", 3, FALSE, ERROR_INVALID_DATA},
+      {"missing", 3, FALSE, ERROR_FILE_NOT_FOUND},
   };
   for (const Case& c : cases) {
     BYTE out[4] = {0x55, 0x55, 0x55, 0x55};
+    SetLastError(0);
     EXPECT_EQ(GetPrivateProfileStructA("S", c.key, out, c.size, file.c_str()), c.ok) << c.key << " " << c.size;
+    EXPECT_EQ(GetLastError(), c.error) << c.key << " " << c.size;
     if (c.ok)
       EXPECT_EQ(std::vector<BYTE>(out, out + 3), (std::vector<BYTE>{0x01, 0xAB, 0xFF}));
     else
