@@ -103,34 +103,33 @@ XDesktop* FillDesktop(IVaskel* vaskel) {
   return desktop;
 }
 
-void BM_RouteMouseMove(benchmark::State& state) {
+// Sends the messages of one mouse action at points spread over the screen.
+template <class Send>
+void RouteMouse(benchmark::State& state, const char* label, Send send) {
   Session& s = GetSession();
   IVaskel* vaskel = s.Start();
   FillDesktop(vaskel);
   int i = 0;
   for (auto _ : state) {
-    int x = (i * 37) % 1000, y = (i * 53) % 740;
-    benchmark::DoNotOptimize(vaskel->OnMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)));
+    send(vaskel, MAKELPARAM((i * 37) % 1000, (i * 53) % 740));
     ++i;
   }
-  state.SetLabel("target: under 1 us");
+  state.SetLabel(label);
   s.Stop();
+}
+
+void BM_RouteMouseMove(benchmark::State& state) {
+  RouteMouse(state, "target: under 1 us", [](IVaskel* vaskel, LPARAM at) {
+    benchmark::DoNotOptimize(vaskel->OnMessage(WM_MOUSEMOVE, 0, at));
+  });
 }
 BENCHMARK(BM_RouteMouseMove)->Unit(benchmark::kNanosecond);
 
 void BM_RouteClick(benchmark::State& state) {
-  Session& s = GetSession();
-  IVaskel* vaskel = s.Start();
-  FillDesktop(vaskel);
-  int i = 0;
-  for (auto _ : state) {
-    int x = (i * 37) % 1000, y = (i * 53) % 740;
-    vaskel->OnMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    vaskel->OnMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    ++i;
-  }
-  state.SetLabel("target: under 1 us a message");
-  s.Stop();
+  RouteMouse(state, "target: under 1 us a message", [](IVaskel* vaskel, LPARAM at) {
+    vaskel->OnMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    vaskel->OnMessage(WM_LBUTTONUP, 0, at);
+  });
 }
 BENCHMARK(BM_RouteClick)->Unit(benchmark::kNanosecond);
 
