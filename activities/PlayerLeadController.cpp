@@ -41,9 +41,6 @@ constexpr int kMaxBagRetries = 50;
 constexpr const char* kGrocerTitle = "杂货店掌柜";
 
 ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
-IGameData* GameData() { return g_pGameHost ? g_pGameHost->m_pGameData : nullptr; }
-ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
 
 int PlayerLevel() {
   IGameData* data = GameData();
@@ -82,7 +79,7 @@ constexpr int kNoBag = -2;
 
 // Whether the experience fills the level; without the static data nothing is full.
 bool LevelExpReached(u32 exp, int level) {
-  IDataCenter* center = g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr;
+  IDataCenter* center = DataCenter();
   return center && exp >= center->GetLevelExpDef(level);
 }
 
@@ -96,7 +93,7 @@ CPlayerLeadController* CPlayerLeadController::GetInstance() {
 CPlayerLeadController::~CPlayerLeadController() { UnregisterAll(); }
 
 int CPlayerLeadController::init() {
-  if (!g_pGameHost || !g_pGameHost->m_pMsgRegistry) return 0;
+  if (!MsgRegistry()) return 0;
   char dir[MAX_PATH];
   DWORD n = GetCurrentDirectoryA(sizeof dir, dir);
   if (n > 0 && n < sizeof dir) {
@@ -115,7 +112,7 @@ int CPlayerLeadController::init() {
 }
 
 void CPlayerLeadController::Register(u16 msgId) {
-  IMsgRegistry* registry = g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr;
+  IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
   registry->RegisterActionListener(this, msgId, 2, nullptr, kRegisterTag);
   m_registered.push_back(msgId);
@@ -126,7 +123,7 @@ void CPlayerLeadController::UnregisterAll() {
   // manager has unregistered, the host may be gone.
   bool anyTimer = m_timers[TIMER_ACTORUPDATE] || m_timers[TIMER_BAG] || m_timers[TIMER_EXP];
   if (!m_registered.empty() || anyTimer) {
-    if (IMsgRegistry* registry = g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr)
+    if (IMsgRegistry* registry = MsgRegistry())
       for (u16 id : m_registered) registry->UnregisterActionListener(this, id, 2, nullptr);
     if (ITimerService* timers = Timers())
       for (int id = TIMER_ACTORUPDATE; id <= TIMER_EXP; ++id)

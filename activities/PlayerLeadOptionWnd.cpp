@@ -53,8 +53,8 @@ void CPlayerLeadOptionWnd::OnOK() {
   m_nChecked = 0;
   m_pCheck->SetState(0);
   SetVisible(0);
-  IGameData* data = g_pGameHost ? g_pGameHost->m_pGameData : nullptr;
-  IVaskel* vaskel = g_pGameHost ? g_pGameHost->m_pVaskel : nullptr;
+  IGameData* data = GameData();
+  IVaskel* vaskel = Manager();
   int occupation = data ? data->GetAttr(6) : 0;
   if (!vaskel || occupation < 1 || occupation > 5) return;
   const SDestination& d = kDestinations[occupation - 1];

@@ -6,7 +6,6 @@
 
 namespace {
 
-IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
 
 }  // namespace
 

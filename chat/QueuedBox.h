@@ -26,8 +26,6 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   // is what its 200 ms timer is known by.
   CQueuedBox(int boxId, const char* timerName) : m_nBoxId(boxId), m_szTimerName(timerName) {}
 
-  static ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
-  static IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
 
   // Takes the request's callback and puts the box on screen with it.
   virtual void ShowRequest(const Request* req) = 0;

@@ -34,13 +34,13 @@ int CountNonEmpty(IGameObject* obj, int from, int to) {
 }
 
 const SItemDef* ItemDef(u32 itemTypeId) {
-  IDataCenter* dc = g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr;
+  IDataCenter* dc = DataCenter();
   return dc ? dc->GetItemDef(int(itemTypeId)) : nullptr;
 }
 
 }  // namespace
 
-IGameData* CHostHelper::GetDataService() { return g_pGameHost ? g_pGameHost->m_pGameData : nullptr; }
+IGameData* CHostHelper::GetDataService() { return GameData(); }
 
 int CHostHelper::CountItems(IGameData* data, u32 itemTypeId, int amount) {
   IBagData* bags = data ? static_cast<IBagData*>(data->GetService(DATA_BAGS)) : nullptr;
@@ -109,7 +109,7 @@ int CHostHelper::QueryMainBag(IGameData* data, int a, int b) {
 }
 
 int CHostHelper::GetEquipDefValue(u32 itemTypeId, int* out) {
-  IDataCenter* dc = g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr;
+  IDataCenter* dc = DataCenter();
   if (!dc || !out) return 0;
   const SEquipDef* equip = dc->GetEquipDef(int(itemTypeId), 0);
   if (!equip || u32(equip->id) != itemTypeId) return 0;

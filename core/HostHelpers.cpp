@@ -33,10 +33,7 @@ constexpr int WND_OCCUPATION3 = 332;
 constexpr int kShow = 5;
 constexpr int kHide = 0;
 
-IGameData* GameData() { return g_pGameHost ? g_pGameHost->m_pGameData : nullptr; }
-IDataCenter* DataCenter() { return g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr; }
 ISkillTable* SkillTable() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
-IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
 IFeatureSwitch* FeatureSwitch() { return g_pGameHost ? g_pGameHost->GetFeatureSwitch() : nullptr; }
 
 template <class T>

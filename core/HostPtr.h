@@ -5,3 +5,10 @@
 #include "core/GameHost.h"
 
 extern IGameHost* g_pGameHost;
+
+// The host's services that windows use most; null without a host or the service.
+inline IVaskel* Manager() { return g_pGameHost ? g_pGameHost->m_pVaskel : nullptr; }
+inline IGameData* GameData() { return g_pGameHost ? g_pGameHost->m_pGameData : nullptr; }
+inline IDataCenter* DataCenter() { return g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr; }
+inline ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
+inline IMsgRegistry* MsgRegistry() { return g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr; }

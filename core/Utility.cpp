@@ -71,11 +71,11 @@ void CCountdownTimer::OnTimer(int) {
 }
 
 void CCountdownTimer::Start(const char* name) {
-  if (g_pGameHost && g_pGameHost->m_pTimers) g_pGameHost->m_pTimers->SetTimer(0, this, kTickMs, name);
+  if (ITimerService* timers = Timers()) timers->SetTimer(0, this, kTickMs, name);
 }
 
 void CCountdownTimer::Stop() {
-  if (g_pGameHost && g_pGameHost->m_pTimers) g_pGameHost->m_pTimers->KillTimer(0, this);
+  if (ITimerService* timers = Timers()) timers->KillTimer(0, this);
   m_nRemaining = kFullMs;
 }
 

@@ -53,7 +53,7 @@ bool HasSummonedSoul() {
 }
 
 void SendToWnd(int wndId, int eventId, int p1, int p2) {
-  if (g_pGameHost && g_pGameHost->m_pVaskel) g_pGameHost->m_pVaskel->SendEvent(wndId, eventId, p1, p2);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(wndId, eventId, p1, p2);
 }
 
 }  // namespace

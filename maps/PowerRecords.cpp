@@ -25,7 +25,7 @@ int IsPowerLedByPlayer(const SPowerRecord& record, int playerKey) {
 }
 
 u8 GetLedPowerState() {
-  IGameData* data = g_pGameHost ? g_pGameHost->m_pGameData : nullptr;
+  IGameData* data = GameData();
   if (!data) return 0;
   int key = data->GetCharacterNumber();
   if (key <= 0) return 0;
