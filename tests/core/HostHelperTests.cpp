@@ -12,6 +12,7 @@
 
 #include "core/HostHelper.h"
 #include "core/HostHelpers.h"
+#include "core/EquipOccpVaskel.h"
 #include "core/Utility.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
@@ -517,6 +518,21 @@ TEST_F(ManagerHelperTest, OccupationPagesOpenTogetherOrNotAtAll) {
   MoveWndToWnd(&moving, 999);
   moving.GetWindowRect(&r);
   EXPECT_EQ(r.left, 300);
+}
+
+TEST_F(ManagerHelperTest, OnlyAWorkSkillUpdateClosesTheOccupationWindows) {
+  CEquipOccpVaskel equip;
+  equip.StartListenWorkSkill();
+  // Registered for another message too, as a host could deliver it: that one is not acted on.
+  m_host->m_registry.RegisterUpdateListener(&equip, 0x4044, 3, nullptr, "test");
+  m_host->m_registry.DeliverUpdate(0x4044, {1, 0});
+  EXPECT_TRUE(Calls().empty());
+  m_host->m_registry.DeliverUpdate(PZUV_WORKSKILL_UPDATE, {1, 0});
+  std::vector<std::string> closed;
+  for (int id = 351; id <= 359; ++id) closed.push_back("show " + std::to_string(id) + " 0");
+  EXPECT_EQ(Calls(), closed);
+  m_host->m_registry.UnregisterUpdateListener(&equip, 0x4044, 3, nullptr);
+  equip.StopListenWorkSkill();
 }
 
 TEST_F(HelperTest, SkillsReadTheTableAndThePlayersOverrides) {
