@@ -175,7 +175,10 @@ class IniFile {
     if (fd < 0) return Fail(ErrorOf(errno, ERROR_WRITE_FAULT));
     bool ok = (!existed || fchmod(fd, st.st_mode & 07777) == 0) && WriteAll(fd, data) && fsync(fd) == 0;
     int error = errno;
-    ok = close(fd) == 0 && ok;
+    if (close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
     if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
     if (ok) error = errno;
     unlink(temp.c_str());
