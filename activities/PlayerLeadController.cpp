@@ -172,7 +172,8 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
   int x = LOWORD(u32(lParam));
   int y = HIWORD(u32(lParam));
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  for (size_t i = 0; i < m_shown.size();) {
+  // Only the records shown when the click came (see OnKeyDown).
+  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
     XWindow* target = FindWnd(m_shown[i].targetWndId);
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     if (!target || !target->IsVisible() || !e || e->mouseMask != mask) {
@@ -185,10 +186,12 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
     target->GetWindowRect(&wr);
     RECT area{wr.left + e->rect[0], wr.top + e->rect[1], wr.left + e->rect[0] + e->rect[2],
               wr.top + e->rect[1] + e->rect[3]};
-    if (PointIn(area, x, y))
+    if (PointIn(area, x, y)) {
       CompleteLead(i);
-    else
+      --end;
+    } else {
       ++i;
+    }
   }
 }
 
@@ -199,14 +202,18 @@ void CPlayerLeadController::OnKeyDown(u32 wParam) {
   int key = int(wParam & 0xFF);
   if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  for (size_t i = 0; i < m_shown.size();) {
+  // Only the records shown when the key came: a follow-up shown on the way waits for the
+  // next key, so that leads that name each other cannot complete each other forever.
+  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     int want = e ? (e->key & 0xFF) : -1;
     bool match = e && (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
-    if (match)
+    if (match) {
       CompleteLead(i);
-    else
+      --end;
+    } else {
       ++i;
+    }
   }
 }
 

@@ -12,8 +12,8 @@ void CEquipOccpVaskel::StopListenWorkSkill() {
     registry->UnregisterUpdateListener(this, PZUV_WORKSKILL_UPDATE, 3, nullptr);
 }
 
-void CEquipOccpVaskel::OnUpdate(IUpdateEvent*) {
+void CEquipOccpVaskel::OnUpdate(IUpdateEvent* e) {
   IVaskel* vaskel = Manager();
-  if (!vaskel) return;
+  if (!vaskel || !e || e->GetMsgId() != PZUV_WORKSKILL_UPDATE) return;
   for (int id = 351; id <= 359; ++id) vaskel->ShowWnd(id, 0);
 }

@@ -123,6 +123,11 @@ HOST_INTERFACE IPacketHub {
   virtual int AddPacketListener(IPacketListener* l, int channel, int subChannel) = 0;
   virtual int RemovePacketListener(IPacketListener* l, int channel, int subChannel) = 0;
   virtual void EnableChannels(int enable) = 0;
+  // The client's auto-play: mode 0 is its own HOME-key function, 1 the helper's
+  // monster fighting, 2 the helper's pick-up.
+  virtual int IsAutoPlayOn() = 0;
+  virtual int GetAutoPlayMode() = 0;
+  virtual void StopAutoPlay() = 0;
 
  protected:
   ~IPacketHub() = default;

@@ -145,7 +145,9 @@ void ShowCampWnd(IVaskel* vaskel, int camp) {
   vaskel->ShowWnd(WND_PATH_ODD, odd ? kShow : kHide);
 }
 
-int RatePrice(int price, int rate) { return int(int64_t(price) * rate / 100); }
+// The rate is cut to whole hundreds before it scales the price: the game shows the
+// price it computes that way (rate 150 keeps a price of 10).
+int RatePrice(int price, int rate) { return ClampToInt(int64_t(rate / 100) * price); }
 
 }  // namespace
 

@@ -132,7 +132,8 @@ const char* GetClanPositionName(int position);
 int IsSpecialMap(int mapId);
 int Clamp(int value, int low, int high);
 int RandomBelow(int n);
-// price x rate / 100, the rate in percent from the feature switch (1 without it).
+// (rate / 100) x price, the division first, the rate in percent from the feature
+// switch (1 without it, which gives 0); saturated at the int range.
 int ApplyPriceRate(int price);
 int ApplyPriceRate2(int price);
 

@@ -62,7 +62,6 @@ class CGameHelperConfig : public IPacketListener {
   static bool IsKeptWhenOff(int key);
 
  private:
-  std::string FilePath() const;
   void AfterChange();
   void SendToServer();
 

@@ -55,7 +55,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_pVaskel = nullptr;
   m_pOptions = &m_options;
   m_pFont = nullptr;
-  // Not stood in yet: no Part built so far needs them.
+  // Not stood in yet: nothing the module does so far needs them.
   m_pDataCenter = nullptr;
   m_pSkillTable = nullptr;
   m_pMsgRegistry = &m_registry;
@@ -218,4 +218,10 @@ void CStandInHost::AddStandardStateKeys() {
   AddStateKey("zone.kind", IntKey(&m_zoneKind));
   AddStateKey("network.state", IntKey(&m_network.m_session.m_state));
   AddStateKey("movie", IntKey(&m_sound.m_movieAnswer));
+  AddStateKey("autoplay", [this](const std::string& v) {
+    int mode = -1;
+    if (v != "off" && (!ReadInt(v, &mode) || mode < 0)) return false;
+    m_packetHub.SetAutoPlay(mode);
+    return true;
+  });
 }

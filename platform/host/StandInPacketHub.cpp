@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 int CStandInPacketHub::AddPacketListener(IPacketListener* l, int channel, int subChannel) {
   if (!l) return 0;
@@ -26,3 +27,15 @@ int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes) 
 }
 
 int CStandInPacketHub::CountListeners() const { return m_entries.Count(); }
+
+void CStandInPacketHub::SetAutoPlay(int mode) {
+  m_autoPlayOn = mode >= 0;
+  m_autoPlayMode = mode >= 0 ? mode : 0;
+}
+
+// The client keeps its last mode after a stop, as it reports it.
+void CStandInPacketHub::StopAutoPlay() {
+  if (!m_autoPlayOn) return;
+  m_autoPlayOn = 0;
+  if (m_pTrace) m_pTrace->Add("autoplay", "stop " + std::to_string(m_autoPlayMode));
+}

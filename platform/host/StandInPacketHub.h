@@ -1,18 +1,27 @@
 // The host's packet hub: sub-protocol packets by channel. A listener added for
 // sub-channel 0 gets every packet of its channel, one added for another sub-channel
-// only the packets that start with that u16.
+// only the packets that start with that u16. It also holds the client's auto-play,
+// off at first; a stop of a running one is the record "autoplay stop MODE".
 #pragma once
 
 #include <vector>
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/Trace.h"
 
 class CStandInPacketHub final : public IPacketHub {
  public:
+  explicit CStandInPacketHub(CTrace* trace = nullptr) : m_pTrace(trace) {}
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
+  int IsAutoPlayOn() override { return m_autoPlayOn; }
+  int GetAutoPlayMode() override { return m_autoPlayMode; }
+  void StopAutoPlay() override;
+
+  // What a test or scenario makes the client run; a mode below 0 switches it off.
+  void SetAutoPlay(int mode);
 
   // The answer is how many listeners were called.
   int DeliverPacket(int channel, const std::vector<u8>& bytes);
@@ -30,4 +39,7 @@ class CStandInPacketHub final : public IPacketHub {
 
   CListenerList<Entry> m_entries;
   int m_enabled = 1;
+  int m_autoPlayOn = 0;
+  int m_autoPlayMode = 0;
+  CTrace* m_pTrace;
 };

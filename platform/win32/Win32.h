@@ -141,9 +141,14 @@ WIN32_API DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD size);
 enum : DWORD {
   ERROR_SUCCESS = 0,
   ERROR_FILE_NOT_FOUND = 2,
+  ERROR_PATH_NOT_FOUND = 3,
+  ERROR_ACCESS_DENIED = 5,
   ERROR_INVALID_DATA = 13,
   ERROR_BAD_LENGTH = 24,
+  ERROR_WRITE_FAULT = 29,
+  ERROR_READ_FAULT = 30,
   ERROR_INVALID_PARAMETER = 87,
+  ERROR_DISK_FULL = 112,
 };
 WIN32_API DWORD GetLastError();
 WIN32_API void SetLastError(DWORD code);
@@ -176,6 +181,10 @@ WIN32_API DWORD Win32_HostPath(const char* path, char* out, DWORD size);
 WIN32_API DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def,
                                          char* out, DWORD size, const char* file);
 WIN32_API UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file);
+// Double-zero-terminated lists: the section names, or a section's "key=value" lines; a
+// list that does not fit is cut and answers size-2.
+WIN32_API DWORD GetPrivateProfileSectionNamesA(char* out, DWORD size, const char* file);
+WIN32_API DWORD GetPrivateProfileSectionA(const char* section, char* out, DWORD size, const char* file);
 WIN32_API BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                           const char* file);
 // Binary values: hex digits of the bytes followed by one checksum byte (the low byte of their sum).

@@ -101,6 +101,23 @@ TEST_F(HostTest, ServicesRecordWhatThePlayerWouldSeeAndHear) {
                                    "log [Vaskel]: Create Vaskel end."));
 }
 
+TEST_F(HostTest, AutoPlayIsSetByStateAndItsStopRecorded) {
+  IPacketHub* hub = host.GetPacketHub();
+  EXPECT_EQ(hub->IsAutoPlayOn(), 0) << "off at start";
+  std::string error;
+  ASSERT_TRUE(host.SetState("autoplay", "2", &error)) << error;
+  EXPECT_EQ(hub->IsAutoPlayOn(), 1);
+  EXPECT_EQ(hub->GetAutoPlayMode(), 2);
+  hub->StopAutoPlay();
+  hub->StopAutoPlay();  // nothing runs: nothing to record
+  EXPECT_EQ(hub->IsAutoPlayOn(), 0);
+  ASSERT_TRUE(host.SetState("autoplay", "0", &error)) << error;
+  ASSERT_TRUE(host.SetState("autoplay", "off", &error)) << error;
+  hub->StopAutoPlay();
+  EXPECT_FALSE(host.SetState("autoplay", "-1", &error));
+  EXPECT_THAT(Lines(), ElementsAre("autoplay stop 2"));
+}
+
 TEST_F(HostTest, Win32SeamsBecomeRecords) {
   OutputDebugStringA("CIResMgrHelper::Create() : catch error\r\n");
   EXPECT_EQ(uintptr_t(ShellExecuteA(nullptr, "open", "http://example.com/pay", nullptr, nullptr, SW_SHOWNORMAL)),
