@@ -1,0 +1,15 @@
+// The scrambled edit of the lock-password windows: it reports getting the focus.
+#pragma once
+
+#include "controls/ControlHandler.h"
+#include "controls/EncryptEdit.h"
+
+class CFocusEncryptEdit : public CEncryptEdit {
+ public:
+  void OnSetFocus() override {
+    Fire(m_pFocus, this);
+    CEncryptEdit::OnSetFocus();
+  }
+
+  HandlerSlot m_pFocus;
+};
