@@ -17,15 +17,6 @@ enum { kModeDirectory = 0, kModePack = 1 };
 // The largest decoded picture: a bad header never leads to a large allocation.
 constexpr uint64_t kMaxDecodeBytes = 64u << 20;
 
-class CLock {
- public:
-  explicit CLock(CRITICAL_SECTION* cs) : m_cs(cs) { EnterCriticalSection(cs); }
-  ~CLock() { LeaveCriticalSection(m_cs); }
-
- private:
-  CRITICAL_SECTION* m_cs;
-};
-
 // The decoder's entries, from "JpegDec.dll" loaded on first use.
 struct SDecoderEntries {
   ProcJpegInitContext init = nullptr;
@@ -196,7 +187,7 @@ IBitmap* CJpegLoader::LoadFrame(int index) {
 
 BOOL CJpegLoader::Request(int index, uint32_t tag, uint32_t size, const uint8_t* data, IBitmap* bitmap) {
   {
-    CLock lock(&m_requestLock);
+    CSectionLock lock(&m_requestLock);
     m_requests.push_back({index, tag, size, data, bitmap});
   }
   if (m_hRequest) SetEvent(m_hRequest);
@@ -205,7 +196,7 @@ BOOL CJpegLoader::Request(int index, uint32_t tag, uint32_t size, const uint8_t*
 
 BOOL CJpegLoader::GetResult(uint32_t* tag, IBitmap** bitmap) {
   if (!bitmap) return FALSE;
-  CLock lock(&m_resultLock);
+  CSectionLock lock(&m_resultLock);
   if (m_results.empty()) return FALSE;
   SFrameJob job = m_results.front();
   m_results.pop_front();
@@ -215,7 +206,7 @@ BOOL CJpegLoader::GetResult(uint32_t* tag, IBitmap** bitmap) {
 }
 
 void CJpegLoader::CancelRequest(int index, IBitmap** bitmap) {
-  CLock lock(&m_requestLock);
+  CSectionLock lock(&m_requestLock);
   for (auto it = m_requests.begin(); it != m_requests.end(); ++it)
     if (it->index == index) {
       if (bitmap) *bitmap = it->bitmap;
@@ -235,7 +226,7 @@ void CJpegLoader::SuspendWorker() {
 void CJpegLoader::OnEvent(uint32_t) {
   SFrameJob job;
   {
-    CLock lock(&m_requestLock);
+    CSectionLock lock(&m_requestLock);
     if (m_requests.empty()) return;
     job = m_requests.front();
     m_requests.pop_front();
@@ -243,7 +234,7 @@ void CJpegLoader::OnEvent(uint32_t) {
   const uint8_t* data = job.data ? job.data : LoadFile(job);
   IBitmap* bitmap = data ? Decode(data, job.size, job.bitmap) : nullptr;
   {
-    CLock lock(&m_resultLock);
+    CSectionLock lock(&m_resultLock);
     m_results.push_back({job.index, job.tag, 0, nullptr, bitmap});
   }
   if (m_hRequest) SetEvent(m_hRequest);

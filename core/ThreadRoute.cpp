@@ -14,15 +14,6 @@ bool DueBy(uint32_t a, uint32_t b) { return int32_t(a - b) <= 0; }
 // An interval of 0 would make the thread run the timer in a tight loop.
 uint32_t AtLeastOne(uint32_t ms) { return ms ? ms : 1; }
 
-class CLock {
- public:
-  explicit CLock(CRITICAL_SECTION* cs) : m_cs(cs) { EnterCriticalSection(cs); }
-  ~CLock() { LeaveCriticalSection(m_cs); }
-
- private:
-  CRITICAL_SECTION* m_cs;
-};
-
 }  // namespace
 
 CThreadRoute::CThreadRoute() {
@@ -45,14 +36,14 @@ CThreadRoute::~CThreadRoute() {
 }
 
 void CThreadRoute::ClearHandles() {
-  CLock lock(&m_ctrlLock);
+  CSectionLock lock(&m_ctrlLock);
   for (int i = 0; i < m_count; ++i)
     if (m_entries[i].ownEvent) CloseHandle(m_entries[i].ownEvent);
   m_count = 0;
 }
 
 bool CThreadRoute::FlagSet(uint32_t flag) {
-  CLock lock(&m_ctrlLock);
+  CSectionLock lock(&m_ctrlLock);
   return (m_flags & flag) != 0;
 }
 
@@ -60,13 +51,13 @@ BOOL CThreadRoute::Start() {
   if (m_running) return TRUE;
   DWORD id = 0;
   {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     m_running = 1;
   }
   SetEvent(m_resumeEvent);
   HANDLE h = CreateThread(nullptr, 0, &CThreadRoute::ThreadProc, this, 0, &id);
   if (!h) {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     m_running = 0;
     return FALSE;
   }
@@ -94,7 +85,7 @@ BOOL CThreadRoute::Stop(uint32_t timeoutMs) {
     WaitForSingleObject(m_thread, INFINITE);
     CloseHandle(m_thread);
   }
-  CLock lock(&m_ctrlLock);
+  CSectionLock lock(&m_ctrlLock);
   m_running = 0;
   m_flags = 0;
   m_threadId = 0;
@@ -108,7 +99,7 @@ BOOL CThreadRoute::IsRunning() { return m_running; }
 BOOL CThreadRoute::Register(HANDLE handle, HANDLE ownEvent, IThreadEventHandler* handler, uint32_t* id) {
   uint32_t newId = 0;
   {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     if (m_count >= kMaxEntries) {
       if (ownEvent) CloseHandle(ownEvent);
       return FALSE;
@@ -139,7 +130,7 @@ BOOL CThreadRoute::AddHandle(HANDLE handle, IThreadEventHandler* handler, uint32
 }
 
 HANDLE CThreadRoute::GetHandle(uint32_t id) {
-  CLock lock(&m_ctrlLock);
+  CSectionLock lock(&m_ctrlLock);
   for (int i = 0; i < m_count; ++i)
     if (m_entries[i].id == id) return m_wait[i + 1];
   return nullptr;
@@ -147,7 +138,7 @@ HANDLE CThreadRoute::GetHandle(uint32_t id) {
 
 BOOL CThreadRoute::RemoveHandle(uint32_t id) {
   {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     int i = 0;
     while (i < m_count && m_entries[i].id != id) ++i;
     if (i == m_count) return FALSE;
@@ -171,13 +162,13 @@ void CThreadRoute::InsertSorted(const Timer& t) {
 BOOL CThreadRoute::AddTimer(IThreadTimerHandler* handler, uint32_t a, uint32_t intervalMs, uint32_t b) {
   if (!handler) return FALSE;
   {
-    CLock lock(&m_timerLock);
+    CSectionLock lock(&m_timerLock);
     uint32_t interval = AtLeastOne(intervalMs);
     InsertSorted({handler, a, interval, b, GetTickCount() + interval});
   }
   if (m_running) {
     {
-      CLock lock(&m_ctrlLock);
+      CSectionLock lock(&m_ctrlLock);
       m_flags |= kFlagTimers;
     }
     SetEvent(m_ctrlEvent);
@@ -186,7 +177,7 @@ BOOL CThreadRoute::AddTimer(IThreadTimerHandler* handler, uint32_t a, uint32_t i
 }
 
 BOOL CThreadRoute::RemoveTimer(IThreadTimerHandler* handler, uint32_t a) {
-  CLock lock(&m_timerLock);
+  CSectionLock lock(&m_timerLock);
   m_timers.remove_if([&](const Timer& t) { return t.handler == handler && t.a == a; });
   return TRUE;
 }
@@ -212,7 +203,7 @@ int CThreadRoute::Suspend() {
 BOOL CThreadRoute::TriggerCtrlEvent(uint32_t flag, uint32_t timeoutMs) {
   if (!m_running) return TRUE;
   {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     m_flags |= flag;
   }
   SetEvent(m_ctrlEvent);
@@ -229,7 +220,7 @@ BOOL CThreadRoute::TriggerCtrlEvent(uint32_t flag, uint32_t timeoutMs) {
 }
 
 void CThreadRoute::RunTimers(DWORD& timeout, bool& pending) {
-  CLock lock(&m_timerLock);
+  CSectionLock lock(&m_timerLock);
   if (m_timers.empty()) return;
   DWORD now = GetTickCount();
   while (!m_timers.empty() && DueBy(m_timers.front().due, now)) {
@@ -261,7 +252,7 @@ DWORD CThreadRoute::Run() {
   Entry entries[kMaxEntries];
   int count = 0;
   auto copy = [&] {
-    CLock lock(&m_ctrlLock);
+    CSectionLock lock(&m_ctrlLock);
     count = m_count;
     for (int i = 0; i <= count; ++i) wait[i] = m_wait[i];
     for (int i = 0; i < count; ++i) entries[i] = m_entries[i];
@@ -281,7 +272,7 @@ DWORD CThreadRoute::Run() {
     if (r == WAIT_OBJECT_0) {
       bool timers = false;
       {
-        CLock lock(&m_ctrlLock);
+        CSectionLock lock(&m_ctrlLock);
         if (m_flags & kFlagStop) {
           m_running = 0;
           m_flags &= ~uint32_t(kFlagStop);
@@ -300,14 +291,14 @@ DWORD CThreadRoute::Run() {
     } else if (r > WAIT_OBJECT_0 && r <= WAIT_OBJECT_0 + DWORD(count)) {
       entries[r - WAIT_OBJECT_0 - 1].handler->OnEvent(entries[r - WAIT_OBJECT_0 - 1].id);
     } else {
-      CLock lock(&m_ctrlLock);
+      CSectionLock lock(&m_ctrlLock);
       m_running = 0;
       return r == WAIT_FAILED ? kExitWaitFailed : kExitAbnormal;
     }
     if (pending) {
       uint32_t due;
       {
-        CLock lock(&m_timerLock);
+        CSectionLock lock(&m_timerLock);
         if (m_timers.empty()) {
           pending = false;
           timeout = INFINITE;

@@ -10,6 +10,18 @@
 #include "platform/basalt/Logger.h"
 #include "platform/win32/Win32.h"
 
+// Holds a critical section for its scope.
+class CSectionLock {
+ public:
+  explicit CSectionLock(CRITICAL_SECTION* cs) : m_cs(cs) { EnterCriticalSection(cs); }
+  ~CSectionLock() { LeaveCriticalSection(m_cs); }
+  CSectionLock(const CSectionLock&) = delete;
+  CSectionLock& operator=(const CSectionLock&) = delete;
+
+ private:
+  CRITICAL_SECTION* m_cs;
+};
+
 class IThreadEventHandler {
  public:
   virtual void OnEvent(uint32_t id) = 0;   // on the worker thread
