@@ -1,0 +1,18 @@
+// An HTML view with a fixed margin on the plain window background. Layout type
+// "BorderHtml".
+#pragma once
+
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XHtml.h"
+
+class CBorderHtml : public XHtml {
+ public:
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
+    SetParent(parent);
+    helper->CreateStockProperty(this, res, id);
+    if (parent) parent->AddWindow(this);
+    SetMargin(10);
+    return 1;
+  }
+  void OnEraseBkgnd(ICanvas* canvas) override { XWindow::OnEraseBkgnd(canvas); }
+};
