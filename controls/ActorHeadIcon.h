@@ -3,14 +3,13 @@
 #pragma once
 
 #include "platform/orlith/OrlithHelper.h"
+#include "controls/LayoutProps.h"
 #include "platform/orlith/XStaticBitmap.h"
 
 class CActorHeadIcon : public XStaticBitmap {
  public:
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-    SetParent(parent);
-    helper->CreateStockProperty(this, res, id);
-    if (parent) parent->AddWindow(this);
+    AttachControl(helper, this, parent, res, id);
     return 1;
   }
   BOOL LoadAllImage() override { return TRUE; }

@@ -1,4 +1,5 @@
 #include "controls/AnimateX.h"
+#include "controls/LayoutProps.h"
 
 #include <algorithm>
 
@@ -10,9 +11,7 @@ WndCAnimateX::~WndCAnimateX() {
 }
 
 int WndCAnimateX::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
-  if (parent) parent->AddWindow(this);
+  AttachControl(helper, this, parent, res, id);
   if (!res) return 1;
   m_nDelay = res->GetPropertyInt("delay", 0);
   const char* file = res->GetPropertyString("file");

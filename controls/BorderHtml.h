@@ -3,14 +3,13 @@
 #pragma once
 
 #include "platform/orlith/OrlithHelper.h"
+#include "controls/LayoutProps.h"
 #include "platform/orlith/XHtml.h"
 
 class CBorderHtml : public XHtml {
  public:
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-    SetParent(parent);
-    helper->CreateStockProperty(this, res, id);
-    if (parent) parent->AddWindow(this);
+    AttachControl(helper, this, parent, res, id);
     SetMargin(10);
     return 1;
   }

@@ -1,9 +1,8 @@
 #include "controls/EditEx.h"
+#include "controls/LayoutProps.h"
 
 int CEditEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
-  if (parent) parent->AddWindow(this);
+  AttachControl(helper, this, parent, res, id);
   return 1;
 }
 

@@ -1,4 +1,5 @@
 #include "controls/EncryptEdit.h"
+#include "controls/LayoutProps.h"
 
 #include <vector>
 
@@ -11,9 +12,7 @@ CEncryptEdit::CEncryptEdit() { ResetKey(); }
 
 int CEncryptEdit::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!res) return 0;
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
-  if (parent) parent->AddWindow(this);
+  AttachControl(helper, this, parent, res, id);
   ReadProperties(res);
   return 1;
 }

@@ -1,11 +1,10 @@
 #include "controls/HighlightButton.h"
+#include "controls/LayoutProps.h"
 
 CHighlightButton::~CHighlightButton() { CImageLoader::GetInstance()->FreeImage(m_pHighlight); }
 
 int CHighlightButton::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
-  if (parent) parent->AddWindow(this);
+  AttachControl(helper, this, parent, res, id);
   LoadAllImage();
   return m_pHighlight != nullptr;
 }

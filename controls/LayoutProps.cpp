@@ -18,3 +18,9 @@ bool ReadLayoutInt(IResObject* res, const char* name, int32_t* out) {
 bool IsLayoutType(IResObject* res, const char* name) {
   return res && res->GetType() && _stricmp(res->GetType(), name) == 0;
 }
+
+void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id) {
+  control->SetParent(parent);
+  helper->CreateStockProperty(control, res, id);
+  if (parent) parent->AddWindow(control);
+}

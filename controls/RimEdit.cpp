@@ -1,11 +1,10 @@
 #include "controls/RimEdit.h"
+#include "controls/LayoutProps.h"
 
 CRimEdit::~CRimEdit() { CImageLoader::GetInstance()->FreeImage(m_pCombo); }
 
 int CRimEdit::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
-  if (parent) parent->AddWindow(this);
+  AttachControl(helper, this, parent, res, id);
   if (!res) return 1;
   int32_t v[4];
   if (res->GetPropertyIntArray("rimcolor", v, 4) == 4) {
