@@ -3,17 +3,13 @@
 #pragma once
 
 #include "platform/orlith/OrlithHelper.h"
-#include "controls/LayoutProps.h"
 #include "platform/orlith/XStaticBitmap.h"
 
 class CActorHeadIcon : public XStaticBitmap {
  public:
-  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-    AttachControl(helper, this, parent, res, id);
-    return 1;
-  }
-  BOOL LoadAllImage() override { return TRUE; }
-  void ReleaseAllImage() override {}
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);
+  BOOL LoadAllImage() override;
+  void ReleaseAllImage() override;
 };
 
 using COptimizeStaticBitmap = CActorHeadIcon;

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "platform/orlith/OrlithHelper.h"
-#include "controls/LayoutProps.h"
 #include "platform/orlith/XHtml.h"
 
 class CBorderHtml : public XHtml {
  public:
-  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-    AttachControl(helper, this, parent, res, id);
-    SetMargin(10);
-    return 1;
-  }
-  void OnEraseBkgnd(ICanvas* canvas) override { XWindow::OnEraseBkgnd(canvas); }
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);
+  void OnEraseBkgnd(ICanvas* canvas) override;
 };

@@ -6,10 +6,7 @@
 
 class CFocusEncryptEdit : public CEncryptEdit {
  public:
-  void OnSetFocus() override {
-    Fire(m_pFocus, this);
-    CEncryptEdit::OnSetFocus();
-  }
+  void OnSetFocus() override;
 
   HandlerSlot m_pFocus;
 };

@@ -7,6 +7,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/EditEx.h"
 #include "controls/EncryptEdit.h"
+#include "controls/FocusEncryptEdit.h"
 #include "controls/StateIconBitmap.h"
 #include "controls/ViewBoxMask.h"
 #include "tests/controls/ControlsFixture.h"
@@ -107,6 +108,16 @@ TEST_F(ControlsTest, ScrambledPlainTextIsBoundedTerminatedAndKeepsEightBits) {
   std::vector<char> all(4096);
   e->GetPlainText(all.data(), int(all.size()));
   EXPECT_EQ(strlen(all.data()), 1023u);
+  e->Release();
+}
+
+TEST_F(ControlsTest, LockPasswordEditReportsTheFocus) {
+  auto* e = Make<CFocusEncryptEdit>("EncryptEdit 1 \"P\" { rect = 0, 0, 80, 20 }\n");
+  int calls = 0;
+  e->m_pFocus = MakeHandler([&](XWindow* sender, u32, u32, void*) { calls += sender == e; });
+  e->SetFocus();
+  EXPECT_TRUE(e->IsFocused());
+  EXPECT_EQ(calls, 1);
   e->Release();
 }
 
