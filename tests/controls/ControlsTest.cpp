@@ -148,6 +148,28 @@ TEST_F(ControlsTest, StateIconFlashesInTheLastThreeSeconds) {
   icon->Release();
 }
 
+TEST_F(ControlsTest, StateIconTogglesItsIconWhileFlashing) {
+  IBitmap* image = CImageLoader::GetInstance()->LoadImageA("ProcessBar\\Bar.tga");
+  ASSERT_NE(image, nullptr);
+  m_host->m_resFactory.m_images[{17, 4242}] = image;
+  auto* icon = Make<XStateIconBitmap>("XStaticBitmap 1 \"S\" { rect = 0, 0, 16, 16 }\n");
+  icon->SetState(4242, 9);
+  EXPECT_EQ(icon->GetBitmap(), image);
+  icon->SetRemainTime(3100);
+  Advance(100);
+  EXPECT_EQ(icon->GetBitmap(), image) << "flashing starts once 3000 ms are left";
+  Advance(150);
+  EXPECT_EQ(icon->GetBitmap(), nullptr);
+  Advance(150);
+  EXPECT_EQ(icon->GetBitmap(), image);
+  icon->Clear();
+  Advance(150);
+  EXPECT_EQ(icon->GetBitmap(), nullptr) << "cleared: no icon, no flashing";
+  EXPECT_FALSE(m_host->m_timers.IsRunning(XStateIconBitmap::TIMER_FLASH, icon));
+  icon->Release();
+  CImageLoader::GetInstance()->FreeImage(image);
+}
+
 TEST_F(ControlsTest, MaskIntervalsAndFrames) {
   struct Case {
     int total, remaining, interval, left;
