@@ -26,7 +26,8 @@ class CProcessBarEx : public XWindow {
   int FillEnd();
 
   int GetWindowType() override { return 22; }
-  BOOL IsTransparent() override { return !IsVisible(); }
+  // A window that lets every mouse event through marks its bar transparent too.
+  BOOL IsTransparent() override { return !IsVisible() || m_bTransparent; }
   BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
   void OnMouseEnter() override;
   void OnMouseExit() override;

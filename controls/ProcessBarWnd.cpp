@@ -38,6 +38,9 @@ int CProcessBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pFrame = FindWindowByID(CHILD_FRAME);
   m_pText = FindWindowByID(CHILD_TEXT);
   if (!m_pFrame || !m_pText || !m_pBar) return 0;
+  // The mouse reaches what lies below everywhere but over the bar (when it takes it).
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (GetChild(i) != m_pBar || !BarTakesMouse()) GetChild(i)->SetTransparent(TRUE);
   CImageLoader* images = CImageLoader::GetInstance();
   m_pBorder = images->LoadImageA("ProcessBar\\Border.tga");
   m_pBorderDone = images->LoadImageA("ProcessBar\\Border_l.tga");
@@ -46,13 +49,6 @@ int CProcessBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_nWndId = wndId;
   if (IVaskel* vaskel = Manager()) vaskel->EnableShowEvent(wndId);
   return 1;
-}
-
-BOOL CProcessBarWnd::IsTransparent() {
-  XDesktop* desktop = GetDesktop();
-  if (!desktop || !m_pBar) return TRUE;
-  POINT pt = desktop->GetDesktopCursor()->GetPos();
-  return !m_pBar->PtInWindow(pt.x, pt.y);
 }
 
 int CProcessBarWnd::OnEvent(int eventId, int p1, int p2) {

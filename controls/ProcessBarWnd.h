@@ -22,8 +22,7 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnTimer(int timerId) override;
-  // Mouse events pass through everywhere but over the bar.
-  BOOL IsTransparent() override;
+  BOOL IsTransparent() override { return TRUE; }
 
   CProcessBarEx* GetBar() const { return m_pBar; }
   XWindow* GetTextChild() const { return m_pText; }
@@ -31,6 +30,7 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
  protected:
   // Ends the run: a derived window may do more.
   virtual void Stop();
+  virtual bool BarTakesMouse() const { return true; }
 
  private:
   void Start(int durationMs, const char* caption);
@@ -49,5 +49,7 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
 class CProcessBarMoveWnd : public CProcessBarWnd {
  public:
   int OnEvent(int eventId, int p1, int p2) override;
-  BOOL IsTransparent() override { return TRUE; }
+
+ protected:
+  bool BarTakesMouse() const override { return false; }
 };

@@ -99,6 +99,25 @@ TEST_F(ProcessBarTest, ShortDurationsOnlyStopAndEventThreeHides) {
   EXPECT_FALSE(w->IsVisible());
 }
 
+TEST_F(ProcessBarTest, OnlyTheBarOfOneThirtySevenTakesTheMouse) {
+  CProcessBarWnd* w = Window(137);
+  m_vaskel->SendEvent(137, CProcessBarWnd::EV_START, 10000, 0);
+  w->GetTextChild()->SetVisible(FALSE);
+  RECT bar, frame;
+  w->GetBar()->GetWindowRect(&bar);
+  w->GetWindowRect(&frame);
+  XWindow* desktop = Desktop();
+  EXPECT_EQ(desktop->GetChildWindowFromPoint(bar.left + 1, bar.top + 1), w->GetBar());
+  EXPECT_NE(desktop->GetChildWindowFromPoint(frame.left + 1, frame.top + 1), w->FindWindowByID(CProcessBarWnd::CHILD_FRAME))
+      << "the frame lets the mouse through";
+  m_vaskel->OnMessage(WM_MOUSEMOVE, 0, MAKELPARAM(bar.left + 2, bar.top + 2));
+  EXPECT_TRUE(w->GetTextChild()->IsVisible()) << "moving over the bar shows the text";
+  CProcessBarWnd* moving = Window(138);
+  m_vaskel->SendEvent(138, CProcessBarWnd::EV_START, 10000, 0);
+  moving->GetBar()->GetWindowRect(&bar);
+  EXPECT_NE(desktop->GetChildWindowFromPoint(bar.left + 1, bar.top + 1), moving->GetBar()) << "138 takes no mouse at all";
+}
+
 TEST_F(ProcessBarTest, WindowOneThirtyEightMovesToAPoint) {
   CProcessBarWnd* w = Window(138);
   ASSERT_NE(w, nullptr);
@@ -107,7 +126,6 @@ TEST_F(ProcessBarTest, WindowOneThirtyEightMovesToAPoint) {
   w->GetWindowRect(&r);
   EXPECT_EQ(r.left, 200);
   EXPECT_EQ(r.top, 120);
-  EXPECT_TRUE(w->IsTransparent());
   m_vaskel->SendEvent(137, CProcessBarWnd::EV_MOVE, 0, 0);
   RECT r137;
   Window(137)->GetWindowRect(&r137);
