@@ -77,7 +77,8 @@ const uint8_t kOrange[3] = {240, 120, 20};
 
 TEST_F(JpegLoaderTest, DecodesColourFramesOfAnyWidthIntoRgb565) {
   // 801 pixels: each decoded row carries one pad byte.
-  WritePack(MakeFsp({{"0000.jpg", MakeJpeg(801, 3, 3, kOrange)}, {"0007.jpg", MakeJpeg(16, 8, 3, kOrange)}}));
+  WritePack(MakeFsp({{"0000.jpg", MakeJpeg(801, 3, 3, kOrange)}, {"0007.jpg", MakeJpeg(16, 8, 3, kOrange)},
+                     {"12345.jpg", MakeJpeg(2, 2, 3, kOrange)}}));
   ASSERT_TRUE(m_loader.Create(Sequence().c_str(), &m_host->m_logger));
   IBitmap* b = m_loader.LoadFrame(0);
   ASSERT_NE(b, nullptr);
@@ -90,6 +91,9 @@ TEST_F(JpegLoaderTest, DecodesColourFramesOfAnyWidthIntoRgb565) {
   ASSERT_NE(seventh, nullptr) << "frame 7 is 0007.jpg";
   EXPECT_EQ(seventh->GetWidth(), 16);
   seventh->Release();
+  IBitmap* wide = m_loader.LoadFrame(12345);
+  ASSERT_NE(wide, nullptr) << "five digits: 12345.jpg";
+  wide->Release();
   EXPECT_EQ(m_loader.LoadFrame(1), nullptr);
 }
 
