@@ -7,10 +7,11 @@
 namespace {
 
 // Icon resources by icon id, shared by every state icon for the whole run; a miss
-// is remembered too.
+// is remembered too. Never destroyed: the resources are the host's, which may be
+// gone at exit.
 std::map<int, IResource*>& IconResources() {
-  static std::map<int, IResource*> icons;
-  return icons;
+  static auto* icons = new std::map<int, IResource*>();
+  return *icons;
 }
 
 }  // namespace
