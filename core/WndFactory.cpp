@@ -3,10 +3,12 @@
 // Each subsystem's windows, defined in <folder>/<Folder>Windows.cpp.
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
+extern const WndClassTable g_controlsWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
+    &g_controlsWndClasses,
 };
 
 WndMaker FindWndMaker(int wndId) {

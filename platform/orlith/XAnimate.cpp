@@ -71,7 +71,8 @@ void XAnimate::OnEraseBkgnd(ICanvas* canvas) {
   XWindow::OnEraseBkgnd(canvas);
   if (!canvas || !m_pFrames) return;
   int width = m_pFrames->GetWidth() / m_frameCount;
-  RECT source{m_curFrame * width, 0, (m_curFrame + 1) * width, m_pFrames->GetHeight()};
+  int shown = m_firstFrame + m_curFrame;
+  RECT source{shown * width, 0, (shown + 1) * width, m_pFrames->GetHeight()};
   int flags = (m_alpha < 256 || m_pFrames->GetAlphaInfo()) ? BLIT_ALPHA : BLIT_COPY;
   canvas->DrawBitmap(m_rect.left, m_rect.top, m_pFrames, &source, flags | (m_bMask ? BLIT_MASK : 0), m_alpha);
 }

@@ -1,0 +1,15 @@
+// The windows of the controls the factory makes.
+#include "controls/ProcessBarWnd.h"
+#include "core/WndFactory.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    // timed progress windows: the host's (137) and the server-driven one that moves (138)
+    {137, &MakeWnd<CProcessBarWnd>},
+    {138, &MakeWnd<CProcessBarMoveWnd>},
+};
+
+}  // namespace
+
+extern const WndClassTable g_controlsWndClasses = MakeWndClassTable(kRows);
