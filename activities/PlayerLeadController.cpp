@@ -7,27 +7,14 @@
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/MsgIds.h"
+#include "core/PlayerAttrs.h"
+#include "core/WindowIds.h"
 #include "platform/orlith/XDesktop.h"
 
 namespace {
 
-enum : u16 {
-  PZUV_LOGON = 0x102A,
-  PZUV_MSG_1030 = 0x1030,
-  PZUV_ACTORUPDATE = 0x1035,
-  PZUV_ACTORBORN = 0x4037,
-  PZUV_MSG_409B = 0x409B,
-};
-
 enum : int { TIMER_ACTORUPDATE = 1, TIMER_BAG = 2, TIMER_EXP = 3 };
-
-enum : int {
-  WND_MAINBAR = 90,
-  WND_BAG = 130,
-  WND_NPCDIALOG = 166,
-  WND_LEADOPTION = 1000012,
-  WND_HELPERPLUGIN = 1000063,
-};
 
 constexpr const char* kRegisterTag = "CPlayerLeadController::init()";
 // Hides which progress file belongs to which character.
@@ -40,11 +27,9 @@ constexpr int kMaxBagRetries = 50;
 // The one NPC whose dialog (window 166) the lead points into.
 constexpr const char* kGrocerTitle = "杂货店掌柜";
 
-ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-
 int PlayerLevel() {
   IGameData* data = GameData();
-  return data ? data->GetAttr(4) + 1 : 0;
+  return data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
 }
 
 void SendEvent(int wndId, int eventId, int p1, int p2) {
@@ -161,7 +146,7 @@ void CPlayerLeadController::OnMessage(u32 msg, u32 wParam, i32 lParam) {
     OnMouseDown(msg, wParam, lParam);
   else if (msg == WM_KEYDOWN)
     OnKeyDown(wParam);
-  else if (msg == PZUV_WNDSHOWN && lParam == 5 && (wParam == WND_BAG || wParam == WND_NPCDIALOG))
+  else if (msg == PZUV_WNDSHOWN && lParam == 5 && (wParam == WND_PACKAGE || wParam == WND_NPC_DIALOG))
     OnWndShown(int(wParam));
 }
 
@@ -180,7 +165,7 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
       continue;
     }
     // A click on another NPC's dialog ends the handling here.
-    if (target->GetID() == WND_NPCDIALOG && !HasTitle(target, kGrocerTitle)) return;
+    if (target->GetID() == WND_NPC_DIALOG && !HasTitle(target, kGrocerTitle)) return;
     RECT wr;
     target->GetWindowRect(&wr);
     RECT area{wr.left + e->rect[0], wr.top + e->rect[1], wr.left + e->rect[0] + e->rect[2],
@@ -238,7 +223,7 @@ void CPlayerLeadController::OnWndShown(int wndId) {
       break;
     }
   }
-  if (wndId == WND_NPCDIALOG && (w = FindWnd(wndId)) && !HasTitle(w, kGrocerTitle)) HideBubbleOn(w);
+  if (wndId == WND_NPC_DIALOG && (w = FindWnd(wndId)) && !HasTitle(w, kGrocerTitle)) HideBubbleOn(w);
 }
 
 void CPlayerLeadController::HideBubbleOn(XWindow* target) {
@@ -294,7 +279,7 @@ int CPlayerLeadController::AddBubble(int leadId) {
     POINT pos{e->x, e->y};
     return vaskel->ShowGuideBubble(target, &pos, e->text, e->side, false) ? 1 : 0;
   }
-  if (e->triggerType == 1 && e->targetWndId == WND_BAG) {
+  if (e->triggerType == 1 && e->targetWndId == WND_PACKAGE) {
     int slot = FindBagSlot(*e);
     if (slot == kNoBag) return 0;
     if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_BAG, this);
@@ -315,7 +300,7 @@ int CPlayerLeadController::AddBubble(int leadId) {
     e->y = y + 36;
     e->side = 2;
   }
-  if (e->triggerType == 1 && e->targetWndId == WND_NPCDIALOG && !HasTitle(target, e->text2)) {
+  if (e->triggerType == 1 && e->targetWndId == WND_NPC_DIALOG && !HasTitle(target, e->text2)) {
     HideBubbleOn(target);
     return 0;
   }
@@ -387,7 +372,7 @@ void CPlayerLeadController::OnAction(IAction* msg) {
       CheckLevelLeads();
       if (m_bProgressLoaded && m_progress.optionFlag != 0) {
         IVaskel* vaskel = Manager();
-        if (XWindow* option = vaskel ? vaskel->CreateWnd(WND_LEADOPTION) : nullptr) {
+        if (XWindow* option = vaskel ? vaskel->CreateWnd(WND_LEAD_OPTION) : nullptr) {
           option->SetVisible(1);
           m_progress.optionFlag = 0;
           if (XDesktop* desktop = option->GetDesktop()) desktop->SetActiveWindow(option);
@@ -403,7 +388,7 @@ void CPlayerLeadController::OnAction(IAction* msg) {
     case PZUV_LOGON:
       SaveProgress();
       ResetProgress();
-      SendEvent(WND_HELPERPLUGIN, 108, 1, 0);
+      SendEvent(WND_PLUGIN_MAIN, 108, 1, 0);
       break;
     case PZUV_MSG_409B: {
       int size = 0;
@@ -458,7 +443,7 @@ void CPlayerLeadController::OnExpTimer() {
   m_timers[TIMER_EXP] = false;
   IGameData* data = GameData();
   if (!data || data->HasSummonedSoul() != 0) return;
-  u32 exp = u32(data->GetAttr(1005));
+  u32 exp = u32(data->GetAttr(ATTR_EXP));
   if (exp == m_lastExp) return;
   m_lastExp = exp;
   int level = PlayerLevel();

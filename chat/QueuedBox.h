@@ -26,16 +26,15 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   // is what its 200 ms timer is known by.
   CQueuedBox(int boxId, const char* timerName) : m_nBoxId(boxId), m_szTimerName(timerName) {}
 
-
   // Takes the request's callback and puts the box on screen with it.
   virtual void ShowRequest(const Request* req) = 0;
 
-  // Mode 5 shows, 0 hides; without a manager the box does it itself.
+  // A ShowWnd mode; without a manager the box does it itself.
   void ShowSelf(int mode) {
     if (IVaskel* vaskel = Manager())
       vaskel->ShowWnd(m_nBoxId, mode);
     else
-      SetVisible(mode == 5);
+      SetVisible(mode == SHOW_MODE_SHOW);
   }
 
   void ShowNextIfIdle() {
@@ -80,7 +79,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
 
   // The drop event: every request goes unanswered.
   void DropAll() {
-    ShowSelf(0);
+    ShowSelf(SHOW_MODE_HIDE);
     m_queue.clear();
     m_pCallback = nullptr;
   }
@@ -91,7 +90,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   bool Answer(int result, int p1, int p2) {
     IMsgBoxCallback* callback = m_pCallback;
     m_pCallback = nullptr;
-    ShowSelf(0);
+    ShowSelf(SHOW_MODE_HIDE);
     if (!m_queue.empty()) m_queue.pop_front();
     std::shared_ptr<bool> alive = m_alive;
     if (callback) callback->OnMsgBoxResult(m_nBoxId, result, p1, p2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/GameHost.h"
+#include "core/MsgIds.h"
 
 class CEquipOccpVaskel : public IUpdateListener {
  public:
@@ -10,6 +11,3 @@ class CEquipOccpVaskel : public IUpdateListener {
   void StopListenWorkSkill();
   void OnUpdate(IUpdateEvent* e) override;
 };
-
-// A work skill was learnt or upgraded.
-constexpr u16 PZUV_WORKSKILL_UPDATE = 0x4043;

@@ -6,13 +6,12 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/PlayerAttrs.h"
 
 namespace {
 
-constexpr u16 kGameMsgType = 0x1043;
 constexpr int kGameMsgBuffer = 1024;
-constexpr int ATTR_LEVEL = 4;
-constexpr int ATTR_MONEY = 1003;
 
 IGameObject* FindOfKind(u32 low, u32 high, int (IObjectKindInfo::*test)()) {
   IGameObject* obj = FindObject(low, high);
@@ -51,7 +50,7 @@ int CHostHelper::SendGameMsg(u16 param, u8 flag, const void* body, int len) {
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
   u8 buffer[kGameMsgBuffer];
   CDataArchive archive(buffer, sizeof buffer);
-  bool whole = archive.WriteValue(SMsgHeader(kGameMsgType)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
+  bool whole = archive.WriteValue(SMsgHeader(PZUV_GAMEMSG)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
                (len <= 0 || archive.Write(body, len));
   return whole ? SendArchive(archive) : 0;
 }

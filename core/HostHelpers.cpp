@@ -9,6 +9,7 @@
 
 #include "core/DataArchive.h"
 #include "core/HostPtr.h"
+#include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
@@ -20,10 +21,6 @@ constexpr int kIconResource = 17;
 constexpr u32 kDefaultIconId = 7112;
 constexpr int kTaggedBuffer = 2048;
 
-constexpr int ATTR_ADVANCE = 60;
-constexpr int ATTR_SET_CONTAINER = 1070;
-constexpr int ATTR_EQUIP_LOCK = 1083;
-constexpr int ATTR_OFFICIAL = 1097;
 
 constexpr int WND_PATH_EVEN = 240;  // shape-shift skills of the even camp
 constexpr int WND_PATH_ODD = 241;

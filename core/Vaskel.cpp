@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kDefaultWindowResKey = "wxqm";
 constexpr int kDisplayOption = 1016;
-constexpr int kWndInputMethod = 73;
 constexpr int kBubbleWndType = 1088;
 
 bool IsLeadInput(u32 msg) {
@@ -174,6 +173,8 @@ XWindow* CVaskel::CreateWnd(int wndId) {
   bool ok = false;
   XWindow* w = make(&m_widgets, desktop, res, wndId, &ok);
   if (ok) return w;
+  const WndIdInfo* info = FindWndIdInfo(wndId);
+  LogPrintf(HostLogger(), "[Vaskel]: window %d (%s) could not be created", wndId, info ? info->className : "?");
   // A half-made window must not stay on the desktop, where the next request would
   // find it instead of trying again.
   if (w) w->Release();
@@ -193,21 +194,21 @@ int CVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
 }
 
 int CVaskel::ShowWnd(int wndId, int mode) {
-  if (mode == 5) LogPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr, "窗口ID:%u", unsigned(wndId));
+  if (mode == SHOW_MODE_SHOW) LogPrintf(HostLogger(), "窗口ID:%u", unsigned(wndId));
   int r = 0;
   if (XWindow* w = FindWnd(wndId)) {
     r = 1;
     bool notify = m_showEventWnds.count(wndId) != 0;
-    if (mode == 5 && !w->IsVisible()) {
-      if (notify) SendEvent(wndId, 99, 1, 0);
+    if (mode == SHOW_MODE_SHOW && !w->IsVisible()) {
+      if (notify) SendEvent(wndId, EVENT_SHOW_NOTICE, 1, 0);
       // The window may have gone in its own event handler.
       if ((w = FindWnd(wndId))) {
         w->SetVisible(1);
         w->SetActive();
         w->SetFocus();
       }
-    } else if (mode == 0 && w->IsVisible()) {
-      if (notify) SendEvent(wndId, 99, 0, 0);
+    } else if (mode == SHOW_MODE_HIDE && w->IsVisible()) {
+      if (notify) SendEvent(wndId, EVENT_SHOW_NOTICE, 0, 0);
       if ((w = FindWnd(wndId))) w->SetVisible(0);
     }
   }
@@ -224,7 +225,7 @@ int CVaskel::CloseTopWnd() {
   for (int id : m_escWnds) {
     XWindow* w = CreateWnd(id);
     if (w && w->IsVisible()) {
-      ShowWnd(id, 0);
+      ShowWnd(id, SHOW_MODE_HIDE);
       return 1;
     }
   }
@@ -241,7 +242,7 @@ u32 CVaskel::OnMessage(u32 msg, u32 wParam, long lParam) {
   u32 result = m_widgets.OnMessage(msg, wParam, lParam);
   if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, i32(lParam));
   if (msg == PZUV_LOGINEVENT16) {
-    SendEvent(50, 16, 0, 0);
+    SendEvent(WND_LOGIN, 16, 0, 0);
     result = 0;
   } else if (msg == PZUV_SETCURSOR) {
     if (XDesktop* desktop = m_widgets.GetGameDesktop()) desktop->SetCursor(int(wParam));
@@ -312,7 +313,7 @@ void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
 
 void CVaskel::MessageBox(const char* text, int button1, int button2, int button3, IMsgBoxCallback* callback,
                          const RECT* anchor, int param, int checked, int tag, const char* checkText) {
-  XWindow* box = FindWnd(MSGBOX_WND);
+  XWindow* box = FindWnd(WND_MSGBOX);
   IEventListener* l = box ? GetEventListener(box) : nullptr;
   if (!l) return;
   SMsgBoxRequest req;
@@ -330,15 +331,15 @@ void CVaskel::MessageBox(const char* text, int button1, int button2, int button3
   req.tag = tag;
   req.param = param;
   req.checked = checked;
-  l->OnEvent(6, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
-  if ((box = FindWnd(MSGBOX_WND)))
+  l->OnEvent(MSGBOX_EVENT_REQUEST, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+  if ((box = FindWnd(WND_MSGBOX)))
     if (auto* main = dynamic_cast<XMainWnd*>(box)) main->BringToTopLevel();
   if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(565, 0, 0, 0);
 }
 
 void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly, int allowEmpty,
                        int password, int tag) {
-  XWindow* box = FindWnd(INPUTBOX_WND);
+  XWindow* box = FindWnd(WND_INPUTBOX);
   IEventListener* l = box ? GetEventListener(box) : nullptr;
   if (!l) return;
   SInputBoxRequest req;
@@ -350,7 +351,7 @@ void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen
   req.allowEmpty = allowEmpty;
   req.password = password;
   req.tag = tag;
-  l->OnEvent(5, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+  l->OnEvent(INPUTBOX_EVENT_REQUEST, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
 }
 
 CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* offset, const char* text, int side,
@@ -394,7 +395,7 @@ void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) {
 
 void CVaskel::Shutdown() {
   if (m_widgets.GetGameDesktop()) {
-    SendEvent(kWndInputMethod, 5, 0, 0);
+    SendEvent(WND_IME_SELECT, 5, 0, 0);
     for (int id : kDestroyOrder) DestroyWnd(id);
     DestroyAllWindows();
   }
