@@ -91,31 +91,18 @@ int CPlayerLeadController::init() {
   Register(PZUV_LOGON);
   Register(PZUV_MSG_1030);
   Register(PZUV_MSG_409B);
-  if (ITimerService* timers = Timers())
-    m_timers[TIMER_ACTORUPDATE] = timers->SetTimer(TIMER_ACTORUPDATE, this, 10000, "CPlayerLeadController::init");
+  m_registrations.SetTimer(this, TIMER_ACTORUPDATE, 10000, "CPlayerLeadController::init");
   return 1;
 }
 
 void CPlayerLeadController::Register(u16 msgId) {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry) return;
-  registry->RegisterActionListener(this, msgId, 2, nullptr, kRegisterTag);
-  m_registered.push_back(msgId);
+  m_registrations.AddActionListener(this, msgId, 2, nullptr, kRegisterTag);
 }
 
 void CPlayerLeadController::UnregisterAll() {
-  // The host is asked only when something is left to undo: at process exit, after the
+  // The host is asked only for what is left to undo: at process exit, after the
   // manager has unregistered, the host may be gone.
-  bool anyTimer = m_timers[TIMER_ACTORUPDATE] || m_timers[TIMER_BAG] || m_timers[TIMER_EXP];
-  if (!m_registered.empty() || anyTimer) {
-    if (IMsgRegistry* registry = MsgRegistry())
-      for (u16 id : m_registered) registry->UnregisterActionListener(this, id, 2, nullptr);
-    if (ITimerService* timers = Timers())
-      for (int id = TIMER_ACTORUPDATE; id <= TIMER_EXP; ++id)
-        if (m_timers[id]) timers->KillTimer(id, this);
-  }
-  m_registered.clear();
-  for (bool& running : m_timers) running = false;
+  m_registrations.ReleaseAll();
   // The windows the records point into go with the manager.
   m_shown.clear();
   m_pDesktop = nullptr;
@@ -282,12 +269,10 @@ int CPlayerLeadController::AddBubble(int leadId) {
   if (e->triggerType == 1 && e->targetWndId == WND_PACKAGE) {
     int slot = FindBagSlot(*e);
     if (slot == kNoBag) return 0;
-    if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_BAG, this);
-    m_timers[TIMER_BAG] = false;
+    m_registrations.KillTimer(this, TIMER_BAG);
     if (slot < 0) {
       m_pendingLeadId = leadId;
-      if (ITimerService* timers = Timers())
-        m_timers[TIMER_BAG] = timers->SetTimer(TIMER_BAG, this, 100, "CPlayerLeadController::AddBubble");
+      m_registrations.SetTimer(this, TIMER_BAG, 100, "CPlayerLeadController::AddBubble");
       return 0;
     }
     int x = (slot % kBagColumns) * kBagCellPitch + 15;
@@ -355,8 +340,7 @@ void CPlayerLeadController::OnServerLead(int a, int b) {
 }
 
 void CPlayerLeadController::OnExpUpdate() {
-  if (ITimerService* timers = Timers())
-    m_timers[TIMER_EXP] = timers->SetTimer(TIMER_EXP, this, 5000, "CPlayerLeadController::OnExpUpdate()");
+  m_registrations.SetTimer(this, TIMER_EXP, 5000, "CPlayerLeadController::OnExpUpdate()");
 }
 
 // ---- server messages and timers ------------------------------------------------------------
@@ -406,11 +390,9 @@ void CPlayerLeadController::OnAction(IAction* msg) {
 }
 
 void CPlayerLeadController::OnTimer(int timerId) {
-  ITimerService* timers = Timers();
   switch (timerId) {
     case TIMER_ACTORUPDATE:
-      if (timers) timers->KillTimer(TIMER_ACTORUPDATE, this);
-      m_timers[TIMER_ACTORUPDATE] = false;
+      m_registrations.KillTimer(this, TIMER_ACTORUPDATE);
       Register(PZUV_ACTORUPDATE);
       break;
     case TIMER_BAG:
@@ -431,16 +413,14 @@ void CPlayerLeadController::OnBagTimer() {
   int r = AddBubble(e->leadId);
   if (r == 1 || m_bagRetries > kMaxBagRetries) {
     m_bagRetries = 0;
-    if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_BAG, this);
-    m_timers[TIMER_BAG] = false;
+    m_registrations.KillTimer(this, TIMER_BAG);
   } else {
     ++m_bagRetries;
   }
 }
 
 void CPlayerLeadController::OnExpTimer() {
-  if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_EXP, this);
-  m_timers[TIMER_EXP] = false;
+  m_registrations.KillTimer(this, TIMER_EXP);
   IGameData* data = GameData();
   if (!data || data->HasSummonedSoul() != 0) return;
   u32 exp = u32(data->GetAttr(ATTR_EXP));

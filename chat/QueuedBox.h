@@ -13,11 +13,7 @@
 template <class Request>
 class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
  public:
-  ~CQueuedBox() override {
-    *m_alive = false;
-    if (m_bTimer)
-      if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
-  }
+  ~CQueuedBox() override { *m_alive = false; }
 
   size_t GetQueueSize() const { return m_queue.size(); }
 
@@ -62,14 +58,10 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
 
   // The timer event: 1 starts the box's timer, anything else stops it.
   void SwitchTimer(int p1) {
-    ITimerService* timers = Timers();
-    if (!timers) return;
-    if (p1 == 1) {
-      m_bTimer = timers->SetTimer(kTimerId, this, 200, m_szTimerName) != 0;
-    } else {
-      timers->KillTimer(kTimerId, this);
-      m_bTimer = false;
-    }
+    if (p1 == 1)
+      m_registrations.SetTimer(this, kTimerId, 200, m_szTimerName);
+    else
+      m_registrations.KillTimer(this, kTimerId);
   }
 
   // The tag event: a hidden box holds no request to tell.
@@ -109,5 +101,4 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   int m_nBoxId;
   const char* m_szTimerName;
   int m_nMode = 1;  // 1 on, 0 held
-  bool m_bTimer = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 #include "core/MsgIds.h"
 
 class CEquipOccpVaskel : public IUpdateListener {
@@ -10,4 +11,7 @@ class CEquipOccpVaskel : public IUpdateListener {
   void StartListenWorkSkill();
   void StopListenWorkSkill();
   void OnUpdate(IUpdateEvent* e) override;
+
+ private:
+  CHostRegistrations m_registrations;
 };

@@ -23,12 +23,6 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 template <class Base>
-CLayoutWnd<Base>::~CLayoutWnd() {
-  if (m_nShowEventWnd)
-    if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(m_nShowEventWnd);
-}
-
-template <class Base>
 bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!helper || !res || !helper->CreateXWindow(parent, res, wndId, this)) {
     LogPrintf(HostLogger(), "[Vaskel]: window %d has no layout to be made from", wndId);
@@ -48,14 +42,6 @@ void CLayoutWnd<Base>::ReportMissingChild(int childId, const std::type_info& exp
   m_bRequiredFound = false;
   LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d %s %s", this->GetID(), childId,
             present ? "is not a" : "is missing, expected a", TypeName(expected).c_str());
-}
-
-template <class Base>
-void CLayoutWnd<Base>::EnableShowEvents() {
-  IVaskel* vaskel = Manager();
-  if (!vaskel) return;
-  m_nShowEventWnd = this->GetID();
-  vaskel->EnableShowEvent(m_nShowEventWnd);
 }
 
 template class CLayoutWnd<XMainWnd>;

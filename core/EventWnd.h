@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Signal.h"
 
@@ -41,7 +42,7 @@ enum : int { SHOW_MODE_HIDE = 0, SHOW_MODE_SHOW = 5 };
 template <class Base>
 class CLayoutWnd : public Base, public SlotHolder {
  public:
-  ~CLayoutWnd() override;
+  ~CLayoutWnd() override = default;
 
  protected:
   // The window itself from res under parent, then every sub-object of res as a child
@@ -61,13 +62,15 @@ class CLayoutWnd : public Base, public SlotHolder {
 
   // The manager sends EVENT_SHOW_NOTICE before it shows or hides this window, until the
   // window goes.
-  void EnableShowEvents();
+  void EnableShowEvents() { m_registrations.EnableShowEvent(this->GetID()); }
+
+  // What the window registers with the host; undone when the window goes.
+  CHostRegistrations m_registrations;
 
  private:
   void ReportMissingChild(int childId, const std::type_info& expected, bool present);
 
   bool m_bRequiredFound = true;
-  int m_nShowEventWnd = 0;
 };
 
 extern template class CLayoutWnd<XMainWnd>;

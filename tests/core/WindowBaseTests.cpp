@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/EventWnd.h"
+#include "core/HostRegistrations.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "tests/support/ModuleFixture.h"
@@ -98,4 +100,77 @@ TEST(WndFactory, EveryRowAgreesWithTheIdList) {
     }
   }
   EXPECT_GE(rows, 5u);
+}
+
+namespace {
+
+struct SListener : IUpdateListener, IActionListener, IPacketListener, ITimerCallback {
+  int updates = 0;
+  void OnUpdate(IUpdateEvent*) override { ++updates; }
+  void OnAction(IAction*) override {}
+  int OnPacket(const u16*, int) override { return 0; }
+  void OnTimer(int) override {}
+};
+
+// A window that keeps the show notices it gets.
+class CNoticeWnd : public CEventGeneralWnd {
+ public:
+  explicit CNoticeWnd(std::vector<int>* notices) : m_pNotices(notices) {}
+  int OnEvent(int eventId, int p1, int) override {
+    if (eventId == EVENT_SHOW_NOTICE) m_pNotices->push_back(p1);
+    return 0;
+  }
+  using CEventGeneralWnd::EnableShowEvents;
+
+ private:
+  std::vector<int>* m_pNotices;
+};
+
+}  // namespace
+
+TEST_F(ModuleTest, WhatAHolderRegisteredGoesWithIt) {
+  ASSERT_EQ(Start(), 1);
+  const size_t timers = m_host->m_timers.Describe().size();
+  const int listeners = m_host->m_registry.CountListeners();
+  const int packets = m_host->m_packetHub.CountListeners();
+  SListener l;
+  {
+    CHostRegistrations held;
+    EXPECT_TRUE(held.AddUpdateListener(&l, 0x4321, 3, nullptr, "test"));
+    EXPECT_TRUE(held.AddActionListener(&l, 0x4322, 2, nullptr, "test"));
+    EXPECT_TRUE(held.AddPacketListener(&l, 9, 9));
+    EXPECT_TRUE(held.SetTimer(&l, 5, 100, "test"));
+    EXPECT_TRUE(held.SetTimer(&l, 5, 100, "test"));  // restarted, still one
+    EXPECT_EQ(m_host->m_registry.CountListeners(), listeners + 2);
+    EXPECT_EQ(m_host->m_packetHub.CountListeners(), packets + 1);
+    EXPECT_EQ(m_host->m_timers.Describe().size(), timers + 1);
+    m_host->m_registry.DeliverUpdate(0x4321, {});
+    EXPECT_EQ(l.updates, 1);
+  }
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners);
+  EXPECT_EQ(m_host->m_packetHub.CountListeners(), packets);
+  EXPECT_EQ(m_host->m_timers.Describe().size(), timers);
+  m_host->m_registry.DeliverUpdate(0x4321, {});
+  EXPECT_EQ(l.updates, 1);
+}
+
+TEST_F(ModuleTest, ShowNoticesStopWithTheWindowThatAskedForThem) {
+  ASSERT_EQ(Start(), 1);
+  std::vector<int> notices;
+  XDesktop* desktop = m_vaskel->CreateWnd(WND_MSGBOX)->GetDesktop();
+  auto attach = [&](bool ask) {
+    auto* w = new CNoticeWnd(&notices);
+    w->SetID(4242);
+    w->SetVisible(0);
+    desktop->AddWindow(w);
+    if (ask) w->EnableShowEvents();
+  };
+  attach(true);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_SHOW);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_HIDE);
+  EXPECT_EQ(notices, (std::vector<int>{1, 0}));
+  m_vaskel->DestroyWnd(4242);
+  attach(false);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_SHOW);
+  EXPECT_EQ(notices, (std::vector<int>{1, 0})) << "a later window of the id did not ask";
 }
