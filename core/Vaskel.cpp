@@ -5,29 +5,26 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "activities/PlayerLeadBubbleWnd.h"
-#include "activities/PlayerLeadController.h"
 #include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgBoxRequest.h"
+#include "core/Subsystems.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
-#include "helper/GameHelperConfig.h"
-#include "hud/UserSetting.h"
-#include "itemdesc/ToolTipBuilderHub.h"
 
 namespace {
 
 constexpr const char* kDefaultWindowResKey = "wxqm";
-constexpr int kDisplayOption = 1016;
-constexpr int kBubbleWndType = 1088;
-
-bool IsLeadInput(u32 msg) {
-  return (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK) || (msg >= WM_KEYDOWN && msg <= 264) ||
-         msg == PZUV_WNDSHOWN;
+// Every subsystem's step of one kind, in table order.
+template <class Step, class... Args>
+void RunSteps(Step SSubsystemSteps::*step, Args... args) {
+  size_t count = 0;
+  const SSubsystemSteps* const* steps = GetSubsystemSteps(&count);
+  for (size_t i = 0; i < count; ++i)
+    if (Step run = steps[i]->*step) run(args...);
 }
 
 void CopyCut(char* dst, size_t capacity, const char* src) {
@@ -48,13 +45,9 @@ CVaskel::~CVaskel() {
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();
-    if (m_bGlobalSettingsLoaded) CUserSetting::GetInstance()->SaveGlobal();
-    CToolTipBuilderHub::Destroy();
+    if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
-    // These outlive the manager: they must not keep the host calling into them, nor
-    // hold on to its windows.
-    CPlayerLeadController::GetInstance()->UnregisterAll();
-    CGameHelperConfig::GetInstance()->StopListen();
+    RunSteps(&SSubsystemSteps::stopAfterWindows);
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;
@@ -114,17 +107,12 @@ int CVaskel::Init(IGameHost* host) {
   }
   desktop->SetCursorOwnDraw(1);
 
-  CUserSetting::GetInstance()->LoadGlobal();
-  m_bGlobalSettingsLoaded = true;
-
   IResScript* tips = resMgr->Open("Data\\scp\\WndToolTip.res", 0, key);
   LoadToolTips(tips);
   if (tips) tips->Release();
 
-  CToolTipBuilderHub::Create();
-  CPlayerLeadController::GetInstance()->init();
-  if (host->m_pOptions)
-    host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
+  RunSteps(&SSubsystemSteps::start, host);
+  m_bSubsystemsStarted = true;
   m_equipOccp.StartListenWorkSkill();
   return 1;
 }
@@ -212,7 +200,7 @@ int CVaskel::ShowWnd(int wndId, int mode) {
       if ((w = FindWnd(wndId))) w->SetVisible(0);
     }
   }
-  CPlayerLeadController::GetInstance()->OnMessage(PZUV_WNDSHOWN, u32(wndId), mode);
+  RunSteps(&SSubsystemSteps::onMessage, u32(PZUV_WNDSHOWN), u32(wndId), i32(mode));
   return r;
 }
 
@@ -240,7 +228,7 @@ void CVaskel::DisableShowEvent(int wndId) { m_showEventWnds.erase(wndId); }
 
 u32 CVaskel::OnMessage(u32 msg, u32 wParam, long lParam) {
   u32 result = m_widgets.OnMessage(msg, wParam, lParam);
-  if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, i32(lParam));
+  RunSteps(&SSubsystemSteps::onMessage, msg, wParam, i32(lParam));
   if (msg == PZUV_LOGINEVENT16) {
     SendEvent(WND_LOGIN, 16, 0, 0);
     result = 0;
@@ -356,25 +344,7 @@ void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen
 
 CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* offset, const char* text, int side,
                                                bool force) {
-  if (!parent) return nullptr;
-  CPlayerLeadBubbleWnd* bubble = nullptr;
-  for (int i = 0; i < parent->GetChildCount(); ++i) {
-    XWindow* child = parent->GetChild(i);
-    if (child && child->GetWindowType() == kBubbleWndType) {
-      bubble = static_cast<CPlayerLeadBubbleWnd*>(child);
-      break;
-    }
-  }
-  if (!force && !CPlayerLeadController::GetInstance()->IsLeadOn()) {
-    if (bubble) bubble->ShowBubble(parent, nullptr, nullptr, side);
-    return nullptr;
-  }
-  if (!bubble) {
-    bubble = new CPlayerLeadBubbleWnd();
-    parent->AddWindow(bubble);
-    bubble->SetParent(parent);
-  }
-  return bubble->ShowBubble(parent, offset, text, side) ? bubble : nullptr;
+  return ShowLeadBubble(parent, offset, text, side, force);
 }
 
 // ---- item texts and helper settings -----------------------------------------------------------
@@ -385,11 +355,9 @@ int CVaskel::GetTipTexts(int, IGameObject*, char*, char*) { return 0; }
 
 const char* CVaskel::GetItemDescText(IGameObject*) { return ""; }
 
-int CVaskel::GetHelperSetting(int key) { return CGameHelperConfig::GetInstance()->GetValue(key); }
+int CVaskel::GetHelperSetting(int key) { return GetHelperSettingValue(key); }
 
-void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) {
-  CGameHelperConfig::GetInstance()->SetValue(key, value, keepOnServer);
-}
+void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) { SetHelperSettingValue(key, value, keepOnServer); }
 
 // ---- shut-down --------------------------------------------------------------------------------
 
