@@ -46,7 +46,7 @@ class StorebankTest : public ::testing::Test {
 };
 
 TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   EXPECT_EQ(Content(fs, "Data\\Pic\\Login\\LoginBak.tga"), "picture");
   EXPECT_EQ(Content(fs, "DATA\\pic\\login\\loginbak.TGA"), "picture");
@@ -60,9 +60,9 @@ TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
 }
 
 TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
-  const std::string absolute = dir.path + "/secret.txt";
+  const std::string absolute = dir.Path() + "/secret.txt";
   for (const char* name : std::initializer_list<const char*>{"..\\secret.txt", "Data\\..\\..\\secret.txt", "Data\\..\\Data\\scp\\Window.res",
                            absolute.c_str(), "\\etc\\passwd", "C:\\secret.txt", "", nullptr}) {
     EXPECT_EQ(fs->OpenFile(name), nullptr) << (name ? name : "(null)");
@@ -72,7 +72,7 @@ TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
 }
 
 TEST_F(StorebankTest, FilesReadSeekAndWrite) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   IFile* f = fs->OpenFile("data\\pic\\login\\loginbak.tga");
   ASSERT_NE(f, nullptr);
@@ -92,24 +92,24 @@ TEST_F(StorebankTest, FilesReadSeekAndWrite) {
   EXPECT_EQ(f->Write("new", 3), 3u);
   EXPECT_EQ(f->GetSize(), 3u);
   f->Release();
-  EXPECT_EQ(ReadWholeFile(dir.path + "/client/Data/Pic/Login/LoginBak.tga"), "new");
+  EXPECT_EQ(ReadWholeFile(dir.Path() + "/client/Data/Pic/Login/LoginBak.tga"), "new");
   fs->Release();
 }
 
 TEST_F(StorebankTest, RootsAreFoundAgainstTheCurrentDirectoryOrRefused) {
   {
-    ScopedCurrentDir cwd(dir.path);
+    ScopedCurrentDir cwd(dir.Path());
     IFileSystem* fs = Make("CLIENT\\data\\pic");
     ASSERT_NE(fs, nullptr) << "a relative root, matched without case";
     EXPECT_EQ(Content(fs, "Login\\LoginBak.tga"), "picture");
     fs->Release();
   }
   IFileSystem* out = reinterpret_cast<IFileSystem*>(0x1);
-  EXPECT_EQ(create(1, (dir.path + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(create(1, (dir.Path() + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(out, reinterpret_cast<IFileSystem*>(0x1)) << "out is left alone";
-  EXPECT_EQ(Make(dir.path + "/secret.txt"), nullptr) << "a file is no root";
-  EXPECT_EQ(Make(dir.path + "/client", 1), nullptr) << "packs are not supported";
-  EXPECT_EQ(create(2, dir.path.c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(Make(dir.Path() + "/secret.txt"), nullptr) << "a file is no root";
+  EXPECT_EQ(Make(dir.Path() + "/client", 1), nullptr) << "packs are not supported";
+  EXPECT_EQ(create(2, dir.Path().c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(create(1, nullptr, 0, nullptr, &out, 0), 0);
 }
 
