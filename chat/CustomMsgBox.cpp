@@ -34,22 +34,14 @@ int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   return 1;
 }
 
+void CCustomMsgBox::CutTexts(SMsgBoxRequest* req) {
+  req->text[sizeof req->text - 1] = 0;
+  req->checkText[sizeof req->checkText - 1] = 0;
+}
+
 int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
+  if (OnQueueEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_REQUEST:
-      if (SMsgBoxRequest* req = PushRequest(p1, p2)) {
-        // The texts are shown as zero-terminated whatever the sender wrote.
-        req->text[sizeof req->text - 1] = 0;
-        req->checkText[sizeof req->checkText - 1] = 0;
-        ShowNextIfIdle();
-      }
-      return 0;
-    case EVENT_QUEUE_MODE:
-      SetQueueMode(p1);
-      return 0;
-    case EVENT_TIMER:
-      SwitchTimer(p1);
-      return 0;
     case EVENT_SET_TEXT:
       if (IsVisible() && !m_queue.empty() && p1) {
         SMsgBoxRequest& front = m_queue.front();
@@ -57,12 +49,6 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
         front.text[sizeof front.text - 1] = 0;
         ShowRequest(&front);
       }
-      return 0;
-    case EVENT_DROP_ALL:
-      DropAll();
-      return 0;
-    case EVENT_FRONT_TAG:
-      StoreFrontTag(p1);
       return 0;
     case EVENT_REMOVE_TAG: {
       if (!IsVisible()) return 0;

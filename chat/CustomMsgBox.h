@@ -27,7 +27,9 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
     EVENT_CURSOR_TO_BUTTON = 14,           // p1 the index of a shown button
   };
 
-  CCustomMsgBox() : CQueuedBox(WND_MSGBOX, "CCustomMsgBox::OnEvent") {}
+  CCustomMsgBox()
+      : CQueuedBox(WND_MSGBOX, "CCustomMsgBox::OnEvent",
+                   {EVENT_REQUEST, EVENT_QUEUE_MODE, EVENT_TIMER, EVENT_FRONT_TAG, EVENT_DROP_ALL}) {}
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -45,6 +47,7 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
 
  private:
   void ShowRequest(const SMsgBoxRequest* req) override;
+  void CutTexts(SMsgBoxRequest* req) override;
   void LayoutButtons();
 
   COrlithHelper* m_pHelper = nullptr;

@@ -19,25 +19,8 @@ int CInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
 }
 
 int CInputWnd::OnEvent(int eventId, int p1, int p2) {
+  if (OnQueueEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_REQUEST:
-      if (SInputBoxRequest* req = PushRequest(p1, p2)) {
-        req->prompt[sizeof req->prompt - 1] = 0;
-        ShowNextIfIdle();
-      }
-      return 0;
-    case EVENT_QUEUE_MODE:
-      SetQueueMode(p1);
-      return 0;
-    case EVENT_TIMER:
-      SwitchTimer(p1);
-      return 0;
-    case EVENT_FRONT_TAG:
-      StoreFrontTag(p1);
-      return 0;
-    case EVENT_DROP_ALL:
-      DropAll();
-      return 0;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1 && m_pEdit) {
         SetActive();

@@ -23,7 +23,9 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
     EVENT_DROP_ALL = 9,
   };
 
-  CInputWnd() : CQueuedBox(WND_INPUTBOX, "CInputWnd::OnEvent") {}
+  CInputWnd()
+      : CQueuedBox(WND_INPUTBOX, "CInputWnd::OnEvent",
+                   {EVENT_REQUEST, EVENT_QUEUE_MODE, EVENT_TIMER, EVENT_FRONT_TAG, EVENT_DROP_ALL}) {}
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -41,6 +43,7 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
   bool AnswerOK();
   bool AnswerCancel();
   void ShowRequest(const SInputBoxRequest* req) override;
+  void CutTexts(SInputBoxRequest* req) override { req->prompt[sizeof req->prompt - 1] = 0; }
 
   XWindow* m_pPrompt = nullptr;
   XEdit* m_pEdit = nullptr;
