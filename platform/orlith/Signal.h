@@ -59,8 +59,9 @@ class SlotHolder {
   std::vector<Tracked> m_tracked;
 };
 
+// The SlotHolder an object is, or null.
 template <class T>
-constexpr const SlotHolder* HolderOf(T* obj) {
+constexpr SlotHolder* HolderOf(T* obj) {
   if constexpr (std::is_base_of_v<SlotHolder, T>)
     return obj;
   else
@@ -75,7 +76,7 @@ class BasicSignal : public SignalBase {
     virtual void Invoke(Args... args) = 0;
     virtual const void* Target() const = 0;
     // The SlotHolder the connection was made for, if any.
-    virtual const SlotHolder* Holder() const { return nullptr; }
+    virtual SlotHolder* Holder() const { return nullptr; }
   };
 
   // A member handler of an owner.
@@ -86,7 +87,7 @@ class BasicSignal : public SignalBase {
     MemberConnection(T* o, void (T::*f)(Args...)) : obj(o), fn(f) {}
     void Invoke(Args... args) override { (obj->*fn)(args...); }
     const void* Target() const override { return obj; }
-    const SlotHolder* Holder() const override { return HolderOf(obj); }
+    SlotHolder* Holder() const override { return HolderOf(obj); }
   };
 
   BasicSignal() = default;
@@ -96,7 +97,7 @@ class BasicSignal : public SignalBase {
 
   void connect(Connection* c) {
     m_connections.emplace_back(c);
-    if (const SlotHolder* holder = c->Holder()) const_cast<SlotHolder*>(holder)->track(this);
+    if (SlotHolder* holder = c->Holder()) holder->track(this);
   }
 
   template <class T>
@@ -143,7 +144,7 @@ class BasicSignal : public SignalBase {
     Callable(T* o, Fn f) : owner(o), fn(std::move(f)) {}
     void Invoke(Args... args) override { fn(args...); }
     const void* Target() const override { return owner; }
-    const SlotHolder* Holder() const override { return owner; }
+    SlotHolder* Holder() const override { return owner; }
   };
 
   bool contains(const Connection* c) const {
