@@ -16,6 +16,10 @@ namespace {
 
 enum : int { TIMER_ACTORUPDATE = 1, TIMER_BAG = 2, TIMER_EXP = 3 };
 
+// Events of windows the lead talks to: the main bar shows its highlight marker p1; the
+// helper plugin hears of the logon message.
+enum : int { EVENT_MAINBAR_SHOW_MARKER = 7, EVENT_PLUGIN_LOGON = 108 };
+
 constexpr const char* kRegisterTag = "CPlayerLeadController::init()";
 // Hides which progress file belongs to which character.
 constexpr u32 kFileNameMask = 0x2F6A59C3;
@@ -302,11 +306,11 @@ void CPlayerLeadController::NotifyMainBar(const SLeadBubbleRecord& record) {
   const SPlayerLeadEntry* e = CNewPlayerLeadTable::GetInstance()->Find(record.leadId);
   if (!e) return;
   if (e->x == 568 || record.leadId == 44)
-    SendEvent(WND_MAINBAR, 7, 9, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 9, 0);
   else if (e->x == 592)
-    SendEvent(WND_MAINBAR, 7, 10, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 10, 0);
   else if (e->x == 700)
-    SendEvent(WND_MAINBAR, 7, 11, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 11, 0);
 }
 
 void CPlayerLeadController::CheckLevelLeads() {
@@ -336,7 +340,7 @@ void CPlayerLeadController::OnServerLead(int a, int b) {
   }
   if (!fallback) return;
   if (fallback->value != 1) AddBubble(fallback->leadId);
-  SendEvent(WND_MAINBAR, 7, 8, 0);
+  SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 8, 0);
 }
 
 void CPlayerLeadController::OnExpUpdate() {
@@ -372,7 +376,7 @@ void CPlayerLeadController::OnAction(IAction* msg) {
     case PZUV_LOGON:
       SaveProgress();
       ResetProgress();
-      SendEvent(WND_PLUGIN_MAIN, 108, 1, 0);
+      SendEvent(WND_PLUGIN_MAIN, EVENT_PLUGIN_LOGON, 1, 0);
       break;
     case PZUV_MSG_409B: {
       int size = 0;
@@ -431,7 +435,7 @@ void CPlayerLeadController::OnExpTimer() {
   for (const SPlayerLeadEntry& e : CNewPlayerLeadTable::GetInstance()->Entries()) {
     if (e.triggerType != 3 || u32(e.trigger1) <= u32(level) || e.level >= level) continue;
     if (e.value != 1) AddBubble(e.leadId);
-    SendEvent(WND_MAINBAR, 7, 9, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 9, 0);
     return;
   }
 }

@@ -17,6 +17,11 @@
 
 namespace {
 
+// Events the manager sends: the login window logs in again without a password; the
+// input-method selector closes.
+constexpr int kEventLoginAgain = 16;
+constexpr int kEventImeClose = 5;
+
 constexpr const char* kDefaultWindowResKey = "wxqm";
 // Every subsystem's step of one kind, in table order.
 template <class Step, class... Args>
@@ -230,7 +235,7 @@ u32 CVaskel::OnMessage(u32 msg, u32 wParam, long lParam) {
   u32 result = m_widgets.OnMessage(msg, wParam, lParam);
   RunSteps(&SSubsystemSteps::onMessage, msg, wParam, i32(lParam));
   if (msg == PZUV_LOGINEVENT16) {
-    SendEvent(WND_LOGIN, 16, 0, 0);
+    SendEvent(WND_LOGIN, kEventLoginAgain, 0, 0);
     result = 0;
   } else if (msg == PZUV_SETCURSOR) {
     if (XDesktop* desktop = m_widgets.GetGameDesktop()) desktop->SetCursor(int(wParam));
@@ -363,7 +368,7 @@ void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) { SetHelpe
 
 void CVaskel::Shutdown() {
   if (m_widgets.GetGameDesktop()) {
-    SendEvent(WND_IME_SELECT, 5, 0, 0);
+    SendEvent(WND_IME_SELECT, kEventImeClose, 0, 0);
     for (int id : kDestroyOrder) DestroyWnd(id);
     DestroyAllWindows();
   }
