@@ -96,3 +96,22 @@ TEST(ShippedClient, TheFolderHoldsTheClientAndNothingOfTheBuild) {
         << relative << " is not part of the client";
   }
 }
+
+TEST(WorkFolder, LeavesNothingBehind) {
+  const char* client = getenv("VASKEL_CLIENT_DIR");
+  ASSERT_NE(client, nullptr);
+  std::string first, second;
+  std::string home = std::filesystem::current_path().string();
+  {
+    CWorkFolder work;
+    std::string error;
+    ASSERT_TRUE(work.Create(client, &error)) << error;
+    first = work.Path();
+    EXPECT_EQ(std::filesystem::current_path().string(), first) << "the module runs in it";
+    ASSERT_TRUE(work.Create(client, &error)) << error;
+    second = work.Path();
+    EXPECT_FALSE(std::filesystem::exists(first)) << "a second Create frees the first folder";
+  }
+  EXPECT_FALSE(std::filesystem::exists(second));
+  EXPECT_EQ(std::filesystem::current_path().string(), home);
+}
