@@ -29,8 +29,7 @@ CNewPlayerLeadTable* CNewPlayerLeadTable::GetInstance() {
 
 int CNewPlayerLeadTable::Load(IScriptFileService* service) {
   if (!service) return 0;
-  const char* file = g_pGameHost && g_pGameHost->GetClientType() == 1 ? "data\\Scp\\NewPlayerLeadS.cse"
-                                                                         : "data\\Scp\\NewPlayerLead.cse";
+  const char* file = IsSmallLayout() ? "data\\Scp\\NewPlayerLeadS.cse" : "data\\Scp\\NewPlayerLead.cse";
   return service->Load(file, this);
 }
 

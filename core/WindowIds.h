@@ -5,6 +5,32 @@
 
 #include <cstddef>
 
+// The ids other code names, one constant each: the factory rows and every caller use these.
+enum : int {
+  WND_MSGBOX = 10,
+  WND_INPUTBOX = 20,
+  WND_LOGIN = 50,
+  WND_CHAT = 70,
+  WND_IME_SELECT = 73,
+  WND_HISTORY_RECEIVERS = 75,
+  WND_HISTORY_LINES = 76,
+  WND_MAINBAR = 90,
+  WND_PACKAGE = 130,
+  WND_PROCESS_BAR = 137,       // the host's timed progress window
+  WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
+  WND_WORLDMAP = 174,
+  WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
+  WND_SHAPESHIFT_ODD = 241,
+  WND_OCCUPATION_PAGE1 = 328,
+  WND_OCCUPATION_PAGE2 = 331,
+  WND_OCCUPATION_PAGE3 = 332,
+  WND_LEAD_OPTION = 1000012,
+  WND_PLUGIN_MAIN = 1000063,
+};
+
+// A window that is not made by the factory: the dialog of the NPC the player talks to.
+enum : int { WND_NPC_DIALOG = 166 };
+
 struct WndIdInfo {
   int id;
   const char* className;

@@ -11,6 +11,11 @@ static const WndClassTable* const kTables[] = {
     &g_controlsWndClasses,
 };
 
+const WndClassTable* const* GetWndClassTables(size_t* count) {
+  *count = sizeof kTables / sizeof kTables[0];
+  return kTables;
+}
+
 WndMaker FindWndMaker(int wndId) {
   for (const WndClassTable* table : kTables)
     for (size_t i = 0; i < table->count; ++i)

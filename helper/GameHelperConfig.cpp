@@ -85,10 +85,7 @@ CGameHelperConfig* CGameHelperConfig::GetInstance() { return &g_helperConfig; }
 
 CGameHelperConfig::~CGameHelperConfig() { StopListen(); }
 
-void CGameHelperConfig::StopListen() {
-  if (m_pListenHub) m_pListenHub->RemovePacketListener(this, kChannel, kSubChannel);
-  m_pListenHub = nullptr;
-}
+void CGameHelperConfig::StopListen() { m_registrations.ReleaseAll(); }
 
 bool CGameHelperConfig::IsKeptWhenOff(int key) {
   return key == kKeyStrongRecover || key == kKeyStrongRecoverHp || key == kKeySwitchedOff;
@@ -272,12 +269,7 @@ void CGameHelperConfig::SendToServer() {
   SendArchive(arch);
 }
 
-void CGameHelperConfig::StartListen() {
-  IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
-  if (!hub) return;
-  hub->AddPacketListener(this, kChannel, kSubChannel);
-  m_pListenHub = hub;
-}
+void CGameHelperConfig::StartListen() { m_registrations.AddPacketListener(this, kChannel, kSubChannel); }
 
 // data: u16 type 8, 132 bytes the store does not read, u32 stamp, then up to 512 pairs
 // {u16 key, u32 value} ended by key 0. Nothing is read before the size is known to hold

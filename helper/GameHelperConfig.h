@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 
 class CGameHelperConfig : public IPacketListener {
  public:
@@ -70,5 +71,5 @@ class CGameHelperConfig : public IPacketListener {
   std::map<int, std::string> m_texts;
   uint32_t m_serverStamp = 0;
   bool m_active = true;
-  IPacketHub* m_pListenHub = nullptr;  // the hub the store was added to
+  CHostRegistrations m_registrations;
 };

@@ -20,8 +20,6 @@ constexpr int kSanHuangRightWnd = 310;
 
 CUserSetting g_userSetting;
 
-ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-
 void ClearSlots(SShortCutSlot* slots, int count) {
   std::fill(slots, slots + count, SShortCutSlot{-1, 0});
 }

@@ -104,13 +104,13 @@ TEST_F(PlayerLeadTest, ClickCompletesOnlyWithTheExactMaskInsideTheArea) {
   Born();
   ASSERT_EQ(Value(1), 0);
   const int x = kBarRect.left + 560 + 16, y = kBarRect.top + 16;
-  Click(x, y, MK_SHIFT);
+  ClickAt(x, y, MK_SHIFT);
   EXPECT_EQ(Value(1), 0) << "shift + left is mask 5, not 1";
-  Click(x, y, 0, true);
+  ClickAt(x, y, 0, true);
   EXPECT_EQ(Value(1), 0) << "the right button is mask 2";
-  Click(x + 40, y);
+  ClickAt(x + 40, y);
   EXPECT_EQ(Value(1), 0) << "outside the click area";
-  Click(x, y);
+  ClickAt(x, y);
   EXPECT_EQ(Value(1), 1);
   bool lead2 = false;
   for (const SLeadBubbleRecord& r : Lead()->GetShownList()) lead2 |= r.leadId == 2;
@@ -214,7 +214,7 @@ TEST_F(PlayerLeadTest, DialogLeadNeedsTheGrocersDialog) {
   dialog->SetWindowTextA("铁匠");
   m_vaskel->ShowWnd(166, 5);
   EXPECT_FALSE(BubbleShownOn(dialog)) << "another NPC's dialog hides the bubble";
-  Click(100 + 20 + 5, 100 + 60 + 5);
+  ClickAt(100 + 20 + 5, 100 + 60 + 5);
   EXPECT_EQ(Value(4), 0) << "nor does a click there complete the lead";
 }
 
@@ -252,7 +252,7 @@ TEST_F(LeadLoopTest, LeadsThatFollowEachOtherCompleteOneAtATime) {
   EXPECT_EQ(Value(1), 1);
   EXPECT_EQ(Value(2), 0);
   EXPECT_EQ(Shown(), std::vector<int>{2});
-  Click(kBarRect.left + 560 + 16, kBarRect.top + 16);
+  ClickAt(kBarRect.left + 560 + 16, kBarRect.top + 16);
   EXPECT_EQ(Value(2), 1);
   EXPECT_EQ(Value(1), 0) << "shown again as the follow-up of 2";
   EXPECT_EQ(Shown(), std::vector<int>{1});

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HostHelper.h"
 #include "core/HostHelpers.h"
 #include "core/EquipOccpVaskel.h"
 #include "core/Utility.h"

@@ -187,7 +187,7 @@ TEST_F(ScriptTest, OpenReadsWindowsPathsUnderTheCurrentDirectory) {
   TempDir dir;
   dir.Write("Data/scp/Tips.res", "resscript \"tnzo\"\nTips 0 \"\" {\n tip = \"x\"\n}\n");
   dir.Write("Data/scp/Bad.res", "resscript \"tnzo\"\nTips 0 \"\" {\n");
-  ScopedCurrentDir cwd(dir.path);
+  ScopedCurrentDir cwd(dir.Path());
   IResScript* s = mgr->Open("data\\SCP\\tips.res", 0, "tnzo");
   ASSERT_NE(s, nullptr);
   EXPECT_STREQ(s->GetRoot()->GetSubObj(0)->GetPropertyString("tip"), "x");

@@ -48,7 +48,7 @@ class StorebankTest : public ::testing::Test {
 };
 
 TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   EXPECT_EQ(Content(fs, "Data\\Pic\\Login\\LoginBak.tga"), "picture");
   EXPECT_EQ(Content(fs, "DATA\\pic\\login\\loginbak.TGA"), "picture");
@@ -62,9 +62,9 @@ TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
 }
 
 TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
-  const std::string absolute = dir.path + "/secret.txt";
+  const std::string absolute = dir.Path() + "/secret.txt";
   for (const char* name : std::initializer_list<const char*>{"..\\secret.txt", "Data\\..\\..\\secret.txt", "Data\\..\\Data\\scp\\Window.res",
                            absolute.c_str(), "\\etc\\passwd", "C:\\secret.txt", "", nullptr}) {
     EXPECT_EQ(fs->OpenFile(name), nullptr) << (name ? name : "(null)");
@@ -74,7 +74,7 @@ TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
 }
 
 TEST_F(StorebankTest, FilesReadSeekAndWrite) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   IFile* f = fs->OpenFile("data\\pic\\login\\loginbak.tga");
   ASSERT_NE(f, nullptr);
@@ -94,24 +94,24 @@ TEST_F(StorebankTest, FilesReadSeekAndWrite) {
   EXPECT_EQ(f->Write("new", 3), 3u);
   EXPECT_EQ(f->GetSize(), 3u);
   f->Release();
-  EXPECT_EQ(ReadWholeFile(dir.path + "/client/Data/Pic/Login/LoginBak.tga"), "new");
+  EXPECT_EQ(ReadWholeFile(dir.Path() + "/client/Data/Pic/Login/LoginBak.tga"), "new");
   fs->Release();
 }
 
 TEST_F(StorebankTest, RootsAreFoundAgainstTheCurrentDirectoryOrRefused) {
   {
-    ScopedCurrentDir cwd(dir.path);
+    ScopedCurrentDir cwd(dir.Path());
     IFileSystem* fs = Make("CLIENT\\data\\pic");
     ASSERT_NE(fs, nullptr) << "a relative root, matched without case";
     EXPECT_EQ(Content(fs, "Login\\LoginBak.tga"), "picture");
     fs->Release();
   }
   IFileSystem* out = reinterpret_cast<IFileSystem*>(0x1);
-  EXPECT_EQ(create(1, (dir.path + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(create(1, (dir.Path() + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(out, reinterpret_cast<IFileSystem*>(0x1)) << "out is left alone";
-  EXPECT_EQ(Make(dir.path + "/secret.txt"), nullptr) << "a file is no root";
-  EXPECT_EQ(Make(dir.path + "/client", 1), nullptr) << "a folder is no pack";
-  EXPECT_EQ(create(2, dir.path.c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(Make(dir.Path() + "/secret.txt"), nullptr) << "a file is no root";
+  EXPECT_EQ(Make(dir.Path() + "/client", 1), nullptr) << "a folder is no pack";
+  EXPECT_EQ(create(2, dir.Path().c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(create(1, nullptr, 0, nullptr, &out, 0), 0);
 }
 
@@ -134,7 +134,7 @@ static std::string Pack(const std::vector<std::pair<std::string, std::string>>& 
 
 TEST_F(StorebankTest, PacksHoldReadOnlyFilesAndRefuseIndexesPastTheirEnd) {
   dir.Write("seq.fsp", Pack({{"0000.jpg", "first"}, {"Sub\\0001.JPG", "second frame"}}));
-  IFileSystem* fs = Make(dir.path + "/seq.fsp", 1);
+  IFileSystem* fs = Make(dir.Path() + "/seq.fsp", 1);
   ASSERT_NE(fs, nullptr);
   EXPECT_EQ(Content(fs, "0000.JPG"), "first");
   EXPECT_EQ(Content(fs, "sub/0001.jpg"), "second frame");
@@ -156,7 +156,7 @@ TEST_F(StorebankTest, PacksHoldReadOnlyFilesAndRefuseIndexesPastTheirEnd) {
   };
   for (const std::string& bytes : bad) {
     dir.Write("bad.fsp", bytes);
-    EXPECT_EQ(Make(dir.path + "/bad.fsp", 1), nullptr);
+    EXPECT_EQ(Make(dir.Path() + "/bad.fsp", 1), nullptr);
   }
 }
 

@@ -1,0 +1,21 @@
+#include "core/Subsystems.h"
+
+// Each subsystem's steps, defined in <folder>/<Folder>Steps.cpp.
+extern const SSubsystemSteps g_hudSteps;
+extern const SSubsystemSteps g_itemdescSteps;
+extern const SSubsystemSteps g_activitiesSteps;
+extern const SSubsystemSteps g_helperSteps;
+
+// The settings come first: the lead and the windows read them. The lead keeps its
+// registrations until the windows it points into have gone.
+static const SSubsystemSteps* const kSteps[] = {
+    &g_hudSteps,
+    &g_itemdescSteps,
+    &g_activitiesSteps,
+    &g_helperSteps,
+};
+
+const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {
+  *count = sizeof kSteps / sizeof kSteps[0];
+  return kSteps;
+}
