@@ -14,8 +14,9 @@ class CStandInPacketHub final : public IPacketHub {
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
 
-  // The answer is how many listeners were called.
-  int DeliverPacket(int channel, const std::vector<u8>& bytes);
+  // The answer is how many listeners were called. A sub-channel given (not 0) is the
+  // one the packet goes to whatever its first bytes hold.
+  int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
   int CountListeners() const;
