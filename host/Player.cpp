@@ -173,6 +173,24 @@ CPlayer::~CPlayer() {
 
 void CPlayer::Play(const std::vector<ScenarioStep>& steps) {
   for (const ScenarioStep& step : steps) {
+    ++m_stepsBegun;
+    m_runningLine = step.line;
+    PlayStep(step);
+    m_runningLine = 0;
+    if (m_startFailed) return;
+  }
+  if (!m_everStarted) {
+    if (!Start(nullptr)) return;
+    AfterStep();
+  }
+  if (m_pHost->Module()) {
+    Stop();
+    AfterStep();
+  }
+}
+
+void CPlayer::PlayStep(const ScenarioStep& step) {
+  {
     if (!m_everStarted && step.verb != "start" && step.verb != "client") {
       m_stepBegin = m_pHost->m_trace.Size();
       if (!Start(&step)) return;
@@ -182,14 +200,6 @@ void CPlayer::Play(const std::vector<ScenarioStep>& steps) {
     if (!expectation) m_stepBegin = m_pHost->m_trace.Size();
     if (!RunStep(step) && m_startFailed) return;
     if (!expectation) AfterStep();
-  }
-  if (!m_everStarted) {
-    if (!Start(nullptr)) return;
-    AfterStep();
-  }
-  if (m_pHost->Module()) {
-    Stop();
-    AfterStep();
   }
 }
 

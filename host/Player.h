@@ -4,6 +4,7 @@
 // disappeared and which files of the work folder were written.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ class CPlayer {
   // a scenario without steps) and stops it after the last.
   void Play(const std::vector<ScenarioStep>& steps);
 
+  // The line of the step under way (0 between steps) and a count of steps begun, for a
+  // watchdog on another thread.
+  int RunningLine() const { return m_runningLine.load(); }
+  unsigned StepsBegun() const { return m_stepsBegun.load(); }
+
   bool Started() const { return m_everStarted; }
   bool StartFailed() const { return m_startFailed; }
   int Failures() const { return m_failures; }
@@ -35,6 +41,7 @@ class CPlayer {
  private:
   typedef bool (CPlayer::*Handler)(const ScenarioStep& step);
 
+  void PlayStep(const ScenarioStep& step);
   bool RunStep(const ScenarioStep& step);
   void AfterStep();
   bool Start(const ScenarioStep* step);
@@ -100,6 +107,8 @@ class CPlayer {
   bool m_everStarted = false;
   bool m_startFailed = false;
   int m_failures = 0;
+  std::atomic<int> m_runningLine{0};
+  std::atomic<unsigned> m_stepsBegun{0};
   size_t m_syslogRead = 0;  // bytes of the system log already recorded
   int m_cursorX = 0, m_cursorY = 0;  // where the player last put the cursor
   size_t m_cursor = 0;     // expectations match from here on
