@@ -9,6 +9,7 @@
 #include "core/WindowIds.h"
 #include "platform/host/Hex.h"
 #include "platform/orlith/XEdit.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/storebank/HostPath.h"
 #include "platform/orlith/XWindow.h"
 #include "platform/win32/Win32Host.h"
@@ -212,6 +213,7 @@ bool CPlayer::RunStep(const ScenarioStep& step) {
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
   NoteCursorAndSyslog();
+  NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {
     for (size_t i = 0; i < kWindowIdCount; ++i) {
       char visible = module->IsWndVisible(kWindowIds[i].id) ? 1 : 0;
@@ -891,6 +893,34 @@ void CPlayer::NoteCursorAndSyslog() {
     m_pHost->m_trace.Add("syslog", close == std::string::npos ? line : line.substr(close + 2));
   }
   m_syslogRead = at;
+}
+
+namespace {
+
+void CollectToolTips(XWindow* w, std::map<const XWindow*, std::string>* shown) {
+  if (!w->IsVisible()) return;
+  if (dynamic_cast<XToolTip*>(w)) (*shown)[w] = w->GetText();
+  for (int i = 0; i < w->GetChildCount(); ++i)
+    if (XWindow* child = w->GetChild(i)) CollectToolTips(child, shown);
+}
+
+}  // namespace
+
+// A tooltip that came up, or shows another text, in the tree of the module's windows
+// (found from any window that is shown).
+void CPlayer::NoteToolTips() {
+  IVaskel* module = m_pHost->Module();
+  std::map<const XWindow*, std::string> shown;
+  XWindow* root = nullptr;
+  for (size_t i = 0; module && !root && i < kWindowIdCount; ++i)
+    if (m_visible[i]) root = module->CreateWnd(kWindowIds[i].id);
+  while (root && root->GetParent()) root = root->GetParent();
+  if (root) CollectToolTips(root, &shown);
+  for (const auto& [tip, text] : shown) {
+    auto before = m_tooltips.find(tip);
+    if (before == m_tooltips.end() || before->second != text) m_pHost->m_trace.Add("tooltip", text);
+  }
+  m_tooltips = std::move(shown);
 }
 
 // ---- expectations of state ------------------------------------------------------------------

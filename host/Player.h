@@ -99,6 +99,7 @@ class CPlayer {
   bool ExpectFile(const ScenarioStep& step);
   bool ExpectIni(const ScenarioStep& step);
   void NoteCursorAndSyslog();
+  void NoteToolTips();
   CBoxRecorder* NewBoxRecorder();
 
   CStandInHost* m_pHost;
@@ -109,6 +110,7 @@ class CPlayer {
   int m_failures = 0;
   std::atomic<int> m_runningLine{0};
   std::atomic<unsigned> m_stepsBegun{0};
+  std::map<const XWindow*, std::string> m_tooltips;  // shown after the previous step
   size_t m_syslogRead = 0;  // bytes of the system log already recorded
   int m_cursorX = 0, m_cursorY = 0;  // where the player last put the cursor
   size_t m_cursor = 0;     // expectations match from here on

@@ -13,6 +13,7 @@
 //  19 a system-log line          20 a channel text on channel p1
 //  21 a game message 0x402C      22 child 3 of 50: text "标签", disabled; p1 hides 50
 //  23 crash                      24 listen to update p1 of kind 7 from the game data
+//  25 a tooltip "提示" on 50 (p1 0 hides it)
 // Every window message is logged: "msg MSG W X,Y" for the mouse, "msg MSG W L" else.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "core/GameHost.h"
 #include "tests/support/NullVaskel.h"
 #include "core/WindowIds.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/orlith/XWindow.h"
 
 namespace {
@@ -172,6 +174,7 @@ class CProbe final : public CNullVaskel {
   std::map<std::pair<int, int>, std::vector<IWndListener*>> m_listeners;
   CProbeTimer m_timer;
   CProbeListener m_listener;
+  XToolTip* m_tip = nullptr;  // a child of 50
   int m_listenId = 0;
   int m_listenChannel = 0;
 };
@@ -267,6 +270,15 @@ int CProbe::SendEvent(int, int eventId, int p1, int p2) {
     }
     case 23:
       raise(SIGSEGV);
+      break;
+    case 25:
+      if (!m_tip) {
+        m_tip = new XToolTip();
+        m_windows[50]->AddWindow(m_tip);
+        m_tip->SetParent(m_windows[50]);
+        m_tip->SetText("提示");
+      }
+      m_tip->SetVisible(p1 ? TRUE : FALSE);
       break;
     case 24:
       g_host->m_pMsgRegistry->RegisterUpdateListener(&m_listener, u16(p1), 7, g_host->m_pGameData, "probe-kind");
