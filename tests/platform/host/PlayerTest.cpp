@@ -202,6 +202,7 @@ TEST_F(PlayerTest, StepsThatCannotBePlayedFail) {
       {"server update 0x10000 00", "a message id has 16 bits: 0x10000"},
       {"click 60 at 5", "at needs 2 argument(s)"},
       {"key alt+F4", "unknown modifier alt"},
+      {"key A\x01", "unknown key A\\x01"},
       {"unlisten nobody", "no listener named nobody"},
       {"client write Data\\a.txt 00", "client steps come before start"},
       {"send 50 1 outbuf", "send needs 4 argument(s)"},
