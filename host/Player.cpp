@@ -569,8 +569,14 @@ bool CPlayer::OnListen(const ScenarioStep& step) {
   if (step.args.size() > 2) {
     if (step.args[2].text != "as" || step.args.size() != 4) return Fail(&step, "listen takes ID EVENT [as NAME]");
     name = step.args[3].text;
-    for (const auto& r : m_recorders)
-      if (r->Name() == name) return Fail(&step, "a listener is named " + name + " already");
+    // The same name adds the same listener again, as a window would.
+    for (const auto& r : m_recorders) {
+      if (r->Name() != name) continue;
+      if (r->WndId() != id || r->EventId() != event)
+        return Fail(&step, name + " listens to " + std::to_string(r->WndId()) + ":" + std::to_string(r->EventId()));
+      if (!module->AddListener(id, event, r.get())) return Fail(&step, "the listener was refused");
+      return true;
+    }
   }
   auto recorder = std::make_unique<CFiredRecorder>(&m_pHost->m_trace, id, event, name);
   if (!module->AddListener(id, event, recorder.get())) return Fail(&step, "the listener was refused");
