@@ -203,6 +203,7 @@ TEST_F(PlayerTest, StepsThatCannotBePlayedFail) {
       {"click 60 at 5", "at needs 2 argument(s)"},
       {"key alt+F4", "unknown modifier alt"},
       {"key A\x01", "unknown key A\\x01"},
+      {"key \xe4\xb8\xad\xff", "unknown key \xe4\xb8\xad\\xff"},  // UTF-8 kept, a stray byte escaped
       {"unlisten nobody", "no listener named nobody"},
       {"client write Data\\a.txt 00", "client steps come before start"},
       {"send 50 1 outbuf", "send needs 4 argument(s)"},
