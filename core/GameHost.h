@@ -62,6 +62,8 @@ HOST_INTERFACE ICursorOperation {
 HOST_INTERFACE IUpdateEvent {
   virtual u16 GetMsgId() = 0;
   virtual const void* GetData(int* size) = 0;
+  virtual int GetKind() = 0;  // its low byte: 7 an item container changed
+  virtual const void* GetSource() = 0;  // the changed object (the game data, a container, an actor)
 
  protected:
   ~IUpdateEvent() = default;

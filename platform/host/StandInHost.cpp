@@ -59,6 +59,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_pDataCenter = nullptr;
   m_pSkillTable = nullptr;
   m_pMsgRegistry = &m_registry;
+  m_registry.SetDefaultSource(static_cast<IGameData*>(&m_gameData));
   m_answers = {&m_sound, &m_messageCenter, &m_packetHub, &m_scriptCaller, &m_worldMap,
                nullptr, nullptr, nullptr, nullptr};
 

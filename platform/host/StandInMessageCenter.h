@@ -1,5 +1,5 @@
 // The client's message center: a tip box in the middle of the screen ("msgbox TEXT")
-// and lines of the chat channels ("sysmsg TEXT").
+// and lines of the chat channels ("sysmsg TEXT", then "channel N TEXT").
 #pragma once
 
 #include "core/GameHost.h"

@@ -23,8 +23,9 @@ class CStandInPacketHub final : public IPacketHub {
   // What a test or scenario makes the client run; a mode below 0 switches it off.
   void SetAutoPlay(int mode);
 
-  // The answer is how many listeners were called.
-  int DeliverPacket(int channel, const std::vector<u8>& bytes);
+  // The answer is how many listeners were called. A sub-channel given (not 0) is the
+  // one the packet goes to whatever its first bytes hold.
+  int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
   int CountListeners() const;

@@ -215,6 +215,15 @@ uint32_t XWindow::DefMessage(uint32_t, uint32_t, long) { return 0; }
 
 void XWindow::DestroyWindow() { ReleaseChildren(); }
 
+std::string XWindow::GetShownText() const { return m_text; }
+
+const std::string& XWindow::GetImagePath() const {
+  static const std::string kNone;
+  return kNone;
+}
+
+bool XWindow::IsChecked() const { return false; }
+
 // ---- further operations ------------------------------------------------------------
 
 BOOL XWindow::IsReallyVisible() const {

@@ -102,6 +102,10 @@ class ORLITH_API XWindow {
   virtual uint32_t OnMessage(uint32_t msg, uint32_t wParam, long lParam);
   virtual uint32_t DefMessage(uint32_t msg, uint32_t wParam, long lParam);
   virtual void DestroyWindow();  // releases every child
+  // What the control shows, as read from outside: its text, its picture's path, its check.
+  virtual std::string GetShownText() const;
+  virtual const std::string& GetImagePath() const;
+  virtual bool IsChecked() const;
 
   // ---- further operations ------------------------------------------------------------
   BOOL IsVisible() const { return m_bVisible; }
