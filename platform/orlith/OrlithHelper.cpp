@@ -161,8 +161,10 @@ BOOL COrlithHelper::CreateStockProperty(XWindow* window, IResObject* res, int id
   res->GetPropertyIntArray("rect", r, 4);
   RECT origin{0, 0, 0, 0};
   if (XWindow* parent = window->GetParent()) parent->GetWindowRect(&origin);
-  int x = origin.left + r[0], y = origin.top + r[1];
-  window->SetWindowPos({x, y, x + std::max(0, int(r[2])), y + std::max(0, int(r[3]))});
+  // In 64 bits and clamped: a layout may hold any numbers.
+  int64_t x = int64_t(origin.left) + r[0], y = int64_t(origin.top) + r[1];
+  window->SetWindowPos({ClampLong(x), ClampLong(y), ClampLong(x + std::max<int64_t>(0, r[2])),
+                        ClampLong(y + std::max<int64_t>(0, r[3]))});
   // Set directly: an override of SetVisible or SetEnabled must not run on a window
   // that is not made yet.
   window->m_bVisible = res->GetPropertyInt("visible", 1) ? TRUE : FALSE;

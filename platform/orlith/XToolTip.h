@@ -17,7 +17,7 @@ class ORLITH_API XToolTip : public XWindow {
   void Hide() { SetVisible(FALSE); }
   void SetNewPos(int x, int y);  // moves the box, shown or not
 
-  BOOL IsTransparent() override { return TRUE; }
+  BOOL IsTransparent(POINT) override { return TRUE; }
   void OnEraseBkgnd(ICanvas* canvas) override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;
 

@@ -35,7 +35,7 @@ void XWindow::Release() {
   delete this;
 }
 
-BOOL XWindow::IsTransparent() { return m_bTransparent; }
+BOOL XWindow::IsTransparent(POINT) { return m_bTransparent; }
 
 void XWindow::SetVisible(BOOL visible) { m_bVisible = visible ? TRUE : FALSE; }
 
@@ -75,11 +75,11 @@ XWindow* XWindow::FindWindowA(const char* name) {
 }
 
 void XWindow::SetWindowPos(const RECT& rect) {
-  int dx = rect.left - m_rect.left;
-  int dy = rect.top - m_rect.top;
+  int64_t dx = int64_t(rect.left) - m_rect.left;
+  int64_t dy = int64_t(rect.top) - m_rect.top;
   m_rect = rect;
   if (dx || dy)
-    for (XWindow* c : m_children) c->MoveWindow(dx, dy);
+    for (XWindow* c : m_children) c->MoveWindow(ClampLong(dx), ClampLong(dy));
 }
 
 void XWindow::GetWindowRect(RECT* rect) {
@@ -91,13 +91,13 @@ void XWindow::GetClientRect(RECT* rect) {
 }
 
 void XWindow::MoveWindow(int dx, int dy) {
-  m_rect = {m_rect.left + dx, m_rect.top + dy, m_rect.right + dx, m_rect.bottom + dy};
+  m_rect = Offset(m_rect, dx, dy);
   for (XWindow* c : m_children) c->MoveWindow(dx, dy);
 }
 
-int XWindow::GetWidth() { return m_rect.right - m_rect.left; }
+int XWindow::GetWidth() { return ClampLong(int64_t(m_rect.right) - m_rect.left); }
 
-int XWindow::GetHeight() { return m_rect.bottom - m_rect.top; }
+int XWindow::GetHeight() { return ClampLong(int64_t(m_rect.bottom) - m_rect.top); }
 
 // The whole canvas is painted every frame, so nothing is kept.
 void XWindow::InvalidRect(const RECT*) {}
@@ -117,8 +117,8 @@ int XWindow::GetWindowTextA(char* out, int size) {
   return length;
 }
 
-void XWindow::ToolTipSetInfo(int tooltipId, const char* text) {
-  m_tooltipId = tooltipId;
+void XWindow::ToolTipSetInfo(IBitmap* image, const char* text, uint16_t, uint16_t, int) {
+  m_pToolTipImage = image;
   m_tooltip = text ? text : "";
 }
 
@@ -154,7 +154,7 @@ XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
     XWindow* below = c->GetChildWindowFromPoint(x, y);
     // A transparent window lets the point through to what lies below it, unless
     // one of its own children took it.
-    return below == c && c->IsTransparent() ? nullptr : below;
+    return below == c && c->IsTransparent({x, y}) ? nullptr : below;
   });
   return hit ? hit : this;
 }
@@ -215,6 +215,14 @@ uint32_t XWindow::DefMessage(uint32_t, uint32_t, long) { return 0; }
 
 void XWindow::DestroyWindow() { ReleaseChildren(); }
 
+std::string XWindow::GetShownText() const { return m_text; }
+
+const std::string& XWindow::GetImagePath() const {
+  return CImageLoader::GetInstance()->GetPath(m_pBitmap);
+}
+
+bool XWindow::IsChecked() const { return false; }
+
 // ---- further operations ------------------------------------------------------------
 
 BOOL XWindow::IsReallyVisible() const {
@@ -266,6 +274,16 @@ void XWindow::SetCapture() {
   if (XDesktop* desktop = GetDesktop()) desktop->SetCaptureWindow(this);
 }
 
+XWindow* XWindow::GetMouseMove() {
+  XDesktop* desktop = GetDesktop();
+  return desktop ? desktop->GetMouseMoveWindow() : nullptr;
+}
+
+BOOL XWindow::IsCapture() {
+  XDesktop* desktop = GetDesktop();
+  return desktop && desktop->GetCaptureWindow() == this;
+}
+
 void XWindow::ReleaseCapture() {
   XDesktop* desktop = GetDesktop();
   if (desktop && desktop->GetCaptureWindow() == this) desktop->SetCaptureWindow(nullptr);
@@ -293,7 +311,7 @@ static XWindow* HitSkipping(XWindow* w, int x, int y, const XWindow* skip, bool 
     return HitSkipping(c, x, y, skip, skipChildren);
   });
   if (hit) return hit;
-  return w == skip || w->IsTransparent() ? nullptr : w;
+  return w == skip || w->IsTransparent({x, y}) ? nullptr : w;
 }
 
 XWindow* XWindow::GetWindowBelowCursor(int x, int y, int mode) {
