@@ -10,8 +10,13 @@
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XFontCreate.h"
+#include "platform/orlith/XControl.h"
 #include "platform/orlith/XHtml.h"
+#include "platform/orlith/XLabel.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XListBox.h"
+#include "platform/orlith/XRadio.h"
+#include "platform/orlith/XRadioGroup.h"
 #include "platform/orlith/XScrollBar.h"
 #include "platform/orlith/XStaticBitmap.h"
 #include "platform/orlith/XToolTip.h"
@@ -19,6 +24,9 @@
 using namespace orlith;
 
 namespace {
+
+// The picture scroll bars take their width from; optional.
+const char kSysScrollBarPicture[] = "Common\\ScrollBar.tga";
 
 // The stock controls by layout type name: how to make one and how it reads its own
 // layout properties.
@@ -53,7 +61,12 @@ const ControlRow kControls[] = {
     {"XScrollBar", Make<XScrollBar>, Read<XScrollBar>},
     {"XLinkText", Make<XLinkText>, Read<XLinkText>},
     {"XHtml", Make<XHtml>, ReadNothing},
-    {"XChat", Make<XChat>, ReadNothing},
+    {"XChat", Make<XChat>, Read<XChat>},
+    {"XListBox", Make<XListBox>, Read<XListBox>},
+    {"XLabel", Make<XLabel>, ReadNothing},
+    {"XControl", Make<XControl>, ReadNothing},
+    {"XRadio", Make<XRadio>, Read<XRadio>},
+    {"XRadioGroup", Make<XRadioGroup>, ReadNothing},
     {"XAnimate", Make<XAnimate>, Read<XAnimate>},
     {"XToolTip", Make<XToolTip>, ReadNothing},
 };
@@ -71,7 +84,12 @@ COrlithHelper::COrlithHelper() = default;
 
 COrlithHelper::~COrlithHelper() {
   // Windows first: they draw with the fonts and hold images until they go.
-  if (m_pDesktop) m_pDesktop->Release();
+  if (m_pDesktop) {
+    IBitmap* bar = m_pDesktop->GetSysScrollBarBitmap();
+    m_pDesktop->SetSysScrollBarBitmap(nullptr);
+    orlith::FreeImage(bar);
+    m_pDesktop->Release();
+  }
   m_pDesktop = nullptr;
   for (auto& [key, font] : m_fonts) XFontCreate::ReleaseFont(font);
   m_fonts.clear();
@@ -97,6 +115,7 @@ XWindow* COrlithHelper::CreateOrlith(HWND mainWnd, ICanvas* canvas, ITimeAxis* t
   tip->SetID(-1);  // never one of the windows' ids
   m_pDesktop->AddWindow(tip);
   m_pDesktop->SetSysToolTip(tip);
+  m_pDesktop->SetSysScrollBarBitmap(CImageLoader::GetInstance()->LoadImageA(kSysScrollBarPicture));
   return m_pDesktop;
 }
 

@@ -42,7 +42,17 @@ enum : int {
   WNDTYPE_CHAT = 19,
   WNDTYPE_ANIMATE = 20,
   WNDTYPE_TOOLTIP = 21,
+  WNDTYPE_LABEL = 9,
+  WNDTYPE_PROGRESS = 22,
+  WNDTYPE_LISTBOX = 23,
+  WNDTYPE_RADIO = 24,
+  WNDTYPE_RADIOGROUP = 25,
+  WNDTYPE_CONTROL = 26,
 };
+
+// The type code of a stock control class, for checks before a cast.
+template <class T>
+struct WndTypeTrait;
 
 class ORLITH_API XWindow {
  public:
