@@ -90,9 +90,9 @@ void XChat::Wrap(int width) {
 void XChat::Relayout(bool grown) {
   if (m_bDying) return;
   m_pHoverItem = nullptr;
-  RECT all = m_rect;
-  Wrap(all.right - all.left);
-  if (int(m_rows.size()) > GetVisibleRows()) Wrap(std::max(0, int(all.right - all.left) - m_barWidth));
+  int width = std::max<int64_t>(0, int64_t(m_rect.right) - m_rect.left - 2 * m_margin);
+  Wrap(width);
+  if (int(m_rows.size()) > GetVisibleRows()) Wrap(std::max(0, width - m_barWidth));
   AdjustScroll();
   if (grown && m_bAutoScroll) SetTopRow(GetRowCount());
 }

@@ -20,7 +20,7 @@ int XScrolledLines::GetRowHeight() {
   return font && font->GetHeight() > 0 ? font->GetHeight() : 12;
 }
 
-int XScrolledLines::GetVisibleRows() { return std::max(1, GetHeight() / GetRowHeight()); }
+int XScrolledLines::GetVisibleRows() { return std::max(1, (GetHeight() - 2 * m_margin) / GetRowHeight()); }
 
 void XScrolledLines::SetScrollBarWidth(int width) {
   m_barWidth = std::max(1, width);
@@ -60,8 +60,11 @@ BOOL XScrolledLines::OnMouseWheel(uint32_t, int delta, int, int) {
 }
 
 RECT XScrolledLines::TextRect() {
-  RECT r = m_rect;
-  if (m_pBar->IsVisible()) r.right = std::max(r.left, ClampLong(int64_t(r.right) - m_barWidth));
+  RECT r{ClampLong(int64_t(m_rect.left) + m_margin), ClampLong(int64_t(m_rect.top) + m_margin),
+         ClampLong(int64_t(m_rect.right) - m_margin), ClampLong(int64_t(m_rect.bottom) - m_margin)};
+  if (m_pBar->IsVisible()) r.right = ClampLong(int64_t(r.right) - m_barWidth);
+  r.right = std::max(r.left, r.right);
+  r.bottom = std::max(r.top, r.bottom);
   return r;
 }
 

@@ -21,6 +21,9 @@ class ORLITH_API XScrolledLines : public XWindow {
   int GetRowHeight();
   void SetRowHeight(int height) { m_rowHeight = height > 0 ? height : 0; }
   void SetScrollBarWidth(int width);
+  // Pixels kept free inside each edge.
+  void SetMargin(int margin) { m_margin = margin < 0 ? 0 : margin; }
+  int GetMargin() const { return m_margin; }
 
   void SetWindowPos(const RECT& rect) override;
   BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y) override;
@@ -38,4 +41,5 @@ class ORLITH_API XScrolledLines : public XWindow {
   int m_top = 0;
   int m_rowHeight = 0;
   int m_barWidth = 14;
+  int m_margin = 0;
 };

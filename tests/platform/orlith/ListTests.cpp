@@ -4,6 +4,7 @@
 
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XChat.h"
+#include "platform/orlith/XHtml.h"
 #include "platform/orlith/XLabel.h"
 #include "platform/orlith/XListBox.h"
 #include "platform/orlith/XRadio.h"
@@ -342,6 +343,27 @@ TEST_F(ListTest, TooltipGroupStacksItsBoxesFromTheStartPoint) {
   group->Clear();
   EXPECT_EQ(group->GetCount(), 0);
   EXPECT_FALSE(XWindow::IsLive(first));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListTest, HtmlMarkupGivesLinesColoursAndLinks) {
+  auto* html = Make<XHtml>({0, 0, 300, 100});
+  html->LoadText("plain<br><font color=#FF0000>red</font> &lt;b&gt;\r\n<a href=\"page:7\">go</a>");
+  EXPECT_EQ(html->GetLineCount(), 3);
+  EXPECT_STREQ(html->GetLine(1), "red <b>");
+  EXPECT_EQ(html->GetShownText(), "plain\nred <b>\ngo");
+  XItemContainer* items = html->GetItemContainer();
+  auto* red = static_cast<XItemText*>(items->GetLine(1)->GetItem(0));
+  EXPECT_EQ(red->GetTextColor(), RGB565(255, 0, 0));
+  EXPECT_EQ(static_cast<XItemText*>(items->GetLine(1)->GetItem(1))->GetTextColor(), html->GetForeColor())
+      << "the colour ends with its tag";
+  Picks picks;
+  html->m_sigLink.connect(&picks, &Picks::OnText);
+  Click(3, 24 + 3);
+  EXPECT_EQ(picks.texts, (std::vector<std::string>{"page:7"}));
 }
 
 }  // namespace
