@@ -111,6 +111,7 @@ XWindow* COrlithHelper::CreateOrlith(HWND mainWnd, ICanvas* canvas, ITimeAxis* t
   m_pDesktop->SetWindowPos({0, 0, canvas->GetWidth(), canvas->GetHeight()});
   m_pDesktop->SetFont(font);
   m_pDesktop->SetTimeAxis(timeAxis);
+  m_pDesktop->SetCanvas(canvas);
   auto* tip = new XToolTip;
   tip->SetID(-1);  // never one of the windows' ids
   m_pDesktop->AddWindow(tip);

@@ -1,5 +1,7 @@
 #include "platform/orlith/XDesktop.h"
 
+#include <algorithm>
+
 #include "platform/orlith/Paint.h"
 #include "platform/orlith/XToolTip.h"
 
@@ -51,8 +53,27 @@ XWindow* XDesktop::FindWindowByID(int id) {
 }
 
 void XDesktop::OnPaint(ICanvas* canvas) {
+  PaintClipped(canvas, nullptr);
+  m_invalid = {0, 0, 0, 0};
+}
+
+void XDesktop::Invalidate(const RECT& r) {
+  if (IsEmpty(r)) return;
+  m_invalid = IsEmpty(m_invalid) ? r
+                                 : RECT{std::min(m_invalid.left, r.left), std::min(m_invalid.top, r.top),
+                                        std::max(m_invalid.right, r.right), std::max(m_invalid.bottom, r.bottom)};
+}
+
+void XDesktop::Update() {
+  RECT dirty = m_invalid;
+  m_invalid = {0, 0, 0, 0};
+  if (!m_pCanvas || IsEmpty(dirty)) return;
+  PaintClipped(m_pCanvas, &dirty);
+}
+
+void XDesktop::PaintClipped(ICanvas* canvas, const RECT* clip) {
   if (!canvas) return;
-  canvas->SetClip(nullptr);
+  canvas->SetClip(clip);
   for (XWindow* c : GetZOrder())
     if (c->IsVisible()) c->OnPaint(canvas);
   canvas->SetClip(nullptr);

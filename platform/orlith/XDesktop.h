@@ -55,6 +55,15 @@ class ORLITH_API XDesktop : public XWindow {
   XWindow* FindWindowByID(int id) override;
   void OnPaint(ICanvas* canvas) override;
 
+  // The canvas Update draws on.
+  void SetCanvas(ICanvas* canvas) { m_pCanvas = canvas; }
+  ICanvas* GetCanvas() const { return m_pCanvas; }
+  // Adds the rectangle to the part to redraw.
+  void Invalidate(const RECT& r);
+  const RECT& GetInvalidRect() const { return m_invalid; }
+  // Redraws the marked part of the canvas, the windows clipped to it, and unmarks it.
+  void Update();
+
   // Routes a Win32 message (mouse, key, char); the result is what the host gets back.
   uint32_t RouteMessage(uint32_t msg, uint32_t wParam, long lParam);
 
@@ -107,6 +116,8 @@ class ORLITH_API XDesktop : public XWindow {
   XWindow* m_pMouseMove = nullptr;
   void* m_pExtern = nullptr;
   XTooltipGroup m_tipGroup;
+  ICanvas* m_pCanvas = nullptr;
+  RECT m_invalid{0, 0, 0, 0};
   XToolTip* m_pSysToolTip = nullptr;
   IBitmap* m_pScrollBarBitmap = nullptr;
   ITimeAxis* m_pTimeAxis = nullptr;
@@ -116,4 +127,5 @@ class ORLITH_API XDesktop : public XWindow {
   uint32_t RouteMouse(uint32_t msg, uint32_t wParam, long lParam);
   uint32_t RouteKey(uint32_t msg, uint32_t wParam, long lParam);
   void UpdateHover(XWindow* hit, POINT pt);
+  void PaintClipped(ICanvas* canvas, const RECT* clip);
 };

@@ -24,7 +24,6 @@ class ORLITH_API XScrollBar : public XWindow {
   void SetLineStep(int step) { m_lineStep = step < 1 ? 1 : step; }
   void SetStyle(int style) { m_style = style; }
   int GetStyle() const { return m_style; }
-  void Refresh() {}
   // Puts the bar along the window's right edge, over its whole height, at the bar's
   // size (the system scroll-bar picture's width until SetSize gives one).
   void Attach(XWindow* owner);

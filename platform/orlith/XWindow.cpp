@@ -99,8 +99,17 @@ int XWindow::GetWidth() { return ClampLong(int64_t(m_rect.right) - m_rect.left);
 
 int XWindow::GetHeight() { return ClampLong(int64_t(m_rect.bottom) - m_rect.top); }
 
-// The whole canvas is painted every frame, so nothing is kept.
-void XWindow::InvalidRect(const RECT*) {}
+void XWindow::InvalidRect(const RECT* rect) {
+  XDesktop* desktop = GetDesktop();
+  if (!desktop) return;
+  RECT r = rect ? Intersect(*rect, m_rect) : m_rect;
+  if (!IsEmpty(r)) desktop->Invalidate(r);
+}
+
+void XWindow::Refresh() {
+  InvalidRect(nullptr);
+  if (XDesktop* desktop = GetDesktop()) desktop->Update();
+}
 
 void XWindow::SetWindowTextA(const char* text) {
   m_text = text ? text : "";

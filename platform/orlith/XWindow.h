@@ -77,6 +77,7 @@ class ORLITH_API XWindow {
   virtual void MoveWindow(int dx, int dy);  // by an offset; children move along
   virtual int GetWidth();
   virtual int GetHeight();
+  // Marks a part of the window (null: all of it) for the desktop's next Update.
   virtual void InvalidRect(const RECT* rect);
   virtual void SetWindowTextA(const char* text);
   virtual int GetWindowTextA(char* out, int size);  // the length; copies at most size-1 bytes
@@ -131,6 +132,8 @@ class ORLITH_API XWindow {
   BOOL IsReallyVisible() const;
   void SetActive();  // raises the window and makes it the desktop's active window
   void SetFocus();   // gives it the keyboard focus
+  // Marks the whole window and has the desktop redraw what is marked now.
+  void Refresh();
   BOOL IsFocused() const;
   XDesktop* GetDesktop();
   uint32_t GetWndTraits() const { return m_traits; }

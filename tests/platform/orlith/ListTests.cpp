@@ -367,3 +367,46 @@ TEST_F(ListTest, HtmlMarkupGivesLinesColoursAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real canvas: what a window paints can be read back pixel by pixel.
+TEST(PixelTest, RefreshRedrawsOnlyTheMarkedPartOntoTheCanvas) {
+  ICanvas* canvas = nullptr;
+  ASSERT_TRUE(CreateICanvas(64, 32, &canvas));
+  FakeFont font;
+  FakeTimeAxis axis;
+  {
+    COrlithHelper helper;
+    auto* desktop = static_cast<XDesktop*>(helper.CreateOrlith(nullptr, canvas, &axis, nullptr, nullptr, &font));
+    auto* list = new XListBox;
+    desktop->AddWindow(list);
+    list->SetWindowPos({0, 0, 64, 24});
+    list->SetRowHeight(8);
+    list->SetSelectColor(RGB565(0, 255, 0));
+    list->AddString("", 0);
+    list->AddString("", 0);
+    auto* box = new XWindow;
+    desktop->AddWindow(box);
+    box->SetWindowPos({40, 20, 64, 32});
+    box->SetBackColor(RGB565(255, 0, 0));
+    auto pixel = [&](int x, int y) { return canvas->GetPixels()[y * 64 + x]; };
+
+    list->SetCurSel(1);
+    list->Refresh();
+    EXPECT_EQ(pixel(5, 12), RGB565(0, 255, 0)) << "the selected row's plate";
+    EXPECT_EQ(pixel(5, 4), 0) << "an unselected row stays unpainted";
+    EXPECT_EQ(pixel(50, 28), 0) << "the box lay outside the marked part";
+
+    RECT corner{60, 30, 64, 32};
+    box->InvalidRect(&corner);
+    desktop->Update();
+    EXPECT_EQ(pixel(62, 31), RGB565(255, 0, 0));
+    EXPECT_EQ(pixel(50, 28), 0) << "only the marked corner of the box was drawn";
+    desktop->OnPaint(canvas);
+    EXPECT_EQ(pixel(50, 28), RGB565(255, 0, 0));
+  }
+  canvas->Release();
+}
+
+}  // namespace
