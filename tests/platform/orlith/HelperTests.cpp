@@ -6,7 +6,9 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
+#include "platform/orlith/XAnimate.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XListBox.h"
 #include "platform/orlith/XScrollBar.h"
 #include "tests/platform/orlith/OrlithFakes.h"
 
@@ -135,6 +137,34 @@ TEST_F(HelperTest, ExtremeLayoutRectanglesAreClampedToTheIntRange) {
   EXPECT_EQ(near.left, INT32_MIN);
   w->SetWindowPos({INT32_MIN, 0, 0, 10});
   EXPECT_EQ(w->GetWidth(), INT32_MAX);
+}
+
+// What a scenario reads back from a control: its shown text, its picture and its tick.
+TEST_F(HelperTest, ControlsAnswerWhatTheyShow) {
+  files.files["anim\\spin.tga"] = MakeTga(8, 2);
+  FakeRes panel("XWindow");
+  panel.Ints("rect", {0, 0, 200, 200});
+  panel.Child("XAnimate", 0).Text("file", "Anim\\Spin.tga").Int("delay", 50);
+  panel.Child("XButton", 1).Text("upimage", "Btn\\Up.tga").Text("text", "OK");
+  panel.Child("XCheckBox", 2).Int("checked", 1);
+  panel.Child("XListBox", 3).Ints("rect", {0, 100, 100, 60}).Int("itemheight", 20);
+  panel.Child("XStaticBitmap", 4).Text("image", "Login\\LoginBak.tga");
+  XWindow* w = helper->CreateXWindow(desktop, &panel, 9, nullptr);
+  ASSERT_NE(w, nullptr);
+  auto* anim = static_cast<XAnimate*>(w->FindWindowByID(0));
+  EXPECT_EQ(anim->GetFrameCount(), 4) << "square frames when no count is given";
+  EXPECT_EQ(anim->GetImagePath(), "Anim\\Spin.tga");
+  EXPECT_EQ(w->FindWindowByID(1)->GetImagePath(), "Btn\\Up.tga");
+  EXPECT_EQ(w->FindWindowByID(1)->GetShownText(), "OK");
+  EXPECT_TRUE(w->FindWindowByID(2)->IsChecked());
+  EXPECT_FALSE(w->FindWindowByID(1)->IsChecked());
+  EXPECT_EQ(w->FindWindowByID(4)->GetImagePath(), "Login\\LoginBak.tga");
+  EXPECT_EQ(w->GetImagePath(), "");
+  auto* list = static_cast<XListBox*>(w->FindWindowByID(3));
+  list->AddString("a");
+  list->AddString("b");
+  EXPECT_EQ(list->GetShownText(), "a\nb");
+  EXPECT_EQ(list->GetVisibleRows(), 3) << "rows of the layout's item height";
 }
 
 TEST_F(HelperTest, ControlPropertiesOfTheStockControls) {
