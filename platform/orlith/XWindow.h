@@ -278,6 +278,7 @@ class ORLITH_API XCursor {
   void SetShape(int shape) { m_shape = shape; }
   int GetShape() const { return m_shape; }
   POINT GetPos() const { return m_pos; }
+  POINT GetPosition() const { return m_pos; }
   void SetPos(POINT pt) { m_pos = pt; }
 
  private:
