@@ -410,3 +410,29 @@ TEST(PixelTest, RefreshRedrawsOnlyTheMarkedPartOntoTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, ScrollBarsAttachToAWindowsRightEdge) {
+  auto* page = Make<XWindow>({100, 50, 300, 250});
+  auto* bar = Make<XScrollBar>({0, 0, 10, 10});
+  bar->Attach(page);
+  RECT r;
+  bar->GetWindowRect(&r);
+  EXPECT_EQ(r.left, 286) << "14 pixels without the system picture";
+  EXPECT_EQ(r.top, 50);
+  EXPECT_EQ(r.bottom, 250);
+  bar->SetSize(20);
+  bar->GetWindowRect(&r);
+  EXPECT_EQ(r.right, 306) << "the thickness grows from the left edge";
+  bar->Attach(page);
+  bar->GetWindowRect(&r);
+  EXPECT_EQ(r.left, 280);
+  bar->SetScrollRange(0, 10);
+  Picks picks;
+  bar->m_sigPosChanged.connect(&picks, &Picks::OnValue);
+  Click(290, 245);  // the lower arrow
+  EXPECT_EQ(picks.values, (std::vector<int>{1}));
+}
+
+}  // namespace
