@@ -122,7 +122,15 @@ void XDesktop::ForgetWindow(XWindow* w) {
   if (!w || w == this) return;
   if (InSubtree(m_pFocus, w)) m_pFocus = nullptr;
   if (InSubtree(m_pCapture, w)) m_pCapture = nullptr;
-  if (InSubtree(m_pHover, w)) m_pHover = nullptr;
+  if (InSubtree(m_pHover, w)) {
+    m_pHover = nullptr;
+    // The tip may show a picture of the window's owner, which can go with it.
+    if (m_bAutoToolTip && m_pSysToolTip && !InSubtree(m_pSysToolTip, w)) {
+      m_pSysToolTip->SetImage(nullptr);
+      m_pSysToolTip->Hide();
+      m_bAutoToolTip = FALSE;
+    }
+  }
   if (InSubtree(m_pActive, w)) m_pActive = nullptr;
   if (InSubtree(m_pMouseMove, w)) m_pMouseMove = nullptr;
   m_tipGroup.Forget(w);
@@ -256,10 +264,18 @@ void XDesktop::UpdateHover(XWindow* hit, POINT pt) {
   if (!tip) return;
   const char* text = m_pHover ? m_pHover->GetToolTipShown() : nullptr;
   if (text) {
+    uint16_t fore, back;
+    if (m_pHover->GetToolTipColours(&fore, &back))
+      tip->SetColours(fore, back);
+    else
+      tip->ResetColours();
+    tip->SetImage(m_pHover->GetToolTipImage());
     tip->SetText(text);
     tip->Show(pt.x + kToolTipDx, pt.y + kToolTipDy);
     m_bAutoToolTip = TRUE;
   } else if (m_bAutoToolTip) {
+    tip->SetImage(nullptr);
+    tip->ResetColours();
     tip->Hide();
     m_bAutoToolTip = FALSE;
   }

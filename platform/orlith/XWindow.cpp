@@ -126,9 +126,20 @@ int XWindow::GetWindowTextA(char* out, int size) {
   return length;
 }
 
-void XWindow::ToolTipSetInfo(IBitmap* image, const char* text, uint16_t, uint16_t, int) {
+// Colours both 0 leave the tooltip's own.
+void XWindow::ToolTipSetInfo(IBitmap* image, const char* text, uint16_t textColour, uint16_t backColour, int) {
   m_pToolTipImage = image;
   m_tooltip = text ? text : "";
+  m_bToolTipColours = textColour || backColour;
+  m_tooltipText = textColour;
+  m_tooltipBack = backColour;
+}
+
+bool XWindow::GetToolTipColours(uint16_t* text, uint16_t* back) const {
+  if (!m_bToolTipColours) return false;
+  if (text) *text = m_tooltipText;
+  if (back) *back = m_tooltipBack;
+  return true;
 }
 
 void XWindow::ToolTipMoveTo(int x, int y) {
@@ -364,6 +375,7 @@ ITTFont* XWindow::GetDrawFont() {
 
 const char* XWindow::GetToolTipShown() const {
   if (!m_tooltip.empty()) return m_tooltip.c_str();
+  if (m_pToolTipImage && !m_tooltipId) return "";
   const char* text = m_tooltipId ? CToolTipLoader::GetInstance()->GetToolTip(m_tooltipId) : nullptr;
   return text && *text ? text : nullptr;
 }

@@ -170,6 +170,8 @@ class ORLITH_API XWindow {
   // Shows the image (loaded through CImageLoader); the window frees the one it held.
   void SetBitmap(IBitmap* bitmap);
   IBitmap* GetToolTipImage() const { return m_pToolTipImage; }
+  // The tooltip's colours ToolTipSetInfo gave; false when it gave none.
+  bool GetToolTipColours(uint16_t* text, uint16_t* back) const;
   void SetMouseMove(BOOL track) { m_bMouseMove = track; }
   BOOL IsMouseTracked() const { return m_bMouseMove; }
   void SetTopmost(BOOL topmost) { m_bTopmost = topmost; }
@@ -222,6 +224,8 @@ class ORLITH_API XWindow {
   BOOL m_bMovable = FALSE;
   POINT m_dragPoint{0, 0};
   IBitmap* m_pToolTipImage = nullptr;  // the caller's; not freed here
+  bool m_bToolTipColours = false;
+  uint16_t m_tooltipText = 0xFFFF, m_tooltipBack = 0;
   std::string m_text;
   std::string m_name;
   IResObject* m_pRes = nullptr;

@@ -436,3 +436,29 @@ TEST_F(ListTest, ScrollBarsAttachToAWindowsRightEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, PictureTooltipsShowTheirPictureAndColours) {
+  FakeBitmap picture(30, 20);
+  auto* w = Make<XWindow>({0, 0, 50, 50});
+  w->ToolTipSetInfo(&picture, "ab", RGB565(255, 255, 0), RGB565(0, 0, 128), 0);
+  XToolTip* tip = desktop->GetSysToolTip();
+  Mouse(WM_MOUSEMOVE, 10, 10);
+  ASSERT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetImage(), &picture);
+  EXPECT_EQ(tip->GetForeColor(), RGB565(255, 255, 0));
+  EXPECT_EQ(tip->GetBackColor(), RGB565(0, 0, 128));
+  EXPECT_EQ(tip->GetWidth(), 30 + 8) << "as wide as the picture, with its padding";
+  EXPECT_EQ(tip->GetHeight(), 20 + 12 + 8) << "the picture above the line of text";
+  w->Release();  // the window goes while its tip shows
+  EXPECT_FALSE(tip->IsVisible());
+  EXPECT_EQ(tip->GetImage(), nullptr);
+  auto* plain = Make<XWindow>({100, 0, 150, 50});
+  plain->SetToolTipIndex(0);
+  plain->ToolTipSetInfo(nullptr, "plain", 0, 0, 0);
+  Mouse(WM_MOUSEMOVE, 110, 10);
+  EXPECT_EQ(tip->GetForeColor(), 0xFFFF) << "the tip's own colours again";
+}
+
+}  // namespace
