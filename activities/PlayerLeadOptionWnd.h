@@ -19,7 +19,7 @@ class CPlayerLeadOptionWnd : public XGeneralMainWnd {
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
 
-  BOOL IsTransparent(POINT) override { return FALSE; }
+  BOOL IsTransparent() override { return FALSE; }
   void OnEraseBkgnd(ICanvas* canvas) override;
 
   int GetHeldState() const { return m_nChecked; }

@@ -21,7 +21,10 @@ void XChat::ReadLayout(IResObject* res) {
 }
 
 BOOL XChat::AddText(const char* text, uint16_t colour, BOOL newLine) {
-  return m_items.AddItem(new XItemText(text, nullptr, colour), newLine);
+  auto* item = new XItemText(text, nullptr, colour);
+  if (m_items.AddItem(item, newLine)) return TRUE;
+  delete item;
+  return FALSE;
 }
 
 void XChat::SetAutoWrap(BOOL on) {

@@ -94,10 +94,7 @@ XItem* XLine::GetItem(int i) const { return i >= 0 && i < int(m_items.size()) ? 
 BOOL XItemContainer::AddItem(XItem* item, int newLine, int, int) {
   if (!item) return FALSE;
   bool starts = newLine || m_lines.empty();
-  if (starts && m_capacity && int(m_lines.size()) >= m_capacity) {
-    delete item;
-    return FALSE;
-  }
+  if (starts && m_capacity && int(m_lines.size()) >= m_capacity) return FALSE;
   if (starts) m_lines.push_back(new XLine);
   m_lines.back()->AddItem(item);
   OnChanged();

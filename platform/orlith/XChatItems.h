@@ -138,9 +138,9 @@ class ORLITH_API XItemContainer {
   XItemContainer& operator=(const XItemContainer&) = delete;
   virtual ~XItemContainer() { Clear(); }
 
-  // Takes the item, kept or not: with newLine it starts a new line, else it joins the
-  // last one. Refused (FALSE, the item deleted) when it is null or would start a line
-  // past the capacity. The last two values are the callers' layout hints.
+  // Takes the item: with newLine it starts a new line, else it joins the last one.
+  // Refused (FALSE) when it is null or would start a line past the capacity; a refused
+  // item stays the caller's. The last two values are the callers' layout hints.
   BOOL AddItem(XItem* item, int newLine, int hint1 = 0, int hint2 = 0);
   void Clear();
   int GetLineCount() const { return int(m_lines.size()); }

@@ -6,6 +6,7 @@
 class ORLITH_API XLabel : public XWindow {
  public:
   XLabel();
+  using XWindow::IsTransparent;
   BOOL IsTransparent(POINT pt) override;  // the mouse passes through unless it tracks it
   void OnDraw(ICanvas* canvas, const RECT* update) override;
 };

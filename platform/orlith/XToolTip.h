@@ -23,6 +23,7 @@ class ORLITH_API XToolTip : public XWindow {
   void Hide() { SetVisible(FALSE); }
   void SetNewPos(int x, int y);  // moves the box, shown or not
 
+  using XWindow::IsTransparent;
   BOOL IsTransparent(POINT) override { return TRUE; }
   void OnEraseBkgnd(ICanvas* canvas) override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;

@@ -35,7 +35,9 @@ void XWindow::Release() {
   delete this;
 }
 
-BOOL XWindow::IsTransparent(POINT) { return m_bTransparent; }
+BOOL XWindow::IsTransparent(POINT) { return IsTransparent(); }
+
+BOOL XWindow::IsTransparent() { return m_bTransparent; }
 
 void XWindow::SetVisible(BOOL visible) { m_bVisible = visible ? TRUE : FALSE; }
 

@@ -63,7 +63,8 @@ class ORLITH_API XWindow {
   // ---- virtual operations, in slot order ------------------------------------------
   virtual ~XWindow();  // releases the children
   virtual void Release();  // detaches from the parent and deletes the window
-  // Whether the mouse at pt (desktop coordinates) passes through to what lies below.
+  // Whether the mouse at pt (desktop coordinates) passes through to what lies below;
+  // by default what the form without a point answers.
   virtual BOOL IsTransparent(POINT pt);
   virtual void SetVisible(BOOL visible);
   virtual void SetEnabled(BOOL enabled);
@@ -83,8 +84,8 @@ class ORLITH_API XWindow {
   virtual int GetWindowTextA(char* out, int size);  // the length; copies at most size-1 bytes
   // The tooltip shown while the mouse is over the window: a picture and a text in
   // two colours; a null or empty text leaves only the tooltip id's text.
-  virtual void ToolTipSetInfo(IBitmap* image, const char* text, uint16_t textColour, uint16_t backColour,
-                              int flags);
+  virtual void ToolTipSetInfo(IBitmap* image, const char* text, uint16_t textColour = 0, uint16_t backColour = 0,
+                              int flags = 0);
   virtual void ToolTipMoveTo(int x, int y);
   virtual void SetID(int id);
   virtual int GetID();
@@ -124,6 +125,8 @@ class ORLITH_API XWindow {
   // Where the window's picture was loaded from; empty when it shows none.
   virtual const std::string& GetImagePath() const;
   virtual bool IsChecked() const;
+  // The whole window's answer, wherever the mouse is on it.
+  virtual BOOL IsTransparent();
 
   // ---- further operations ------------------------------------------------------------
   BOOL IsVisible() const { return m_bVisible; }

@@ -42,7 +42,7 @@ class LeadOptionTest : public LeadTest {
 
 TEST_F(LeadOptionTest, IsShownBlocksClicksAndTakesNoEvents) {
   EXPECT_TRUE(m_wnd->IsVisible());
-  EXPECT_FALSE(m_wnd->IsTransparent({0, 0}));
+  EXPECT_FALSE(m_wnd->IsTransparent());
   EXPECT_EQ(GetEventListener(m_wnd), nullptr);
   EXPECT_EQ(m_vaskel->SendEvent(1000012, 1, 0, 0), 0);
   RECT wr, cr;

@@ -213,8 +213,10 @@ TEST_F(ListTest, ChatScrollsToTheEndAndRefusesPastItsCapacity) {
   auto* chat = Make<XChat>({0, 0, 100, 24});
   chat->GetItemContainer()->SetCapacity(4);
   for (const char* t : {"l0", "l1", "l2", "l3"}) EXPECT_TRUE(chat->AddText(t, 0xFFFF));
-  EXPECT_FALSE(chat->GetItemContainer()->AddItem(new XItemText("l4", nullptr, 0), 1, 0, 2))
-      << "a full chat refuses a new line (and frees the item)";
+  XItemText refused("l4", nullptr, 0);
+  EXPECT_FALSE(chat->GetItemContainer()->AddItem(&refused, 1, 0, 2))
+      << "a full chat refuses a new line; the item stays the caller's";
+  EXPECT_FALSE(chat->AddText("l4", 0xFFFF));
   EXPECT_TRUE(chat->GetItemContainer()->AddItem(new XItemText("+", nullptr, 0), 0, 0, 2))
       << "the last line still grows";
   EXPECT_EQ(chat->GetTopRow(), 2) << "auto scroll shows the last rows";
