@@ -6,16 +6,21 @@ namespace {
 
 class CUpdateEvent final : public IUpdateEvent {
  public:
-  CUpdateEvent(u16 id, const std::vector<u8>& bytes) : m_id(id), m_bytes(bytes) {}
+  CUpdateEvent(u16 id, const std::vector<u8>& bytes, int kind = 0, const void* source = nullptr)
+      : m_id(id), m_bytes(bytes), m_kind(kind), m_pSource(source) {}
   u16 GetMsgId() override { return m_id; }
   const void* GetData(int* size) override {
     if (size) *size = int(m_bytes.size());
     return m_bytes.empty() ? nullptr : m_bytes.data();
   }
+  int GetKind() override { return m_kind; }
+  const void* GetSource() override { return m_pSource; }
 
  private:
   u16 m_id;
   const std::vector<u8>& m_bytes;
+  int m_kind;
+  const void* m_pSource;
 };
 
 // Each listener sees the message as coming from the source it registered for.
@@ -83,6 +88,13 @@ int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId)
 int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes) {
   CUpdateEvent event(msgId, bytes);
   return Deliver(kUpdate, msgId, [&](const Entry& e) { static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event); });
+}
+
+int CStandInMsgRegistry::DeliverUpdateFrom(u16 msgId, int kind, const void* source, const std::vector<u8>& bytes) {
+  CUpdateEvent event(msgId, bytes, kind, source);
+  return m_entries.Deliver(
+      [&](const Entry& e) { return e.type == kUpdate && e.msgId == msgId && e.kind == kind && e.source == source; },
+      [&](const Entry& e) { static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event); });
 }
 
 int CStandInMsgRegistry::DeliverAction(u16 msgId, const std::vector<u8>& bytes) {

@@ -21,6 +21,8 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   // Each listener of the message id, whatever its kind and source, in registration
   // order; the answer is how many were called.
   int DeliverUpdate(u16 msgId, const std::vector<u8>& bytes);
+  // Only the update listeners registered for that kind and source: a container's watchers.
+  int DeliverUpdateFrom(u16 msgId, int kind, const void* source, const std::vector<u8>& bytes);
   int DeliverAction(u16 msgId, const std::vector<u8>& bytes);
   int DeliverNotify(u16 msgId, const std::vector<u8>& bytes);
 

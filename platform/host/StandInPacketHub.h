@@ -13,6 +13,23 @@ class CStandInPacketHub final : public IPacketHub {
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
+  // Kept in m_relayed, in order.
+  int Relay(int kind, const void* data, int size) override;
+  // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
+  int StartAutoPlay(int mode) override;
+  void StopAutoPlay() override { m_autoPlayOn = 0; }
+  int IsAutoPlayOn() override { return m_autoPlayOn; }
+  int GetAutoPlayMode() override { return m_autoPlayMode; }
+  int IsAutoPlayReady() override { return m_autoPlayReady; }
+
+  struct Relayed {
+    int kind;
+    std::vector<u8> bytes;
+  };
+  std::vector<Relayed> m_relayed;
+  int m_autoPlayOn = 0;
+  int m_autoPlayMode = 0;
+  int m_autoPlayReady = 1;
 
   // The answer is how many listeners were called.
   int DeliverPacket(int channel, const std::vector<u8>& bytes);
