@@ -14,7 +14,9 @@
 
 #include "core/GameHost.h"
 #include "core/Utility.h"
+#include "platform/host/StandInActors.h"
 #include "platform/host/StandInRecords.h"
+#include "platform/host/StandInServices.h"
 
 class CStandInHost;
 
@@ -245,7 +247,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetMapId() override { return m_mapId; }
   SHostPos GetPos() override { return m_pos; }
   IDataObject* GetService(int id) override;
-  IGameObjectPart* GetPart(int) override { return nullptr; }
+  IGameObjectPart* GetPart(int index) override { return m_actor.Part(index); }
   void Release() override {}
 
   int GetCount() override { return m_count; }
@@ -282,17 +284,20 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetLevel() override { return m_level; }
   int CanPick() override { return m_canPick; }
 
-  const char* GetDisplayName() override { return m_name.c_str(); }
-  IBitmap* GetPortrait() override { return nullptr; }
-  int HasSummonedSoul() override { return 0; }
-  u32 GetPlayerId() override { return u32(m_id); }
+  const char* GetDisplayName() override { return (m_actor.displayName.empty() ? m_name : m_actor.displayName).c_str(); }
+  IBitmap* GetPortrait() override { return m_actor.portrait; }
+  int HasSummonedSoul() override { return m_actor.summonedSoul; }
+  u32 GetPlayerId() override { return m_actor.hasPlayerId ? m_actor.playerId : u32(m_id); }
   int GetSubKind() override { return m_subKind; }
-  IGameModel* GetModel() override { return nullptr; }
-  int GetNpcKey() override { return 0; }
-  int IsAdvanced() override { return 0; }
+  IGameModel* GetModel() override { return m_actor.model.get(); }
+  int GetNpcKey() override { return m_actor.npcKey; }
+  int IsAdvanced() override { return m_actor.advanced; }
   const void* GetPetProps() override { return nullptr; }
-  int GetProtectState() override { return 0; }
-  int Interact() override { return 0; }
+  int GetProtectState() override { return m_actor.protectState; }
+  int Interact() override {
+    ++m_actor.interactions;
+    return m_actor.interactAnswer;
+  }
 
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
@@ -348,6 +353,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_level = 0;
   int m_canPick = 1;
   int m_subKind = 0;
+  CStandInActorSide m_actor;
 };
 
 // ---- Containers -----------------------------------------------------------------------------
@@ -592,23 +598,6 @@ class CStandInFeatureSwitch final : public IFeatureSwitch {
   std::set<u64> m_stalling;
   int m_rate = 100;
   int m_rate2 = 100;
-};
-
-class CStandInTeam final : public ITeamService {
- public:
-  u32 GetLeaderId() override { return m_leaderId; }
-  void ShowActorMenu(const void*, const POINT*, int) override {}
-  int InvitePlayer(u32) override { return 0; }
-  u32 GetTeamId() override { return 0; }
-  const u32* GetMemberIds(int* count) override {
-    if (count) *count = 0;
-    return nullptr;
-  }
-  u64 GetMemberGuid(int) override { return 0; }
-  int IsMember(u32) override { return 0; }
-  void SetInviteAllowed(int) override {}
-  void OnLeaveGame() override {}
-  u32 m_leaderId = 0;
 };
 
 // ---- The whole state ------------------------------------------------------------------------------

@@ -77,6 +77,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   AddStandardStateKeys();
   m_scriptFiles.SetRoot(m_szClientDir);
   m_gameState.Attach(this);
+  m_characters.Attach(this);
 }
 
 CStandInHost::~CStandInHost() {

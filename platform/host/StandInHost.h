@@ -17,6 +17,7 @@
 
 #include "core/GameHost.h"
 #include "platform/host/RecordingVaskel.h"
+#include "platform/host/StandInCharacterState.h"
 #include "platform/host/StandInGameData.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/StandInLogger.h"
@@ -111,6 +112,7 @@ class CStandInHost final : public IGameHost {
   CStandInScene m_scene;
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
+  CStandInCharacterState m_characters{&m_timers, &m_trace};  // cool-downs, actors, team, services …
 
   struct Answers {
     ISoundService* sound;
@@ -122,7 +124,7 @@ class CStandInHost final : public IGameHost {
     ILaunchInfo* launchInfo;
     IAccountAuth* accountAuth;
     ITeamService* team;
-    // Set by the game state (item side) or not stood in yet (null).
+    // Set by the game state (item and character sides) or not stood in yet (null).
     IClickGuard* clickGuard = nullptr;
     IPackageService* packages = nullptr;
     IItemUseService* itemUse = nullptr;

@@ -5,3 +5,13 @@ void CStandInMessageCenter::ShowTip(const char* text, int) { m_pTrace->Add("msgb
 void CStandInMessageCenter::ShowChannelText(int, const char*, const char* text) {
   m_pTrace->Add("sysmsg", text ? text : "");
 }
+
+const char* CStandInMessageCenter::GetSoulName(u64 soulId) {
+  auto it = m_soulNames.find(soulId);
+  return it == m_soulNames.end() ? nullptr : it->second.c_str();
+}
+
+int CStandInMessageCenter::ResumeSoulById(u64 soulId) {
+  Record("resume " + std::to_string(soulId));
+  return m_soulNames.count(soulId) ? 1 : 0;
+}
