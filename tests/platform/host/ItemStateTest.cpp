@@ -42,14 +42,6 @@ class ItemStateTest : public HostTest {
  protected:
   ItemStateTest() { host.AttachModule(&module); }
 
-  void Set(const std::string& key, const std::string& value) {
-    std::string error;
-    ASSERT_TRUE(host.SetState(key, value, &error)) << key << " " << value << ": " << error;
-  }
-  bool Refused(const std::string& key, const std::string& value) {
-    std::string error;
-    return !host.SetState(key, value, &error);
-  }
   IItemContainer* Bag() {
     return static_cast<IBagData*>(host.m_pGameData->GetService(DATA_BAGS))->GetPackage();
   }
