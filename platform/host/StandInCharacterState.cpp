@@ -19,6 +19,35 @@ bool PutText(std::vector<u8>* record, size_t offset, size_t size, const std::str
 
 bool WordHex(const Args& a, size_t i, std::vector<u8>* out) { return i < a.Count() && ParseHex(a.words[i], out); }
 
+// An integer named value into a map entry, when given.
+template <class K>
+bool OptEntry(Args& a, const std::string& name, std::map<K, int>* values, K key) {
+  if (!a.Has(name)) return true;
+  return OptInt(a, name, &(*values)[key]);
+}
+
+// "ID SKILL …": a list of skill ids under a key.
+bool SkillList(Args& a, std::map<int, std::vector<int>>* lists) {
+  int key;
+  if (a.Count() < 1 || !WordInt(a, 0, &key)) return false;
+  std::vector<int> list;
+  for (size_t i = 1; i < a.Count(); ++i) {
+    int id;
+    if (!WordInt(a, i, &id)) return false;
+    list.push_back(id);
+  }
+  (*lists)[key] = std::move(list);
+  return true;
+}
+
+// "ID LEVEL TEXT": a text under (level << 16) | id.
+bool SkillText(Args& a, std::map<u32, std::string>* texts) {
+  int id, level;
+  if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level)) return false;
+  (*texts)[u32(level) << 16 | u16(id)] = a.words[2];
+  return true;
+}
+
 // A setter of one integer member.
 CStandInHost::StateSetter OneInt(int* target) {
   return With([target](Args& a) { return a.Count() == 1 && WordInt(a, 0, target); });
@@ -53,7 +82,9 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   data.m_pNamePlate = &m_namePlate;
   data.m_pMapData = &m_mapData;
 
+  host->m_gameState.m_skills.m_more.trace = &host->m_trace;
   RegisterPlayerKeys();
+  RegisterSkillKeys();
   RegisterActorKeys();
   RegisterSocialKeys();
   RegisterServiceKeys();
@@ -151,6 +182,80 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                       m_skillModifier.m_percent[kind] = percent;
                       return true;
                     }));
+}
+
+void CStandInCharacterState::RegisterSkillKeys() {
+  CStandInHost* host = m_pHost;
+  CStandInSkillDataState& data = host->m_gameState.m_skills.m_more;
+  CStandInSkillTable& table = host->m_gameState.m_skillTable;
+
+  host->AddStateKey("skills", With([&data](Args& a) {
+                      if (const std::string* message = a.Named("message")) data.checkMessage = *message;
+                      return a.Count() == 0 && OptInt(a, "startpage", &data.startPage) &&
+                             OptInt(a, "points", &data.v2Points) && OptInt(a, "genius", &data.spentGenius) &&
+                             OptInt(a, "wash", &data.canWash) && OptInt(a, "learn", &data.learnAnswer);
+                    }));
+  host->AddStateKey("skill.more", With([&data](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      if (const std::string* higher = a.Named("higher")) {
+                        std::vector<int> list;
+                        if (!IntList(*higher, &list, 64) || list.size() % 2) return false;
+                        data.higher[id].assign(list.begin(), list.end());
+                      }
+                      return OptEntry(a, "added", &data.added, u16(id)) &&
+                             OptEntry(a, "substitute", &data.substitutes, id) &&
+                             OptEntry(a, "index", &data.levelIndex, id) && OptEntry(a, "v2", &data.v2Levels, id) &&
+                             OptEntry(a, "v2extra", &data.v2Extra, id) &&
+                             OptEntry(a, "itemcheck", &data.itemChecks, id) &&
+                             OptEntry(a, "learncheck", &data.learnChecks, id);
+                    }));
+  host->AddStateKey("skill.stateid", With([&data](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      data.stateIds.insert(id);
+                      return true;
+                    }));
+  // "ID LEVEL HEX [group=1]": a level record or requirement of a skill set with
+  // `skilldef` (of a group set with `skillgroup`).
+  auto levelBytes = [&table](bool requirement) {
+    return With([&table, requirement](Args& a) {
+      int id, level, group = 0;
+      std::vector<u8> bytes;
+      if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordHex(a, 2, &bytes) ||
+          (requirement && !OptInt(a, "group", &group)))
+        return false;
+      if (group) {
+        auto it = table.m_groups.find(id);
+        if (it == table.m_groups.end()) return false;
+        it->second.m_requirements[level] = std::move(bytes);
+        return true;
+      }
+      auto it = table.m_skills.find(id);
+      if (it == table.m_skills.end()) return false;
+      (requirement ? it->second.m_requirements : it->second.m_levelRecords)[level] = std::move(bytes);
+      return true;
+    });
+  };
+  host->AddStateKey("skill.levelrecord", levelBytes(false));
+  host->AddStateKey("skill.requirement", levelBytes(true));
+  host->AddStateKey("skilltip", With([&table](Args& a) { return SkillText(a, &table.m_more.tips); }));
+  host->AddStateKey("skillname", With([&table](Args& a) { return SkillText(a, &table.m_more.names); }));
+  host->AddStateKey("skilltable", With([&table](Args& a) {
+                      int id;
+                      CStandInSkillTableState& t = table.m_more;
+                      return a.Count() == 1 && WordInt(a, 0, &id) && OptEntry(a, "goods", &t.goods, id) &&
+                             OptEntry(a, "remove", &t.removeFlags, id) && OptEntry(a, "target", &t.targetTypes, id);
+                    }));
+  host->AddStateKey("campskill", With([&table](Args& a) {
+                      int camp, skill;
+                      if (a.Count() != 2 || !WordInt(a, 0, &camp) || !WordInt(a, 1, &skill)) return false;
+                      table.m_more.campSkills[camp] = skill;
+                      return true;
+                    }));
+  host->AddStateKey("geniuspage", With([&table](Args& a) { return SkillList(a, &table.m_more.geniusPages); }));
+  host->AddStateKey("skilltree", With([&table](Args& a) { return SkillList(a, &table.m_more.v2Trees); }));
+  host->AddStateKey("equipskills", With([&table](Args& a) { return SkillList(a, &table.m_more.equipSets); }));
 }
 
 void CStandInCharacterState::RegisterActorKeys() {

@@ -41,6 +41,7 @@ class CStandInCharacterState {
 
  private:
   void RegisterPlayerKeys();
+  void RegisterSkillKeys();
   void RegisterActorKeys();
   void RegisterSocialKeys();
   void RegisterServiceKeys();

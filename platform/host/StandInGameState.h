@@ -17,6 +17,7 @@
 #include "platform/host/StandInActors.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/StandInServices.h"
+#include "platform/host/StandInSkills.h"
 
 class CStandInHost;
 
@@ -165,18 +166,25 @@ class CStandInDataCenter final : public IDataCenter {
 class CStandInSkill final : public ISkill {
  public:
   const SkillRecord* GetRecord() override { return &m_record; }
-  const void* GetLevelRecord(int) override { return nullptr; }
-  const void* GetRequirement(int) override { return nullptr; }
+  const void* GetLevelRecord(int level) override { return Bytes(m_levelRecords, level); }
+  const void* GetRequirement(int level) override { return Bytes(m_requirements, level); }
   const char* GetName() override { return m_record.name; }
   SkillRecord m_record{};
+  std::map<int, std::vector<u8>> m_levelRecords, m_requirements;  // by level
+
+  static const void* Bytes(const std::map<int, std::vector<u8>>& records, int level) {
+    auto it = records.find(level);
+    return it == records.end() || it->second.empty() ? nullptr : it->second.data();
+  }
 };
 
 class CStandInSkillGroup final : public ISkillGroup {
  public:
   ISkill* GetKindRecord(int kind) override;
   const SkillBaseRecord* GetBaseRecord() override { return &m_base; }
-  const void* GetRequirement(int) override { return nullptr; }
+  const void* GetRequirement(int level) override { return CStandInSkill::Bytes(m_requirements, level); }
   int GetAwakeCount(int) override { return 0; }
+  std::map<int, std::vector<u8>> m_requirements;
 
   bool m_hasKind[2] = {false, false};  // kinds 1 and 2
   CStandInSkill m_kinds[2];
@@ -189,15 +197,16 @@ class CStandInSkillTable final : public ISkillTable {
   ISkillGroup* GetSkillGroup(int skillId) override;
   int GetSkillValue(u32 key, int field) override;  // 0 when not set
   u32 GetSkillIconId(u16 skillId, int index) override;
-  int GetSkillTipText(u32, char*, int) override { return 0; }
-  int GetSkillName(u32, char*, int) override { return 0; }
-  int GetGoodsSkill(int) override { return 0; }
-  int GetRemoveFlag(int) override { return 0; }
-  int GetTargetType(int) override { return 0; }
-  const int* GetGeniusSkills(int, int* count) override { return None(count); }
-  int GetCampSkill(int) override { return 0; }
-  const int* GetSkillV2Tree(int, int* count) override { return None(count); }
-  const int* GetEquipSkillSet(int, int* count) override { return None(count); }
+  int GetSkillTipText(u32 key, char* buffer, int size) override;
+  int GetSkillName(u32 key, char* buffer, int size) override;
+  int GetGoodsSkill(int skillId) override { return ValueOf(m_more.goods, skillId); }
+  int GetRemoveFlag(int skillId) override { return ValueOf(m_more.removeFlags, skillId); }
+  int GetTargetType(int skillId) override { return ValueOf(m_more.targetTypes, skillId); }
+  const int* GetGeniusSkills(int page, int* count) override { return m_more.List(m_more.geniusPages, page, count); }
+  int GetCampSkill(int camp) override { return ValueOf(m_more.campSkills, camp); }
+  const int* GetSkillV2Tree(int tree, int* count) override { return m_more.List(m_more.v2Trees, tree, count); }
+  const int* GetEquipSkillSet(int setId, int* count) override { return m_more.List(m_more.equipSets, setId, count); }
+  CStandInSkillTableState m_more;
 
   std::map<int, CStandInSkill> m_skills;
   std::map<int, CStandInSkillGroup> m_groups;
@@ -458,26 +467,24 @@ class CStandInSkillData final : public ISkillData {
   int GetFormSkillSwitch() override { return m_formSwitch; }
   int GetUsedCultivationLevels() override { return m_usedCultivation; }
   void GetSkillValueOverride(u16 skillId, int* found, int* value) override;
-  int GetAddedLevel(u16) override { return 0; }
-  int GetSubstituteSkill(int) override { return 0; }
-  int GetStartPage() override { return 0; }
-  int GetLevelIndex(int) override { return 0; }
-  void ConfirmSkill(int) override {}
-  void RefreshSkills() override {}
-  int GetSkillV2Level(int) override { return 0; }
-  int GetSkillV2ExtraLevel(int) override { return 0; }
-  int GetSkillV2Points() override { return 0; }
-  int GetSpentGeniusPoints() override { return 0; }
-  int CheckSkillV2Item(int) override { return 0; }
-  const char* GetCheckMessage() override { return ""; }
-  int CheckLearnSkillV2(int) override { return 0; }
-  int LearnSkillV2(int) override { return 0; }
-  int CanWashSkillV2() override { return 0; }
-  const u16* GetHigherSkillV2List(int, int* count) override {
-    if (count) *count = 0;
-    return nullptr;
-  }
-  int HasStateId(int) override { return 0; }
+  int GetAddedLevel(u16 skillId) override { return ValueOf(m_more.added, skillId); }
+  int GetSubstituteSkill(int skillId) override { return ValueOf(m_more.substitutes, skillId); }
+  int GetStartPage() override { return m_more.startPage; }
+  int GetLevelIndex(int skillId) override { return ValueOf(m_more.levelIndex, skillId); }
+  void ConfirmSkill(int skillId) override { m_more.Record("confirm " + std::to_string(skillId)); }
+  void RefreshSkills() override { m_more.Record("refresh"); }
+  int GetSkillV2Level(int skillId) override { return ValueOf(m_more.v2Levels, skillId); }
+  int GetSkillV2ExtraLevel(int skillId) override { return ValueOf(m_more.v2Extra, skillId); }
+  int GetSkillV2Points() override { return m_more.v2Points; }
+  int GetSpentGeniusPoints() override { return m_more.spentGenius; }
+  int CheckSkillV2Item(int skillId) override { return ValueOf(m_more.itemChecks, skillId); }
+  const char* GetCheckMessage() override { return m_more.checkMessage.c_str(); }
+  int CheckLearnSkillV2(int skillId) override { return ValueOf(m_more.learnChecks, skillId); }
+  int LearnSkillV2(int skillId) override { return m_more.Learn(skillId); }  // "skill learn ID"
+  int CanWashSkillV2() override { return m_more.canWash; }
+  const u16* GetHigherSkillV2List(int skillId, int* count) override;
+  int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
+  CStandInSkillDataState m_more;
 
   std::map<u16, int> m_levels;
   std::map<int, int> m_states;

@@ -1,6 +1,10 @@
 #include "platform/host/StandInSkills.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/host/StandInGameState.h"
+#include "platform/orlith/Paint.h"
 
 void CStandInCoolDown::AddObserver(int kind, int key, ICoolDownListener* observer) {
   if (observer) m_observers.Add({kind, key, observer});
@@ -46,4 +50,54 @@ int CStandInSkillModifier::Modify(int kind, int baseMs) {
   auto it = m_percent.find(kind);
   if (it == m_percent.end()) return baseMs;
   return int(static_cast<long long>(baseMs) * it->second / 100);
+}
+
+int CopyTextInto(const std::string* text, char* buffer, int size) {
+  if (!text || !buffer || size <= 0) return 0;
+  size_t n = 0;
+  while (n < text->size()) {
+    size_t step = orlith::IsGbkLead(u8((*text)[n])) && n + 1 < text->size() ? 2 : 1;
+    if (n + step >= size_t(size)) break;
+    n += step;
+  }
+  memcpy(buffer, text->data(), n);
+  buffer[n] = 0;
+  return int(n);
+}
+
+const int* CStandInSkillTableState::List(const std::map<int, std::vector<int>>& lists, int key, int* count) {
+  auto it = lists.find(key);
+  bool found = it != lists.end() && !it->second.empty();
+  if (count) *count = found ? int(it->second.size()) : 0;
+  return found ? it->second.data() : nullptr;
+}
+
+int CStandInSkillDataState::Learn(int skillId) {
+  Record("learn " + std::to_string(skillId));
+  if (learnAnswer) ++v2Levels[skillId];
+  return learnAnswer;
+}
+
+namespace {
+
+const std::string* TextOf(const std::map<u32, std::string>& texts, u32 key) {
+  auto it = texts.find(key);
+  return it == texts.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+int CStandInSkillTable::GetSkillTipText(u32 key, char* buffer, int size) {
+  return CopyTextInto(TextOf(m_more.tips, key), buffer, size);
+}
+
+int CStandInSkillTable::GetSkillName(u32 key, char* buffer, int size) {
+  return CopyTextInto(TextOf(m_more.names, key), buffer, size);
+}
+
+const u16* CStandInSkillData::GetHigherSkillV2List(int skillId, int* count) {
+  auto it = m_more.higher.find(skillId);
+  bool found = it != m_more.higher.end() && !it->second.empty();
+  if (count) *count = found ? int(it->second.size() / 2) : 0;
+  return found ? it->second.data() : nullptr;
 }

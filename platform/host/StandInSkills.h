@@ -4,11 +4,15 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
 #include "platform/host/StandInTimers.h"
+#include "platform/host/Trace.h"
 
 class CStandInCoolDown final : public ICoolDown {
  public:
@@ -51,4 +55,46 @@ class CStandInSkillModifier final : public ISkillModifier {
  public:
   int Modify(int kind, int baseMs) override;
   std::map<int, int> m_percent;
+};
+
+// A value by key; 0 when not set.
+template <class K>
+int ValueOf(const std::map<K, int>& values, K key) {
+  auto it = values.find(key);
+  return it == values.end() ? 0 : it->second;
+}
+
+// Texts into a caller's buffer: the whole text, or as many whole characters as fit
+// with the terminating zero. The answer is the length written; 0 without a text.
+int CopyTextInto(const std::string* text, char* buffer, int size);
+
+// What the skill table answers beyond its skills, groups and values.
+struct CStandInSkillTableState {
+  std::map<u32, std::string> tips;   // (level << 16) | id
+  std::map<u32, std::string> names;  // (level << 16) | id
+  std::map<int, int> goods, removeFlags, targetTypes, campSkills;
+  std::map<int, std::vector<int>> geniusPages, v2Trees, equipSets;
+
+  static const int* List(const std::map<int, std::vector<int>>& lists, int key, int* count);
+};
+
+// What the player's skill data answers beyond levels, states and overrides. Learning,
+// confirming and refreshing become "skill learn|confirm ID" and "skill refresh" records.
+struct CStandInSkillDataState {
+  std::map<u16, int> added;
+  std::map<int, int> substitutes, levelIndex, v2Levels, v2Extra, itemChecks, learnChecks;
+  std::map<int, std::vector<u16>> higher;  // pairs of words
+  std::set<int> stateIds;
+  int startPage = 0;
+  int v2Points = 0;
+  int spentGenius = 0;
+  int canWash = 0;
+  int learnAnswer = 1;
+  std::string checkMessage;
+  CTrace* trace = nullptr;
+
+  int Learn(int skillId);
+  void Record(const std::string& what) const {
+    if (trace) trace->Add("skill", what);
+  }
 };

@@ -100,6 +100,44 @@ TEST_F(CharacterStateTest, TheSkillModifierScalesOnlyTheKindsThatWereSet) {
   EXPECT_EQ(modifier->Modify(2, 3000), 3000);
 }
 
+TEST_F(CharacterStateTest, TheSkillTableAndSkillDataAnswerWhatWasSetAndLearningIsTraced) {
+  ISkillTable* table = host.m_pSkillTable;
+  Set("skilldef", "3001 name=\"火球\"");
+  Set("skill.levelrecord", "3001 2 0a0b0c");
+  Set("skilltip", "3001 2 \"甲乙丙\"");
+  Set("equipskills", "9 3001 3002");
+  EXPECT_TRUE(Refused("skill.levelrecord", "3009 2 0a"));
+
+  ISkill* skill = table->GetSkill(3001);
+  ASSERT_NE(skill, nullptr);
+  ASSERT_NE(skill->GetLevelRecord(2), nullptr);
+  EXPECT_EQ(static_cast<const u8*>(skill->GetLevelRecord(2))[2], 0x0c);
+  EXPECT_EQ(skill->GetLevelRecord(3), nullptr);
+  // A buffer too small for the whole text takes whole characters only.
+  char tip[6];
+  EXPECT_EQ(table->GetSkillTipText(2u << 16 | 3001, tip, sizeof tip), 4);
+  EXPECT_STREQ(tip, "甲乙");
+  EXPECT_EQ(table->GetSkillTipText(3001, tip, sizeof tip), 0);
+  int count = 0;
+  ASSERT_NE(table->GetEquipSkillSet(9, &count), nullptr);
+  EXPECT_EQ(count, 2);
+
+  ISkillData* data = static_cast<ISkillData*>(host.m_pGameData->GetService(DATA_SKILLS));
+  Set("skill.more", "3001 v2=1 learncheck=1 higher=3005,2,3006,1");
+  Set("skills", "points=7 message=\"不足\"");
+  EXPECT_EQ(data->CheckLearnSkillV2(3001), 1);
+  EXPECT_EQ(data->GetSkillV2Points(), 7);
+  EXPECT_STREQ(data->GetCheckMessage(), "不足");
+  const u16* higher = data->GetHigherSkillV2List(3001, &count);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(higher[2], 3006);
+  EXPECT_EQ(data->LearnSkillV2(3001), 1);
+  EXPECT_EQ(data->GetSkillV2Level(3001), 2);
+  data->RefreshSkills();
+  EXPECT_THAT(Lines(), ElementsAre("skill learn 3001", "skill refresh"));
+  EXPECT_TRUE(Refused("skill.more", "3001 higher=1,2,3"));
+}
+
 TEST_F(CharacterStateTest, TheTeacherServiceTellsItsListenersInOrderUntilTheyLeave) {
   ITeacherService* teacher = host.GetClickGuard()->GetTeacherService();
   ASSERT_NE(teacher, nullptr);
