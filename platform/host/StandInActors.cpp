@@ -1,5 +1,7 @@
 #include "platform/host/StandInActors.h"
 
+#include "platform/host/StandInGameState.h"
+
 
 
 namespace {
@@ -94,3 +96,54 @@ int CStandInRiding::SetRidingMount(u32 idLow, u32 idHigh) {
   m_pTrace->Add("riding", std::to_string(m_mount));
   return 1;
 }
+
+std::string KeyText(const SGuid& key) {
+  return std::to_string(key.data1) + ":" + std::to_string(key.data2) + ":" + std::to_string(key.data3) + ":" +
+         std::to_string(key.data4) + ":" + std::to_string(key.data5);
+}
+
+CStandInPetActions::CStandInPetActions() = default;
+CStandInPetActions::~CStandInPetActions() = default;
+
+const void* CStandInPetActions::Record(const SGuid* key) const {
+  for (const PetRecord& r : m_records) {
+    if (key && r.key == *key && !r.bytes.empty()) return r.bytes.data();
+  }
+  return nullptr;
+}
+
+int CStandInPetActions::Summon(int slot) {
+  Trace("summon " + std::to_string(slot));
+  return slot >= 1 && slot <= 6 ? m_answer : 0;
+}
+
+int CStandInPetActions::Recall() {
+  Trace("recall");
+  return m_answer;
+}
+
+int CStandInPetActions::Release(const SGuid* key) {
+  if (!key) return 0;
+  Trace("release " + KeyText(*key));
+  return m_answer;
+}
+
+void CStandInPetActions::SetQuick(const SGuid* key) {
+  m_hasQuick = key != nullptr;
+  if (key) m_quick = *key;
+  Trace("quick " + (key ? KeyText(*key) : std::string("none")));
+}
+
+CStandInContainer* CStandInPetActions::Equipment(const SGuid* key, bool make) {
+  if (!key) return nullptr;
+  for (auto& [k, box] : m_equipment) {
+    if (k == *key) return box.get();
+  }
+  if (!make) return nullptr;
+  m_equipment.emplace_back(*key, std::make_unique<CStandInContainer>());
+  m_equipment.back().second->Resize(13);
+  return m_equipment.back().second.get();
+}
+
+// The container type is whole only here.
+IItemContainer* CStandInPetData::GetPetEquipment(const SGuid* key) { return m_more.Equipment(key, false); }

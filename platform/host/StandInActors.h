@@ -108,6 +108,44 @@ class CStandInWarSouls final : public IWarSoulService {
   const SoulEntry* Find(const SGuid* key) const;
 };
 
+// What the pet data does beyond its keys and infos: pet records, summoning,
+// recalling and releasing ("pet summon SLOT", "pet recall", "pet release KEY",
+// "pet quick KEY"), the quick-summon key and the pets' equipment (13 cells each).
+struct CStandInPetActions {
+  CStandInPetActions();
+  ~CStandInPetActions();
+  CStandInPetActions(const CStandInPetActions&) = delete;
+  CStandInPetActions& operator=(const CStandInPetActions&) = delete;
+
+  const void* Record(const SGuid* key) const;  // null for an unknown key
+  int Summon(int slot);                        // slots 1..6; 0 for any other
+  int Recall();
+  int Release(const SGuid* key);  // 1 ok; 0 for no key
+  void SetQuick(const SGuid* key);
+  const SGuid* Quick() const { return m_hasQuick ? &m_quick : nullptr; }
+  // The pet's equipment; made (empty) on first use when make is set, else null.
+  CStandInContainer* Equipment(const SGuid* key, bool make);
+
+  struct PetRecord {
+    SGuid key;
+    std::vector<u8> bytes;
+  };
+  std::vector<PetRecord> m_records;
+  std::vector<std::pair<SGuid, std::unique_ptr<CStandInContainer>>> m_equipment;
+  int m_answer = 1;  // of summoning, recalling and releasing
+  bool m_hasQuick = false;
+  SGuid m_quick;
+  CTrace* m_pTrace = nullptr;
+
+ private:
+  void Trace(const std::string& what) const {
+    if (m_pTrace) m_pTrace->Add("pet", what);
+  }
+};
+
+// "a:b:c:d:e", as `set` keys write an object key.
+std::string KeyText(const SGuid& key);
+
 class CStandInMountEntry final : public IMountEntry {
  public:
   int IsActive() override { return m_active; }

@@ -83,6 +83,7 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   data.m_pMapData = &m_mapData;
 
   host->m_gameState.m_skills.m_more.trace = &host->m_trace;
+  host->m_gameState.m_pets.m_more.m_pTrace = &host->m_trace;
   RegisterPlayerKeys();
   RegisterSkillKeys();
   RegisterActorKeys();
@@ -268,18 +269,20 @@ void CStandInCharacterState::RegisterActorKeys() {
                       if (found == host->m_gameState.m_objects.end()) return false;
                       CStandInObject& obj = *found->second;
                       CStandInActorSide& side = obj.m_actor;
-                      int playerId = -1, model = 0, portrait = -1;
+                      int playerId = -1, model = 0, portrait = -1, warSouls = 0;
                       if (const std::string* name = a.Named("display")) side.displayName = *name;
                       bool ok = OptInt(a, "soul", &side.summonedSoul) && OptInt(a, "playerid", &playerId) &&
                                 OptInt(a, "npc", &side.npcKey) && OptInt(a, "advanced", &side.advanced) &&
                                 OptInt(a, "protect", &side.protectState) &&
                                 OptInt(a, "interact", &side.interactAnswer) && OptInt(a, "subkind", &obj.m_subKind) &&
-                                OptInt(a, "model", &model) && OptInt(a, "portrait", &portrait);
+                                OptInt(a, "model", &model) && OptInt(a, "portrait", &portrait) &&
+                                OptInt(a, "warsouls", &warSouls);
                       if (!ok) return false;
                       if (a.Has("playerid")) {
                         side.hasPlayerId = true;
                         side.playerId = u32(playerId);
                       }
+                      if (warSouls) obj.m_services[DATA_PETS] = &host->m_characters.m_warSouls;
                       if (model && !side.model) side.model = std::make_unique<CStandInModel>(id, &host->m_trace);
                       if (a.Has("portrait")) {
                         auto it = host->m_resFactory.m_images.find({17, portrait});
@@ -320,6 +323,26 @@ void CStandInCharacterState::RegisterActorKeys() {
                       }
                       return true;
                     }));
+  CStandInPetActions& pets = host->m_gameState.m_pets.m_more;
+  host->AddStateKey("pet.record", With([&pets](Args& a) {
+                      SGuid key;
+                      std::vector<u8> bytes;
+                      if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !WordHex(a, 1, &bytes)) return false;
+                      pets.m_records.push_back({key, std::move(bytes)});
+                      return true;
+                    }));
+  host->AddStateKey("pet.equip", With([&pets](Args& a) {
+                      SGuid key;
+                      int cell, type, count;
+                      u64 object = ~u64(0);
+                      if (a.Count() < 4 || a.Count() > 5 || !ParseGuid(a.words[0], &key) || !WordInt(a, 1, &cell) ||
+                          !WordInt(a, 2, &type) || !WordInt(a, 3, &count) || cell < 0 || cell >= 13 ||
+                          (a.Count() == 5 && !ToId(a.words[4], &object)))
+                        return false;
+                      pets.Equipment(&key, true)->Put(cell, type, count, object);
+                      return true;
+                    }));
+  host->AddStateKey("pets.answer", OneInt(&pets.m_answer));
   host->AddStateKey("soul.id", With([this](Args& a) { return a.Count() == 1 && ToId(a.words[0], &m_warSouls.m_soulId); }));
   host->AddStateKey("mount", With([this](Args& a) {
                       auto entry = std::make_unique<CStandInMountEntry>();

@@ -571,13 +571,14 @@ class CStandInPetData final : public IPetData {
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
-  const void* GetPet(const SGuid*) override { return nullptr; }
-  int Summon(int) override { return 0; }
-  int Recall() override { return 0; }
-  int Release(const SGuid*) override { return 0; }
-  void SetQuickSummonKey(const SGuid*) override {}
-  const SGuid* GetQuickSummonKey() override { return nullptr; }
-  IItemContainer* GetPetEquipment(const SGuid*) override { return nullptr; }
+  const void* GetPet(const SGuid* key) override { return m_more.Record(key); }
+  int Summon(int slot) override { return m_more.Summon(slot); }
+  int Recall() override { return m_more.Recall(); }
+  int Release(const SGuid* key) override { return m_more.Release(key); }
+  void SetQuickSummonKey(const SGuid* key) override { m_more.SetQuick(key); }
+  const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
+  IItemContainer* GetPetEquipment(const SGuid* key) override;
+  CStandInPetActions m_more;
   std::vector<SGuid> m_keys;
 
   CStandInPetInfo* AddPet(const SGuid& key);

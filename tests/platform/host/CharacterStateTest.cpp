@@ -293,6 +293,42 @@ TEST_F(CharacterStateTest, MountsRidingAndWarSoulsAnswerFromState) {
   EXPECT_EQ(*souls.GetCurrentKey(), key);
   EXPECT_EQ(static_cast<const u8*>(souls.GetSoul(&key))[1], 0x0b);
   EXPECT_EQ(souls.GetMainSoulKey(), nullptr);
+
+  // Another actor's service 28 gives its soul id.
+  Set("soul.id", "0x500000001");
+  Set("object", "0x100000009 1");
+  Set("actor.side", "0x100000009 warsouls=1");
+  IGameObject* actor = host.m_pObjects->GetObjectTable()->Find(9, 1);
+  auto* service = static_cast<IWarSoulService*>(actor->GetService(DATA_PETS));
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->GetSoulId(), 0x500000001u);
+}
+
+TEST_F(CharacterStateTest, PetsAreSummonedRecalledAndReleasedAsTheTraceShows) {
+  IPetData* pets = Data<IPetData>(DATA_PETS);
+  const SGuid key{1, 2, 3, 4, 5}, unknown{9, 9, 9, 9, 9};
+  Set("pet", "1:2:3:4:5 current=1");
+  Set("pet.record", "1:2:3:4:5 00ff");
+  Set("pet.equip", "1:2:3:4:5 12 7001 1");
+  EXPECT_TRUE(Refused("pet.equip", "1:2:3:4:5 13 7001 1"));
+  ASSERT_NE(pets->GetPet(&key), nullptr);
+  EXPECT_EQ(static_cast<const u8*>(pets->GetPet(&key))[1], 0xff);
+  EXPECT_EQ(pets->GetPet(&unknown), nullptr);
+  IItemContainer* equipment = pets->GetPetEquipment(&key);
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_EQ(equipment->GetCellCount(), 13);
+  EXPECT_EQ(equipment->GetItem(12)->GetTypeId(), 7001);
+  EXPECT_EQ(pets->GetPetEquipment(&unknown), nullptr);
+
+  EXPECT_EQ(pets->Summon(7), 0);
+  EXPECT_EQ(pets->Summon(6), 1);
+  EXPECT_EQ(pets->Recall(), 1);
+  EXPECT_EQ(pets->Release(&key), 1);
+  pets->SetQuickSummonKey(&key);
+  ASSERT_NE(pets->GetQuickSummonKey(), nullptr);
+  EXPECT_EQ(*pets->GetQuickSummonKey(), key);
+  EXPECT_THAT(Lines(), ElementsAre("pet summon 7", "pet summon 6", "pet recall", "pet release 1:2:3:4:5",
+                                   "pet quick 1:2:3:4:5"));
 }
 
 TEST_F(CharacterStateTest, LaunchAndAuthenticationKeepTheirSecretsOutOfTheTrace) {
