@@ -18,3 +18,47 @@ IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
   auto it = m_images.find({kind, key});
   return it == m_images.end() ? nullptr : new CStandInResource(it->second);
 }
+
+namespace {
+
+std::string Nums(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += " " + std::to_string(v);
+  return s;
+}
+
+std::string At(const POINT* at) { return at ? Nums({int(at->x), int(at->y)}) : " 0 0"; }
+
+}  // namespace
+
+void CStandInResourceFactory::Record(const std::string& what) {
+  if (m_pTrace) m_pTrace->Add("preview", what);
+}
+
+void CStandInResourceFactory::ResetModel(int view) { Record("model" + Nums({view}) + " reset"); }
+void CStandInResourceFactory::SetModelBody(int view, int body) { Record("model" + Nums({view}) + " body" + Nums({body})); }
+void CStandInResourceFactory::SetModelPart(int view, int part, int model, int extra, int flag) {
+  Record("model" + Nums({view}) + " part" + Nums({part, model, extra, flag}));
+}
+void CStandInResourceFactory::SetModelDirection(int view, int direction) {
+  Record("model" + Nums({view}) + " direction" + Nums({direction}));
+}
+void CStandInResourceFactory::RenderModel(int view, ICanvas*, const POINT* at, int flag) {
+  Record("model" + Nums({view}) + " render" + At(at) + Nums({flag}));
+}
+void CStandInResourceFactory::ResetPetModel(int channel) { Record("pet" + Nums({channel}) + " reset"); }
+void CStandInResourceFactory::SetPetModel(int model, int channel) {
+  Record("pet" + Nums({channel}) + " model" + Nums({model}));
+}
+void CStandInResourceFactory::SetPetModelDirection(int direction, int channel) {
+  Record("pet" + Nums({channel}) + " direction" + Nums({direction}));
+}
+void CStandInResourceFactory::SetPetPreviewFlag(int flag, int channel) {
+  Record("pet" + Nums({channel}) + " flag" + Nums({flag}));
+}
+void CStandInResourceFactory::RenderPetModel(ICanvas*, const POINT* at, int flag, int channel) {
+  Record("pet" + Nums({channel}) + " render" + At(at) + Nums({flag}));
+}
+void CStandInResourceFactory::ShowOtherEffects(int show) { Record("effects other" + Nums({show})); }
+void CStandInResourceFactory::ShowOfficialEffects(int show) { Record("effects official" + Nums({show})); }
+void CStandInResourceFactory::SetPreviewScale(int a, int b) { Record("scale" + Nums({a, b})); }
