@@ -11,10 +11,14 @@ enum : int {
   WND_INPUTBOX = 20,
   WND_LOGIN = 50,
   WND_CHAT = 70,
+  WND_CHAT_STYLE = 71,
+  WND_FACE = 72,
   WND_IME_SELECT = 73,
+  WND_CHAT_COLOR = 74,
   WND_HISTORY_RECEIVERS = 75,
   WND_HISTORY_LINES = 76,
   WND_MAINBAR = 90,
+  WND_CHAT_INPUT = 393,  // the horn's line
   WND_PACKAGE = 130,
   WND_PROCESS_BAR = 137,       // the host's timed progress window
   WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
