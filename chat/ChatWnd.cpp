@@ -126,9 +126,16 @@ int CChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
 
 void CChatWnd::SetButtonImages(CButtonEx* button, IBitmap* image) {
   if (!button) return;
-  button->SetBitmapUp(image);
-  button->SetBitmapDown(image);
-  button->SetBitmapHover(image);
+  // A button frees the picture of each of its states: each gets a reference of its own,
+  // and the sender keeps its own.
+  auto share = [image]() -> IBitmap* {
+    CImageLoader* loader = CImageLoader::GetInstance();
+    const std::string& path = loader && image ? loader->GetPath(image) : std::string();
+    return path.empty() ? image : loader->LoadImageA(path.c_str());
+  };
+  button->SetBitmapUp(share());
+  button->SetBitmapDown(share());
+  button->SetBitmapHover(share());
 }
 
 void CChatWnd::FocusEdit() {

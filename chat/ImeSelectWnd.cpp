@@ -25,8 +25,7 @@ int PtrParam(const void* p) { return int(reinterpret_cast<intptr_t>(p)); }
 }  // namespace
 
 CImeSelectWnd::~CImeSelectWnd() {
-  if (m_bConnected)
-    if (XDesktop* desktop = XDesktop::GetInstance()) desktop->m_sigInputLang.dropHolder(this);
+  if (m_pSignalDesktop && XWindow::IsLive(m_pSignalDesktop)) m_pSignalDesktop->m_sigInputLang.dropHolder(this);
   if (CImageLoader* loader = CImageLoader::GetInstance()) {
     for (const char* path : kKindImages) loader->FreeImage(path);
     loader->FreeImage(kSelection);
@@ -64,10 +63,7 @@ int CImeSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   PlaceWindow();
   if (IVaskel* vaskel = Manager())
     vaskel->SendEvent(WND_CHAT, EVENT_SHOW_NOTICE, PtrParam(m_kindImages[KIND_ENGLISH]), 0);
-  if (XDesktop* desktop = XDesktop::GetInstance()) {
-    desktop->m_sigInputLang.connect(this, &CImeSelectWnd::OnInputLanguage);
-    m_bConnected = true;
-  }
+  if ((m_pSignalDesktop = GetDesktop())) m_pSignalDesktop->m_sigInputLang.connect(this, &CImeSelectWnd::OnInputLanguage);
   EnableShowEvents();
   if (!IsSmallLayout()) MoveWindow(0, 168);
   return 1;
@@ -88,7 +84,7 @@ void CImeSelectWnd::ListLayouts() {
 void CImeSelectWnd::PlaceWindow() {
   int bottom = m_origin.y;
   if (!IsSmallLayout()) {
-    XDesktop* desktop = XDesktop::GetInstance();
+    XDesktop* desktop = GetDesktop();
     XWindow* chat = desktop ? desktop->FindWindowByID(WND_CHAT) : nullptr;
     if (chat) {
       RECT r;
@@ -102,8 +98,8 @@ void CImeSelectWnd::PlaceWindow() {
 int CImeSelectWnd::OnEvent(int eventId, int p1, int) {
   switch (eventId) {
     case EVENT_SHUTDOWN:
-      if (XDesktop* desktop = XDesktop::GetInstance()) desktop->m_sigInputLang.dropHolder(this);
-      m_bConnected = false;
+      if (m_pSignalDesktop) m_pSignalDesktop->m_sigInputLang.dropHolder(this);
+      m_pSignalDesktop = nullptr;
       break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {

@@ -8,6 +8,8 @@
 
 #include "core/EventWnd.h"
 
+class XDesktop;
+
 class CImeSelectWnd : public CEventMainWnd {
  public:
   enum : int { EVENT_SHUTDOWN = 5 };
@@ -50,5 +52,5 @@ class CImeSelectWnd : public CEventMainWnd {
   IBitmap* m_pSelection = nullptr;
   POINT m_origin{0, 0};
   int m_nHover = -1;
-  bool m_bConnected = false;
+  XDesktop* m_pSignalDesktop = nullptr;  // whose input-language signal the window hears
 };
