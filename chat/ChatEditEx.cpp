@@ -15,10 +15,10 @@ int CChatEditEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
 
 void CChatEditEx::SetWindowTextA(const char* text) {
   std::string t = text ? text : "";
-  if (t.find(kLinkMark) != std::string::npos || t.empty())
-    m_model.Reset(t);
-  else
-    m_model.Update(t);
+  // Text without placeholders is followed as an edit, so that a picker's code typed
+  // beside a link keeps it; what the edit rules refuse is taken as it stands.
+  if (t.find(kLinkMark) == std::string::npos) m_model.Update(t);
+  if (m_model.GetVisible() != t) m_model.Reset(t);
   XEdit::SetWindowTextA(m_model.GetVisible().c_str());
 }
 

@@ -162,7 +162,8 @@ int CChatWnd::OnEvent(int eventId, int p1, int p2) {
       break;
     }
     case EVENT_PRIVATE_CHAT:
-      if (m_pReceiver) m_pReceiver->SetWindowTextA(reinterpret_cast<const char*>(intptr_t(p1)));
+      if (const char* name = reinterpret_cast<const char*>(intptr_t(p1)); name && m_pReceiver)
+        m_pReceiver->SetWindowTextA(name);
       Send(WND_CHAT_STYLE, EVENT_STYLE_CHANNEL, CHANNEL_PRIVATE, 0);
       break;
     case EVENT_APPEND_TEXT: {

@@ -136,6 +136,10 @@ TEST_F(ChatEditTest, TextSetByTheProgramReplacesTheModel) {
   m_edit.SetWindowTextA("");
   Typed("n");
   EXPECT_EQ(Sent(), "n");
+  // Text that no edit rule turns the old text into is taken as it stands.
+  m_edit.SetWindowTextA(("a" + kSword + "b").c_str());
+  m_edit.SetWindowTextA("hello");
+  EXPECT_EQ(Sent(), "hello");
   // A recalled line keeps its links.
   m_edit.SetWindowTextA(("x" + kShield).c_str());
   EXPECT_EQ(Shown(), "x[盾]");
