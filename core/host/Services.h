@@ -84,6 +84,16 @@ HOST_INTERFACE IOptionService {
   ~IOptionService() = default;
 };
 
+// The weather IGameScene::SetWeather takes (20 bytes).
+struct WeatherParams {
+  i32 kind;
+  i32 value;
+  i32 density;
+  i32 wind;
+  i32 speed;
+};
+static_assert(sizeof(WeatherParams) == 20, "weather layout");
+
 HOST_INTERFACE IGameScene {
   virtual void SetWeather(const void* record, int size) = 0;
   virtual void SetMinimapRect(const RECT* rect) = 0;

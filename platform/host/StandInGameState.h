@@ -472,6 +472,7 @@ class CStandInSkillData final : public ISkillData {
     return nullptr;
   }
   int HasStateId(int) override { return 0; }
+  void Op44(int) override {}
 
   std::map<u16, int> m_levels;
   std::map<int, int> m_states;
