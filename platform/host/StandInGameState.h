@@ -14,6 +14,7 @@
 
 #include "core/GameHost.h"
 #include "core/Utility.h"
+#include "platform/host/StandInItemParts.h"
 #include "platform/host/StandInRecords.h"
 
 class CStandInHost;
@@ -263,7 +264,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   const char* GetEngraverName() override { return m_engraver.c_str(); }
   int GetEngraveLevel() override { return m_engraveLevel; }
   int GetLuck() override { return m_luck; }
-  IEngraving* GetEngraving() override { return nullptr; }
+  IEngraving* GetEngraving() override { return m_parts.engraving.get(); }
   int GetEffectLevel() override { return m_effectLevel; }
   const void* GetNatalData() override { return nullptr; }
   int GetOriginSealId() override { return m_originSealId; }
@@ -271,12 +272,12 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetInscription(int) override { return 0; }
   int GetNeiDanState() override { return 0; }
   const void* GetNeiDanData() override { return nullptr; }
-  IGrowthInfo* GetGrowthInfo() override { return nullptr; }
-  IHorseData* GetHorseData() override { return nullptr; }
-  IAvatarInfo* GetAvatarInfo() override { return nullptr; }
-  IMetasoul* GetMetasoul() override { return nullptr; }
-  ISoulRefine* GetSoulRefine() override { return nullptr; }
-  IWeaponSoul* GetWeaponSoul() override { return nullptr; }
+  IGrowthInfo* GetGrowthInfo() override { return m_parts.growth.get(); }
+  IHorseData* GetHorseData() override { return m_parts.horse.get(); }
+  IAvatarInfo* GetAvatarInfo() override { return m_parts.avatar.get(); }
+  IMetasoul* GetMetasoul() override { return m_parts.metasoul.get(); }
+  ISoulRefine* GetSoulRefine() override { return m_parts.soulRefine.get(); }
+  IWeaponSoul* GetWeaponSoul() override { return m_parts.weaponSoul.get(); }
   const SEudemonSkillData* GetEudemonSkill() override { return m_hasEudemonSkill ? &m_eudemonSkill : nullptr; }
   int HasAttrData() override { return m_hasKindInfo ? 1 : 0; }
   int GetLevel() override { return m_level; }
@@ -348,6 +349,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_level = 0;
   int m_canPick = 1;
   int m_subKind = 0;
+  CStandInItemParts m_parts;
 };
 
 // ---- Containers -----------------------------------------------------------------------------
