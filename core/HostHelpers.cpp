@@ -279,8 +279,7 @@ int CountUnusedItems(int itemTypeId) {
 }
 
 IMountData* GetMountData() {
-  IMountService* mounts = Data<IMountService>(DATA_MOUNTS);
-  return mounts ? mounts->GetMountData() : nullptr;
+  return Data<IMountData>(DATA_MOUNTS);
 }
 
 // ---- Objects by id ----------------------------------------------------------------------------
