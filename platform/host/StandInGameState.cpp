@@ -324,11 +324,6 @@ int CStandInContainer::DetachWindow(int wndId) {
   return 1;
 }
 
-void CStandInContainer::Release() {
-  m_released = true;
-  if (m_owned) delete this;
-}
-
 IViewBoxItem* CStandInContainer::GetItem(int cell) {
   return cell >= 0 && cell < int(m_cells.size()) ? m_cells[size_t(cell)].get() : nullptr;
 }

@@ -408,7 +408,8 @@ class CStandInContainer final : public IItemContainer {
 
   int AttachWindow(int wndId) override;
   int DetachWindow(int wndId) override;
-  void Release() override;
+  // Freed with the host: a window may still read a container it released.
+  void Release() override { m_released = true; }
   int GetCellCount() override { return int(m_cells.size()); }
   IViewBoxItem* GetItem(int cell) override;
   IViewBoxItem* FindItem(u32 idLow, u32 idHigh) override;
@@ -440,8 +441,7 @@ class CStandInContainer final : public IItemContainer {
   std::vector<int> m_windows;  // attached, in order
   int m_uses = 0;
   IItemContainer* m_pPaired = nullptr;
-  bool m_released = false;
-  bool m_owned = false;  // made by CreatePackage: Release frees it
+  bool m_released = false;  // the package service no longer hands it out
 };
 
 // ---- Data objects of IGameData::GetService ---------------------------------------------------
