@@ -41,6 +41,8 @@ class CWatcher final : public IUpdateListener {
 class ItemStateTest : public HostTest {
  protected:
   ItemStateTest() { host.AttachModule(&module); }
+  // The module goes before the host would release it.
+  ~ItemStateTest() override { host.StopModule(nullptr); }
 
   void Set(const std::string& key, const std::string& value) {
     std::string error;
