@@ -168,13 +168,16 @@ HOST_INTERFACE IWorldMapService {
   ~IWorldMapService() = default;
 };
 
+// In slot order: IsEnabled is slot 2, IsStalling slot 7.
 HOST_INTERFACE IFeatureSwitch {
   virtual void RequestActorView(u32 idLow, u32 idHigh) = 0;
   virtual void SetTradeAllowed(int allowed) = 0;
   virtual int IsEnabled(int feature) = 0;
-  virtual int IsStalling(u32 idLow, u32 idHigh) = 0;  // that player keeps a stall
   virtual int GetPriceRate() = 0;   // percent
   virtual int GetPriceRate2() = 0;  // percent
+  virtual void Op5() = 0;
+  virtual void Op6() = 0;
+  virtual int IsStalling(u32 idLow, u32 idHigh) = 0;  // that player keeps a stall
 
  protected:
   ~IFeatureSwitch() = default;

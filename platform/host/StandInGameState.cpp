@@ -959,7 +959,7 @@ void CStandInGameState::RegisterItemKeys() {
                       }
                       return ok;
                     }));
-  // "ID PART name=value …" with any names: the part reads them (StandInItemParts.h);
+  // "ID WHICH name=value …" with any names: the part reads them (StandInItemParts.h);
   // text= is the engraving's text, slot.N=CODE:NAME a metasoul slot.
   host->AddStateKey("object.part", [this](const std::string& value) {
     Args a;

@@ -586,6 +586,8 @@ class CStandInFeatureSwitch final : public IFeatureSwitch {
   void RequestActorView(u32, u32) override {}
   void SetTradeAllowed(int allowed) override { m_tradeAllowed = allowed; }
   int m_tradeAllowed = 1;
+  void Op5() override {}
+  void Op6() override {}
   int IsEnabled(int feature) override { return m_enabled.count(feature) ? 1 : 0; }
   int IsStalling(u32 idLow, u32 idHigh) override;
   int GetPriceRate() override { return m_rate; }
