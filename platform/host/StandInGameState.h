@@ -161,6 +161,14 @@ class CStandInDataCenter final : public IDataCenter {
   } m_defBuffer{};
 };
 
+#undef STANDIN_RECORD
+#undef STANDIN_PARAMS
+#undef STANDIN_PARAMS_N
+#undef STANDIN_PARAMS_1
+#undef STANDIN_PARAMS_2
+#undef STANDIN_PARAMS_3
+#undef STANDIN_ARGS
+
 class CStandInSkill final : public ISkill {
  public:
   const SkillRecord* GetRecord() override { return &m_record; }
