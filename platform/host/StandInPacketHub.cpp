@@ -26,6 +26,20 @@ int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes, 
       [&](const Entry& e) { e.listener->OnPacket(packet.data(), int(bytes.size())); });
 }
 
+int CStandInPacketHub::Relay(int kind, const void* data, int size) {
+  if (size < 0 || (size > 0 && !data)) return 0;
+  const u8* p = static_cast<const u8*>(data);
+  m_relayed.push_back({kind, std::vector<u8>(p, p + size)});
+  return 1;
+}
+
+int CStandInPacketHub::StartAutoPlay(int mode) {
+  if (!m_autoPlayReady || mode < 0 || mode > 2) return 0;
+  m_autoPlayOn = 1;
+  m_autoPlayMode = mode;
+  return 1;
+}
+
 int CStandInPacketHub::CountListeners() const { return m_entries.Count(); }
 
 void CStandInPacketHub::SetAutoPlay(int mode) {

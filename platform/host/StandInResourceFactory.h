@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "core/GameHost.h"
+#include "platform/host/NullServices.h"
 
-class CStandInResourceFactory final : public IResourceFactory {
+class CStandInResourceFactory final : public CNullResourceFactory {
  public:
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
