@@ -29,21 +29,6 @@ BOOL CButtonEx::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
   return XButton::OnMouseUp(button, keys, x, y);
 }
 
-BOOL CButtonEx::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  Fire(m_pMouseMove, this, flags, keys, &pt);
-  return XButton::OnMouseMove(flags, keys, pt);
-}
-
-void CButtonEx::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XButton::OnMouseEnter();
-}
-
-void CButtonEx::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XButton::OnMouseExit();
-}
-
 void CButtonEx::OnActivate(BOOL active) {
   Fire(m_pActivate, this, u32(active));
   XButton::OnActivate(active);

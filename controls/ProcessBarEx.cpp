@@ -97,18 +97,3 @@ void CProcessBarEx::DrawFlash(ICanvas* canvas) {
   int w = m_pFlash->GetWidth(), h = m_pFlash->GetHeight();
   m_pFlash->Draw(canvas, FillEnd() - w / 2, m_rect.top - h / 3, w, h, 0, 0, DrawFlags());
 }
-
-BOOL CProcessBarEx::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  Fire(m_pMouseMove, this, flags, keys, &pt);
-  return XWindow::OnMouseMove(flags, keys, pt);
-}
-
-void CProcessBarEx::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XWindow::OnMouseEnter();
-}
-
-void CProcessBarEx::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XWindow::OnMouseExit();
-}

@@ -83,13 +83,3 @@ void XStateIconBitmap::Clear() {
   Show(nullptr);
   m_pIcon = nullptr;
 }
-
-void XStateIconBitmap::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XStaticBitmap::OnMouseEnter();
-}
-
-void XStateIconBitmap::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XStaticBitmap::OnMouseExit();
-}
