@@ -3,8 +3,7 @@
 #include "controls/LayoutProps.h"
 
 int CButtonEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   LoadAllImage();
   uint16_t c;
   if (ReadLayoutColor(res, "downforecolor", &c)) SetDownForeColor(c);
@@ -13,7 +12,6 @@ int CButtonEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
   if (ReadLayoutColor(res, "forecolor", &c)) SetForeColor(c);
   ReadLayoutInt(res, "tag1", &m_nTag1);
   ReadLayoutInt(res, "tag2", &m_nTag2);
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/LayoutProps.h"
+
 CProcessBarEx::CProcessBarEx() = default;
 
 CProcessBarEx::~CProcessBarEx() {
@@ -19,10 +21,8 @@ void CProcessBarEx::ReleaseParts() {
 }
 
 int CProcessBarEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   ReadParams(res);
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 
