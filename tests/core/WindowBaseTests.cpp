@@ -54,6 +54,10 @@ const SBrokenLayout kBroken[] = {
     {75, "FilterDuplicate = 1\n", "FilterDuplicate = 1\n  XNoSuchControl 0 \"Odd\" {\n  }\n",
      "[Vaskel]: window 75: child 0 could not be made"},
     {1000012, "XButton 2 \"Ok\"", "XWindow 2 \"Ok\"", "[Vaskel]: window 1000012: child 2 is not a XButton"},
+    {137, "ProcessBarEX 1 \"Bar\"", "XStaticBitmap 1 \"Bar\"", "[Vaskel]: window 137: child 1 is not a CProcessBarEx"},
+    {138, "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  ProcessBarEX",
+     "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  XWindow",
+     "[Vaskel]: window 138: child 1 is not a CProcessBarEx"},
 };
 
 }  // namespace
@@ -82,7 +86,7 @@ TEST_F(WindowBaseTest, AWrongChildFailsTheWindowWithOneLineNamingIt) {
 TEST_F(WindowBaseTest, TheShippedLayoutsMakeEveryBuiltWindowWithoutAWord) {
   ASSERT_EQ(Start(), 1);
   m_host->m_trace.Clear();
-  for (int id : {10, 20, 75, 76, 1000012}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
+  for (int id : {10, 20, 75, 76, 137, 138, 1000012}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
   EXPECT_EQ(Records("log"), std::vector<std::string>{});
 }
 
