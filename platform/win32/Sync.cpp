@@ -155,7 +155,9 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
 // The time a wait may last, on the host's clock while it steers one.
 class Deadline {
  public:
-  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock()) {
+  // The thread that moves the host's clock would wait for itself on it: it waits in
+  // real time, as it did before the host steered the clock.
+  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock() && !win32::OnClockThread()) {
     if (m_virtual)
       m_startTick = GetTickCount();
     else
@@ -164,8 +166,7 @@ class Deadline {
   bool Passed() const {
     if (m_ms == INFINITE) return false;
     if (!m_virtual) return std::chrono::steady_clock::now() >= m_end;
-    // The thread that moves the clock would wait for itself.
-    return GetTickCount() - m_startTick >= m_ms || win32::OnClockThread();
+    return GetTickCount() - m_startTick >= m_ms;
   }
   // Until something changes: a signal, the host's clock, a suspension or an end.
   void Wait(std::unique_lock<std::mutex>& hold) const {

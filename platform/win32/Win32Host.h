@@ -9,8 +9,8 @@ typedef DWORD (*Win32TickFn)(void* ctx);
 WIN32_API void Win32_SetTickSource(Win32TickFn fn, void* ctx);
 
 // The host advanced its clock: Sleep and wait time-outs measured on it look again.
-// With a tick source installed, those of the thread that installed it return at once
-// when they would time out, since that thread is the one that moves the clock.
+// While a tick source is installed, every thread but the one that installed it (the
+// one that moves the clock) sleeps and times out on it.
 WIN32_API void Win32_ClockAdvanced();
 
 // The calendar's date (seconds since 1970, UTC) now; from then on it moves with the
