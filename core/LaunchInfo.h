@@ -1,0 +1,20 @@
+// How the client was started: by the publisher's account launcher, which logs in by
+// itself with the account it names, or by the player.
+#pragma once
+
+#include "core/GameHost.h"
+
+HOST_INTERFACE ILaunchInfo {
+  virtual int IsAccountLaunch() = 0;      // nonzero: started by the account launcher
+  virtual const char* GetAccount() = 0;   // the launcher's account name, or null
+
+ protected:
+  ~ILaunchInfo() = default;
+};
+
+// Whether the host says the client was started by the account launcher; a host without
+// launch information counts as not.
+inline int IsAccountLaunch(IGameHost* host) {
+  ILaunchInfo* info = host ? host->GetLaunchInfo() : nullptr;
+  return info && info->IsAccountLaunch();
+}
