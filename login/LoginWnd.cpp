@@ -102,7 +102,11 @@ void TrimAccountName(char* text) {
   while (n > 0 && strchr(" \t\n;", text[n - 1])) text[--n] = 0;
 }
 
-CLoginWnd::CLoginWnd() { InitializeCriticalSection(&m_csLogin); }
+CLoginWnd::CLoginWnd() {
+  InitializeCriticalSection(&m_csLogin);
+  // A new form shows its passport row as the layout has it: hidden.
+  g_passportMode = 0;
+}
 
 CLoginWnd::~CLoginWnd() {
   // The worker holds the lock and sends to this window's id: it must be done before
