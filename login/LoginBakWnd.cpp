@@ -36,7 +36,6 @@ int CLoginBakWnd::GetFrameIndex() { return g_frameIndex; }
 CLoginBakWnd::~CLoginBakWnd() {
   ReleaseFrames();
   m_jpegLoader.Clear();
-  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_LOGIN_BAK);
 }
 
 int CLoginBakWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

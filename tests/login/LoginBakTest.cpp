@@ -135,4 +135,18 @@ TEST_F(LoginBakTest, EscapeQuitsTheGame) {
   EXPECT_TRUE(HasRecord("posted", "18 0 0"));
 }
 
+TEST_F(LoginBakTest, TheButtonPanelGoesBackToTheFormOrToTheIntro) {
+  StartLogin();
+  m_vaskel->CreateWnd(40);
+  m_vaskel->ShowWnd(40, 5);
+  for (int i = 5; i <= 12; ++i) EXPECT_EQ(At("40/" + std::to_string(i))->GetAlign(), ALIGN_LEFT) << i;
+  Click("40/13");
+  ASSERT_EQ(m_closed.m_notices.size(), 1u);
+  EXPECT_EQ(m_closed.m_notices[0].p1, 0);
+  EXPECT_EQ(Desktop()->FindWindowByID(30), nullptr);
+  Click("40/14");
+  EXPECT_NE(Desktop()->FindWindowByID(30), nullptr);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(200)) << "the intro was made and went on to the opening movie";
+}
+
 }  // namespace
