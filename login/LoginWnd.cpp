@@ -201,8 +201,7 @@ void CLoginWnd::GetAccountName(char (&out)[kAccountChars + 1]) {
   TrimAccountName(out);
 }
 
-int CLoginWnd::OnEvent(int eventId, int p1, int p2) {
-  (void)p2;
+int CLoginWnd::OnEvent(int eventId, int p1, int) {
   switch (eventId) {
     case WE_LOGIN_7:
       if (p1) m_pUserEdit->SetWindowTextA(FromParam<char>(p1));
