@@ -218,6 +218,7 @@ void CStandInHost::AddStandardStateKeys() {
   });
   AddStateKey("player.id", IntKey(&m_gameData.m_playerId));
   AddStateKey("player.guid", IntKey(&m_gameData.m_playerGuid));
+  AddLoginStateKeys(this, &m_launchInfo);
   AddStateKey("player.map", IntKey(&m_gameData.m_mapId));
   AddStateKey("player.soul", IntKey(&m_gameData.m_summonedSoul));
   AddStateKey("money", [this](const std::string& v) { return ReadInt(v, &m_gameData.m_attrs[1003]); });

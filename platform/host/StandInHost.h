@@ -20,6 +20,7 @@
 #include "platform/host/StandInGameData.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/StandInLogger.h"
+#include "platform/host/StandInLogin.h"
 #include "platform/host/StandInMessageCenter.h"
 #include "platform/host/StandInMsgRegistry.h"
 #include "platform/host/StandInNetwork.h"
@@ -111,6 +112,7 @@ class CStandInHost final : public IGameHost {
   CStandInScene m_scene;
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
+  CStandInLaunchInfo m_launchInfo;  // given to the module once a scenario sets it
 
   struct Answers {
     ISoundService* sound;
