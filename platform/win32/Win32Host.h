@@ -13,6 +13,12 @@ WIN32_API void Win32_SetTickSource(Win32TickFn fn, void* ctx);
 // one that moves the clock) sleeps and times out on it.
 WIN32_API void Win32_ClockAdvanced();
 
+// Waits, at most ms of real time, until every thread of CreateThread is blocked on
+// something the clock or another thread must change: the host settles the module's
+// threads before and after it moves its clock, so that a worker's sleep starts and
+// ends at the same virtual moments on every run.
+WIN32_API void Win32_SettleThreads(DWORD ms);
+
 // The calendar's date (seconds since 1970, UTC) now; from then on it moves with the
 // tick source. Until it is set the calendar starts at the system's time when the tick
 // source is installed.
