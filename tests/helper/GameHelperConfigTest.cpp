@@ -273,6 +273,7 @@ TEST_F(GameHelperConfigTest, TheRecordIsTheRelativePathInTheCurrentDirectory) {
 // Every change of the switches stops the helper's own auto-play (modes 1 and 2) and
 // leaves the client's HOME-key function (mode 0) running; server data stops nothing.
 TEST_F(GameHelperConfigTest, ChangesStopTheHelpersOwnAutoPlay) {
+  CStandInPacketHub& hub = m_host->m_packetHub;
   Grant(config);
   const std::pair<const char*, void (*)(CGameHelperConfig&)> changes[] = {
       {"switched off", [](CGameHelperConfig& c) { c.SwitchOnOff(false); }},
@@ -286,18 +287,23 @@ TEST_F(GameHelperConfigTest, ChangesStopTheHelpersOwnAutoPlay) {
   } modes[] = {{1, 1, 1}, {1, 2, 1}, {1, 0, 0}, {0, 1, 0}};
   for (const auto& [label, change] : changes) {
     for (const Mode& m : modes) {
-      m_host->m_packetHub.SetAutoPlay(m.on ? m.mode : -1);
+      hub.SetAutoPlay(m.on ? m.mode : -1);
       m_host->m_trace.Clear();
+      const int calls = hub.CountStopCalls();
       change(config);
+      const std::string where = std::string(label) + ", mode " + std::to_string(m.mode) + (m.on ? " running" : " off");
       std::vector<std::string> expected;
       if (m.stops) expected.push_back("stop " + std::to_string(m.mode));
-      EXPECT_EQ(Records("autoplay"), expected) << label << ", mode " << m.mode << (m.on ? " running" : " off");
+      EXPECT_EQ(Records("autoplay"), expected) << where;
+      EXPECT_EQ(hub.CountStopCalls() - calls, m.stops) << where;
     }
   }
-  m_host->m_packetHub.SetAutoPlay(1);
+  hub.SetAutoPlay(1);
   m_host->m_trace.Clear();
+  const int calls = hub.CountStopCalls();
   Grant(config);
   EXPECT_TRUE(Records("autoplay").empty()) << "server data";
+  EXPECT_EQ(hub.CountStopCalls(), calls) << "server data";
   m_host->m_answers.packetHub = nullptr;
   config.SwitchOnOff(false);  // no hub: nothing to stop
 }

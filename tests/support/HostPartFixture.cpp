@@ -16,8 +16,8 @@ void HostPartTest::SetUp() {
 }
 
 void HostPartTest::TearDown() {
-  ModuleTest::TearDown();
   g_pGameHost = nullptr;
+  ModuleTest::TearDown();
 }
 
 std::string HostPartTest::HostFile(const std::string& windowsPath) const {
