@@ -185,6 +185,12 @@ HOST_INTERFACE IResource {
 HOST_INTERFACE IResourceFactory {
   virtual IResource* CreateResource(int kind, int key, int keySize) = 0;
   virtual void Op11() = 0;  // prepares the scene's resources (login worker)
+  // The character previews of the login screens: one view a slot, drawn by the host.
+  virtual void ResetModel(int view) = 0;
+  virtual void SetModelBody(int view, int body) = 0;
+  virtual void SetModelPart(int view, int part, u32 model, int extra, int flags) = 0;
+  virtual void SetModelDirection(int view, int direction) = 0;
+  virtual void RenderModel(int view, ICanvas* canvas, const POINT* at, int flags) = 0;
 
  protected:
   ~IResourceFactory() = default;
@@ -280,7 +286,15 @@ struct IDataCenter;
 struct ISkillTable;
 struct IFeatureSwitch;
 struct ITeamService;
-struct ILaunchInfo;
+
+// Whether the account launcher started the client, and with which account.
+HOST_INTERFACE ILaunchInfo {
+  virtual int IsAccountLaunch() = 0;
+  virtual const char* GetAccount() = 0;
+
+ protected:
+  ~ILaunchInfo() = default;
+};
 struct IAccountAuth;
 
 // ---- The window manager ---------------------------------------------------------------------------
@@ -485,6 +499,7 @@ HOST_INTERFACE IDataCenter {
   virtual const SPetSkillDef* GetPetSkillDef(int petSkillId) = 0;
   virtual const SPowerDef* GetPowerDef(int state) = 0;
   virtual u32 GetLevelExpDef(int level) = 0;  // the experience that fills the level
+  virtual u32 GetDefaultPartModel(int profession, int part, int body) = 0;
 
  protected:
   ~IDataCenter() = default;

@@ -28,6 +28,30 @@ enum : int {
   WND_PLUGIN_MAIN = 1000063,
 };
 
+// The character screens and the windows they open or prepare.
+enum : int {
+  WND_LOGIN_BAK = 52,
+  WND_ACTOR_SELECT = 80,
+  WND_ACTOR_SELECT_BAK = 81,
+  WND_ACTOR_CREATE = 82,
+  WND_JOB_SKILL = 100,
+  WND_SKILL = 102,
+  WND_EQUIPMENT = 125,
+  WND_LOADING = 171,
+  WND_CREATOR = 201,
+  WND_VALID_QUESTION = 203,
+  WND_PASSWORD_INPUT = 205,
+  WND_ACTOR_PWD = 228,
+  WND_CREATE_VALIDATE_CODE = 258,
+  WND_VALID_CODE = 261,
+  WND_AGREEMENT = 325,
+  WND_BLOODLINE = 329,
+  WND_WASHPOINT_PAGE1 = 363,
+  WND_WASHPOINT_PAGE2 = 364,
+  WND_WASHPOINT_PAGE3 = 365,
+  WND_BLOODLINE_SKILL = 1000069,
+};
+
 // A window that is not made by the factory: the dialog of the NPC the player talks to.
 enum : int { WND_NPC_DIALOG = 166 };
 

@@ -29,6 +29,8 @@ class CStandInDataCenter final : public IDataCenter {
   const SPetSkillDef* GetPetSkillDef(int petSkillId) override;
   const SPowerDef* GetPowerDef(int state) override;
   u32 GetLevelExpDef(int level) override;  // 0 when not set
+  // profession * 10000 + part * 10 + body (StandInCharacters.cpp)
+  u32 GetDefaultPartModel(int profession, int part, int body) override;
 
   SItemDef& AddItem(int id, const char* name, int mainType, int subType);
   SEquipDef& AddEquip(int id, int variant);

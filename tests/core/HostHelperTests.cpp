@@ -386,6 +386,11 @@ class CountingFactory final : public IResourceFactory {
     return made.back().get();
   }
   void Op11() override {}
+  void ResetModel(int) override {}
+  void SetModelBody(int, int) override {}
+  void SetModelPart(int, int, u32, int, int) override {}
+  void SetModelDirection(int, int) override {}
+  void RenderModel(int, ICanvas*, const POINT*, int) override {}
 
   std::map<int, IBitmap*> images;
   std::vector<std::string> asked;
