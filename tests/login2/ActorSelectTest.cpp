@@ -4,6 +4,7 @@
 
 #include "controls/HighlightButton.h"
 #include "login/ActorSelectWnd.h"
+#include "platform/host/StandInCharacters.h"
 #include "platform/orlith/XButton.h"
 #include "tests/login2/Login2TestSupport.h"
 
@@ -13,6 +14,7 @@ class ActorSelectTest : public Login2Test {
  protected:
   void SetUp() override {
     Login2Test::SetUp();
+    m_vaskel->CreateWnd(WND_MSGBOX);
     m_vaskel->CreateWnd(WND_ACTOR_SELECT_BAK);
     m_wnd = dynamic_cast<CActorSelectWnd*>(m_vaskel->CreateWnd(WND_ACTOR_SELECT));
     ASSERT_NE(m_wnd, nullptr);
@@ -72,6 +74,9 @@ TEST_F(ActorSelectTest, PlateShowsNameLevelAndBan) {
   Send(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_AGREED);
   EXPECT_TRUE(HasRecord("msgbox", "角色被禁止登陆，请与客服人员联系."));
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_ACTOR_PWD));
+  EXPECT_FALSE(m_wnd->IsEnabled()) << "while the box is open";
+  Click("10/1");
+  EXPECT_TRUE(m_wnd->IsEnabled()) << "the answer enables the screen again";
 }
 
 TEST_F(ActorSelectTest, EnterRunsAtMostOnceInTwoSeconds) {
@@ -107,6 +112,23 @@ TEST_F(ActorSelectTest, DoubleClickOnASelectedSlotOpensTheAgreement) {
   bool asked = m_vaskel->IsWndVisible(WND_AGREEMENT) ||
                HasRecord("debug", "[Vaskel]: window 325 (CAgreementWnd) is not built");
   EXPECT_TRUE(asked) << "the agreement window is asked for";
+}
+
+TEST_F(ActorSelectTest, BackAsksBeforeQuittingOnlyWhenTheLauncherStartedTheClient) {
+  Click(Button(CActorSelectWnd::CHILD_BACK));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_ACTOR_SELECT)) << "back to the login screen";
+  EXPECT_TRUE(Records("msgbox").empty());
+
+  CStandInLaunchInfo launch;
+  launch.m_accountLaunch = 1;
+  m_host->m_answers.launchInfo = &launch;
+  Show(WND_ACTOR_SELECT);
+  Click(Button(CActorSelectWnd::CHILD_BACK));
+  EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"您要退出游戏吗 ?"});
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_ACTOR_SELECT));
+  Click("10/2");
+  EXPECT_FALSE(m_host->QuitPosted()) << "only OK quits";
+  m_host->m_answers.launchInfo = nullptr;
 }
 
 TEST_F(ActorSelectTest, PreviewsUseOwnModelsOrTheProfessionDefaults) {
