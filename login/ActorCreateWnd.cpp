@@ -197,7 +197,7 @@ void CActorCreateWnd::Choose(int choice) {
   m_pBurst->SetVisible(1);
   m_pBurst->SelectSegment(0);
   m_pBurst->Play();
-  if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(kSoundChoose, 0, 0, 0);
+  CHostHelper::PlaySound(kSoundChoose);
 
   for (CButtonEx* b : m_pPortraits) b->LoadAllImage();
   // The chosen portrait stays pressed: its pressed picture in place of the others.

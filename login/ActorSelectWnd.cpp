@@ -7,6 +7,7 @@
 
 #include "controls/AnimateX.h"
 #include "controls/HighlightButton.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
@@ -51,10 +52,6 @@ const int kProfessionWnds[] = {WND_JOB_SKILL, WND_SKILL,          WND_EQUIPMENT,
                                WND_SHAPESHIFT_ODD, WND_OCCUPATION_PAGE1, WND_OCCUPATION_PAGE2,
                                WND_OCCUPATION_PAGE3, WND_BLOODLINE, WND_BLOODLINE_SKILL, WND_WASHPOINT_PAGE1,
                                WND_WASHPOINT_PAGE2, WND_WASHPOINT_PAGE3};
-
-void PlaySound(int id) {
-  if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(id, 0, 0, 0);
-}
 
 RECT MakeRect(POINT at, int w, int h) { return RECT{at.x, at.y, at.x + w, at.y + h}; }
 
@@ -318,7 +315,7 @@ void CActorSelectWnd::SelectSlot(int slot) {
   m_pMarker->SetWindowPos(MakeRect(Places().marker[slot], kMarkerWidth, kMarkerHeight));
   m_pMarker->SetVisible(1);
   ShowPlate();
-  PlaySound(kSoundSelect);
+  CHostHelper::PlaySound(kSoundSelect);
 }
 
 void CActorSelectWnd::ShowPlate() {
@@ -425,7 +422,7 @@ void CActorSelectWnd::EnterProcedure() {
 }
 
 void CActorSelectWnd::RequestDelete() {
-  PlaySound(kSoundDelete);
+  CHostHelper::PlaySound(kSoundDelete);
   if (m_nSelected < 0 || m_nSelected >= m_nCount) return;
   IVaskel* vaskel = Manager();
   if (!vaskel) return;

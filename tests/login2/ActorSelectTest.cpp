@@ -148,6 +148,12 @@ TEST_F(ActorSelectTest, PreviewsUseOwnModelsOrTheProfessionDefaults) {
   EXPECT_TRUE(has("part 0 5 20051 0")) << "all ones takes the default model";
   EXPECT_TRUE(has("part 0 6 77 0")) << "an extra of all ones is 0";
   EXPECT_FALSE(has("body 1 13")) << "only slots below the count";
+
+  // Drawn at the slot's place less (120, 36), the selected one turned to the front.
+  ClickSlot(0);
+  calls.clear();
+  Desktop()->OnPaint(m_host->m_pCanvas);
+  EXPECT_EQ(calls, (std::vector<std::string>{"direction 0 2", "render 0 140 379"}));
 }
 
 }  // namespace
