@@ -155,3 +155,37 @@ TEST_F(PasswordInputTest, CancelAndHidingAnswerNo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the second password and the select buttons stand depends on the layout.
+TEST_F(Login2Test, WindowsMoveByTheirLayoutOffsets) {
+  struct Row {
+    int clientType, dx, dy;
+  } rows[] = {{1, 230, 120}, {0, 310, 204}};
+  for (const Row& r : rows) {
+    m_host->m_clientType = r.clientType;
+    m_vaskel->DestroyWnd(WND_ACTOR_PWD);
+    XWindow* wnd = m_vaskel->CreateWnd(WND_ACTOR_PWD);
+    ASSERT_NE(wnd, nullptr);
+    RECT rect;
+    wnd->GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, r.dx) << "client type " << r.clientType;
+    EXPECT_EQ(rect.top, r.dy) << "client type " << r.clientType;
+  }
+  m_vaskel->CreateWnd(WND_MSGBOX);
+  XWindow* select = m_vaskel->CreateWnd(WND_ACTOR_SELECT);  // client type 0 now
+  ASSERT_NE(select, nullptr);
+  RECT back;
+  select->FindWindowByID(0)->GetWindowRect(&back);
+  EXPECT_EQ(back.left, 40);
+  m_vaskel->DestroyWnd(WND_ACTOR_SELECT);
+  m_host->m_clientType = 1;
+  select = m_vaskel->CreateWnd(WND_ACTOR_SELECT);
+  ASSERT_NE(select, nullptr);
+  select->FindWindowByID(0)->GetWindowRect(&back);
+  EXPECT_EQ(back.left, 40 - 112);
+  EXPECT_EQ(back.top, 700 - 138);
+}
+
+}  // namespace
