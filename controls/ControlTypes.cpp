@@ -11,6 +11,7 @@
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
+#include "core/Subsystems.h"
 
 namespace {
 
@@ -60,3 +61,5 @@ XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject*
     if (IsLayoutType(res, t.name)) return t.make(helper, parent, res, id, ok);
   return nullptr;
 }
+
+extern const LayoutControlMaker g_controlsControlMaker = &CreateModuleControl;

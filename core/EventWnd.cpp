@@ -7,6 +7,7 @@
 
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Subsystems.h"
 #include "core/WndTabGroup.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     return false;
   }
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
+    if (!CreateLayoutChild(helper, this, res->GetSubObj(i), i)) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;
     }

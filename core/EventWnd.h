@@ -46,7 +46,8 @@ class CLayoutWnd : public Base, public SlotHolder {
 
  protected:
   // The window itself from res under parent, then every sub-object of res as a child
-  // whose id is its index. False, after a log line, when anything fails.
+  // whose id is its index (the module's control where its type is one). False, after a
+  // log line, when anything fails.
   bool CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
 
   // The child of that id when it is a T; otherwise null, one log line naming the window,

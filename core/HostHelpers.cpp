@@ -287,8 +287,7 @@ int CountUnusedItems(int itemTypeId) {
 }
 
 IMountData* GetMountData() {
-  IMountService* mounts = Data<IMountService>(DATA_MOUNTS);
-  return mounts ? mounts->GetMountData() : nullptr;
+  return Data<IMountData>(DATA_MOUNTS);
 }
 
 // ---- Objects by id ----------------------------------------------------------------------------
@@ -368,6 +367,8 @@ int IsEquipUnusable(u32 low, u32 high) {
   const SItemDef* def = ItemDefOfObject(obj);
   IGameData* data = GameData();
   if (!def || def->mainType != 1 || !data || !obj->IsUsable()) return 0;
+  // Read before the next lookup: the host may reuse the record's storage.
+  const int subType = def->subType;
   if (data->GetAttr(ATTR_ADVANCE) <= 0) return 1;
   int official = data->GetAttr(ATTR_OFFICIAL);
   if (official <= 0) return 1;
@@ -376,7 +377,6 @@ int IsEquipUnusable(u32 low, u32 high) {
   if (equip && equip->officialReq > 0 && equip->officialReq != official) return 1;
 
   IPowerData* power = Data<IPowerData>(data, DATA_POWER);
-  int subType = def->subType;
   if (subType == 35) {
     if (!power || !power->GetFlag1()) return 0;
     u8 state = GetLedPowerState();

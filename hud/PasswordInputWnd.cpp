@@ -6,14 +6,13 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/WindowIds.h"
-#include "login/ModuleChildren.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 
 CPasswordInputWnd::~CPasswordInputWnd() = default;
 
 int CPasswordInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pOK = Require<XButton>(CHILD_OK);
   m_pCancel = Require<XButton>(CHILD_CANCEL);
   m_pCaption = Require<XChat>(CHILD_CAPTION);

@@ -11,7 +11,6 @@
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
-#include "login/ModuleChildren.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XEdit.h"
@@ -79,7 +78,7 @@ class CActorCreateMsgBoxSink final : public IMsgBoxCallback {
 }  // namespace
 
 int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int c = 0; c < kChoices; ++c) m_pPortraits[c] = Require<CButtonEx>(CHILD_PORTRAIT0 + c);
   m_pConfirm = Require<XButton>(CHILD_CONFIRM);
   m_pBack = Require<XButton>(CHILD_BACK);

@@ -10,7 +10,6 @@
 #include "core/Logging.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
-#include "login/ModuleChildren.h"
 #include "login/WebLink.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
@@ -33,7 +32,7 @@ CActorPWD::CActorPWD() {
 }
 
 int CActorPWD::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pEdit = Require<XEdit>(CHILD_EDIT);
   m_pBackspace = Require<XButton>(CHILD_BACKSPACE);
   m_pOK = Require<XButton>(CHILD_OK);

@@ -1,7 +1,6 @@
 #include "login/ActorSelectBakWnd.h"
 
 #include "core/HostPtr.h"
-#include "login/ModuleChildren.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ int g_frameIndex = 0;
 }  // namespace
 
 int CActorSelectBakWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   if (!m_frames.Create()) return 0;
   m_pFrame = Require<XWindow>(CHILD_FRAME);
   if (!RequiredFound()) return 0;

@@ -14,7 +14,6 @@
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "login/ActorPWD.h"
-#include "login/ModuleChildren.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -130,7 +129,7 @@ CActorSelectWnd::CActorSelectWnd() {
 }
 
 int CActorSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pBack = Require<XButton>(CHILD_BACK);
   m_pEnter = Require<XButton>(CHILD_ENTER);
   m_pCreate = Require<CHighlightButton>(CHILD_CREATE);

@@ -5,7 +5,6 @@
 #include "controls/ScrollBitmap.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "login/ModuleChildren.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ CCreatorWnd::~CCreatorWnd() {
 }
 
 int CCreatorWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int i = 0; i < GetChildCount() && !m_pStrip; ++i) m_pStrip = dynamic_cast<XScrollBitmap*>(GetChild(i));
   if (!m_pStrip) {
     LogPrintf(HostLogger(), "[Vaskel]: window %d has no SCROLLBITMAP child", wndId);

@@ -6,7 +6,6 @@
 #include "controls/ProcessBarEx.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
-#include "login/ModuleChildren.h"
 #include "platform/assetry/Assetry.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -62,7 +61,7 @@ void ResetCursor() {
 }  // namespace
 
 int CLoadingWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   if (IsSmallLayout()) SetWindowPos(RECT{0, 0, 800, 600});
   m_pBar = Require<CProcessBarEx>(CHILD_BAR);
   m_pStatus = Require<XWindow>(CHILD_STATUS);

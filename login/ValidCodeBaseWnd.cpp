@@ -8,7 +8,6 @@
 #include "core/Logging.h"
 #include "core/WindowIds.h"
 #include "login/ActorCreateWnd.h"
-#include "login/ModuleChildren.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XEdit.h"
@@ -21,7 +20,7 @@ IBitmap* Bitmap(int p) { return reinterpret_cast<IBitmap*>(intptr_t(p)); }
 }  // namespace
 
 int CValidCodeBaseWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateWithModuleChildren(helper, parent, res, wndId, this)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pConfirm = Require<XButton>(CHILD_CONFIRM);
   m_pPicture = Require<XWindow>(CHILD_PICTURE);
   m_pQuestion = Require<XWindow>(CHILD_QUESTION);

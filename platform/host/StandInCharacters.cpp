@@ -1,6 +1,5 @@
 #include "platform/host/StandInCharacters.h"
 
-#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInResourceFactory.h"
 
 void CStandInResourceFactory::ResetModel(int view) { m_modelCalls.push_back("reset " + std::to_string(view)); }
@@ -9,7 +8,7 @@ void CStandInResourceFactory::SetModelBody(int view, int body) {
   m_modelCalls.push_back("body " + std::to_string(view) + " " + std::to_string(body));
 }
 
-void CStandInResourceFactory::SetModelPart(int view, int part, u32 model, int extra, int) {
+void CStandInResourceFactory::SetModelPart(int view, int part, int model, int extra, int) {
   m_modelCalls.push_back("part " + std::to_string(view) + " " + std::to_string(part) + " " + std::to_string(model) +
                          " " + std::to_string(extra));
 }
@@ -21,8 +20,4 @@ void CStandInResourceFactory::SetModelDirection(int view, int direction) {
 void CStandInResourceFactory::RenderModel(int view, ICanvas*, const POINT* at, int) {
   m_modelCalls.push_back("render " + std::to_string(view) + " " + std::to_string(at ? at->x : 0) + " " +
                          std::to_string(at ? at->y : 0));
-}
-
-u32 CStandInDataCenter::GetDefaultPartModel(int profession, int part, int body) {
-  return u32(profession * 10000 + part * 10 + body);
 }

@@ -1,6 +1,5 @@
-// The character screens' side of the stand-in client: model previews are recorded,
-// default part models follow a fixed rule (see StandInResourceFactory.h and
-// StandInGameState.h).
+// The character screens' side of the stand-in client: model previews are recorded
+// (see StandInResourceFactory.h), launch information is set by tests.
 #pragma once
 
 #include <string>
@@ -13,6 +12,10 @@ class CStandInLaunchInfo final : public ILaunchInfo {
  public:
   int IsAccountLaunch() override { return m_accountLaunch; }
   const char* GetAccount() override { return m_account.c_str(); }
+  const void* GetTicket(int, int* size) override {
+    if (size) *size = 0;
+    return nullptr;
+  }
 
   int m_accountLaunch = 0;
   std::string m_account;

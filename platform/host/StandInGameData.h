@@ -25,6 +25,21 @@ class CStandInGameData final : public IGameData {
   int GetMapId() override { return m_mapId; }
   int HasSummonedSoul() override { return m_summonedSoul; }
   int GetCharacterNumber() override { return m_characterNumber; }
+  const SHostPos* GetPlayerPos() override { return &m_pos; }
+  IBitmap* GetPortrait() override { return nullptr; }
+  int IsPlayerDead() override { return m_dead; }
+  int IsAdvanced() override { return m_advanced; }
+  INamePlate* GetNamePlate() override { return nullptr; }
+  const int* GetClanTotem() override { return m_clanTotem; }
+  u32 GetMapLoadState() override { return m_mapLoadState; }
+  IMapData* GetMapData() override { return nullptr; }
+  int GetPendingState(int) override { return 0; }
+  void AckPendingState(int, int) override {}
+  const u8* GetTaskList(int* size) override {
+    if (size) *size = int(m_taskList.size());
+    return m_taskList.empty() ? nullptr : m_taskList.data();
+  }
+  void SetPlayerValue(int, int) override {}
 
   struct PostedMsg {
     int msg;
@@ -40,6 +55,12 @@ class CStandInGameData final : public IGameData {
   int m_summonedSoul = 0;
   int m_characterNumber = 10001;
   std::vector<PostedMsg> m_posted;
+  SHostPos m_pos{0, 0};
+  int m_dead = 0;
+  int m_advanced = 0;
+  int m_clanTotem[8] = {};
+  u32 m_mapLoadState = 0;
+  std::vector<u8> m_taskList;
 
  private:
   CTrace* m_pTrace;

@@ -1,13 +1,21 @@
 #include "platform/host/StandInGameState.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/easel/Easel.h"
 #include "platform/host/Hex.h"
+#include "platform/host/StandInItemServices.h"
 #include "platform/host/StandInHost.h"
 
 namespace {
+
+constexpr u32 kMainBagPackage = 1;
+constexpr u32 kEquipmentPackage = 2;
+// The update a container's watchers hear of a change: message 1, kind 7.
+constexpr u16 kPackageUpdate = 1;
+constexpr int kContainerKind = 7;
 
 // ---- Parsing `set` values: blank-separated words, "quoted texts" and name=value words ----
 
@@ -164,13 +172,30 @@ CStandInHost::StateSetter With(std::function<bool(Args&)> body) {
 
 const SItemDef* CStandInDataCenter::GetItemDef(int itemTypeId) {
   auto it = m_items.find(itemTypeId);
-  return it == m_items.end() ? &m_unknownItem : &it->second;
+  m_defBuffer.equip = SEquipDef{};
+  if (it != m_items.end()) m_defBuffer.item = it->second;
+  return &m_defBuffer.item;
 }
 
 const SEquipDef* CStandInDataCenter::GetEquipDef(int itemTypeId, int variant) {
   auto it = m_equips.find({itemTypeId, variant});
   if (it == m_equips.end()) it = m_equips.find({itemTypeId, 0});
-  return it == m_equips.end() ? &m_unknownEquip : &it->second;
+  m_defBuffer.equip = it == m_equips.end() ? SEquipDef{} : it->second;
+  return &m_defBuffer.equip;
+}
+
+int CStandInDataCenter::MapAvatarItem(int itemTypeId, int cls, int* out) {
+  const std::vector<u8>* record = m_records.Find("MapAvatarItem", {itemTypeId, cls});
+  if (!record) return 0;
+  if (out) *out = m_records.GetInt("MapAvatarItem", {itemTypeId, cls});
+  return 1;
+}
+
+float CStandInDataCenter::GetLevelRatio(int level) {
+  const std::vector<u8>* record = m_records.Find("GetLevelRatio", {level});
+  float v = 0;
+  if (record && record->size() >= sizeof v) memcpy(&v, record->data(), sizeof v);
+  return v;
 }
 
 const SActorDef* CStandInDataCenter::GetActorDef(int templateId) {
@@ -209,9 +234,9 @@ SEquipDef& CStandInDataCenter::AddEquip(int id, int variant) {
   def = SEquipDef{};
   def.id = id;
   def.mainType = 1;
-  if (const SItemDef* item = GetItemDef(id); item->id == id) {
-    memcpy(def.name, item->name, sizeof def.name);
-    def.subType = item->subType;
+  if (auto item = m_items.find(id); item != m_items.end()) {
+    memcpy(def.name, item->second.name, sizeof def.name);
+    def.subType = item->second.subType;
   }
   return def;
 }
@@ -229,6 +254,11 @@ ISkill* CStandInSkillTable::GetSkill(int skillId) {
 ISkillGroup* CStandInSkillTable::GetSkillGroup(int skillId) {
   auto it = m_groups.find(skillId);
   return it == m_groups.end() ? nullptr : &it->second;
+}
+
+u32 CStandInSkillTable::GetSkillIconId(u16 skillId, int index) {
+  ISkill* skill = GetSkill(skillId);
+  return skill && index >= 0 && index < 4 ? skill->GetRecord()->iconIds[index] : 0;
 }
 
 int CStandInSkillTable::GetSkillValue(u32 key, int field) {
@@ -257,8 +287,91 @@ IExtraEntry* CStandInObject::GetExtraAttr(int index) {
   return index >= 0 && index < 10 ? m_entries[index].get() : nullptr;
 }
 
+IDataObject* CStandInObject::GetService(int id) {
+  auto it = m_services.find(id);
+  return it == m_services.end() ? nullptr : it->second;
+}
+
+const char* CStandInObject::GetAttrText(int index) {
+  auto it = m_attrTexts.find(index);
+  return it == m_attrTexts.end() ? "" : it->second.c_str();
+}
+
+int CStandInEntry::GetParam(int index) {
+  auto it = m_params.find(index);
+  return it == m_params.end() ? 0 : it->second;
+}
+
+const char* CStandInEntry::GetParamText(int index) {
+  auto it = m_paramTexts.find(index);
+  return it == m_paramTexts.end() ? "" : it->second.c_str();
+}
+
+IItemContainer* CStandInEntry::GetContainer() { return m_pContainer; }
+
+CStandInContainer::Notifier* CStandInContainer::s_pNotifier = nullptr;
+
+int CStandInContainer::AttachWindow(int wndId) {
+  if (std::find(m_windows.begin(), m_windows.end(), wndId) != m_windows.end()) return 0;
+  m_windows.push_back(wndId);
+  return 1;
+}
+
+int CStandInContainer::DetachWindow(int wndId) {
+  auto it = std::find(m_windows.begin(), m_windows.end(), wndId);
+  if (it == m_windows.end()) return 0;
+  m_windows.erase(it);
+  return 1;
+}
+
 IViewBoxItem* CStandInContainer::GetItem(int cell) {
   return cell >= 0 && cell < int(m_cells.size()) ? m_cells[size_t(cell)].get() : nullptr;
+}
+
+IViewBoxItem* CStandInContainer::FindItem(u32 idLow, u32 idHigh) {
+  u64 id = u64(idHigh) << 32 | idLow;
+  for (const auto& c : m_cells)
+    if (c && c->m_objectId == id) return c.get();
+  return nullptr;
+}
+
+int CStandInContainer::CanAccept(IViewBoxItem* item, int cell) {
+  if (!item || cell >= int(m_cells.size())) return 0;
+  if (cell < 0) return GetItemCount() < GetCellCount() ? 1 : 0;
+  const auto& there = m_cells[size_t(cell)];
+  return !there || there.get() == item || there->m_typeId == item->GetTypeId() ? 1 : 0;
+}
+
+int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
+  if (!item) return 0;
+  if (cell < 0) {
+    for (cell = 0; cell < int(m_cells.size()) && m_cells[size_t(cell)]; ++cell) {
+    }
+    if (cell >= int(m_cells.size())) return 0;
+  }
+  if (!CanAccept(item, cell)) return 0;
+  int have = item->GetCount();
+  if (count <= 0 || count > have) count = have;
+  int typeId = item->GetTypeId();
+  u64 objectId = item->GetObjectId();
+  CStandInContainer* from = nullptr;
+  if (auto* entry = dynamic_cast<CStandInEntry*>(item)) from = entry->m_pContainer;
+  int fromCell = item->GetCellIndex();
+  if (from == this && fromCell == cell) return 1;
+  const auto& there = m_cells[size_t(cell)];
+  int total = count + (there ? there->m_count : 0);
+  // Taken from its cell first: the entry may be the one the target cell replaces.
+  if (from) from->Take(fromCell, count);
+  Put(cell, typeId, total, objectId);
+  return 1;
+}
+
+int CStandInContainer::TakeAllFrom(IItemContainer* other) {
+  if (!other || other == this) return 0;
+  int moved = 0;
+  for (int i = 0, n = other->GetCellCount(); i < n; ++i)
+    if (IViewBoxItem* item = other->GetItem(i)) moved += PutItem(item, -1, item->GetCount());
+  return moved;
 }
 
 int CStandInContainer::GetItemCount() {
@@ -279,6 +392,7 @@ CStandInEntry* CStandInContainer::Put(int cell, int typeId, int count, u64 objec
   if (cell >= int(m_cells.size())) Resize(cell + 1);
   if (count <= 0) {
     m_cells[size_t(cell)].reset();
+    Changed({cell});
     return nullptr;
   }
   auto entry = std::make_unique<CStandInEntry>();
@@ -286,8 +400,32 @@ CStandInEntry* CStandInContainer::Put(int cell, int typeId, int count, u64 objec
   entry->m_count = count;
   entry->m_objectId = objectId;
   entry->m_cell = cell;
+  entry->m_pContainer = this;
   m_cells[size_t(cell)] = std::move(entry);
-  return m_cells[size_t(cell)].get();
+  CStandInEntry* put = m_cells[size_t(cell)].get();
+  Changed({cell});
+  return put;
+}
+
+void CStandInContainer::Take(int cell, int count) {
+  if (cell < 0 || cell >= int(m_cells.size()) || !m_cells[size_t(cell)]) return;
+  CStandInEntry& entry = *m_cells[size_t(cell)];
+  if (count > 0 && count < entry.m_count) {
+    entry.m_count -= count;
+  } else {
+    m_cells[size_t(cell)].reset();
+  }
+  Changed({cell});
+}
+
+void CStandInContainer::Changed(const std::vector<int>& cells) {
+  if (!s_pNotifier || cells.empty()) return;
+  // A window told of the change may detach itself or others.
+  std::vector<int> windows = m_windows;
+  for (int wndId : windows)
+    if (std::find(m_windows.begin(), m_windows.end(), wndId) != m_windows.end())
+      s_pNotifier->TellWindow(wndId, cells.data(), int(cells.size()));
+  s_pNotifier->TellWatchers(this);
 }
 
 // ---- Data objects ---------------------------------------------------------------------------------
@@ -311,6 +449,12 @@ void CStandInSkillData::GetSkillValueOverride(u16 skillId, int* found, int* valu
 
 const SStateEntry* CStandInStateList::GetEntry(int index) {
   return index >= 0 && index < int(m_entries.size()) ? &m_entries[size_t(index)] : nullptr;
+}
+
+int CStandInStateList::HasState(int stateId) {
+  for (const SStateEntry& e : m_entries)
+    if (e.stateId == stateId) return 1;
+  return 0;
 }
 
 IItemContainer* CStandInEquipData::GetContainer(int index) {
@@ -349,6 +493,13 @@ IPetInfo* CStandInPetData::GetPetInfo(const SGuid* key) {
   return nullptr;
 }
 
+const SGuid* CStandInPetData::GetPetKeys(int* count) {
+  m_keys.clear();
+  for (const auto& pet : m_pets) m_keys.push_back(pet->m_key);
+  if (count) *count = int(m_keys.size());
+  return m_keys.empty() ? nullptr : m_keys.data();
+}
+
 CStandInPetInfo* CStandInPetData::AddPet(const SGuid& key) {
   if (IPetInfo* known = GetPetInfo(&key)) return static_cast<CStandInPetInfo*>(known);
   m_pets.push_back(std::make_unique<CStandInPetInfo>());
@@ -362,7 +513,10 @@ int CStandInFeatureSwitch::IsStalling(u32 idLow, u32 idHigh) {
 
 // ---- The whole state ----------------------------------------------------------------------------
 
+CStandInGameState::CStandInGameState() = default;
+
 CStandInGameState::~CStandInGameState() {
+  if (CStandInContainer::s_pNotifier == this) CStandInContainer::s_pNotifier = nullptr;
   if (m_pHost) {
     for (auto& [id, obj] : m_objects) m_pHost->m_objects.m_table.m_objects.erase(id);
   }
@@ -386,7 +540,31 @@ void CStandInGameState::Attach(CStandInHost* host) {
   services[DATA_CULTIVATION] = &m_cultivation;
   services[DATA_PETS] = &m_pets;
   m_bags.m_mainBag.Resize(36);
+
+  m_items = std::make_unique<CStandInItemServices>(&host->m_trace);
+  services[DATA_WORKSKILLS] = &m_items->m_workSkills;
+  host->m_answers.packages = &m_items->m_packages;
+  host->m_answers.itemUse = &m_items->m_itemUse;
+  host->m_answers.skillSets = &m_items->m_skillSets;
+  host->m_answers.skillText = &m_items->m_skillText;
+  host->m_answers.wordFilter = &m_items->m_wordFilter;
+  host->m_answers.clientHelper = &m_items->m_clientHelper;
+  // The game's own packages by id: the main bag and the equipment bar.
+  m_bags.m_mainBag.m_id = kMainBagPackage;
+  m_equipment.m_equipped.m_id = kEquipmentPackage;
+  m_items->m_packages.m_packages[kMainBagPackage] = &m_bags.m_mainBag;
+  m_items->m_packages.m_packages[kEquipmentPackage] = &m_equipment.m_equipped;
+  CStandInContainer::s_pNotifier = this;
   RegisterKeys();
+  RegisterItemKeys();
+}
+
+void CStandInGameState::TellWindow(int wndId, const int* cells, int count) {
+  if (m_pHost && m_pHost->m_pVaskel) m_pHost->m_pVaskel->SendEvent(wndId, 0, int(intptr_t(cells)), count);
+}
+
+void CStandInGameState::TellWatchers(CStandInContainer* container) {
+  if (m_pHost) m_pHost->m_registry.DeliverUpdate(kPackageUpdate, {}, {container, kContainerKind});
 }
 
 CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {
@@ -691,5 +869,216 @@ void CStandInGameState::RegisterKeys() {
   host->AddStateKey("icon", With([this](Args& a) {
                       int id;
                       return a.Count() == 1 && WordInt(a, 0, &id) && AddIcon(u32(id));
+                    }));
+}
+
+namespace {
+
+// "LOOKUP KEY [KEY [KEY]] HEX": a byte record of the data centre or the client helper.
+bool SetRecord(Args& a, CStandInRecordStore* store) {
+  if (a.Count() < 3 || a.Count() > 5) return false;
+  CStandInRecordStore::Keys keys;
+  for (size_t i = 1; i + 1 < a.Count(); ++i) {
+    int k;
+    if (!WordInt(a, i, &k)) return false;
+    keys.push_back(k);
+  }
+  std::vector<u8> bytes;
+  if (!ParseHex(a.words.back(), &bytes)) return false;
+  store->Set(a.words[0], keys, std::move(bytes));
+  return true;
+}
+
+// A list of integers, each word one.
+bool WordInts(const Args& a, size_t from, std::vector<int>* out) {
+  out->clear();
+  for (size_t i = from; i < a.Count(); ++i) {
+    int v;
+    if (!WordInt(a, i, &v)) return false;
+    out->push_back(v);
+  }
+  return true;
+}
+
+// "CELL TYPE COUNT [OBJECTID]" into the container; a count of 0 empties the cell.
+bool PutCell(const Args& a, size_t from, CStandInContainer* c) {
+  int cell, type, count;
+  u64 id = ~u64(0);
+  size_t n = a.Count() - from;
+  if (n < 3 || n > 4 || !WordInt(a, from, &cell) || !WordInt(a, from + 1, &type) || !WordInt(a, from + 2, &count))
+    return false;
+  if (cell < 0 || cell >= 1000 || (n == 4 && !ToId(a.words[from + 3], &id))) return false;
+  c->Put(cell, type, count, id);
+  return true;
+}
+
+}  // namespace
+
+void CStandInGameState::RegisterItemKeys() {
+  CStandInHost* host = m_pHost;
+  CStandInItemServices& items = *m_items;
+
+  // ---- records ----
+  host->AddStateKey("record", With([this](Args& a) { return SetRecord(a, &m_dataCenter.m_records); }));
+  host->AddStateKey("helper.record", With([&items](Args& a) { return SetRecord(a, &items.m_clientHelper.m_records); }));
+  host->AddStateKey("helper.checker", With([&items](Args& a) {
+                      int type, answer;
+                      if (a.Count() != 2 || !WordInt(a, 0, &type) || !WordInt(a, 1, &answer)) return false;
+                      auto& checker = items.m_clientHelper.m_checkers[type];
+                      if (!checker) checker = std::make_unique<CStandInWorkSkillChecker>();
+                      checker->m_answer = answer;
+                      return true;
+                    }));
+  host->AddStateKey("helper.prescriptions",
+                    With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptions); }));
+  host->AddStateKey("helper.craftrecipes",
+                    With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_craftRecipes); }));
+
+  // ---- items as objects ----
+  host->AddStateKey("object.item", With([this](Args& a) {
+                      u64 id;
+                      if (a.Count() != 1 || !ToId(a.words[0], &id) || !m_objects.count(id)) return false;
+                      CStandInObject& o = *m_objects[id];
+                      int eudemon = -1;
+                      bool ok = OptInt(a, "count", &o.m_count) && OptInt(a, "level", &o.m_level) &&
+                                OptInt(a, "sockets", &o.m_sockets) && OptInt(a, "free", &o.m_freeSockets) &&
+                                OptInt(a, "freespecial", &o.m_freeSpecialSockets) &&
+                                OptInt(a, "special", &o.m_specialSocket) && OptInt(a, "luck", &o.m_luck) &&
+                                OptInt(a, "engrave", &o.m_engraveLevel) && OptInt(a, "effect", &o.m_effectLevel) &&
+                                OptInt(a, "valid", &o.m_valid) && OptInt(a, "seal", &o.m_originSealId) &&
+                                OptInt(a, "appearance", &o.m_appearanceLevel) &&
+                                OptInt(a, "plain", &o.m_plainAppearance) && OptInt(a, "eudemon", &eudemon);
+                      if (const std::string* v = a.Named("engraver")) o.m_engraver = *v;
+                      if (eudemon >= 0) {
+                        o.m_hasEudemonSkill = true;
+                        o.m_eudemonSkill = SEudemonSkillData{};
+                        o.m_eudemonSkill.skillId = u8(eudemon);
+                        int flags = 0;
+                        ok = ok && OptInt(a, "eflags", &flags);
+                        o.m_eudemonSkill.flags = u16(flags);
+                      }
+                      return ok;
+                    }));
+  // "ID WHICH name=value …" with any names: the part reads them (StandInItemParts.h);
+  // text= is the engraving's text, slot.N=CODE:NAME a metasoul slot.
+  host->AddStateKey("object.part", [this](const std::string& value) {
+    Args a;
+    if (!Split(value, &a) || a.Count() != 2) return false;
+    u64 id;
+    if (!ToId(a.words[0], &id) || !m_objects.count(id)) return false;
+    CStandInObject& o = *m_objects[id];
+    CStandInValues* part = o.m_parts.Make(a.words[1]);
+    if (!part) return false;
+    for (const auto& [name, v] : a.named) {
+      if (name == "text") {
+        part->m_text = v;
+        continue;
+      }
+      if (name.rfind("slot.", 0) == 0 && o.m_parts.metasoul.get() == part) {
+        int index, code;
+        size_t colon = v.find(':');
+        if (!ToInt(name.substr(5), &index) || colon == std::string::npos || !ToInt(v.substr(0, colon), &code))
+          return false;
+        CStandInMetasoulSlot& slot = o.m_parts.metasoul->m_slots[index];
+        slot.m_code = code;
+        slot.m_name = v.substr(colon + 1);
+        continue;
+      }
+      int n;
+      if (!ToInt(v, &n)) return false;
+      part->m_values[name] = n;
+    }
+    return true;
+  });
+  host->AddStateKey("object.text", With([this](Args& a) {
+                      u64 id;
+                      int index;
+                      if (a.Count() != 3 || !ToId(a.words[0], &id) || !m_objects.count(id) || !WordInt(a, 1, &index))
+                        return false;
+                      m_objects[id]->m_attrTexts[index] = a.words[2];
+                      return true;
+                    }));
+
+  // ---- packages and cells ----
+  host->AddStateKey("package", With([&items](Args& a) {
+                      int id, cells;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &cells) || cells < 0 || cells > 1000)
+                        return false;
+                      CPackageDesc desc;
+                      desc.dwPackageId = u32(id);
+                      desc.dwCellCount = u32(cells);
+                      return items.m_packages.CreatePackage(&desc, sizeof desc) != nullptr;
+                    }));
+  host->AddStateKey("package.cell", With([&items](Args& a) {
+                      int id;
+                      if (a.Count() < 1 || !WordInt(a, 0, &id)) return false;
+                      auto* c = static_cast<CStandInContainer*>(items.m_packages.GetPackage(u32(id)));
+                      return c && PutCell(a, 1, c);
+                    }));
+
+  // ---- work skills ----
+  host->AddStateKey("workskill", With([&items](Args& a) {
+                      int type, cells = -1;
+                      if (a.Count() != 1 || !WordInt(a, 0, &type) || type < 0 || type > 255) return false;
+                      CStandInWorkSkill& s = items.m_workSkills.Add(type);
+                      int fee = int(s.m_fee), container = 1;
+                      bool ok = OptInt(a, "level", &s.m_level) && OptInt(a, "rank", &s.m_rankKey) &&
+                                OptInt(a, "prof", &s.m_proficiency) && OptInt(a, "next", &s.m_nextProficiency) &&
+                                OptInt(a, "fee", &fee) && OptInt(a, "canrequest", &s.m_canRequest) &&
+                                OptInt(a, "container", &container) && OptInt(a, "cells", &cells);
+                      if (const std::string* v = a.Named("title")) s.m_title = *v;
+                      s.m_fee = u32(fee);
+                      s.m_hasContainer = container != 0;
+                      if (cells >= 0) s.m_container.Resize(std::min(cells, 1000));
+                      return ok;
+                    }));
+  host->AddStateKey("workskill.cell", With([&items](Args& a) {
+                      int type;
+                      if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type))
+                        return false;
+                      return PutCell(a, 1, &items.m_workSkills.m_skills[type]->m_container);
+                    }));
+  host->AddStateKey("workskill.item", With([&items](Args& a) {
+                      int item, skill, holy = 0;
+                      if (a.Count() != 2 || !WordInt(a, 0, &item) || !WordInt(a, 1, &skill) || !OptInt(a, "holy", &holy))
+                        return false;
+                      (holy ? items.m_workSkills.m_itemHolySkills : items.m_workSkills.m_itemSkills)[item] = skill;
+                      return true;
+                    }));
+
+  // ---- item use, words, skill texts and sets ----
+  host->AddStateKey("itemuse.refuse", With([&items](Args& a) {
+                      int type;
+                      if (a.Count() != 1 || !WordInt(a, 0, &type)) return false;
+                      items.m_itemUse.m_unusable.insert(type);
+                      return true;
+                    }));
+  host->AddStateKey("itemuse.effect", With([&items](Args& a) {
+                      int key;
+                      std::vector<u8> bytes;
+                      if (a.Count() != 2 || !WordInt(a, 0, &key) || !ParseHex(a.words[1], &bytes)) return false;
+                      items.m_itemUse.m_effects.Set("GetEffect", {key}, std::move(bytes));
+                      return true;
+                    }));
+  host->AddStateKey("wordfilter", With([&items](Args& a) {
+                      items.m_wordFilter.m_words = a.words;
+                      return true;
+                    }));
+  host->AddStateKey("skilltext", With([&items](Args& a) {
+                      int id;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id)) return false;
+                      items.m_skillText.m_texts[id] = a.words[1];
+                      return true;
+                    }));
+  host->AddStateKey("skilleffect", With([&items](Args& a) {
+                      int id, kind, value;
+                      if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &kind) || !WordInt(a, 2, &value))
+                        return false;
+                      items.m_skillText.m_effects[id] = {kind, value};
+                      return true;
+                    }));
+  host->AddStateKey("skillset", With([&items](Args& a) {
+                      int id;
+                      return a.Count() >= 1 && WordInt(a, 0, &id) && WordInts(a, 1, &items.m_skillSets.m_sets[id]);
                     }));
 }

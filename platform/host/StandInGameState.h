@@ -14,14 +14,35 @@
 
 #include "core/GameHost.h"
 #include "core/Utility.h"
+#include "platform/host/StandInItemParts.h"
+#include "platform/host/StandInRecords.h"
 
 class CStandInHost;
 
 // ---- Static records ---------------------------------------------------------------------
 
+// An empty list: *count 0.
+template <class T = int>
+const T* None(int* count) {
+  if (count) *count = 0;
+  return nullptr;
+}
+
+// Lookups the windows read as byte records go to m_records under their own name
+// (docs/scenario.md, `set record`).
+#define STANDIN_RECORD(name, ...) \
+  const void* name(STANDIN_PARAMS(__VA_ARGS__)) override { return m_records.Get(#name, {STANDIN_ARGS(__VA_ARGS__)}); }
+#define STANDIN_PARAMS(...) STANDIN_PARAMS_N(__VA_ARGS__, 3, 2, 1)(__VA_ARGS__)
+#define STANDIN_PARAMS_N(a, b, c, n, ...) STANDIN_PARAMS_##n
+#define STANDIN_PARAMS_1(a) int a
+#define STANDIN_PARAMS_2(a, b) int a, int b
+#define STANDIN_PARAMS_3(a, b, c) int a, int b, int c
+#define STANDIN_ARGS(...) __VA_ARGS__
+
 class CStandInDataCenter final : public IDataCenter {
  public:
-  // An unknown item or equipment is an all-zero record, never null.
+  // An unknown item or equipment is an all-zero record, never null. Both share one
+  // buffer that the next lookup of either overwrites.
   const SItemDef* GetItemDef(int itemTypeId) override;
   // (id, variant), else (id, 0), else the all-zero record.
   const SEquipDef* GetEquipDef(int itemTypeId, int variant) override;
@@ -29,8 +50,98 @@ class CStandInDataCenter final : public IDataCenter {
   const SPetSkillDef* GetPetSkillDef(int petSkillId) override;
   const SPowerDef* GetPowerDef(int state) override;
   u32 GetLevelExpDef(int level) override;  // 0 when not set
-  // profession * 10000 + part * 10 + body (StandInCharacters.cpp)
-  u32 GetDefaultPartModel(int profession, int part, int body) override;
+
+  STANDIN_RECORD(GetUseItemDef, itemTypeId)
+  STANDIN_RECORD(GetRecipeDef, key)
+  STANDIN_RECORD(GetGrowthDef, key)
+  STANDIN_RECORD(GetInscribeDef, contentId)
+  STANDIN_RECORD(GetAdvanceLevelDef, level)
+  STANDIN_RECORD(GetSealRefineBonus, key)
+  STANDIN_RECORD(GetSealInscriptionDef, kind, id)
+  STANDIN_RECORD(GetSuitDef, suitId)
+  const void* GetBlessingDef(u8 grade, u8 level, u8 cls) override {
+    return m_records.Get("GetBlessingDef", {grade, level, cls});
+  }
+  STANDIN_RECORD(GetBlessingSkillDef, id)
+  STANDIN_RECORD(GetStoneComposeDef, itemTypeId)
+  int GetItemSound(int itemTypeId, int action) override { return m_records.GetInt("GetItemSound", {itemTypeId, action}); }
+  int MapAvatarItem(int itemTypeId, int cls, int* out) override;
+  int GetDefaultPartModel(int profession, int part, int body) override {
+    return m_records.GetInt("GetDefaultPartModel", {profession, part, body});
+  }
+  int GetPropertyItemCount(const u16*, int) override { return 0; }
+  const char* GetClassName(int cls) override { return static_cast<const char*>(m_records.Get("GetClassName", {cls})); }
+  STANDIN_RECORD(GetInlayFeeDef, keyKind, key)
+  STANDIN_RECORD(GetChopRefineDef, profession, sealLevel)
+  STANDIN_RECORD(GetTemperDef, key, attrId)
+  STANDIN_RECORD(GetRepairDef, repairKey)
+  float GetLevelRatio(int level) override;
+  STANDIN_RECORD(GetSmeltDef, itemTypeId)
+  STANDIN_RECORD(GetEngraveLuckDef, subType, key, level)
+
+  u32 GetLevelUpExp(int level) override { return u32(m_records.GetInt("GetLevelUpExp", {level})); }
+  u32 GetAdvanceExp(int level) override { return u32(m_records.GetInt("GetAdvanceExp", {level})); }
+  u32 GetAdvancedLevelExp(int level) override { return u32(m_records.GetInt("GetAdvancedLevelExp", {level})); }
+
+  STANDIN_RECORD(GetMapDef, mapId)
+  STANDIN_RECORD(GetTerritoryDef, cityId)
+  STANDIN_RECORD(GetCultivationDef, level, camp)
+
+  STANDIN_RECORD(GetSoulAdvanceDef, kind, rank)
+  u32 GetSoulAdvanceExp(int rank) override { return u32(m_records.GetInt("GetSoulAdvanceExp", {rank})); }
+  STANDIN_RECORD(GetSoulLevelDef, level, kind)
+  int GetSoulExtraPropA(const void*, int*, int) override { return 0; }
+  int GetSoulExtraPropB(const void*, int*, int) override { return 0; }
+  int GetSoulExtraPropC(u8) override { return 0; }
+  int IsPetSkillForbidden(const void*, int) override { return 0; }
+  int GetNeiDanRecord(int, int, void*) override { return 0; }
+  int GetNeiDanDef(int, int, void*, int) override { return 0; }
+  STANDIN_RECORD(GetSoulBookComposeDef, id)
+  ISkillQualityTable* GetSkillQualityTable() override { return nullptr; }
+  IEudemonTable* GetEudemonTable() override { return nullptr; }
+  STANDIN_RECORD(GetHorseDef, type)
+  STANDIN_RECORD(GetMountDef, type)
+  STANDIN_RECORD(GetMountItemDef, type, kind)
+  STANDIN_RECORD(GetMountMergeSkillDef, type, pair)
+  STANDIN_RECORD(GetAwakeDef, id)
+  int GetAwakeCount(int profession) override { return m_records.GetInt("GetAwakeCount", {profession}); }
+  int GetAwakeIdAt(int profession, int index) override { return m_records.GetInt("GetAwakeIdAt", {profession, index}); }
+  STANDIN_RECORD(GetAwakeModelDef, id)
+  STANDIN_RECORD(GetAwakeStateDef, id)
+
+  STANDIN_RECORD(GetMetasoulLevelDef, level)
+  int DecodeMetasoulSlot(int, int*) override { return 0; }
+  int GetMetasoulSlotMax(int slot) override { return m_records.GetInt("GetMetasoulSlotMax", {slot}); }
+  int GetMetasoulSpecialMax(int slot) override { return m_records.GetInt("GetMetasoulSpecialMax", {slot}); }
+  const char* GetMetasoulSlotDesc(int code) override {
+    return static_cast<const char*>(m_records.Get("GetMetasoulSlotDesc", {code}));
+  }
+  const char* GetTrigramName(int trigram) override {
+    return static_cast<const char*>(m_records.Get("GetTrigramName", {trigram}));
+  }
+  int GetTrigramSkill(int trigram) override { return m_records.GetInt("GetTrigramSkill", {trigram}); }
+
+  STANDIN_RECORD(GetClanTotemDef, level)
+  STANDIN_RECORD(GetExchangeItemDef, id)
+  STANDIN_RECORD(GetShopItemDef, id)
+  STANDIN_RECORD(GetShopCategory, category)
+  const void* GetShopSpecialList(int* count) override { return None(count); }
+  STANDIN_RECORD(GetExchangeGoodsDef, id, shopType)
+  STANDIN_RECORD(GetExchangeCategory, category, shopType)
+
+  int GetOptionCount(int) override { return 0; }
+  const SOptionDef* GetOption(int, int) override { return nullptr; }
+  int FindOption(int, u32) override { return -1; }
+  const char* GetSkillName(int skillId) override {
+    return static_cast<const char*>(m_records.Get("GetSkillName", {skillId}));
+  }
+  int GetFightSkillCount(int) override { return 0; }
+  const SFightSkillDef* GetFightSkill(int, int) override { return nullptr; }
+  const void* GetHpProtectList(int* count) override { return None(count); }
+  const void* GetUpkeepList(int* count) override { return None(count); }
+  const void* GetOneKeyList(int* count) override { return None(count); }
+  const void* GetTeamProtectList(int, int, int* count) override { return None(count); }
+  void Prepare() override {}
 
   SItemDef& AddItem(int id, const char* name, int mainType, int subType);
   SEquipDef& AddEquip(int id, int variant);
@@ -41,15 +152,29 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, SPetSkillDef> m_petSkills;
   std::map<int, SPowerDef> m_powers;
   std::map<int, u32> m_levelExp;
+  CStandInRecordStore m_records;
 
  private:
-  SItemDef m_unknownItem{};
-  SEquipDef m_unknownEquip{};
+  union {
+    SItemDef item;
+    SEquipDef equip;
+  } m_defBuffer{};
 };
+
+#undef STANDIN_RECORD
+#undef STANDIN_PARAMS
+#undef STANDIN_PARAMS_N
+#undef STANDIN_PARAMS_1
+#undef STANDIN_PARAMS_2
+#undef STANDIN_PARAMS_3
+#undef STANDIN_ARGS
 
 class CStandInSkill final : public ISkill {
  public:
   const SkillRecord* GetRecord() override { return &m_record; }
+  const void* GetLevelRecord(int) override { return nullptr; }
+  const void* GetRequirement(int) override { return nullptr; }
+  const char* GetName() override { return m_record.name; }
   SkillRecord m_record{};
 };
 
@@ -57,6 +182,8 @@ class CStandInSkillGroup final : public ISkillGroup {
  public:
   ISkill* GetKindRecord(int kind) override;
   const SkillBaseRecord* GetBaseRecord() override { return &m_base; }
+  const void* GetRequirement(int) override { return nullptr; }
+  int GetAwakeCount(int) override { return 0; }
 
   bool m_hasKind[2] = {false, false};  // kinds 1 and 2
   CStandInSkill m_kinds[2];
@@ -68,6 +195,16 @@ class CStandInSkillTable final : public ISkillTable {
   ISkill* GetSkill(int skillId) override;
   ISkillGroup* GetSkillGroup(int skillId) override;
   int GetSkillValue(u32 key, int field) override;  // 0 when not set
+  u32 GetSkillIconId(u16 skillId, int index) override;
+  int GetSkillTipText(u32, char*, int) override { return 0; }
+  int GetSkillName(u32, char*, int) override { return 0; }
+  int GetGoodsSkill(int) override { return 0; }
+  int GetRemoveFlag(int) override { return 0; }
+  int GetTargetType(int) override { return 0; }
+  const int* GetGeniusSkills(int, int* count) override { return None(count); }
+  int GetCampSkill(int) override { return 0; }
+  const int* GetSkillV2Tree(int, int* count) override { return None(count); }
+  const int* GetEquipSkillSet(int, int* count) override { return None(count); }
 
   std::map<int, CStandInSkill> m_skills;
   std::map<int, CStandInSkillGroup> m_groups;
@@ -112,10 +249,67 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int IsUsable() override { return m_usable; }
   int IsFlagged() override { return m_flagged; }
 
+  u64 GetGuid() override { return m_id; }
+  u32 GetId() override { return u32(m_id); }
+  int GetMapId() override { return m_mapId; }
+  SHostPos GetPos() override { return m_pos; }
+  IDataObject* GetService(int id) override;
+  IGameObjectPart* GetPart(int) override { return nullptr; }
+  void Release() override {}
+
+  int GetCount() override { return m_count; }
+  const char* GetItemName() override { return m_name.c_str(); }
+  const char* GetAttrText(int index) override;
+  u32 GetSafeMarkTime() override { return m_safeMarkTime; }
+  int IsBound() override { return TestFlag(1); }
+  int GetRefineLevel() override { return GetAttr(7); }
+  int GetSocketCount() override { return m_sockets; }
+  int GetFreeSockets() override { return m_freeSockets; }
+  int GetFreeSpecialSockets() override { return m_freeSpecialSockets; }
+  int CanHaveSpecialSocket() override { return m_specialSocket; }
+  int GetAppearanceLevel() override { return m_appearanceLevel; }
+  int IsPlainAppearance() override { return m_plainAppearance; }
+  const char* GetEngraverName() override { return m_engraver.c_str(); }
+  int GetEngraveLevel() override { return m_engraveLevel; }
+  int GetLuck() override { return m_luck; }
+  IEngraving* GetEngraving() override { return m_parts.engraving.get(); }
+  int GetEffectLevel() override { return m_effectLevel; }
+  const void* GetNatalData() override { return nullptr; }
+  int GetOriginSealId() override { return m_originSealId; }
+  u16 GetSealTextId(int) override { return 0; }
+  int GetInscription(int) override { return 0; }
+  int GetNeiDanState() override { return 0; }
+  const void* GetNeiDanData() override { return nullptr; }
+  IGrowthInfo* GetGrowthInfo() override { return m_parts.growth.get(); }
+  IHorseData* GetHorseData() override { return m_parts.horse.get(); }
+  IAvatarInfo* GetAvatarInfo() override { return m_parts.avatar.get(); }
+  IMetasoul* GetMetasoul() override { return m_parts.metasoul.get(); }
+  ISoulRefine* GetSoulRefine() override { return m_parts.soulRefine.get(); }
+  IWeaponSoul* GetWeaponSoul() override { return m_parts.weaponSoul.get(); }
+  const SEudemonSkillData* GetEudemonSkill() override { return m_hasEudemonSkill ? &m_eudemonSkill : nullptr; }
+  int HasAttrData() override { return m_hasKindInfo ? 1 : 0; }
+  int GetLevel() override { return m_level; }
+  int CanPick() override { return m_canPick; }
+
+  const char* GetDisplayName() override { return m_name.c_str(); }
+  IBitmap* GetPortrait() override { return nullptr; }
+  int HasSummonedSoul() override { return 0; }
+  u32 GetPlayerId() override { return u32(m_id); }
+  int GetSubKind() override { return m_subKind; }
+  IGameModel* GetModel() override { return nullptr; }
+  int GetNpcKey() override { return 0; }
+  int IsAdvanced() override { return 0; }
+  const void* GetPetProps() override { return nullptr; }
+  int GetProtectState() override { return 0; }
+  int Interact() override { return 0; }
+
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
   int IsEquip() override { return m_kind == OBJKIND_ITEM && m_equip; }
   int IsItem() override { return m_kind == OBJKIND_ITEM; }
+  int IsValid() override { return m_valid; }
+  int HasDurability() override { return IsEquip(); }
+  int HasExtraTexts() override { return IsEquip(); }
 
   int GetValue() override { return m_status; }
 
@@ -140,9 +334,35 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   CStandInPetInfo m_petInfo;
   int m_usable = 1;
   int m_flagged = 0;
+  int m_valid = 1;
+  int m_mapId = 0;
+  SHostPos m_pos{0, 0};
+  std::map<int, IDataObject*> m_services;  // not owned
+  int m_count = 1;
+  std::map<int, std::string> m_attrTexts;
+  u32 m_safeMarkTime = 0;
+  int m_sockets = 0;
+  int m_freeSockets = 0;
+  int m_freeSpecialSockets = 0;
+  int m_specialSocket = 0;
+  int m_appearanceLevel = 0;
+  int m_plainAppearance = 0;
+  std::string m_engraver;
+  int m_engraveLevel = 0;
+  int m_luck = 0;
+  int m_effectLevel = 0;
+  int m_originSealId = 0;
+  bool m_hasEudemonSkill = false;
+  SEudemonSkillData m_eudemonSkill{};
+  int m_level = 0;
+  int m_canPick = 1;
+  int m_subKind = 0;
+  CStandInItemParts m_parts;
 };
 
 // ---- Containers -----------------------------------------------------------------------------
+
+class CStandInContainer;
 
 class CStandInEntry final : public IViewBoxItem {
  public:
@@ -150,36 +370,86 @@ class CStandInEntry final : public IViewBoxItem {
   u64 GetObjectId() override { return m_objectId; }
   int GetCount() override { return m_count; }
   int GetTypeId() override { return m_typeId; }
-  int Op4() override { return 0; }
-  int GetParam(int) override { return 0; }
-  int Op6(int) override { return 0; }
-  int IsDisabled() override { return 0; }
-  void Op8(int) override {}
-  int Op9() override { return 0; }
+  const char* GetName() override { return m_name.c_str(); }
+  int GetParam(int index) override;
+  const char* GetParamText(int index) override;
+  int IsLocked() override { return m_locked; }
+  int GetState() override { return m_state; }
+  IItemContainer* GetContainer() override;
   void Op10(int) override {}
   int GetCellIndex() override { return m_cell; }
   void Op12(int) override {}
-  int GetKind() override { return 1; }
+  int GetKind() override { return m_kind; }
 
   u64 m_objectId = ~u64(0);
   int m_count = 1;
   int m_typeId = 0;
   int m_cell = 0;
+  int m_kind = 1;
+  int m_locked = 0;
+  int m_state = 0;
+  std::string m_name;
+  std::map<int, int> m_params;
+  std::map<int, std::string> m_paramTexts;
+  CStandInContainer* m_pContainer = nullptr;
 };
 
+// A container tells every change to the windows attached to it (window event 0 with
+// the changed cells and their count) and to the update listeners registered for
+// message 1, kind 7, with it as source. Changes made while a window is told of one
+// wait for the next change.
 class CStandInContainer final : public IItemContainer {
  public:
+  // How the containers reach the host; set while a host is attached.
+  struct Notifier {
+    virtual void TellWindow(int wndId, const int* cells, int count) = 0;
+    virtual void TellWatchers(CStandInContainer* container) = 0;
+
+   protected:
+    ~Notifier() = default;
+  };
+  static Notifier* s_pNotifier;
+
+  explicit CStandInContainer(u32 id = 0) : m_id(id) {}
+  CStandInContainer(const CStandInContainer&) = delete;
+  CStandInContainer& operator=(const CStandInContainer&) = delete;
+
+  int AttachWindow(int wndId) override;
+  int DetachWindow(int wndId) override;
+  // Freed with the host: a window may still read a container it released.
+  void Release() override { m_released = true; }
   int GetCellCount() override { return int(m_cells.size()); }
   IViewBoxItem* GetItem(int cell) override;
+  IViewBoxItem* FindItem(u32 idLow, u32 idHigh) override;
+  int CanAccept(IViewBoxItem* item, int cell) override;
+  int PutItem(IViewBoxItem* item, int cell, int count) override;
+  int TakeAllFrom(IItemContainer* other) override;
+  u32 GetId() override { return m_id; }
   int GetItemCount() override;
+  void BeginUse() override { ++m_uses; }
+  void EndUse() override {
+    if (m_uses > 0) --m_uses;
+  }
+  void SetPairedContainer(IItemContainer* other) override { m_pPaired = other; }
+  IItemContainer* GetLinked() override { return m_pPaired; }
+  int GetWindowId() override { return m_windows.empty() ? 0 : m_windows.front(); }
   int Query(int a, int b) override;
 
   void Resize(int cells);
-  // Fills the cell (growing the container when needed); count 0 empties it.
+  // Fills the cell (growing the container when needed); count 0 empties it. Tells
+  // the change.
   CStandInEntry* Put(int cell, int typeId, int count, u64 objectId);
+  // The entry leaves its cell, whole or count of it; tells the change.
+  void Take(int cell, int count);
+  void Changed(const std::vector<int>& cells);
 
+  u32 m_id;
   std::vector<std::unique_ptr<CStandInEntry>> m_cells;
   std::map<std::pair<int, int>, int> m_queries;
+  std::vector<int> m_windows;  // attached, in order
+  int m_uses = 0;
+  IItemContainer* m_pPaired = nullptr;
+  bool m_released = false;  // the package service no longer hands it out
 };
 
 // ---- Data objects of IGameData::GetService ---------------------------------------------------
@@ -192,6 +462,27 @@ class CStandInSkillData final : public ISkillData {
   int GetFormSkillSwitch() override { return m_formSwitch; }
   int GetUsedCultivationLevels() override { return m_usedCultivation; }
   void GetSkillValueOverride(u16 skillId, int* found, int* value) override;
+  int GetAddedLevel(u16) override { return 0; }
+  int GetSubstituteSkill(int) override { return 0; }
+  int GetStartPage() override { return 0; }
+  int GetLevelIndex(int) override { return 0; }
+  void ConfirmSkill(int) override {}
+  void RefreshSkills() override {}
+  int GetSkillV2Level(int) override { return 0; }
+  int GetSkillV2ExtraLevel(int) override { return 0; }
+  int GetSkillV2Points() override { return 0; }
+  int GetSpentGeniusPoints() override { return 0; }
+  int CheckSkillV2Item(int) override { return 0; }
+  const char* GetCheckMessage() override { return ""; }
+  int CheckLearnSkillV2(int) override { return 0; }
+  int LearnSkillV2(int) override { return 0; }
+  int CanWashSkillV2() override { return 0; }
+  const u16* GetHigherSkillV2List(int, int* count) override {
+    if (count) *count = 0;
+    return nullptr;
+  }
+  int HasStateId(int) override { return 0; }
+  void Op44(int) override {}
 
   std::map<u16, int> m_levels;
   std::map<int, int> m_states;
@@ -205,19 +496,30 @@ class CStandInStateList final : public IStateList {
  public:
   int GetCount() override { return int(m_entries.size()); }
   const SStateEntry* GetEntry(int index) override;
+  int HasState(int stateId) override;
+  const char* GetName(int) override { return ""; }
+  const char* GetDesc(int) override { return ""; }
+  int Request(int, const u64*, int) override { return 0; }
   std::vector<SStateEntry> m_entries;
 };
 
 class CStandInEquipData final : public IEquipData {
  public:
+  IItemContainer* GetPackage() override { return &m_equipped; }
+  int GetOpenCellCount() override { return m_equipped.GetCellCount(); }
   IItemContainer* GetEquipped() override { return &m_equipped; }
   IItemContainer* GetContainer(int index) override;
+  IItemContainer* GetAvatarContainer(int key) override { return GetContainer(key); }
+  IChainInfo* GetChainInfo() override { return nullptr; }
   CStandInContainer m_equipped;
   std::map<int, CStandInContainer> m_containers;
 };
 
 class CStandInBagData final : public IBagData {
  public:
+  IItemContainer* GetPackage() override { return &m_mainBag; }
+  int GetOpenCellCount() override { return m_openCells < 0 ? m_mainBag.GetCellCount() : m_openCells; }
+  int m_openCells = -1;  // -1: every cell
   int GetItemCount(int itemTypeId) override;  // summed over the main bag
   int CountItems(u32 itemTypeId, int amount) override;
   IItemContainer* GetMainBag() override { return &m_mainBag; }
@@ -227,6 +529,11 @@ class CStandInBagData final : public IBagData {
 class CStandInHostility final : public IHostility {
  public:
   int QueryHostility(IGameObject* character) override;
+  int GetAreaKind() override { return m_areaKind; }
+  int GetPkMode() override { return m_pkMode; }
+  int NextPkMode() override { return m_pkMode; }
+  int m_areaKind = 0;
+  int m_pkMode = 0;
   std::set<u64> m_enemies;
 };
 
@@ -249,6 +556,8 @@ class CStandInCultivation final : public ICultivationData {
  public:
   int GetCamp() override { return m_camp; }
   int GetCultivationLevel() override { return m_level; }
+  int GetCultivationExp() override { return 0; }
+  const char* GetLevelText() override { return ""; }
   int m_camp = 0;
   int m_level = 0;
 };
@@ -259,6 +568,15 @@ class CStandInPetData final : public IPetData {
   IPetInfo* GetPetInfo(const SGuid* key) override;
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
   u64 GetSummonedPetId() override { return m_summoned; }
+  const SGuid* GetPetKeys(int* count) override;
+  const void* GetPet(const SGuid*) override { return nullptr; }
+  int Summon(int) override { return 0; }
+  int Recall() override { return 0; }
+  int Release(const SGuid*) override { return 0; }
+  void SetQuickSummonKey(const SGuid*) override {}
+  const SGuid* GetQuickSummonKey() override { return nullptr; }
+  IItemContainer* GetPetEquipment(const SGuid*) override { return nullptr; }
+  std::vector<SGuid> m_keys;
 
   CStandInPetInfo* AddPet(const SGuid& key);
 
@@ -273,6 +591,11 @@ class CStandInPetData final : public IPetData {
 
 class CStandInFeatureSwitch final : public IFeatureSwitch {
  public:
+  void RequestActorView(u32, u32) override {}
+  void SetTradeAllowed(int allowed) override { m_tradeAllowed = allowed; }
+  int m_tradeAllowed = 1;
+  void Op5() override {}
+  void Op6() override {}
   int IsEnabled(int feature) override { return m_enabled.count(feature) ? 1 : 0; }
   int IsStalling(u32 idLow, u32 idHigh) override;
   int GetPriceRate() override { return m_rate; }
@@ -287,14 +610,27 @@ class CStandInFeatureSwitch final : public IFeatureSwitch {
 class CStandInTeam final : public ITeamService {
  public:
   u32 GetLeaderId() override { return m_leaderId; }
+  void ShowActorMenu(const void*, const POINT*, int) override {}
+  int InvitePlayer(u32) override { return 0; }
+  u32 GetTeamId() override { return 0; }
+  const u32* GetMemberIds(int* count) override {
+    if (count) *count = 0;
+    return nullptr;
+  }
+  u64 GetMemberGuid(int) override { return 0; }
+  int IsMember(u32) override { return 0; }
+  void SetInviteAllowed(int) override {}
+  void OnLeaveGame() override {}
   u32 m_leaderId = 0;
 };
 
 // ---- The whole state ------------------------------------------------------------------------------
 
-class CStandInGameState {
+struct CStandInItemServices;
+
+class CStandInGameState : private CStandInContainer::Notifier {
  public:
-  CStandInGameState() = default;
+  CStandInGameState();
   CStandInGameState(const CStandInGameState&) = delete;
   CStandInGameState& operator=(const CStandInGameState&) = delete;
   ~CStandInGameState();
@@ -321,9 +657,15 @@ class CStandInGameState {
   CStandInCultivation m_cultivation;
   CStandInPetData m_pets;
   std::map<u64, std::unique_ptr<CStandInObject>> m_objects;
+  std::unique_ptr<CStandInItemServices> m_items;  // made by Attach
 
  private:
   void RegisterKeys();
+  void RegisterItemKeys();
+  // Window event 0 through the module's manager; update message 1, kind 7, through
+  // the registry.
+  void TellWindow(int wndId, const int* cells, int count) override;
+  void TellWatchers(CStandInContainer* container) override;
 
   CStandInHost* m_pHost = nullptr;
   std::vector<IBitmap*> m_icons;

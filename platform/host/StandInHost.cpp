@@ -59,8 +59,16 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_pDataCenter = nullptr;
   m_pSkillTable = nullptr;
   m_pMsgRegistry = &m_registry;
-  m_answers = {&m_sound, &m_messageCenter, &m_packetHub, &m_scriptCaller, &m_worldMap,
-               nullptr, nullptr, nullptr, nullptr};
+  m_registry.SetDefaultSource(static_cast<IGameData*>(&m_gameData));
+  m_answers.sound = &m_sound;
+  m_answers.messageCenter = &m_messageCenter;
+  m_answers.packetHub = &m_packetHub;
+  m_answers.scriptCaller = &m_scriptCaller;
+  m_answers.worldMap = &m_worldMap;
+  m_answers.featureSwitch = nullptr;
+  m_answers.launchInfo = nullptr;
+  m_answers.accountAuth = nullptr;
+  m_answers.team = nullptr;
 
   Win32_SetTickSource(&CStandInHost::OnTick, this);
   Win32_SetDebugSink(&CStandInHost::OnDebug, this);
@@ -216,6 +224,8 @@ void CStandInHost::AddStandardStateKeys() {
   AddStateKeyFamily("attr", [this](int n, const std::string& v) { return ReadInt(v, &m_gameData.m_attrs[n]); });
   AddStateKey("client.type", IntKey(&m_clientType));
   AddStateKey("zone.kind", IntKey(&m_zoneKind));
+  AddStateKey("zone.hundred", IntKey(&m_featureEnabled));
+  AddStateKey("zone.levellimit", IntKey(&m_zoneLevelLimit));
   AddStateKey("network.state", IntKey(&m_network.m_session.m_state));
   AddStateKey("movie", IntKey(&m_sound.m_movieAnswer));
   AddStateKey("autoplay", [this](const std::string& v) {

@@ -49,14 +49,26 @@ class CStandInHost final : public IGameHost {
   IMessageCenter* GetMessageCenter() override { return m_answers.messageCenter; }
   IPacketHub* GetPacketHub() override { return m_answers.packetHub; }
   IScriptCaller* GetScriptCaller() override { return m_answers.scriptCaller; }
-  IFeatureSwitch* GetFeatureSwitch() override { return m_answers.featureSwitch; }
+  IClickGuard* GetClickGuard() override { return m_answers.clickGuard; }
   IWorldMapService* GetWorldMapService() override { return m_answers.worldMap; }
   ILaunchInfo* GetLaunchInfo() override { return m_answers.launchInfo; }
+  IFeatureSwitch* GetFeatureSwitch() override { return m_answers.featureSwitch; }
   IAccountAuth* GetAccountAuth() override { return m_answers.accountAuth; }
   ITeamService* GetTeamService() override { return m_answers.team; }
   int GetClientType() override { return m_clientType; }
   int GetZoneKind() override { return m_zoneKind; }
   void SetMoviePlaying(int playing) override { m_moviePlaying = playing; }
+  int IsFeatureEnabled() override { return m_featureEnabled; }
+  int GetZoneLevelLimit() override { return m_zoneLevelLimit; }
+  IPackageService* GetPackageService() override { return m_answers.packages; }
+  IItemUseService* GetItemUseService() override { return m_answers.itemUse; }
+  ISkillSetService* GetSkillSetService() override { return m_answers.skillSets; }
+  ISkillText* GetSkillText() override { return m_answers.skillText; }
+  IWordFilter* GetWordFilter() override { return m_answers.wordFilter; }
+  IBattleTeamService* GetBattleTeamService() override { return m_answers.battleTeam; }
+  IClientHelper* GetClientHelper() override { return m_answers.clientHelper; }
+  ISkillModifier* GetSkillModifier() override { return m_answers.skillModifier; }
+  IMountService* GetMountService() override { return m_answers.mounts; }
 
   // ---- the module ------------------------------------------------------------------
   // The started module's manager goes into m_pVaskel behind a recording pass-through.
@@ -110,11 +122,24 @@ class CStandInHost final : public IGameHost {
     ILaunchInfo* launchInfo;
     IAccountAuth* accountAuth;
     ITeamService* team;
+    // Set by the game state (item side) or not stood in yet (null).
+    IClickGuard* clickGuard = nullptr;
+    IPackageService* packages = nullptr;
+    IItemUseService* itemUse = nullptr;
+    ISkillSetService* skillSets = nullptr;
+    ISkillText* skillText = nullptr;
+    IWordFilter* wordFilter = nullptr;
+    IBattleTeamService* battleTeam = nullptr;
+    IClientHelper* clientHelper = nullptr;
+    ISkillModifier* skillModifier = nullptr;
+    IMountService* mounts = nullptr;
   } m_answers;
 
   int m_clientType = 0;  // 1: the 800x600 layout
   int m_zoneKind = 0;
   int m_moviePlaying = 0;
+  int m_featureEnabled = 0;  // 1: a hundred-level zone
+  int m_zoneLevelLimit = 0;
 
  private:
   struct PostedMessage {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/GameHost.h"
 #include "platform/host/StandInGameData.h"
@@ -10,8 +11,13 @@
 class CStandInObjectTable final : public IObjectTable {
  public:
   IGameObject* Find(u32 low, u32 high) override;
+  // In id order.
+  IGameObject* const* GetObjects(int* count) override;
 
   std::map<u64, IGameObject*> m_objects;
+
+ private:
+  std::vector<IGameObject*> m_list;
 };
 
 class CStandInObjects final : public IObjectService {

@@ -16,14 +16,28 @@ int CStandInPacketHub::RemovePacketListener(IPacketListener* l, int channel, int
   }) ? 1 : 0;
 }
 
-int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes) {
+int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel) {
   // Copied into u16 storage: listeners read the packet as an array of u16.
   std::vector<u16> packet((bytes.size() + 1) / 2 + 1, 0);
   if (!bytes.empty()) memcpy(packet.data(), bytes.data(), bytes.size());
-  const int sub = bytes.size() >= 2 ? packet[0] : -1;
+  const int sub = subChannel ? subChannel : bytes.size() >= 2 ? packet[0] : -1;
   return m_entries.Deliver(
       [&](const Entry& e) { return e.channel == channel && (e.subChannel == 0 || e.subChannel == sub); },
       [&](const Entry& e) { e.listener->OnPacket(packet.data(), int(bytes.size())); });
+}
+
+int CStandInPacketHub::Relay(int kind, const void* data, int size) {
+  if (size < 0 || (size > 0 && !data)) return 0;
+  const u8* p = static_cast<const u8*>(data);
+  m_relayed.push_back({kind, std::vector<u8>(p, p + size)});
+  return 1;
+}
+
+int CStandInPacketHub::StartAutoPlay(int mode) {
+  if (!m_autoPlayReady || mode < 0 || mode > 2) return 0;
+  m_autoPlayOn = 1;
+  m_autoPlayMode = mode;
+  return 1;
 }
 
 int CStandInPacketHub::CountListeners() const { return m_entries.Count(); }

@@ -16,15 +16,28 @@ class CStandInPacketHub final : public IPacketHub {
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
+  // Kept in m_relayed, in order.
+  int Relay(int kind, const void* data, int size) override;
+  // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
+  int StartAutoPlay(int mode) override;
+  void StopAutoPlay() override;
   int IsAutoPlayOn() override { return m_autoPlayOn; }
   int GetAutoPlayMode() override { return m_autoPlayMode; }
-  void StopAutoPlay() override;
+  int IsAutoPlayReady() override { return m_autoPlayReady; }
+
+  struct Relayed {
+    int kind;
+    std::vector<u8> bytes;
+  };
+  std::vector<Relayed> m_relayed;
+  int m_autoPlayReady = 1;
 
   // What a test or scenario makes the client run; a mode below 0 switches it off.
   void SetAutoPlay(int mode);
 
-  // The answer is how many listeners were called.
-  int DeliverPacket(int channel, const std::vector<u8>& bytes);
+  // The answer is how many listeners were called. A sub-channel given (not 0) is the
+  // one the packet goes to whatever its first bytes hold.
+  int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
   int CountListeners() const;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "platform/host/NullServices.h"
 
-class CStandInResourceFactory final : public IResourceFactory {
+class CStandInResourceFactory final : public CNullResourceFactory {
  public:
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
@@ -20,7 +21,7 @@ class CStandInResourceFactory final : public IResourceFactory {
   // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0".
   void ResetModel(int view) override;
   void SetModelBody(int view, int body) override;
-  void SetModelPart(int view, int part, u32 model, int extra, int flags) override;
+  void SetModelPart(int view, int part, int model, int extra, int flags) override;
   void SetModelDirection(int view, int direction) override;
   void RenderModel(int view, ICanvas* canvas, const POINT* at, int flags) override;
   std::vector<std::string> m_modelCalls;

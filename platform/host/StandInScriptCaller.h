@@ -8,6 +8,7 @@ class CStandInScriptCaller final : public IScriptCaller {
  public:
   explicit CStandInScriptCaller(CTrace* trace) : m_pTrace(trace) {}
   int CallScript(const char* text) override;
+  int Command(int, int) override { return 0; }
 
  private:
   CTrace* m_pTrace;

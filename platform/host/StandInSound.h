@@ -16,6 +16,20 @@ class CStandInSound final : public ISoundService {
   // Answers m_movieAnswer; the path is kept while the movie "plays".
   int PlayMovie(const char* path) override;
   void StopMovie() override { m_movie.clear(); }
+  void SetEnvirSoundPos(const POINT*) override {}
+  void PlayMapSound(int soundId) override { m_mapSound = soundId; }
+  void SetSoundVolume(int volume) override { m_soundVolume = volume; }
+  void SetMusicVolume(int volume) override { m_musicVolume = volume; }
+  void SetMusicMute(int mute) override { m_musicMute = mute; }
+  void SetSoundMute(int mute) override { m_soundMute = mute; }
+  void SetMusicLoop(int loop) override { m_musicLoop = loop; }
+
+  int m_mapSound = 0;
+  int m_soundVolume = 100;
+  int m_musicVolume = 100;
+  int m_musicMute = 0;
+  int m_soundMute = 0;
+  int m_musicLoop = 0;
 
   int m_movieAnswer = 0;
   std::string m_movie;

@@ -1,5 +1,7 @@
 #include "platform/host/StandInTimers.h"
 
+#include "platform/win32/Win32Host.h"
+
 namespace {
 
 std::string TimerText(int id, int interval, const std::string& name) {
@@ -48,6 +50,7 @@ void CStandInTimers::Advance(uint32_t ms) {
     if (next < 0) break;
     Timer& t = m_timers[size_t(next)];
     m_now = t.due;
+    Win32_ClockAdvanced();
     // Rescheduled before the call: OnTimer may restart or kill this very timer.
     t.due += uint64_t(t.interval);
     int id = t.id;
@@ -55,6 +58,8 @@ void CStandInTimers::Advance(uint32_t ms) {
     callback->OnTimer(id);
   }
   m_now = end;
+  // Threads sleeping or waiting on the clock look again.
+  Win32_ClockAdvanced();
 }
 
 bool CStandInTimers::IsRunning(int timerId, ITimerCallback* callback) const { return Find(timerId, callback) >= 0; }

@@ -27,7 +27,9 @@ class ORLITH_API XAnimate : public XWindow, public ITimerCallback {
   void SetFrames(IBitmap* strip);  // takes over the caller's image reference
   IBitmap* GetFrames() const { return m_pFrames; }
 
+  // "file"; without "frame", a strip of square frames counts width / height of them.
   BOOL LoadAllImage() override;
+  const std::string& GetImagePath() const override;  // the strip's
   void ReleaseAllImage() override;
   void OnEraseBkgnd(ICanvas* canvas) override;
   void OnTimer(int timerId) override;

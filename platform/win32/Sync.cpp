@@ -9,8 +9,11 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/Win32.h"
+#include "platform/win32/Win32Host.h"
 #include "platform/win32/Win32Internal.h"
 
 namespace {
@@ -23,7 +26,14 @@ struct Object {
   DWORD exitCode = STILL_ACTIVE;
   // The open handle, waits in progress and a running thread each hold one.
   int refs = 1;
+  // Threads: suspensions, an asked end, and the calls queued for alertable waits.
+  int suspended = 0;
+  bool terminated = false;
+  std::vector<std::pair<PAPCFUNC, uintptr_t>> queued;
 };
+
+// Thrown at a thread's next wait after TerminateThread; caught where the thread began.
+struct ThreadEnd {};
 
 struct State {
   std::mutex lock;
@@ -54,6 +64,35 @@ HANDLE Register(Object* o) {
 
 std::atomic<DWORD> g_nextThreadId{1};
 thread_local DWORD t_threadId = 0;
+thread_local Object* t_self = nullptr;  // the calling thread's object, once it has one
+
+// The calling thread's object, made for a thread this layer did not start (the
+// program's own); never closed. Under the lock.
+Object* Self() {
+  if (!t_self) {
+    t_self = new Object;
+    t_self->kind = Object::kThread;
+    S().open.insert(t_self);
+  }
+  return t_self;
+}
+
+// GetCurrentThread's answer, as on Windows: a pseudo handle meaning the caller.
+HANDLE const kCurrentThread = reinterpret_cast<HANDLE>(intptr_t(-2));
+
+Object* FindThread(HANDLE h) {
+  Object* o = h == kCurrentThread ? Self() : Find(h);
+  return o && o->kind == Object::kThread ? o : nullptr;
+}
+
+// A thread's place to stop: it ends when it was terminated and waits while suspended.
+// Under the lock.
+void SafePoint(std::unique_lock<std::mutex>& hold) {
+  Object* self = t_self;
+  if (!self) return;
+  while (!self->terminated && self->suspended > 0) S().changed.wait(hold);
+  if (self->terminated) throw ThreadEnd{};
+}
 
 pthread_mutex_t* Mutex(CRITICAL_SECTION* cs) {
   static_assert(sizeof(pthread_mutex_t) <= sizeof(cs->opaque) && alignof(pthread_mutex_t) <= 8);
@@ -113,21 +152,72 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
   return WaitForMultipleObjectsEx(count, handles, waitAll, ms, FALSE);
 }
 
-// Nothing queues calls to a thread here, so an alertable wait is an ordinary one.
-DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL) {
-  if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || !handles) return WAIT_FAILED;
+// The time a wait may last, on the host's clock while it steers one.
+class Deadline {
+ public:
+  // The thread that moves the host's clock would wait for itself on it: it waits in
+  // real time, as it did before the host steered the clock.
+  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock() && !win32::OnClockThread()) {
+    if (m_virtual)
+      m_startTick = GetTickCount();
+    else
+      m_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  }
+  bool Passed() const {
+    if (m_ms == INFINITE) return false;
+    if (!m_virtual) return std::chrono::steady_clock::now() >= m_end;
+    return GetTickCount() - m_startTick >= m_ms;
+  }
+  // Until something changes: a signal, the host's clock, a suspension or an end.
+  void Wait(std::unique_lock<std::mutex>& hold) const {
+    if (m_ms == INFINITE || m_virtual)
+      S().changed.wait(hold);
+    else
+      S().changed.wait_until(hold, m_end);
+  }
+
+ private:
+  DWORD m_ms;
+  bool m_virtual;
+  DWORD m_startTick = 0;
+  std::chrono::steady_clock::time_point m_end;
+};
+
+// Runs the calls queued for the calling thread, unlocked; whether there were any.
+static bool RunQueued(std::unique_lock<std::mutex>& hold) {
+  Object* self = t_self;
+  if (!self || self->queued.empty()) return false;
+  std::vector<std::pair<PAPCFUNC, uintptr_t>> calls;
+  calls.swap(self->queued);
+  hold.unlock();
+  for (auto& [fn, param] : calls) fn(param);
+  hold.lock();
+  return true;
+}
+
+// Waits on the handles; with none, only for the time or a queued call (SleepEx).
+static DWORD Wait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL alertable) {
+  if (count > MAXIMUM_WAIT_OBJECTS || (count && !handles)) return WAIT_FAILED;
   std::unique_lock<std::mutex> hold(S().lock);
   Object* objects[MAXIMUM_WAIT_OBJECTS];
   for (DWORD i = 0; i < count; ++i) {
-    objects[i] = Find(handles[i]);
+    objects[i] = handles[i] == kCurrentThread ? Self() : Find(handles[i]);
     if (!objects[i]) return WAIT_FAILED;
   }
   // Held so that a handle closed by another thread during the wait stays valid here.
   for (DWORD i = 0; i < count; ++i) ++objects[i]->refs;
+  struct Unhold {
+    Object** objects;
+    DWORD count;
+    ~Unhold() {
+      for (DWORD i = 0; i < count; ++i) Release(objects[i]);
+    }
+  } unhold{objects, count};
   auto consume = [](Object* o) {
     if (o->autoReset) o->signalled = false;
   };
   auto ready = [&]() -> DWORD {
+    if (count == 0) return WAIT_TIMEOUT;
     if (waitAll) {
       for (DWORD i = 0; i < count; ++i)
         if (!objects[i]->signalled) return WAIT_TIMEOUT;
@@ -142,18 +232,74 @@ DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll,
     }
     return WAIT_TIMEOUT;
   };
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  DWORD result;
-  while ((result = ready()) == WAIT_TIMEOUT) {
-    if (ms == INFINITE) {
-      S().changed.wait(hold);
-    } else if (S().changed.wait_until(hold, deadline) == std::cv_status::timeout) {
-      result = ready();
-      break;
-    }
+  Deadline deadline(ms);
+  for (;;) {
+    SafePoint(hold);
+    if (alertable && RunQueued(hold)) return WAIT_IO_COMPLETION;
+    DWORD result = ready();
+    if (result != WAIT_TIMEOUT || deadline.Passed()) return result;
+    deadline.Wait(hold);
   }
-  for (DWORD i = 0; i < count; ++i) Release(objects[i]);
-  return result;
+}
+
+DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL alertable) {
+  return count == 0 ? WAIT_FAILED : Wait(count, handles, waitAll, ms, alertable);
+}
+
+DWORD SleepEx(DWORD ms, BOOL alertable) {
+  DWORD result = Wait(0, nullptr, FALSE, ms, alertable);
+  return result == WAIT_IO_COMPLETION ? result : 0;
+}
+
+void Sleep(DWORD ms) {
+  if (ms == 0 && !t_self) {
+    std::this_thread::yield();
+    return;
+  }
+  SleepEx(ms, FALSE);
+}
+
+void Win32_ClockAdvanced() {
+  std::lock_guard<std::mutex> hold(S().lock);
+  S().changed.notify_all();
+}
+
+HANDLE GetCurrentThread() { return kCurrentThread; }
+
+DWORD SuspendThread(HANDLE thread) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o || o->signalled) return DWORD(-1);
+  return DWORD(o->suspended++);
+}
+
+DWORD ResumeThread(HANDLE thread) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o) return DWORD(-1);
+  int before = o->suspended;
+  if (o->suspended > 0 && --o->suspended == 0) S().changed.notify_all();
+  return DWORD(before);
+}
+
+BOOL TerminateThread(HANDLE thread, DWORD code) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o || o->signalled) return FALSE;
+  o->terminated = true;
+  o->exitCode = code;
+  o->signalled = true;
+  S().changed.notify_all();
+  return TRUE;
+}
+
+DWORD QueueUserAPC(PAPCFUNC fn, HANDLE thread, uintptr_t param) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!fn || !o || o->signalled) return 0;
+  o->queued.emplace_back(fn, param);
+  S().changed.notify_all();
+  return 1;
 }
 
 // The stack size and creation flags are not honoured: threads start at once.
@@ -168,11 +314,19 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
   try {
     std::thread([o, id, start, param] {
       t_threadId = id;
-      DWORD code = start(param);
+      t_self = o;
+      DWORD code = 0;
+      bool ended = false;
+      try {
+        code = start(param);
+      } catch (const ThreadEnd&) {
+        ended = true;
+      }
       std::lock_guard<std::mutex> hold(S().lock);
-      o->exitCode = code;
+      if (!ended && !o->terminated) o->exitCode = code;
       o->signalled = true;
       S().changed.notify_all();
+      t_self = nullptr;
       Release(o);
     }).detach();
   } catch (...) {
@@ -187,7 +341,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
 
 BOOL GetExitCodeThread(HANDLE thread, DWORD* code) {
   std::lock_guard<std::mutex> hold(S().lock);
-  Object* o = Find(thread);
+  Object* o = thread == kCurrentThread ? Self() : Find(thread);
   if (!o || o->kind == Object::kEvent || !code) return FALSE;
   *code = o->exitCode;
   return TRUE;

@@ -14,6 +14,7 @@
 #include "core/EquipOccpVaskel.h"
 #include "core/Utility.h"
 #include "maps/PowerRecords.h"
+#include "platform/host/NullServices.h"
 #include "platform/orlith/XButton.h"
 #include "tests/core/ServicesFixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(HelperTest, PriceRatesDivideBeforeTheyMultiply) {
 }
 
 // Game data that keeps the size each posted text came with.
-class SizeProbe final : public IGameData {
+class SizeProbe final : public CNullGameData {
  public:
   int PostMsg(int msg, const char* text, int size) override {
     posts.push_back(std::to_string(msg) + " " + std::to_string(size) + " " +
@@ -143,13 +144,6 @@ class SizeProbe final : public IGameData {
     return 1;
   }
   int GetAttr(int id) override { return id == 1083 ? lockFlags : 0; }
-  IDataObject* GetService(int) override { return nullptr; }
-  u32 GetPlayerId() override { return 0; }
-  u64 GetPlayerGuid() override { return 0; }
-  const char* GetPlayerName() override { return ""; }
-  int GetMapId() override { return 0; }
-  int HasSummonedSoul() override { return 0; }
-  int GetCharacterNumber() override { return 0; }
 
   int lockFlags = 0;
   std::vector<std::string> posts;
@@ -367,7 +361,7 @@ TEST_F(HelperTest, SetsCountTheEquippedPiecesOfTheSuit) {
 }
 
 // Icon resources by id, counting what it is asked; it owns the resources it hands out.
-class CountingFactory final : public IResourceFactory {
+class CountingFactory final : public CNullResourceFactory {
  public:
   class Resource final : public IResource {
    public:
@@ -385,12 +379,6 @@ class CountingFactory final : public IResourceFactory {
     made.push_back(std::make_unique<Resource>(it->second));
     return made.back().get();
   }
-  void Op11() override {}
-  void ResetModel(int) override {}
-  void SetModelBody(int, int) override {}
-  void SetModelPart(int, int, u32, int, int) override {}
-  void SetModelDirection(int, int) override {}
-  void RenderModel(int, ICanvas*, const POINT*, int) override {}
 
   std::map<int, IBitmap*> images;
   std::vector<std::string> asked;

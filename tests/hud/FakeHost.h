@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "platform/host/NullServices.h"
 #include "tests/support/NullVaskel.h"
 #include "core/HostPtr.h"
 
@@ -24,16 +25,9 @@ struct FakeLogger : ILogger {
   std::vector<std::string> lines;
 };
 
-struct FakeGameData : IGameData {
-  int PostMsg(int, const char*, int) override { return 0; }
-  int GetAttr(int) override { return 0; }
-  IDataObject* GetService(int) override { return nullptr; }
-  u32 GetPlayerId() override { return 0; }
-  u64 GetPlayerGuid() override { return 0; }
+struct FakeGameData : CNullGameData {
   const char* GetPlayerName() override { return playerName.c_str(); }
-  int GetMapId() override { return 0; }
   int HasSummonedSoul() override { return soulOut; }
-  int GetCharacterNumber() override { return 0; }
   std::string playerName;
   int soulOut = 0;
 };
@@ -69,8 +63,11 @@ struct FakePacketHub : IPacketHub {
     return 1;
   }
   void EnableChannels(int) override {}
+  int Relay(int, const void*, int) override { return 0; }
+  int StartAutoPlay(int) override { return 0; }
   int IsAutoPlayOn() override { return autoPlayOn; }
   int GetAutoPlayMode() override { return autoPlayMode; }
+  int IsAutoPlayReady() override { return 0; }
   void StopAutoPlay() override {
     autoPlayOn = 0;
     ++stops;
@@ -138,6 +135,18 @@ class FakeHost : public IGameHost {
   int GetClientType() override { return 1; }
   int GetZoneKind() override { return 0; }
   void SetMoviePlaying(int) override {}
+  IClickGuard* GetClickGuard() override { return nullptr; }
+  int IsFeatureEnabled() override { return 0; }
+  int GetZoneLevelLimit() override { return 0; }
+  IPackageService* GetPackageService() override { return nullptr; }
+  IItemUseService* GetItemUseService() override { return nullptr; }
+  ISkillSetService* GetSkillSetService() override { return nullptr; }
+  ISkillText* GetSkillText() override { return nullptr; }
+  IWordFilter* GetWordFilter() override { return nullptr; }
+  IBattleTeamService* GetBattleTeamService() override { return nullptr; }
+  IClientHelper* GetClientHelper() override { return nullptr; }
+  ISkillModifier* GetSkillModifier() override { return nullptr; }
+  IMountService* GetMountService() override { return nullptr; }
 
   // The text of a file under Data/Scp; empty when it does not exist.
   std::string ReadScpFile(const char* name) const {

@@ -68,6 +68,8 @@ TEST_F(ActorCreateTest, ChecksStopAtTheFirstThatFails) {
 }
 
 TEST_F(ActorCreateTest, TheLastPortraitPreviewsAnArcherAndIsCreated) {
+  SetDefaultPart(5, 10, 2, 50102);
+  SetDefaultPart(5, 1, 2, 50012);
   std::vector<std::string>& calls = m_host->m_resFactory.m_modelCalls;
   calls.clear();
   Click("82/16");

@@ -138,6 +138,7 @@ TEST_F(ActorSelectTest, PreviewsUseOwnModelsOrTheProfessionDefaults) {
   a.partModels[5] = 0xFFFFFFFF;
   a.partExtras[6] = 0xFFFFFFFF;
   a.partModels[6] = 77;
+  SetDefaultPart(2, 5, 1, 20051);
   std::vector<std::string>& calls = m_host->m_resFactory.m_modelCalls;
   calls.clear();
   SendList({a});

@@ -65,4 +65,10 @@ class Login2Test : public ModuleTest {
   void Hide(int wndId) { m_vaskel->ShowWnd(wndId, 0); }
   void Listen(int wndId, int eventId, CNoticeRecorder* r) { ASSERT_TRUE(m_vaskel->AddListener(wndId, eventId, r)); }
   void Advance(uint32_t ms) { m_host->m_timers.Advance(ms); }
+  // The data centre's default model of a profession's part for a body.
+  void SetDefaultPart(int profession, int part, int body, int32_t model) {
+    std::vector<u8> bytes(sizeof model);
+    memcpy(bytes.data(), &model, sizeof model);
+    m_host->m_gameState.m_dataCenter.m_records.Set("GetDefaultPartModel", {profession, part, body}, bytes);
+  }
 };

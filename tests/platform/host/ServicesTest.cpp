@@ -73,7 +73,7 @@ TEST_F(HostTest, SystemMessageReadsNoFurtherThanItsSizeAndStopsAtZero) {
   host.m_trace.Clear();
   const char move[4] = {2, 0, 0, 0};
   host.m_pGameData->PostMsg(0x402C, move, 4);
-  EXPECT_THAT(Lines(), IsEmpty()) << "only 0x403E is a system message";
+  EXPECT_THAT(Lines(), ElementsAre("gamemsg 16428 02000000")) << "only 0x403E is a system message";
   ASSERT_EQ(host.m_gameData.m_posted.size(), 1u);
   EXPECT_EQ(host.m_gameData.m_posted[0].msg, 0x402C);
   EXPECT_EQ(host.m_gameData.m_posted[0].bytes, std::vector<u8>({2, 0, 0, 0}));
@@ -98,7 +98,7 @@ TEST_F(HostTest, ServicesRecordWhatThePlayerWouldSeeAndHear) {
   host.m_pLogger->AddLine("[Vaskel]: Create Vaskel end.\r\n", 0xFF0000, 9, 0, 1, 1);
   EXPECT_EQ(host.GetSoundService()->PlayMovie("Data\\MultiMedia\\MOVIE\\LOGO.MP4"), 0) << "no movies by default";
   EXPECT_THAT(Lines(), ElementsAre("script npc.talk(3)", "sound 565", "msgbox 正在保存人物数据", "sysmsg 公告",
-                                   "log [Vaskel]: Create Vaskel end."));
+                                   "channel 3 公告", "log [Vaskel]: Create Vaskel end."));
 }
 
 TEST_F(HostTest, AutoPlayIsSetByStateAndItsStopRecorded) {

@@ -1,0 +1,43 @@
+// What every host interface header needs: the fixed-width types, the visibility of
+// the interfaces, and the names the families use of one another.
+#pragma once
+
+#include <cstdint>
+
+#include "core/LibraryHolder.h"
+#include "platform/basalt/Logger.h"
+#include "platform/orlith/TimeAxis.h"
+#include "platform/win32/Win32.h"
+
+#define HOST_INTERFACE struct __attribute__((visibility("default")))
+
+typedef uint8_t u8;
+typedef uint16_t u16;
+typedef uint32_t u32;
+typedef int32_t i32;
+typedef uint64_t u64;
+
+struct ICanvas;
+struct ITTFont;
+struct IBitmap;
+struct IResMgr;
+class XWindow;
+class CPlayerLeadBubbleWnd;
+struct SGuid;
+
+struct IGameObject;
+struct IViewBoxItem;
+struct IItemContainer;
+struct ITable;
+struct IWorkSkill;
+struct IWorkSkillChecker;
+struct IMountData;
+struct IGameModel;
+
+// A map position as the host packs it: x in the low 16 bits, y in the high 16, both
+// signed cells.
+struct SHostPos {
+  int16_t x;
+  int16_t y;
+};
+static_assert(sizeof(SHostPos) == 4, "host position layout");

@@ -1,0 +1,303 @@
+// The host's static records: the data centre (items, equipment, actors, maps,
+// skills of pets, souls, mounts …) and the client helper (work skills, refine and
+// compose recipes, equipment craft). Records are the host's; callers copy what they
+// read, as the host may reuse one buffer on the next lookup. Offsets are fixed: the
+// records are exchanged as bytes. Records no caller reads by field are byte blocks.
+#pragma once
+
+#include "core/host/HostTypes.h"
+
+struct IWorkSkillChecker;
+
+// Item definition (IDataCenter::GetItemDef); never null, id 0 or another id when unknown.
+struct SItemDef {
+  i32 id;
+  char name[32];
+  i32 quality;
+  i32 mainType;  // 1 equipment, 2 usable goods, 3 other goods
+  i32 subType;
+  i32 reserved12[2];
+  i32 level;  // required level minus one
+  i32 reserved15;
+  i32 maxStack;
+  i32 reserved17;
+  i32 price;
+  i32 reserved19;
+  i32 grade;
+  i32 reserved21;
+  i32 bindOnPick;
+  i32 bindOnUse;
+  i32 flag;
+  char desc[512];
+  u32 iconId;
+  i32 reserved154[8];
+  i32 advanceLevel;
+};
+static_assert(sizeof(SItemDef) == 652 && __builtin_offsetof(SItemDef, mainType) == 40 &&
+                  __builtin_offsetof(SItemDef, desc) == 100 && __builtin_offsetof(SItemDef, iconId) == 612,
+              "item definition layout");
+
+// Equipment definition (IDataCenter::GetEquipDef); never null. Its head repeats SItemDef's fields.
+struct SEquipDef {
+  i32 id;
+  char name[32];
+  i32 quality;
+  i32 mainType;
+  i32 subType;
+  i32 reserved12;
+  i32 classReq;
+  i32 level;
+  i32 weight;
+  i32 reserved16;
+  i32 repairPrice;
+  i32 price;
+  i32 unique;
+  i32 grade;
+  i32 reserved21;
+  i32 bindOnPick;
+  i32 bindOnUse;
+  i32 reserved24;
+  char desc[512];
+  i32 reserved153[12];
+  i32 position;
+  i32 reserved166[83];
+  i32 suitId;  // the set the piece belongs to; 0 none
+  i32 levelCap;
+  i32 value;
+  i32 reserved252;
+  i32 officialReq;  // required official value; 0 none
+  i32 skillSet;
+};
+static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, position) == 660 &&
+                  __builtin_offsetof(SEquipDef, suitId) == 996 && __builtin_offsetof(SEquipDef, officialReq) == 1012,
+              "equipment definition layout");
+
+// Actor template (IDataCenter::GetActorDef); null when unknown.
+struct SActorDef {
+  char name[32];
+  u32 id;
+  i32 reserved9[3];
+  u32 category;  // 2, 3, 4 pets; 6, 7 summoned creatures
+  i32 reserved13[38];
+  u32 ownership;
+  i32 reserved52[12];
+};
+static_assert(sizeof(SActorDef) == 256 && __builtin_offsetof(SActorDef, category) == 48 &&
+                  __builtin_offsetof(SActorDef, ownership) == 204,
+              "actor definition layout");
+
+// Pet skill definition (IDataCenter::GetPetSkillDef); null when unknown.
+struct SPetSkillDef {
+  i32 id;
+  i32 skillId;  // the skill table's id
+  i32 reserved2[9];
+  u8 kind;  // 0 passive, 1..3 active, 4..7 manual
+  u8 reserved45[3];
+  i32 reserved12[17];
+  u32 iconId;
+  i32 reserved30[2];
+};
+static_assert(sizeof(SPetSkillDef) == 128 && __builtin_offsetof(SPetSkillDef, kind) == 44 &&
+                  __builtin_offsetof(SPetSkillDef, iconId) == 116,
+              "pet skill definition layout");
+
+// Power record by the state of a power (IDataCenter::GetPowerDef); null when unknown.
+struct SPowerDef {
+  i32 state;
+  i32 value1;
+  i32 value2;
+  i32 reserved;
+};
+static_assert(sizeof(SPowerDef) == 16, "power record layout");
+
+// A row of a recover-item list, a fight-skill list or a protect list: the value first.
+struct SOptionDef {
+  u32 value;
+  char name[28];
+};
+static_assert(sizeof(SOptionDef) == 32, "option record layout");
+
+struct SFightSkillDef {
+  u32 id;
+  char name[32];
+};
+static_assert(sizeof(SFightSkillDef) == 36, "fight skill record layout");
+
+HOST_INTERFACE ISkillQualityTable {
+  virtual const void* GetItemRecord(int row) = 0;
+  virtual int GetQualityRate(int row, int quality) = 0;
+  virtual const void* GetAttrDef(int id) = 0;
+  virtual const void* GetNatalDef(int id) = 0;
+  virtual const void* GetSkillBookDef(int id) = 0;
+
+ protected:
+  ~ISkillQualityTable() = default;
+};
+
+HOST_INTERFACE IEudemonTable {
+  virtual const void* GetAttrDef(int id) = 0;
+  virtual const void* GetSkillDef(int id) = 0;
+  virtual const void* GetLevelDef(int level) = 0;
+  virtual const void* GetStarRingDef(int ring) = 0;
+  virtual int GetComprehendGoldCost(int tier) = 0;
+  virtual int GetComprehendSilverCost(int tier) = 0;
+
+ protected:
+  ~IEudemonTable() = default;
+};
+
+// A territory (IDataCenter::GetTerritoryDef): names, the power level, the city's
+// position and the two sides.
+struct STerritoryDef {
+  i32 id;
+  char name[32];
+  i32 powerLevel;
+  char text[128];
+  char desc[128];
+  i32 x;
+  i32 y;
+  u8 sideBlocks[2][32];
+  i32 sideEntry[2];
+};
+static_assert(sizeof(STerritoryDef) == 376 && __builtin_offsetof(STerritoryDef, powerLevel) == 36 &&
+                  __builtin_offsetof(STerritoryDef, x) == 296 && __builtin_offsetof(STerritoryDef, sideBlocks) == 304 &&
+                  __builtin_offsetof(STerritoryDef, sideEntry) == 368,
+              "territory record layout");
+
+// Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
+HOST_INTERFACE IDataCenter {
+  virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
+  virtual const SEquipDef* GetEquipDef(int itemTypeId, int variant) = 0;
+  virtual const SActorDef* GetActorDef(int templateId) = 0;
+  virtual const SPetSkillDef* GetPetSkillDef(int petSkillId) = 0;
+  virtual const SPowerDef* GetPowerDef(int state) = 0;
+  virtual u32 GetLevelExpDef(int level) = 0;  // the experience that fills the level
+
+  // Items and equipment.
+  virtual const void* GetUseItemDef(int itemTypeId) = 0;  // 1184 bytes
+  virtual const void* GetRecipeDef(int recipeKey) = 0;    // 3508 bytes
+  virtual const void* GetGrowthDef(int key) = 0;
+  virtual const void* GetInscribeDef(int contentId) = 0;  // dword 0: the stone's item type
+  virtual const void* GetAdvanceLevelDef(int level) = 0;
+  virtual const void* GetSealRefineBonus(int key) = 0;
+  virtual const void* GetSealInscriptionDef(int kind, int id) = 0;
+  virtual const void* GetSuitDef(int suitId) = 0;
+  virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
+  virtual const void* GetBlessingSkillDef(int id) = 0;
+  virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // first u32: the result
+  virtual int GetItemSound(int itemTypeId, int action) = 0;    // 0 pick, 1 use, 3 drop
+  virtual int MapAvatarItem(int itemTypeId, int cls, int* out) = 0;
+  virtual int GetDefaultPartModel(int profession, int part, int body) = 0;
+  virtual int GetPropertyItemCount(const u16* codes, int count) = 0;
+  virtual const char* GetClassName(int cls) = 0;
+  virtual const void* GetInlayFeeDef(int keyKind, int key) = 0;             // dword 0 item type, 5 fee
+  virtual const void* GetChopRefineDef(int profession, int sealLevel) = 0;
+  virtual const void* GetTemperDef(int key, int attrId) = 0;
+  virtual const void* GetRepairDef(int repairKey) = 0;                      // dword 1: price a point
+  virtual float GetLevelRatio(int level) = 0;
+  virtual const void* GetSmeltDef(int itemTypeId) = 0;
+  virtual const void* GetEngraveLuckDef(int subType, int key, int level) = 0;
+
+  // Experience.
+  virtual u32 GetLevelUpExp(int level) = 0;
+  virtual u32 GetAdvanceExp(int level) = 0;
+  virtual u32 GetAdvancedLevelExp(int level) = 0;
+
+  // Maps, territories and camps.
+  virtual const void* GetMapDef(int mapId) = 0;  // name text at byte 12, sound id at 2148
+  virtual const void* GetTerritoryDef(int cityId) = 0;
+  virtual const void* GetCultivationDef(int level, int camp) = 0;  // 15 i32
+
+  // Souls, pets and mounts.
+  virtual const void* GetSoulAdvanceDef(int kind, int rank) = 0;  // rank u32 at 0, name at 8
+  virtual u32 GetSoulAdvanceExp(int rank) = 0;
+  virtual const void* GetSoulLevelDef(int level, int kind) = 0;
+  virtual int GetSoulExtraPropA(const void* record, int* buffer, int value) = 0;
+  virtual int GetSoulExtraPropB(const void* record, int* buffer, int count) = 0;
+  virtual int GetSoulExtraPropC(u8 stage) = 0;
+  virtual int IsPetSkillForbidden(const void* gameData, int kind) = 0;
+  virtual int GetNeiDanRecord(int type, int score, void* out) = 0;
+  virtual int GetNeiDanDef(int race, int level, void* out, int kind) = 0;
+  virtual const void* GetSoulBookComposeDef(int id) = 0;
+  virtual ISkillQualityTable* GetSkillQualityTable() = 0;
+  virtual IEudemonTable* GetEudemonTable() = 0;
+  virtual const void* GetHorseDef(int type) = 0;
+  virtual const void* GetMountDef(int type) = 0;
+  virtual const void* GetMountItemDef(int type, int kind) = 0;
+  virtual const void* GetMountMergeSkillDef(int type, int pair) = 0;
+  virtual const void* GetAwakeDef(int id) = 0;
+  virtual int GetAwakeCount(int profession) = 0;
+  virtual int GetAwakeIdAt(int profession, int index) = 0;
+  virtual const void* GetAwakeModelDef(int id) = 0;
+  virtual const void* GetAwakeStateDef(int id) = 0;
+
+  // Metasouls and trigrams.
+  virtual const void* GetMetasoulLevelDef(int level) = 0;
+  virtual int DecodeMetasoulSlot(int code, int* out) = 0;
+  virtual int GetMetasoulSlotMax(int slot) = 0;
+  virtual int GetMetasoulSpecialMax(int slot) = 0;
+  virtual const char* GetMetasoulSlotDesc(int code) = 0;
+  virtual const char* GetTrigramName(int trigram) = 0;
+  virtual int GetTrigramSkill(int trigram) = 0;
+
+  // The clan, shops and exchanges.
+  virtual const void* GetClanTotemDef(int level) = 0;
+  virtual const void* GetExchangeItemDef(int id) = 0;
+  virtual const void* GetShopItemDef(int id) = 0;
+  virtual const void* GetShopCategory(int category) = 0;
+  virtual const void* GetShopSpecialList(int* count) = 0;
+  virtual const void* GetExchangeGoodsDef(int id, int shopType) = 0;
+  virtual const void* GetExchangeCategory(int category, int shopType) = 0;
+
+  // Lists of the helper: recover items (1..3), fight skills, protect lists.
+  virtual int GetOptionCount(int list) = 0;
+  virtual const SOptionDef* GetOption(int list, int index) = 0;
+  virtual int FindOption(int list, u32 value) = 0;  // the index, or negative
+  virtual const char* GetSkillName(int skillId) = 0;
+  virtual int GetFightSkillCount(int key) = 0;       // key: profession * 100 + form
+  virtual const SFightSkillDef* GetFightSkill(int key, int index) = 0;
+  virtual const void* GetHpProtectList(int* count) = 0;
+  virtual const void* GetUpkeepList(int* count) = 0;
+  virtual const void* GetOneKeyList(int* count) = 0;
+  virtual const void* GetTeamProtectList(int which, int form, int* count) = 0;
+  virtual void Prepare() = 0;
+
+ protected:
+  ~IDataCenter() = default;
+};
+
+// Records of the client helper: work skills, refining, compose, craft.
+HOST_INTERFACE IClientHelper {
+  virtual const void* GetItemOpDef(int itemTypeId) = 0;   // texts at bytes 36 and 236
+  virtual const void* GetItemFeeDef(int itemTypeId) = 0;  // i32 at byte 64
+  virtual const void* GetWorkSkillDef(int type) = 0;      // name, description, icon id
+  virtual const void* GetWorkSkillLevelDef(int type, int level) = 0;  // name at byte 24
+  virtual const void* GetWorkSkillTypeInfo(int type) = 0;             // name at byte 2
+  virtual const void* GetWorkSkillRank(int keyA, int keyB) = 0;
+  virtual const void* GetRefineDef(int itemTypeId, int level) = 0;
+  virtual const void* GetRefineV2Def(int itemTypeId, int level) = 0;
+  virtual const void* GetItemComposeDef(int id) = 0;
+  virtual const void* GetEquipComposeDef(int id) = 0;
+  virtual const void* GetComposeDef(int id) = 0;  // field 1 compose group, field 9 required level
+  virtual int GetPrescriptionCount() = 0;
+  virtual int GetPrescriptionID(int index) = 0;
+  virtual const void* GetPrescriptionDef(int id) = 0;
+  virtual int GetCraftRecipeIDs(int* buffer, int size) = 0;
+  virtual const void* GetCraftRecipeDef(int id) = 0;  // 196 bytes
+  virtual const void* GetHechengDef(int id) = 0;
+  virtual const void* GetRuneStoneDef(int id) = 0;  // name at byte 4
+  virtual const void* GetAttrDef(int id) = 0;       // 32-byte name first
+  virtual IWorkSkillChecker* GetServiceChecker(int type) = 0;
+  virtual const void* GetEquipOccpDef(int itemTypeId) = 0;
+  virtual const void* GetEquipQualityDef(int itemTypeId) = 0;
+  virtual const void* GetEngraveInheritDef(int itemTypeId, int level) = 0;
+  virtual const void* GetEquipStarDef(u32 a, u32 b, int level) = 0;
+  virtual const void* GetSocketForgeDef(int socket) = 0;
+  virtual const void* GetAttrStoneDef(int itemTypeId) = 0;
+  virtual const void* GetRuneKeepDef(int contentId) = 0;
+  virtual const void* GetEngraveDef(int itemTypeId, int level) = 0;
+  virtual const void* GetBlessLockDef(int key) = 0;
+
+ protected:
+  ~IClientHelper() = default;
+};

@@ -1,0 +1,197 @@
+// Skills: the skill table's records, the player's skill data, cool-downs, the skill
+// modifier and texts, and the work skills (crafting and spirit operations) with their
+// checker.
+#pragma once
+
+#include "core/host/GameData.h"
+
+// Skill records of the skill table.
+struct SkillRecord {
+  char name[32];
+  i32 active;  // 1 active, else passive
+  u16 castSkillId;
+  u16 reserved;
+  i32 useType;
+  i32 equipCell;
+  i32 weaponKind;
+  i32 topLevel;
+  i32 form;
+  u32 iconIds[4];
+};
+static_assert(sizeof(SkillRecord) == 76, "skill record layout");
+
+// The record of a skill group, shared by its variants.
+struct SkillBaseRecord {
+  char name[32];
+  u32 iconIds[4];
+  char text1[128];
+  char text2[128];
+};
+static_assert(sizeof(SkillBaseRecord) == 304, "skill group record layout");
+
+// (level << 16) | skill id.
+typedef u32 SkillKey;
+
+HOST_INTERFACE ISkill {
+  virtual const SkillRecord* GetRecord() = 0;
+  virtual const void* GetLevelRecord(int level) = 0;
+  virtual const void* GetRequirement(int level) = 0;
+  virtual const char* GetName() = 0;
+
+ protected:
+  ~ISkill() = default;
+};
+
+HOST_INTERFACE ISkillGroup {
+  virtual ISkill* GetKindRecord(int kind) = 0;  // kinds 1 and 2; null when the group has none
+  virtual const SkillBaseRecord* GetBaseRecord() = 0;
+  virtual const void* GetRequirement(int level) = 0;
+  virtual int GetAwakeCount(int kind) = 0;
+
+ protected:
+  ~ISkillGroup() = default;
+};
+
+HOST_INTERFACE ISkillTable {
+  virtual ISkill* GetSkill(int skillId) = 0;
+  virtual ISkillGroup* GetSkillGroup(int skillId) = 0;
+  // key: (level << 16) | skill id; field 0 range, 2 magic cost, 6 cool-down, 7 charge time,
+  // 10-13 item cost.
+  virtual int GetSkillValue(u32 key, int field) = 0;
+  virtual u32 GetSkillIconId(u16 skillId, int index) = 0;
+  // The tip text of (level << 16) | id into buffer; the answer is its length, 0 none.
+  virtual int GetSkillTipText(u32 key, char* buffer, int size) = 0;
+  virtual int GetSkillName(u32 key, char* buffer, int size) = 0;
+  virtual int GetGoodsSkill(int skillId) = 0;
+  virtual int GetRemoveFlag(int skillId) = 0;
+  virtual int GetTargetType(int skillId) = 0;
+  virtual const int* GetGeniusSkills(int page, int* count) = 0;
+  virtual int GetCampSkill(int camp) = 0;
+  virtual const int* GetSkillV2Tree(int tree, int* count) = 0;
+  virtual const int* GetEquipSkillSet(int setId, int* count) = 0;
+
+ protected:
+  ~ISkillTable() = default;
+};
+
+HOST_INTERFACE ISkillData : IDataObject {  // 4
+  virtual int GetSkillLevel(u16 skillId) = 0;
+  virtual int GetSkillState(int skillId) = 0;
+  virtual int GetCurrentForm() = 0;
+  virtual int GetFormSkillSwitch() = 0;
+  virtual int GetUsedCultivationLevels() = 0;
+  // A value of the skill that overrides the table's; *found non-zero when there is one.
+  virtual void GetSkillValueOverride(u16 skillId, int* found, int* value) = 0;
+  virtual int GetAddedLevel(u16 skillId) = 0;
+  virtual int GetSubstituteSkill(int skillId) = 0;
+  virtual int GetStartPage() = 0;
+  virtual int GetLevelIndex(int skillId) = 0;
+  virtual void ConfirmSkill(int skillId) = 0;
+  virtual void RefreshSkills() = 0;
+  virtual int GetSkillV2Level(int skillId) = 0;
+  virtual int GetSkillV2ExtraLevel(int skillId) = 0;
+  virtual int GetSkillV2Points() = 0;
+  virtual int GetSpentGeniusPoints() = 0;
+  virtual int CheckSkillV2Item(int skillId) = 0;
+  virtual const char* GetCheckMessage() = 0;
+  virtual int CheckLearnSkillV2(int skillId) = 0;  // 1 top level, other nonzero refused
+  virtual int LearnSkillV2(int skillId) = 0;
+  virtual int CanWashSkillV2() = 0;
+  virtual const u16* GetHigherSkillV2List(int skillId, int* count) = 0;
+  virtual int HasStateId(int stateId) = 0;
+  virtual void Op44(int value) = 0;
+
+ protected:
+  ~ISkillData() = default;
+};
+
+// Told the duration when a watched cool-down starts.
+HOST_INTERFACE ICoolDownListener {
+  virtual void OnCoolDown(int durationMs) = 0;
+
+ protected:
+  ~ICoolDownListener() = default;
+};
+
+// Cool-downs by (kind, key): kind 1 a skill's cool-down group, 2 an item type id.
+HOST_INTERFACE ICoolDown : IDataObject {  // 8
+  virtual void AddObserver(int kind, int key, ICoolDownListener* observer) = 0;
+  virtual void RemoveObserver(int kind, int key, ICoolDownListener* observer) = 0;
+  virtual int GetStartTick(int kind, int key) = 0;  // -1 none
+  virtual int GetDuration(int kind, int key) = 0;
+  virtual int IsReady(int kind, int key) = 0;
+  virtual int GetCoolGroupOf(int skillId) = 0;
+
+ protected:
+  ~ICoolDown() = default;
+};
+
+HOST_INTERFACE ISkillModifier {
+  virtual int Modify(int kind, int baseMs) = 0;  // the effective time
+
+ protected:
+  ~ISkillModifier() = default;
+};
+
+HOST_INTERFACE ISkillText {
+  virtual int GetEffectKind(int effectId) = 0;
+  virtual int GetEffectValue(int effectId) = 0;
+  virtual const char* GetText(int id) = 0;  // null when unknown
+
+ protected:
+  ~ISkillText() = default;
+};
+
+// The skill ids of an equipment skill set.
+HOST_INTERFACE ISkillSetService {
+  virtual const int* GetSkills(int setId, int* count) = 0;
+
+ protected:
+  ~ISkillSetService() = default;
+};
+
+// One work skill, in slot order. Control codes: 0 the fee into a u32, 1 a refine
+// material record, 4 the container to show; the rest as the windows say.
+HOST_INTERFACE IWorkSkill {
+  virtual int GetType() = 0;
+  virtual int CanRequest(const void* record, int size) = 0;  // nonzero: the request may go now
+  virtual int Request(const void* record, int size) = 0;     // the host reports refusals
+  virtual int GetLevel() = 0;                                // 8 bits; 5 grandmaster
+  virtual int GetRankKeyB() = 0;  // 8 bits: selects, with the level, the title record
+  virtual int GetProficiency() = 0;                          // 16 bits
+  virtual int GetNextProficiency() = 0;                      // -1 at the top
+  virtual const char* GetTitle() = 0;
+  virtual IItemContainer* GetContainer() = 0;                // the craft cells, or null
+  virtual int Control(int code, intptr_t a, intptr_t b) = 0;
+  virtual void SetArg(int* arg) = 0;
+  virtual IItemContainer* CreateContainer() = 0;
+
+ protected:
+  ~IWorkSkill() = default;
+};
+
+// Whether a container's items fit a work-skill service of a provider's level.
+HOST_INTERFACE IWorkSkillChecker {
+  virtual int CheckItems(IItemContainer* container, int providerLevel, const void* data, int size) = 0;
+
+ protected:
+  ~IWorkSkillChecker() = default;
+};
+
+HOST_INTERFACE IWorkSkillData : IDataObject {  // 14
+  virtual IWorkSkill* GetWorkSkill(u8 type) = 0;
+  virtual int ForgetWorkSkill(u8 type) = 0;
+  virtual int SetWorkSkillPrices(const void* record, int size) = 0;
+  virtual int GetItemWorkSkill(int itemTypeId) = 0;
+  virtual int GetItemHolyWorkSkill(int itemTypeId) = 0;
+  // A service of another player's work skill: ask, price, perform, answer, end.
+  virtual int RequestService(u32 idLow, u32 idHigh, int type) = 0;
+  virtual int OfferServicePrice(u32 idLow, u32 idHigh, int type, int price, const void* extra, int extraSize) = 0;
+  virtual int PerformService(u32 idLow, u32 idHigh, int type, const void* data, int size) = 0;
+  virtual int SendServiceRecord(int type, const void* record, int size, int kind) = 0;
+  virtual int SendServiceReply(int kind, const void* data, int size) = 0;
+  virtual int EndService(int type) = 0;
+
+ protected:
+  ~IWorkSkillData() = default;
+};
