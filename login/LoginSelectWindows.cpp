@@ -21,6 +21,7 @@ static const WndClassRow kRows[] = {
     WndRow<CCreateValidateCodeWnd>(WND_CREATE_VALIDATE_CODE),
     // in the game
     WndRow<CValidCodeWnd>(WND_VALID_CODE),
+    WndRow<CValidQuestionWnd>(WND_VALID_QUESTION),
     WndRow<CLoadingWnd>(WND_LOADING),
     WndRow<CCreatorWnd>(WND_CREATOR),
 };

@@ -9,8 +9,8 @@
 #include "core/WindowIds.h"
 #include "login/ActorCreateWnd.h"
 #include "platform/orlith/XButton.h"
-#include "platform/orlith/XChat.h"
 #include "platform/orlith/XEdit.h"
+#include "platform/orlith/XListBox.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ int CValidCodeBaseWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   m_pPicture = Require<XWindow>(CHILD_PICTURE);
   m_pQuestion = Require<XWindow>(CHILD_QUESTION);
   m_pText2 = Require<XWindow>(CHILD_TEXT2);
-  m_pAnswers = Require<XChat>(CHILD_ANSWERS);
-  m_pEdit = Require<XEdit>(CHILD_EDIT);
+  m_pAnswers = Require<XListBox>(CHILD_ANSWERS);
+  if (HasEdit()) m_pEdit = Require<XEdit>(CHILD_EDIT);
   if (HasCaption()) m_pCaption = Require<XWindow>(CHILD_CAPTION);
   if (!RequiredFound()) return 0;
   m_pQuestion->OnKeyDown(VK_HOME, 2);
@@ -37,7 +37,7 @@ int CValidCodeBaseWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
 }
 
 int CValidCodeBaseWnd::OnEvent(int eventId, int p1, int p2) {
-  LogPrintf(HostLogger(), "%s", EventLogName());
+  if (EventLogName()) LogPrintf(HostLogger(), "%s", EventLogName());
   switch (eventId) {
     case EVENT_PICTURE_CAPTION:
       m_pPicture->SetBitmap(Bitmap(p2));
@@ -75,32 +75,38 @@ int CValidCodeBaseWnd::OnEvent(int eventId, int p1, int p2) {
 
 // Each answer is read only within its own 16 bytes.
 void CValidCodeBaseWnd::FillAnswers(const char* block) {
-  m_pAnswers->Clear();
+  int r = AnswerRotation(block);
+  m_pAnswers->ResetContent();
   for (int j = 0; j < kAnswers; ++j) {
-    const char* answer = block + j * kAnswerBytes;
+    const char* answer = block + (j + r) % kAnswers * kAnswerBytes;
     char line[32];
     snprintf(line, sizeof line, "答案%d:%.*s", j + 1, int(strnlen(answer, kAnswerBytes)), answer);
-    auto* item = new XItemText;
-    item->SetText(line);
-    if (!m_pAnswers->GetItemContainer()->AddItem(item, 1, 0, 2)) delete item;
+    m_pAnswers->AddString(line);
   }
 }
 
-int CValidCodeBaseWnd::GetAnswerCount() const { return m_pAnswers->GetItemContainer()->GetLineCount(); }
+int CValidCodeBaseWnd::GetAnswerCount() const { return m_pAnswers->GetCount(); }
 
 std::string CValidCodeBaseWnd::GetAnswerLine(int i) const {
-  XLine* line = m_pAnswers->GetItemContainer()->GetLine(i);
-  if (!line || line->GetItemCount() < 1) return "";
-  return static_cast<XItemText*>(line->GetItem(0))->GetText();
+  const char* text = m_pAnswers->GetItemText(i);
+  return text ? text : "";
 }
 
-void CValidCodeBaseWnd::OnConfirm() {
+namespace {
+
+// The nudge makes the game see the mouse again under the window.
+void NudgeCursor() {
   POINT pt;
   if (GetCursorPos(&pt)) {
-    // The nudge makes the game see the mouse again under the closing window.
     SetCursorPos(pt.x + 1, pt.y);
     SetCursorPos(pt.x, pt.y);
   }
+}
+
+}  // namespace
+
+void CValidCodeBaseWnd::OnConfirm() {
+  NudgeCursor();
   int number = atoi(m_pEdit->GetText());
   m_pEdit->SetWindowTextA("");
   if (number < 0 || number > kMaxAnswer) {
@@ -119,4 +125,30 @@ void CValidCodeWnd::ReportAnswer() {
 
 void CCreateValidateCodeWnd::ReportAnswer() {
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_ACTOR_CREATE, CActorCreateWnd::EVENT_CREATE, 0, 0);
+}
+
+int CValidQuestionWnd::Rotation(u32 playerId, const char* block) {
+  return int((playerId + u8(block[0])) % kAnswers);
+}
+
+int CValidQuestionWnd::Encode(int line, int rotation, int attr) {
+  int answer = (line + rotation) % kAnswers;
+  int shift = attr % kAnswers;
+  return (answer + shift + kAnswers) % kAnswers;
+}
+
+int CValidQuestionWnd::AnswerRotation(const char* block) {
+  IGameData* data = g_pGameHost ? g_pGameHost->m_pGameData : nullptr;
+  m_nRotation = data ? Rotation(data->GetPlayerId(), block) : 0;
+  return m_nRotation;
+}
+
+void CValidQuestionWnd::OnConfirm() {
+  IGameData* data = g_pGameHost ? g_pGameHost->m_pGameData : nullptr;
+  if (!data) return;
+  NudgeCursor();
+  int line = m_pAnswers->GetCurSel();
+  if (line < 0) return;
+  int value = Encode(line, m_nRotation, data->GetAttr(PLAYER_ATTR_KEY));
+  if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_VALID_QUESTION, NOTICE_ANSWERED, 0, int(intptr_t(&value)));
 }

@@ -1,13 +1,13 @@
 // The validation question windows: a picture, a question and six numbered answers;
-// the player types the number of the answer. The game fills them and reads the answer
+// the player types the number of the answer, or picks its line (window 203). The game fills them and reads the answer
 // with window events; the windows never talk to the server.
 #pragma once
 
 #include "core/EventWnd.h"
 
 class XButton;
-class XChat;
 class XEdit;
+class XListBox;
 
 class CValidCodeBaseWnd : public CEventGeneralWnd {
  public:
@@ -47,11 +47,15 @@ class CValidCodeBaseWnd : public CEventGeneralWnd {
   // The log line of every event.
   virtual const char* EventLogName() const = 0;
   virtual bool HasCaption() const { return false; }
+  virtual bool HasEdit() const { return true; }
+  // The list shows answer (line + rotation) mod 6 on each line.
+  virtual int AnswerRotation(const char*) { return 0; }
   // Reports a valid answer; the window is hidden already.
-  virtual void ReportAnswer() = 0;
+  virtual void ReportAnswer() {}
   virtual void OnConfirm();
 
   int m_nChosen = -1;
+  XListBox* m_pAnswers = nullptr;
 
  private:
   void FillAnswers(const char* block);
@@ -61,7 +65,6 @@ class CValidCodeBaseWnd : public CEventGeneralWnd {
   XWindow* m_pQuestion = nullptr;
   XWindow* m_pText2 = nullptr;
   XWindow* m_pCaption = nullptr;
-  XChat* m_pAnswers = nullptr;
   XEdit* m_pEdit = nullptr;
 };
 
@@ -81,4 +84,25 @@ class CCreateValidateCodeWnd : public CValidCodeBaseWnd {
   const char* EventLogName() const override { return "CCreateValidateCodeWnd::OnEvent"; }
   bool HasCaption() const override { return true; }
   void ReportAnswer() override;
+};
+
+// The anti-bot question of the game (window 203): the player picks a line; the answer
+// goes out encoded with the player's attribute 4 as 203:1, and the window stays open.
+class CValidQuestionWnd : public CValidCodeBaseWnd {
+ public:
+  enum : int { NOTICE_ANSWERED = 1, PLAYER_ATTR_KEY = 4 };
+  // The rotation of the list for this player and answer block, 0 to 5.
+  static int Rotation(u32 playerId, const char* block);
+  // The value sent for the answer shown on that line, 0 to 5.
+  static int Encode(int line, int rotation, int attr);
+
+ protected:
+  const char* EventLogName() const override { return nullptr; }
+  bool HasCaption() const override { return true; }
+  bool HasEdit() const override { return false; }
+  int AnswerRotation(const char* block) override;
+  void OnConfirm() override;
+
+ private:
+  int m_nRotation = 0;
 };

@@ -65,9 +65,11 @@ const SBrokenLayout kBroken[] = {
     {205, "XChat 3 \"Caption\"", "XButton 3 \"Caption\"", "[Vaskel]: window 205: child 3 is not a XChat"},
     {82, "XActorHeadIcon 6 \"Head\"", "XWindow 6 \"Head\"", "[Vaskel]: window 82: child 6 is not a CActorHeadIcon"},
     {258, "RimEdit 7 \"Number\"", "XButton 7 \"Number\"", "[Vaskel]: window 258: child 7 is not a XEdit"},
-    {261, "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XChat",
+    {261, "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XListBox",
      "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XEdit",
-     "[Vaskel]: window 261: child 6 is not a XChat"},
+     "[Vaskel]: window 261: child 6 is not a XListBox"},
+    {203, "XListBox 6 \"Answers\" {\n    rect = 16, 110, 368, 130\n  }\n}", "XChat 6 \"Answers\" {\n    rect = 16, 110, 368, 130\n  }\n}",
+     "[Vaskel]: window 203: child 6 is not a XListBox"},
     {171, "ProcessBarEX 0 \"Bar\"", "XStaticBitmap 0 \"Bar\"", "[Vaskel]: window 171: child 0 is not a CProcessBarEx"},
     {201, "SCROLLBITMAP 0 \"Strip\"", "XWindow 0 \"Strip\"", "[Vaskel]: window 201 has no SCROLLBITMAP child"},
 };
@@ -99,7 +101,7 @@ TEST_F(WindowBaseTest, TheShippedLayoutsMakeEveryBuiltWindowWithoutAWord) {
   ASSERT_EQ(Start(), 1);
   m_host->m_trace.Clear();
   // 81 and 82 are left out: the client ships no frame packs for their backgrounds.
-  for (int id : {10, 20, 75, 76, 137, 138, 1000012, 80, 228, 205, 258, 261, 171, 201}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
+  for (int id : {10, 20, 75, 76, 137, 138, 1000012, 80, 228, 205, 258, 261, 203, 171, 201}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
   EXPECT_EQ(Records("log"), std::vector<std::string>{});
 }
 
