@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameHost.h"
 #include "platform/host/NullServices.h"
@@ -14,6 +16,15 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
+
+  // Character previews (StandInCharacters.cpp): each call is kept as one text,
+  // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0".
+  void ResetModel(int view) override;
+  void SetModelBody(int view, int body) override;
+  void SetModelPart(int view, int part, int model, int extra, int flags) override;
+  void SetModelDirection(int view, int direction) override;
+  void RenderModel(int view, ICanvas* canvas, const POINT* at, int flags) override;
+  std::vector<std::string> m_modelCalls;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
