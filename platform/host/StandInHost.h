@@ -28,6 +28,7 @@
 #include "platform/host/StandInPacketHub.h"
 #include "platform/host/StandInResourceFactory.h"
 #include "platform/host/StandInScene.h"
+#include "platform/host/StandInSceneActors.h"
 #include "platform/host/StandInScriptCaller.h"
 #include "platform/host/StandInScriptFiles.h"
 #include "platform/host/StandInSound.h"
@@ -111,6 +112,7 @@ class CStandInHost final : public IGameHost {
   CStandInScene m_scene;
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
+  CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
 
   struct Answers {
     ISoundService* sound;

@@ -14,7 +14,9 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
+  void ShowOtherEffects(int show) override { m_otherEffects = show; }
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
+  int m_otherEffects = 1;  // other players' effects shown
 };
