@@ -29,6 +29,7 @@ class DeadTest : public HudTest {
     HudTest::SetUp();
     m_box = dynamic_cast<CCustomMsgBox*>(m_vaskel->CreateWnd(10));
     ASSERT_NE(m_box, nullptr);
+    m_baseListeners = m_host->m_registry.CountListeners();
     ASSERT_NE(m_vaskel->CreateWnd(173), nullptr);
   }
   void Die(i32 ms, i32 map = 1, i32 x = 10, i32 y = 20) {
@@ -43,6 +44,7 @@ class DeadTest : public HudTest {
     return r;
   }
   CCustomMsgBox* m_box = nullptr;
+  int m_baseListeners = 0;
 };
 
 TEST_F(DeadTest, DeathNoticeShowsThePointAndTheTimeLeft) {
@@ -129,7 +131,7 @@ TEST_F(DeadTest, ReliveDoneWithdrawsTheOfferAloneAndAnswersIt) {
   EXPECT_EQ(m_box->GetQueueSize(), 1u) << "another window's question stays";
   EXPECT_EQ(Records("sent").back(), "5.5 050005004f10214e00000000000000000000")
       << "the withdrawn offer is refused, and its answer object goes (checked under the sanitizer)";
-  EXPECT_EQ(m_host->m_registry.CountListeners(), 2) << "only the death and in-place notices stay";
+  EXPECT_EQ(m_host->m_registry.CountListeners() - m_baseListeners, 2) << "only the death and in-place notices stay";
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ class ExitTest : public ModuleTest {
     ASSERT_NE(m_box, nullptr);
     ASSERT_NE(m_vaskel->CreateWnd(106), nullptr) << "the menu is made from the shipped layout";
     m_vaskel->SendEvent(106, 1, 0, 0);
+    m_baseListeners = m_host->m_registry.CountListeners();
   }
+  // The listeners the exit added; other subsystems listen from the start.
+  int ExitListeners() const { return m_host->m_registry.CountListeners() - m_baseListeners; }
 
   void AskToExit() { Click("106/4"); }
   void Confirm() { Click("10/1"); }
@@ -48,6 +51,7 @@ class ExitTest : public ModuleTest {
 
   CCustomMsgBox* m_box = nullptr;
   CTestLaunchInfo m_launch;
+  int m_baseListeners = 0;
 };
 
 TEST_F(ExitTest, ExitAndReselectPromptsAreNotDuplicated) {
@@ -70,7 +74,7 @@ TEST_F(ExitTest, CancelShowsTheMenuAgainAndLeavesNothingBehind) {
   Click("10/2");
   EXPECT_TRUE(m_vaskel->IsWndVisible(106));
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(m_host->m_registry.CountListeners(), 0);
+  EXPECT_EQ(ExitListeners(), 0);
   EXPECT_TRUE(Records("timer").empty() || Records("timer").back().rfind("set 0", 0) != 0);
 }
 
@@ -86,7 +90,7 @@ TEST_F(ExitTest, ConfirmSendsTheSettingsBlockThenTheLogoffRequestOnce) {
   m_vaskel->SendEvent(106, 3, 0, 0);
   Confirm();
   EXPECT_EQ(Sent().size(), 3u) << "a second confirmation sends the block but no second request";
-  EXPECT_EQ(m_host->m_registry.CountListeners(), 1) << "and registers no second listener";
+  EXPECT_EQ(ExitListeners(), 1) << "and registers no second listener";
 }
 
 TEST_F(ExitTest, EachReplyOfTheServer) {
@@ -110,7 +114,7 @@ TEST_F(ExitTest, EachReplyOfTheServer) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(245));
   EXPECT_EQ(Records("run").size(), 1u);
   EXPECT_TRUE(m_host->QuitPosted());
-  EXPECT_EQ(m_host->m_registry.CountListeners(), 0);
+  EXPECT_EQ(ExitListeners(), 0);
 }
 
 TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccountProgram) {
@@ -121,7 +125,8 @@ TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccoun
   m_host->m_timers.Advance(1);
   EXPECT_TRUE(m_host->QuitPosted());
   EXPECT_TRUE(Records("run").empty());
-  EXPECT_EQ(m_host->m_registry.CountListeners(), 0);
+  Answer(1, 5000);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(245)) << "the reply listener went with the timer";
 }
 
 TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {

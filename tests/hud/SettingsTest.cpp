@@ -27,6 +27,11 @@ class SettingsTest : public HudTest {
   void Tick(const std::string& path, int state) {
     if (Box(At(path))->GetState() != state) Click(path);
   }
+  XWindow* Open(int id) {
+    XWindow* w = m_vaskel->CreateWnd(id);
+    m_vaskel->ShowWnd(id, 5);
+    return w;
+  }
   int Cached(const char* key) { return CUserSetting::GetInstance()->GetInt(key, -1, 1); }
   std::string ClientType() {
     char out[16] = {};
@@ -38,13 +43,12 @@ class SettingsTest : public HudTest {
 // ---- Graphic settings (183) ----------------------------------------------------------------
 
 TEST_F(SettingsTest, GraphicCloseDropsUnsavedTicks) {
-  m_vaskel->CreateWnd(183);
-  m_vaskel->ShowWnd(183, 5);
+  Open(183);
   Tick("183/18", 1);
   Click("183/0");
   EXPECT_FALSE(m_vaskel->IsWndVisible(183));
   EXPECT_TRUE(HasRecord("sound", "563"));
-  EXPECT_EQ(Cached("DenyTeam"), 0);
+  EXPECT_EQ(Cached("DenyTeam"), -1) << "nothing is stored";
   EXPECT_EQ(m_host->m_gameState.m_team.m_inviteAllowed, 1);
   m_vaskel->ShowWnd(183, 5);
   EXPECT_EQ(Box(At("183/18"))->GetState(), 0) << "showing again shows the old tick";
@@ -53,8 +57,7 @@ TEST_F(SettingsTest, GraphicCloseDropsUnsavedTicks) {
 TEST_F(SettingsTest, GraphicOkAppliesAndStoresInTheCache) {
   CNotedEvents fired;
   m_vaskel->AddListener(183, 3, &fired);
-  m_vaskel->CreateWnd(183);
-  m_vaskel->ShowWnd(183, 5);
+  Open(183);
   fired.m_events.clear();
   Tick("183/18", 1);
   Tick("183/20", 1);
@@ -71,12 +74,13 @@ TEST_F(SettingsTest, GraphicOkAppliesAndStoresInTheCache) {
 }
 
 TEST_F(SettingsTest, GraphicVolumeActsAtOnceButIsWrittenOnlyOnOk) {
+  Open(183);
   auto* bar = dynamic_cast<XScrollBar*>(At("183/26"));
   ASSERT_NE(bar, nullptr);
   bar->SetScrollPos(40);
   bar->m_sigPosChanged.emit(40);
   EXPECT_EQ(m_host->m_sound.m_soundVolume, 40);
-  EXPECT_EQ(CUserSetting::GetInstance()->GetInt("SoundVol", -1, 0), 100);
+  EXPECT_EQ(CUserSetting::GetInstance()->GetInt("SoundVol", -1, 0), -1) << "not written before OK";
   Click("183/27");
   EXPECT_EQ(CUserSetting::GetInstance()->GetInt("SoundVol", -1, 0), 40);
 }
@@ -103,7 +107,7 @@ TEST_F(SettingsTest, DenyRoleHidesOtherPlayersAndOthersPetsOnly) {
   state.m_dataCenter.m_actors[901].category = 2;  // a tame pet is never hidden
   state.m_pets.m_summoned = 30001;  // the player's own
 
-  m_vaskel->CreateWnd(183);
+  Open(183);
   m_vaskel->SendEvent(183, 16, 1, 0);
   Click("183/27");
   std::vector<std::string> model = Records("model");
@@ -141,6 +145,7 @@ TEST_F(SettingsTest, ExtraBarNeedsASoulOrOneOfItsSkills) {
   for (u16 skill : {0, 17, 34, 51, 68, 240}) {
     m_host->m_gameState.m_skills.m_levels.clear();
     if (skill) m_host->m_gameState.m_skills.m_levels[skill] = 1;
+    Open(267);
     Tick("267/10", 1);
     Click("267/20");
     EXPECT_EQ(Cached("DispExtraShortCut"), skill ? 1 : 0) << "skill " << skill;
@@ -160,6 +165,7 @@ TEST_F(SettingsTest, PetBarSkillsAndTheSummonerRule) {
     if (r.skill) m_host->m_gameState.m_skills.m_levels[r.skill] = 1;
     m_host->m_gameData.m_attrs[6] = r.occupation;
     m_host->m_gameData.m_summonedSoul = r.soul;
+    Open(267);
     Tick("267/14", 1);
     Click("267/20");
     EXPECT_EQ(ui->GetValue(CUISettingWnd::DISP_PET_SHORTCUT), r.expected) << "skill " << r.skill;
@@ -167,7 +173,7 @@ TEST_F(SettingsTest, PetBarSkillsAndTheSummonerRule) {
 }
 
 TEST_F(SettingsTest, BeforeTheBarsReportBothBarsAreHidden) {
-  m_vaskel->CreateWnd(267);
+  Open(267);
   Tick("267/10", 1);
   Tick("267/14", 1);
   m_host->m_gameState.m_skills.m_levels[17] = 1;
@@ -183,7 +189,7 @@ TEST_F(SettingsTest, CampLabels) {
   m_host->m_sceneActors.AddActor(20002, OBJKIND_PLAYER, 2, 5);
   m_host->m_sceneActors.AddActor(20003, OBJKIND_PLAYER, 0);
   m_host->m_sceneActors.AddActor(20004, OBJKIND_PLAYER, 4)->m_summonedSoul = 1;
-  m_vaskel->CreateWnd(267);
+  Open(267);
   Tick("267/12", 1);
   Click("267/20");
   EXPECT_EQ(m_host->m_sceneActors.Model(20001)->m_label, "魔");
@@ -201,7 +207,7 @@ TEST_F(SettingsTest, ResolutionChoiceByLayout) {
   } rows[] = {{1, 1, "2"}, {1, 0, "1"}, {0, 1, "1"}, {0, 0, "0"}};
   for (const Row& r : rows) {
     m_host->m_clientType = r.clientType;
-    m_vaskel->CreateWnd(267);
+    Open(267);
     Tick("267/22", r.ticked);
     Click("267/20");
     EXPECT_EQ(ClientType(), r.written) << "client type " << r.clientType << " ticked " << r.ticked;
@@ -215,6 +221,7 @@ TEST_F(SettingsTest, ThePetBarBySummonerWritesTheResolutionOnlyAtDestruction) {
   m_vaskel->CreateWnd(198);
   m_vaskel->CreateWnd(267);
   m_vaskel->SendEvent(267, 2, 1, 0);
+  Open(267);
   WritePrivateProfileStringA("Option", "ClientType", "9", (m_work.Path() + "\\config.ini").c_str());
   Tick("267/14", 1);
   Click("267/20");
@@ -240,7 +247,7 @@ TEST_F(SettingsTest, SoundWindowLoadsDefaultsClicksTwiceAndSavesAtShutDown) {
   music->SetScrollPos(30);
   music->m_sigPosChanged.emit(30);
   EXPECT_EQ(m_host->m_sound.m_musicVolume, 30);
-  EXPECT_EQ(CUserSetting::GetInstance()->GetInt("MusicVol", -1, 0), 100) << "nothing is written before";
+  EXPECT_EQ(CUserSetting::GetInstance()->GetInt("MusicVol", -1, 0), -1) << "nothing is written before";
   Stop();
   char out[16] = {};
   GetPrivateProfileStringA("brelvan2", "MusicVol", "", out, sizeof out,
