@@ -20,6 +20,12 @@ constexpr int kInputBoxDropAll = 9;       // window 20
 constexpr int kActorReselect = 1001;      // windows 90, 70, 120, 60
 constexpr int kLoginUnlock = 13;          // window 50
 constexpr int kActorSelect = 80, kActorSelectBack = 81;
+constexpr int kTreasureRaider = 294, kTreasureRaiderClose = 29, kTreasureRaiderCloseMore = 41;
+constexpr int kDropScroll = 199;
+constexpr int kRankList = 1000015, kRankListClose = 102;
+constexpr int kDifficultySwitch = 291, kDifficultySwitchClose = 2;
+constexpr int kMadeBeforeHidden = 373;  // made so that the hide below finds it
+constexpr int kReselectWindows[] = {WND_MAINBAR, WND_CHAT, 120, 60};
 
 // Windows hidden in this order as the character is left ("hide" of a window that was
 // never made does nothing). Windows 90 and 122 are hidden twice, as the client does.
@@ -125,17 +131,17 @@ void CReSelectActorProcess::CloseGameWindows() {
   vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_INPUTBOX, kInputBoxDropAll, 0, 0);
   HideAll(vaskel, kHideFirst);
-  vaskel->SendEvent(294, 29, 0, 0);
+  vaskel->SendEvent(kTreasureRaider, kTreasureRaiderClose, 0, 0);
   HideAll(vaskel, kHideAfter29);
-  vaskel->SendEvent(294, 41, 0, 0);
+  vaskel->SendEvent(kTreasureRaider, kTreasureRaiderCloseMore, 0, 0);
   HideAll(vaskel, kHideAfter41);
-  vaskel->CreateWnd(373);
+  vaskel->CreateWnd(kMadeBeforeHidden);
   HideAll(vaskel, kHideAfter373);
-  vaskel->SendEvent(199, kHideForReselect, 0, 0);
-  vaskel->SendEvent(1000015, 102, 0, 0);
+  vaskel->SendEvent(kDropScroll, kHideForReselect, 0, 0);
+  vaskel->SendEvent(kRankList, kRankListClose, 0, 0);
   HideAll(vaskel, kHideLast);
-  vaskel->SendEvent(291, 2, 0, 0);
-  for (int id : {int(WND_MAINBAR), int(WND_CHAT), 120, 60}) vaskel->SendEvent(id, kActorReselect, 0, 0);
+  vaskel->SendEvent(kDifficultySwitch, kDifficultySwitchClose, 0, 0);
+  for (int id : kReselectWindows) vaskel->SendEvent(id, kActorReselect, 0, 0);
   vaskel->SendEvent(WND_LOGIN, kLoginUnlock, 0, 0);
   vaskel->SendEvent(WND_MSGBOX, kMsgBoxDropAll, 0, 0);
   vaskel->ShowWnd(kActorSelectBack, SHOW_MODE_SHOW);

@@ -168,6 +168,37 @@ TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
   m_host->m_answers.launchInfo = nullptr;
 }
 
+TEST_F(ExitTest, ReselectLeavesTheCharacterOnTheServersWord) {
+  Click("106/3");
+  EXPECT_TRUE(HasRecord("msgbox", "您确定要重选角色吗?"));
+  Click("10/2");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(106));
+  EXPECT_TRUE(Sent().empty()) << "cancelling sends nothing";
+
+  struct CFired : IWndListener {
+    void OnWndEvent(int, int, int*) override { ++count; }
+    int count = 0;
+  } left;
+  m_vaskel->AddListener(106, 2, &left);
+  Click("106/3");
+  Click("10/1");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], "5.5 050005002a10");
+  Answer(1, 4999);
+  char text[64] = {};
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在4秒后退出游戏");
+  Answer(3, 0);
+  EXPECT_EQ(left.count, 1) << "106:2 as the windows close";
+  EXPECT_FALSE(m_vaskel->IsWndVisible(245));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(10));
+  EXPECT_TRUE(HasRecord("posted", "4025 0 0")) << "the login form logs in again";
+  Answer(1, 9000);
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在4秒后退出游戏") << "the process is gone";
+  m_vaskel->RemoveListener(106, 2, &left);
+}
+
 TEST_F(ExitTest, TheSecurityTokenPromptIsMasked) {
   ASSERT_NE(m_vaskel->CreateWnd(20), nullptr);
   CUserSetting::GetInstance()->SetUsingPassport(1);
