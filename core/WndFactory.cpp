@@ -6,6 +6,7 @@ extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
 extern const WndClassTable g_loginWndClasses;
 extern const WndClassTable g_loginSelectWndClasses;
+extern const WndClassTable g_hudWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -13,6 +14,7 @@ static const WndClassTable* const kTables[] = {
     &g_controlsWndClasses,
     &g_loginWndClasses,
     &g_loginSelectWndClasses,
+    &g_hudWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

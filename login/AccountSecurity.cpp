@@ -37,21 +37,8 @@ bool BuildAccountSecurityCommand(const char* clientDir, const char* option, cons
   return n >= 0 && n < size;
 }
 
-int StartAccountSecurity() {
+int LaunchAccountSecurity(const char* option, const char* account) {
   if (!g_pGameHost) return 0;
-  char account[35] = {};
-  const char* option = "-zuv";
-  if (IsAccountLaunch(g_pGameHost)) {
-    option = "-vek";
-    const char* launcherAccount = g_pGameHost->GetLaunchInfo()->GetAccount();
-    snprintf(account, sizeof account, "%s", launcherAccount ? launcherAccount : "");
-    // A launcher account too long for the buffer is not cut into another account.
-    if (launcherAccount && strlen(launcherAccount) >= sizeof account) account[0] = 0;
-  } else if (IVaskel* vaskel = Manager()) {
-    vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
-  }
-  account[sizeof account - 1] = 0;
-
   char program[MAX_PATH + 32];
   char command[sizeof program + kArgumentChars + 8];
   if (!BuildAccountSecurityCommand(g_pGameHost->m_szClientDir, option, account, command, sizeof command, program,
@@ -67,6 +54,25 @@ int StartAccountSecurity() {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  return 1;
+}
+
+int StartAccountSecurity() {
+  if (!g_pGameHost) return 0;
+  char account[35] = {};
+  const char* option = "-zuv";
+  if (IsAccountLaunch(g_pGameHost)) {
+    option = "-vek";
+    const char* launcherAccount = g_pGameHost->GetLaunchInfo()->GetAccount();
+    snprintf(account, sizeof account, "%s", launcherAccount ? launcherAccount : "");
+    // A launcher account too long for the buffer is not cut into another account.
+    if (launcherAccount && strlen(launcherAccount) >= sizeof account) account[0] = 0;
+  } else if (IVaskel* vaskel = Manager()) {
+    vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
+  }
+  account[sizeof account - 1] = 0;
+
+  if (!LaunchAccountSecurity(option, account)) return 0;
   PostMessageA(g_pGameHost->m_hMainWnd, WM_CLOSE, 0, 0);
   return 1;
 }

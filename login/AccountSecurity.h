@@ -8,6 +8,10 @@
 // refused with a log line, and the game stays. 1 when the program was started.
 int StartAccountSecurity();
 
+// Starts the program with option ("-zuv" or "-vek") and the account as one argument;
+// refused with a log line as above. 1 when it was started.
+int LaunchAccountSecurity(const char* option, const char* account);
+
 // The command line for the account under the client directory, into out (size bytes);
 // false when the account cannot be one argument or the line does not fit.
 bool BuildAccountSecurityCommand(const char* clientDir, const char* option, const char* account, char* out,

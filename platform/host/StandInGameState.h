@@ -293,10 +293,10 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
 
   const char* GetDisplayName() override { return m_name.c_str(); }
   IBitmap* GetPortrait() override { return nullptr; }
-  int HasSummonedSoul() override { return 0; }
+  int HasSummonedSoul() override { return m_summonedSoul; }
   u32 GetPlayerId() override { return u32(m_id); }
   int GetSubKind() override { return m_subKind; }
-  IGameModel* GetModel() override { return nullptr; }
+  IGameModel* GetModel() override { return m_pModel; }
   int GetNpcKey() override { return 0; }
   int IsAdvanced() override { return 0; }
   const void* GetPetProps() override { return nullptr; }
@@ -357,6 +357,8 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_level = 0;
   int m_canPick = 1;
   int m_subKind = 0;
+  int m_summonedSoul = 0;
+  IGameModel* m_pModel = nullptr;  // not owned; characters the scene draws
   CStandInItemParts m_parts;
 };
 
@@ -619,9 +621,11 @@ class CStandInTeam final : public ITeamService {
   }
   u64 GetMemberGuid(int) override { return 0; }
   int IsMember(u32) override { return 0; }
-  void SetInviteAllowed(int) override {}
-  void OnLeaveGame() override {}
+  void SetInviteAllowed(int allowed) override { m_inviteAllowed = allowed; }
+  void OnLeaveGame() override { ++m_leftGame; }
   u32 m_leaderId = 0;
+  int m_inviteAllowed = 1;
+  int m_leftGame = 0;  // how often the player left the game
 };
 
 // ---- The whole state ------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "platform/host/StandInPacketHub.h"
 #include "platform/host/StandInResourceFactory.h"
 #include "platform/host/StandInScene.h"
+#include "platform/host/StandInSceneActors.h"
 #include "platform/host/StandInScriptCaller.h"
 #include "platform/host/StandInScriptFiles.h"
 #include "platform/host/StandInSound.h"
@@ -113,6 +114,7 @@ class CStandInHost final : public IGameHost {
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
   CStandInLaunchInfo m_launchInfo;  // given to the module once a scenario sets it
+  CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
 
   struct Answers {
     ISoundService* sound;

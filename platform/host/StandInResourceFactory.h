@@ -16,6 +16,7 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
+  void ShowOtherEffects(int show) override { m_otherEffects = show; }
 
   // Character previews (StandInCharacters.cpp): each call is kept as one text,
   // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0".
@@ -28,4 +29,5 @@ class CStandInResourceFactory final : public CNullResourceFactory {
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
+  int m_otherEffects = 1;  // other players' effects shown
 };
