@@ -74,6 +74,7 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   host->m_gameState.m_team.m_pTrace = &host->m_trace;
   host->m_worldMap.m_pTrace = &host->m_trace;
   host->m_resFactory.m_pTrace = &host->m_trace;
+  host->m_packetHub.m_pTrace = &host->m_trace;
 
   CStandInGameData& data = host->m_gameData;
   data.m_services[DATA_COOLDOWN] = &m_coolDown;

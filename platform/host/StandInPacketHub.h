@@ -7,13 +7,14 @@
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/Trace.h"
 
 class CStandInPacketHub final : public IPacketHub {
  public:
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
-  // Kept in m_relayed, in order.
+  // Kept in m_relayed, in order, and recorded as "relay KIND HEX".
   int Relay(int kind, const void* data, int size) override;
   // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
   int StartAutoPlay(int mode) override;
@@ -30,6 +31,7 @@ class CStandInPacketHub final : public IPacketHub {
   int m_autoPlayOn = 0;
   int m_autoPlayMode = 0;
   int m_autoPlayReady = 1;
+  CTrace* m_pTrace = nullptr;  // null: relays are not recorded
 
   // The answer is how many listeners were called.
   int DeliverPacket(int channel, const std::vector<u8>& bytes);

@@ -397,6 +397,9 @@ TEST_F(CharacterStateTest, TheHostsOtherServicesAnswerWhatWasSetAndTraceWhatThey
 
   Set("autoplay.ready", "0");
   EXPECT_EQ(host.GetPacketHub()->StartAutoPlay(1), 0);
+  const u8 block[] = {0x57, 0x10};
+  EXPECT_EQ(host.GetPacketHub()->Relay(1, block, 2), 1);
+  EXPECT_EQ(Lines().back(), "relay 1 5710");
 }
 
 }  // namespace
