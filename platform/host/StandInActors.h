@@ -146,6 +146,34 @@ struct CStandInPetActions {
 // "a:b:c:d:e", as `set` keys write an object key.
 std::string KeyText(const SGuid& key);
 
+// A character's clan (another character's service 21) and the player's family (25).
+class CStandInClan final : public IClanData {
+ public:
+  int IsMember() override { return m_member; }
+  const char* GetName() override { return m_name.c_str(); }
+  int m_member = 0;
+  std::string m_name;
+};
+
+class CStandInFamily final : public IFamilyData {
+ public:
+  u32 GetFamilyId() override { return m_id; }
+  const char* GetName() override { return m_name.c_str(); }
+  int ShowOnNamePlate() override { return m_shown; }
+  u32 m_id = 0;
+  std::string m_name;
+  int m_shown = 0;
+};
+
+// Data object 27.
+class CStandInVip final : public IVipService {
+ public:
+  int IsVip() override { return m_vip; }
+  int GetTokenLevel() override { return m_tokenLevel & 0xFF; }
+  int m_vip = 0;
+  int m_tokenLevel = 0;
+};
+
 class CStandInMountEntry final : public IMountEntry {
  public:
   int IsActive() override { return m_active; }

@@ -80,6 +80,8 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   data.m_services[DATA_COOLDOWN] = &m_coolDown;
   data.m_services[DATA_RIDING] = &m_riding;
   data.m_services[DATA_MOUNTS] = &m_mountData;
+  data.m_services[DATA_FAMILY] = &m_family;
+  data.m_services[DATA_VIP] = &m_vip;
   data.m_pNamePlate = &m_namePlate;
   data.m_pMapData = &m_mapData;
 
@@ -291,6 +293,31 @@ void CStandInCharacterState::RegisterActorKeys() {
                         side.portrait = it->second;
                       }
                       return true;
+                    }));
+  // "ID NAME [member=0]": a character's clan, its service 21.
+  host->AddStateKey("actor.clan", With([this, host](Args& a) {
+                      u64 id;
+                      int member = 1;
+                      if (a.Count() != 2 || !ToId(a.words[0], &id) || !OptInt(a, "member", &member)) return false;
+                      auto found = host->m_gameState.m_objects.find(id);
+                      if (found == host->m_gameState.m_objects.end()) return false;
+                      auto& clan = m_clans[id];
+                      if (!clan) clan = std::make_unique<CStandInClan>();
+                      clan->m_name = a.words[1];
+                      clan->m_member = member;
+                      found->second->m_services[DATA_POWER] = clan.get();
+                      return true;
+                    }));
+  host->AddStateKey("family", With([this](Args& a) {
+                      int id, shown = 0;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "nameplate", &shown)) return false;
+                      m_family.m_id = u32(id);
+                      m_family.m_name = a.words[1];
+                      m_family.m_shown = shown;
+                      return true;
+                    }));
+  host->AddStateKey("vip", With([this](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &m_vip.m_vip) && OptInt(a, "token", &m_vip.m_tokenLevel);
                     }));
   host->AddStateKey("actor.part", With([host](Args& a) {
                       u64 id;

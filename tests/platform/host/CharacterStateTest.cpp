@@ -226,6 +226,16 @@ TEST_F(CharacterStateTest, AnActorAnswersItsCharacterSideAndItsModelTracesWhatIt
   actor->GetModel()->SetShown(0);
   EXPECT_THAT(Lines(), ElementsAre("model 4294967301 label 36 修为 120 2 5", "model 4294967301 shown 0"));
   EXPECT_TRUE(Refused("actor.side", "0x100000006 model=1"));
+
+  Set("actor.clan", "0x100000005 \"青龙\"");
+  auto* clan = static_cast<IClanData*>(actor->GetService(DATA_POWER));
+  ASSERT_NE(clan, nullptr);
+  EXPECT_EQ(clan->IsMember(), 1);
+  EXPECT_STREQ(clan->GetName(), "青龙");
+  Set("family", "12 \"李家\" nameplate=1");
+  Set("vip", "1 token=0x105");
+  EXPECT_EQ(static_cast<IFamilyData*>(host.m_pGameData->GetService(DATA_FAMILY))->GetFamilyId(), 12u);
+  EXPECT_EQ(static_cast<IVipService*>(host.m_pGameData->GetService(DATA_VIP))->GetTokenLevel(), 5);
 }
 
 TEST_F(CharacterStateTest, ThePlayersDataAnswersWhatWasSetAndTracesWhatTheModuleChanges) {
