@@ -97,6 +97,26 @@ int CStandInRiding::SetRidingMount(u32 idLow, u32 idHigh) {
   return 1;
 }
 
+const char* CStandInStateTexts::Find(const std::map<int, std::string>* texts, const SStateEntry* entry) {
+  if (!texts || !entry) return "";
+  auto it = texts->find(entry->stateId);
+  return it == texts->end() ? "" : it->second.c_str();
+}
+
+const char* CStandInStateTexts::Name(const CStandInStateTexts* texts, const SStateEntry* entry) {
+  return Find(texts ? &texts->names : nullptr, entry);
+}
+
+const char* CStandInStateTexts::Desc(const CStandInStateTexts* texts, const SStateEntry* entry) {
+  return Find(texts ? &texts->descs : nullptr, entry);
+}
+
+int CStandInStateTexts::Request(const CStandInStateTexts* texts, int kind, const u64* objectId, int size) {
+  if (!texts || !objectId || size != 8) return 0;
+  if (texts->trace) texts->trace->Add("state", "request " + std::to_string(kind) + " " + std::to_string(*objectId));
+  return 1;
+}
+
 std::string KeyText(const SGuid& key) {
   return std::to_string(key.data1) + ":" + std::to_string(key.data2) + ":" + std::to_string(key.data3) + ":" +
          std::to_string(key.data4) + ":" + std::to_string(key.data5);

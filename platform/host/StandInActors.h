@@ -174,6 +174,21 @@ class CStandInVip final : public IVipService {
   int m_tokenLevel = 0;
 };
 
+// The names and descriptions of states by state id, which every state list shares,
+// and the requests of a state list ("state request KIND ID"; answered 1, 0 for a
+// block of another size than 8).
+struct CStandInStateTexts {
+  static const char* Name(const CStandInStateTexts* texts, const SStateEntry* entry);
+  static const char* Desc(const CStandInStateTexts* texts, const SStateEntry* entry);
+  static int Request(const CStandInStateTexts* texts, int kind, const u64* objectId, int size);
+
+  std::map<int, std::string> names, descs;
+  CTrace* trace = nullptr;
+
+ private:
+  static const char* Find(const std::map<int, std::string>* texts, const SStateEntry* entry);
+};
+
 class CStandInMountEntry final : public IMountEntry {
  public:
   int IsActive() override { return m_active; }

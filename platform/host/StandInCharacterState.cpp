@@ -87,6 +87,8 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
 
   host->m_gameState.m_skills.m_more.trace = &host->m_trace;
   host->m_gameState.m_pets.m_more.m_pTrace = &host->m_trace;
+  m_stateTexts.trace = &host->m_trace;
+  host->m_gameState.m_states.m_pTexts = &m_stateTexts;
   RegisterPlayerKeys();
   RegisterSkillKeys();
   RegisterActorKeys();
@@ -306,6 +308,32 @@ void CStandInCharacterState::RegisterActorKeys() {
                       clan->m_name = a.words[1];
                       clan->m_member = member;
                       found->second->m_services[DATA_POWER] = clan.get();
+                      return true;
+                    }));
+  // "ID STATE [icon= remain=]": a state of another character, its service 10.
+  host->AddStateKey("actor.state", With([this, host](Args& a) {
+                      u64 id;
+                      int state, icon = 0, remain = 0;
+                      if (a.Count() != 2 || !ToId(a.words[0], &id) || !WordInt(a, 1, &state) ||
+                          !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain))
+                        return false;
+                      auto found = host->m_gameState.m_objects.find(id);
+                      if (found == host->m_gameState.m_objects.end()) return false;
+                      auto& list = m_actorStates[id];
+                      if (!list) {
+                        list = std::make_unique<CStandInStateList>();
+                        list->m_pTexts = &m_stateTexts;
+                      }
+                      list->m_entries.push_back({state, icon, remain});
+                      found->second->m_services[DATA_STATES] = list.get();
+                      return true;
+                    }));
+  // "STATE NAME [desc=]": the texts of a state, for every state list.
+  host->AddStateKey("state.text", With([this](Args& a) {
+                      int state;
+                      if (a.Count() != 2 || !WordInt(a, 0, &state)) return false;
+                      m_stateTexts.names[state] = a.words[1];
+                      if (const std::string* desc = a.Named("desc")) m_stateTexts.descs[state] = *desc;
                       return true;
                     }));
   host->AddStateKey("family", With([this](Args& a) {

@@ -499,10 +499,13 @@ class CStandInStateList final : public IStateList {
   int GetCount() override { return int(m_entries.size()); }
   const SStateEntry* GetEntry(int index) override;
   int HasState(int stateId) override;
-  const char* GetName(int) override { return ""; }
-  const char* GetDesc(int) override { return ""; }
-  int Request(int, const u64*, int) override { return 0; }
+  const char* GetName(int index) override { return CStandInStateTexts::Name(m_pTexts, GetEntry(index)); }
+  const char* GetDesc(int index) override { return CStandInStateTexts::Desc(m_pTexts, GetEntry(index)); }
+  int Request(int kind, const u64* objectId, int size) override {
+    return CStandInStateTexts::Request(m_pTexts, kind, objectId, size);
+  }
   std::vector<SStateEntry> m_entries;
+  const CStandInStateTexts* m_pTexts = nullptr;  // null: no texts, requests refused
 };
 
 class CStandInEquipData final : public IEquipData {
