@@ -102,9 +102,11 @@ void CStandInCharacterState::RegisterPlayerKeys() {
 
   host->AddStateKey("player.pos", With([&data](Args& a) {
                       int x, y;
-                      if (a.Count() != 2 || !WordInt(a, 0, &x) || !WordInt(a, 1, &y)) return false;
+                      if (a.Count() != 2 || !WordInt(a, 0, &x) || !WordInt(a, 1, &y) || x != int16_t(x) ||
+                          y != int16_t(y))
+                        return false;
                       data.m_pos = SHostPos{int16_t(x), int16_t(y)};
-                      return x == data.m_pos.x && y == data.m_pos.y;
+                      return true;
                     }));
   host->AddStateKey("player.dead", OneInt(&data.m_dead));
   host->AddStateKey("player.advanced", OneInt(&data.m_advanced));

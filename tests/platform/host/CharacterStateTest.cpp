@@ -257,6 +257,7 @@ TEST_F(CharacterStateTest, ThePlayersDataAnswersWhatWasSetAndTracesWhatTheModule
   EXPECT_EQ(data->GetPlayerPos()->x, -12);
   EXPECT_EQ(data->GetPlayerPos()->y, 300);
   EXPECT_TRUE(Refused("player.pos", "40000 1"));
+  EXPECT_EQ(data->GetPlayerPos()->x, -12);
   Set("pending", "2 9");
   Set("mapdata", "12 4");
   Set("tasklist", "000102");
