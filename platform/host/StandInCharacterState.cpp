@@ -85,7 +85,7 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   data.m_pNamePlate = &m_namePlate;
   data.m_pMapData = &m_mapData;
 
-  host->m_gameState.m_skills.m_more.trace = &host->m_trace;
+  host->m_gameState.m_skills.m_more.m_pTrace = &host->m_trace;
   host->m_gameState.m_pets.m_more.m_pTrace = &host->m_trace;
   m_stateTexts.trace = &host->m_trace;
   host->m_gameState.m_states.m_pTexts = &m_stateTexts;

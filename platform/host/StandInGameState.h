@@ -574,7 +574,7 @@ class CStandInPetData final : public IPetData {
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
-  const void* GetPet(const SGuid* key) override { return m_more.Record(key); }
+  const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
   int Summon(int slot) override { return m_more.Summon(slot); }
   int Recall() override { return m_more.Recall(); }
   int Release(const SGuid* key) override { return m_more.Release(key); }

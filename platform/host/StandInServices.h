@@ -9,22 +9,8 @@
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/RecordingService.h"
 #include "platform/host/Trace.h"
-
-// A service that records its calls; without a trace it records nothing.
-class CRecordingService {
- protected:
-  CRecordingService(const char* kind) : m_kind(kind) {}
-  void Record(const std::string& what) const {
-    if (m_pTrace) m_pTrace->Add(m_kind, what);
-  }
-
- public:
-  CTrace* m_pTrace = nullptr;
-
- private:
-  const char* m_kind;
-};
 
 class CStandInTeam final : public ITeamService, public CRecordingService {
  public:
