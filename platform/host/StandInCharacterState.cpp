@@ -48,6 +48,11 @@ bool SkillText(Args& a, std::map<u32, std::string>* texts) {
   return true;
 }
 
+// "CODE [HEX]": an event's code and its bytes.
+bool CodeAndBytes(const Args& a, int* code, std::vector<u8>* data) {
+  return a.Count() >= 1 && a.Count() <= 2 && WordInt(a, 0, code) && (a.Count() == 1 || WordHex(a, 1, data));
+}
+
 // A setter of one integer member.
 CStandInHost::StateSetter OneInt(int* target) {
   return With([target](Args& a) { return a.Count() == 1 && WordInt(a, 0, target); });
@@ -527,9 +532,7 @@ void CStandInCharacterState::RegisterSocialKeys() {
   host->AddStateKey("teacher.notify", With([this](Args& a) {
                       int code;
                       std::vector<u8> data;
-                      if (a.Count() < 1 || a.Count() > 2 || !WordInt(a, 0, &code) ||
-                          (a.Count() == 2 && !WordHex(a, 1, &data)))
-                        return false;
+                      if (!CodeAndBytes(a, &code, &data)) return false;
                       m_teacher.Notify(code, data);
                       return true;
                     }));
@@ -561,9 +564,7 @@ void CStandInCharacterState::RegisterServiceKeys() {
   host->AddStateKey("auth.event", With([this](Args& a) {
                       int code;
                       std::vector<u8> data;
-                      if (a.Count() < 1 || a.Count() > 2 || !WordInt(a, 0, &code) ||
-                          (a.Count() == 2 && !WordHex(a, 1, &data)))
-                        return false;
+                      if (!CodeAndBytes(a, &code, &data)) return false;
                       m_accountAuth.Raise(code, data);
                       return true;
                     }));
