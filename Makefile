@@ -29,5 +29,9 @@ asan-test: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark on the shipped client directory.
+bench: deps $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS) --target bench
+
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,12 +1,13 @@
 // The windows of the tasks and activities the factory makes.
 #include "activities/PlayerLeadOptionWnd.h"
+#include "core/WindowIds.h"
 #include "core/WndFactory.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
     // the new-player lead
-    {1000012, &MakeWnd<CPlayerLeadOptionWnd>},
+    WndRow<CPlayerLeadOptionWnd>(WND_LEAD_OPTION),
 };
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "core/TableCell.h"
 
 namespace {
 
 enum : int {
   COL_ID, COL_TARGET, COL_X, COL_Y, COL_SIDE, COL_TEXT, COL_LEVEL, COL_TRIGGER, COL_VALUE1, COL_VALUE2,
-  COL_TEXT2, COL_MOUSE, COL_KEY, COL_FOLLOW, COL_RECT, COL_FORCE, COL_COUNT
+  COL_TEXT2, COL_MOUSE, COL_KEY, COL_FOLLOW, COL_RECT, COL_FORCE
 };
 
 // Copies a cell's text into a fixed field, cut to its size and always terminated.
@@ -30,8 +29,7 @@ CNewPlayerLeadTable* CNewPlayerLeadTable::GetInstance() {
 
 int CNewPlayerLeadTable::Load(IScriptFileService* service) {
   if (!service) return 0;
-  const char* file = g_pGameHost && g_pGameHost->GetClientType() == 1 ? "data\\Scp\\NewPlayerLeadS.cse"
-                                                                         : "data\\Scp\\NewPlayerLead.cse";
+  const char* file = IsSmallLayout() ? "data\\Scp\\NewPlayerLeadS.cse" : "data\\Scp\\NewPlayerLead.cse";
   return service->Load(file, this);
 }
 
@@ -44,14 +42,8 @@ int CNewPlayerLeadTable::Parse(ITable* table) {
   if (count <= 0) return 0;
   m_entries.clear();
   for (int r = 1; r < count; ++r) {
+    // A row short of columns reads its missing cells as nil: 0 or an empty text.
     CTableCell row = rows.GetAt(r);
-    // A row short of columns would give its missing cells as zeros and could complete
-    // or show a tip by accident: it is left out.
-    if (row.Count() < COL_COUNT) {
-      LogPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr,
-                "[Vaskel]: NewPlayerLead row %d has %d of %d columns, skipped", r, row.Count(), int(COL_COUNT));
-      continue;
-    }
     SPlayerLeadEntry e;
     e.leadId = row.GetAt(COL_ID).AsInt();
     e.targetWndId = row.GetAt(COL_TARGET).AsInt();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "platform/orlith/OrlithHelper.h"
 
 namespace {
@@ -52,9 +53,10 @@ int CPlayerLeadBubbleWnd::ShowBubble(XWindow* target, const POINT* offset, const
   SetForeColor(RGB565(249, 236, 199));
   RECT rect;
   target->GetWindowRect(&rect);
+  // Offsets come from a table: each step saturates rather than overflow.
   if (offset) {
-    rect.left += offset->x;
-    rect.top += offset->y;
+    rect.left = ClampToInt(int64_t(rect.left) + offset->x);
+    rect.top = ClampToInt(int64_t(rect.top) + offset->y);
   }
   if (!Layout(&rect, side)) {
     SetVisible(0);
@@ -79,10 +81,10 @@ int CPlayerLeadBubbleWnd::Layout(RECT* rect, int side) {
   m_boxWidth = s.boxWidth;
   m_boxHeight = s.boxHeight;
   RECT placed;
-  placed.left = rect->left - s.anchorX;
-  placed.top = rect->top - s.anchorY;
-  placed.right = placed.left + frame->GetWidth();
-  placed.bottom = placed.top + frame->GetHeight();
+  placed.left = ClampToInt(int64_t(rect->left) - s.anchorX);
+  placed.top = ClampToInt(int64_t(rect->top) - s.anchorY);
+  placed.right = ClampToInt(int64_t(placed.left) + frame->GetWidth());
+  placed.bottom = ClampToInt(int64_t(placed.top) + frame->GetHeight());
   SetWindowPos(placed);
   *rect = placed;
   return 1;

@@ -7,27 +7,18 @@
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/MsgIds.h"
+#include "core/PlayerAttrs.h"
+#include "core/WindowIds.h"
 #include "platform/orlith/XDesktop.h"
 
 namespace {
 
-enum : u16 {
-  PZUV_LOGON = 0x102A,
-  PZUV_MSG_1030 = 0x1030,
-  PZUV_ACTORUPDATE = 0x1035,
-  PZUV_ACTORBORN = 0x4037,
-  PZUV_MSG_409B = 0x409B,
-};
-
 enum : int { TIMER_ACTORUPDATE = 1, TIMER_BAG = 2, TIMER_EXP = 3 };
 
-enum : int {
-  WND_MAINBAR = 90,
-  WND_BAG = 130,
-  WND_NPCDIALOG = 166,
-  WND_LEADOPTION = 1000012,
-  WND_HELPERPLUGIN = 1000063,
-};
+// Events of windows the lead talks to: the main bar shows its highlight marker p1; the
+// helper plugin hears of the logon message.
+enum : int { EVENT_MAINBAR_SHOW_MARKER = 7, EVENT_PLUGIN_LOGON = 108 };
 
 constexpr const char* kRegisterTag = "CPlayerLeadController::init()";
 // Hides which progress file belongs to which character.
@@ -40,11 +31,9 @@ constexpr int kMaxBagRetries = 50;
 // The one NPC whose dialog (window 166) the lead points into.
 constexpr const char* kGrocerTitle = "杂货店掌柜";
 
-ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-
 int PlayerLevel() {
   IGameData* data = GameData();
-  return data ? data->GetAttr(4) + 1 : 0;
+  return data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
 }
 
 void SendEvent(int wndId, int eventId, int p1, int p2) {
@@ -106,31 +95,18 @@ int CPlayerLeadController::init() {
   Register(PZUV_LOGON);
   Register(PZUV_MSG_1030);
   Register(PZUV_MSG_409B);
-  if (ITimerService* timers = Timers())
-    m_timers[TIMER_ACTORUPDATE] = timers->SetTimer(TIMER_ACTORUPDATE, this, 10000, "CPlayerLeadController::init");
+  m_registrations.SetTimer(this, TIMER_ACTORUPDATE, 10000, "CPlayerLeadController::init");
   return 1;
 }
 
 void CPlayerLeadController::Register(u16 msgId) {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry) return;
-  registry->RegisterActionListener(this, msgId, 2, nullptr, kRegisterTag);
-  m_registered.push_back(msgId);
+  m_registrations.AddActionListener(this, msgId, 2, nullptr, kRegisterTag);
 }
 
 void CPlayerLeadController::UnregisterAll() {
-  // The host is asked only when something is left to undo: at process exit, after the
+  // The host is asked only for what is left to undo: at process exit, after the
   // manager has unregistered, the host may be gone.
-  bool anyTimer = m_timers[TIMER_ACTORUPDATE] || m_timers[TIMER_BAG] || m_timers[TIMER_EXP];
-  if (!m_registered.empty() || anyTimer) {
-    if (IMsgRegistry* registry = MsgRegistry())
-      for (u16 id : m_registered) registry->UnregisterActionListener(this, id, 2, nullptr);
-    if (ITimerService* timers = Timers())
-      for (int id = TIMER_ACTORUPDATE; id <= TIMER_EXP; ++id)
-        if (m_timers[id]) timers->KillTimer(id, this);
-  }
-  m_registered.clear();
-  for (bool& running : m_timers) running = false;
+  m_registrations.ReleaseAll();
   // The windows the records point into go with the manager.
   m_shown.clear();
   m_pDesktop = nullptr;
@@ -161,7 +137,7 @@ void CPlayerLeadController::OnMessage(u32 msg, u32 wParam, i32 lParam) {
     OnMouseDown(msg, wParam, lParam);
   else if (msg == WM_KEYDOWN)
     OnKeyDown(wParam);
-  else if (msg == PZUV_WNDSHOWN && lParam == 5 && (wParam == WND_BAG || wParam == WND_NPCDIALOG))
+  else if (msg == PZUV_WNDSHOWN && lParam == 5 && (wParam == WND_PACKAGE || wParam == WND_NPC_DIALOG))
     OnWndShown(int(wParam));
 }
 
@@ -172,7 +148,8 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
   int x = LOWORD(u32(lParam));
   int y = HIWORD(u32(lParam));
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  for (size_t i = 0; i < m_shown.size();) {
+  // Only the records shown when the click came (see OnKeyDown).
+  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
     XWindow* target = FindWnd(m_shown[i].targetWndId);
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     if (!target || !target->IsVisible() || !e || e->mouseMask != mask) {
@@ -180,15 +157,17 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
       continue;
     }
     // A click on another NPC's dialog ends the handling here.
-    if (target->GetID() == WND_NPCDIALOG && !HasTitle(target, kGrocerTitle)) return;
+    if (target->GetID() == WND_NPC_DIALOG && !HasTitle(target, kGrocerTitle)) return;
     RECT wr;
     target->GetWindowRect(&wr);
     RECT area{wr.left + e->rect[0], wr.top + e->rect[1], wr.left + e->rect[0] + e->rect[2],
               wr.top + e->rect[1] + e->rect[3]};
-    if (PointIn(area, x, y))
+    if (PointIn(area, x, y)) {
       CompleteLead(i);
-    else
+      --end;
+    } else {
       ++i;
+    }
   }
 }
 
@@ -199,14 +178,18 @@ void CPlayerLeadController::OnKeyDown(u32 wParam) {
   int key = int(wParam & 0xFF);
   if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  for (size_t i = 0; i < m_shown.size();) {
+  // Only the records shown when the key came: a follow-up shown on the way waits for the
+  // next key, so that leads that name each other cannot complete each other forever.
+  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     int want = e ? (e->key & 0xFF) : -1;
     bool match = e && (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
-    if (match)
+    if (match) {
       CompleteLead(i);
-    else
+      --end;
+    } else {
       ++i;
+    }
   }
 }
 
@@ -238,7 +221,7 @@ void CPlayerLeadController::OnWndShown(int wndId) {
       break;
     }
   }
-  if (wndId == WND_NPCDIALOG && (w = FindWnd(wndId)) && !HasTitle(w, kGrocerTitle)) HideBubbleOn(w);
+  if (wndId == WND_NPC_DIALOG && (w = FindWnd(wndId)) && !HasTitle(w, kGrocerTitle)) HideBubbleOn(w);
 }
 
 void CPlayerLeadController::HideBubbleOn(XWindow* target) {
@@ -294,15 +277,13 @@ int CPlayerLeadController::AddBubble(int leadId) {
     POINT pos{e->x, e->y};
     return vaskel->ShowGuideBubble(target, &pos, e->text, e->side, false) ? 1 : 0;
   }
-  if (e->triggerType == 1 && e->targetWndId == WND_BAG) {
+  if (e->triggerType == 1 && e->targetWndId == WND_PACKAGE) {
     int slot = FindBagSlot(*e);
     if (slot == kNoBag) return 0;
-    if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_BAG, this);
-    m_timers[TIMER_BAG] = false;
+    m_registrations.KillTimer(this, TIMER_BAG);
     if (slot < 0) {
       m_pendingLeadId = leadId;
-      if (ITimerService* timers = Timers())
-        m_timers[TIMER_BAG] = timers->SetTimer(TIMER_BAG, this, 100, "CPlayerLeadController::AddBubble");
+      m_registrations.SetTimer(this, TIMER_BAG, 100, "CPlayerLeadController::AddBubble");
       return 0;
     }
     int x = (slot % kBagColumns) * kBagCellPitch + 15;
@@ -315,7 +296,7 @@ int CPlayerLeadController::AddBubble(int leadId) {
     e->y = y + 36;
     e->side = 2;
   }
-  if (e->triggerType == 1 && e->targetWndId == WND_NPCDIALOG && !HasTitle(target, e->text2)) {
+  if (e->triggerType == 1 && e->targetWndId == WND_NPC_DIALOG && !HasTitle(target, e->text2)) {
     HideBubbleOn(target);
     return 0;
   }
@@ -332,11 +313,11 @@ void CPlayerLeadController::NotifyMainBar(const SLeadBubbleRecord& record) {
   const SPlayerLeadEntry* e = CNewPlayerLeadTable::GetInstance()->Find(record.leadId);
   if (!e) return;
   if (e->x == 568 || record.leadId == 44)
-    SendEvent(WND_MAINBAR, 7, 9, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 9, 0);
   else if (e->x == 592)
-    SendEvent(WND_MAINBAR, 7, 10, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 10, 0);
   else if (e->x == 700)
-    SendEvent(WND_MAINBAR, 7, 11, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 11, 0);
 }
 
 void CPlayerLeadController::CheckLevelLeads() {
@@ -366,12 +347,11 @@ void CPlayerLeadController::OnServerLead(int a, int b) {
   }
   if (!fallback) return;
   if (fallback->value != 1) AddBubble(fallback->leadId);
-  SendEvent(WND_MAINBAR, 7, 8, 0);
+  SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 8, 0);
 }
 
 void CPlayerLeadController::OnExpUpdate() {
-  if (ITimerService* timers = Timers())
-    m_timers[TIMER_EXP] = timers->SetTimer(TIMER_EXP, this, 5000, "CPlayerLeadController::OnExpUpdate()");
+  m_registrations.SetTimer(this, TIMER_EXP, 5000, "CPlayerLeadController::OnExpUpdate()");
 }
 
 // ---- server messages and timers ------------------------------------------------------------
@@ -387,7 +367,7 @@ void CPlayerLeadController::OnAction(IAction* msg) {
       CheckLevelLeads();
       if (m_bProgressLoaded && m_progress.optionFlag != 0) {
         IVaskel* vaskel = Manager();
-        if (XWindow* option = vaskel ? vaskel->CreateWnd(WND_LEADOPTION) : nullptr) {
+        if (XWindow* option = vaskel ? vaskel->CreateWnd(WND_LEAD_OPTION) : nullptr) {
           option->SetVisible(1);
           m_progress.optionFlag = 0;
           if (XDesktop* desktop = option->GetDesktop()) desktop->SetActiveWindow(option);
@@ -403,7 +383,7 @@ void CPlayerLeadController::OnAction(IAction* msg) {
     case PZUV_LOGON:
       SaveProgress();
       ResetProgress();
-      SendEvent(WND_HELPERPLUGIN, 108, 1, 0);
+      SendEvent(WND_PLUGIN_MAIN, EVENT_PLUGIN_LOGON, 1, 0);
       break;
     case PZUV_MSG_409B: {
       int size = 0;
@@ -421,11 +401,9 @@ void CPlayerLeadController::OnAction(IAction* msg) {
 }
 
 void CPlayerLeadController::OnTimer(int timerId) {
-  ITimerService* timers = Timers();
   switch (timerId) {
     case TIMER_ACTORUPDATE:
-      if (timers) timers->KillTimer(TIMER_ACTORUPDATE, this);
-      m_timers[TIMER_ACTORUPDATE] = false;
+      m_registrations.KillTimer(this, TIMER_ACTORUPDATE);
       Register(PZUV_ACTORUPDATE);
       break;
     case TIMER_BAG:
@@ -446,19 +424,17 @@ void CPlayerLeadController::OnBagTimer() {
   int r = AddBubble(e->leadId);
   if (r == 1 || m_bagRetries > kMaxBagRetries) {
     m_bagRetries = 0;
-    if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_BAG, this);
-    m_timers[TIMER_BAG] = false;
+    m_registrations.KillTimer(this, TIMER_BAG);
   } else {
     ++m_bagRetries;
   }
 }
 
 void CPlayerLeadController::OnExpTimer() {
-  if (ITimerService* timers = Timers()) timers->KillTimer(TIMER_EXP, this);
-  m_timers[TIMER_EXP] = false;
+  m_registrations.KillTimer(this, TIMER_EXP);
   IGameData* data = GameData();
   if (!data || data->HasSummonedSoul() != 0) return;
-  u32 exp = u32(data->GetAttr(1005));
+  u32 exp = u32(data->GetAttr(ATTR_EXP));
   if (exp == m_lastExp) return;
   m_lastExp = exp;
   int level = PlayerLevel();
@@ -466,7 +442,7 @@ void CPlayerLeadController::OnExpTimer() {
   for (const SPlayerLeadEntry& e : CNewPlayerLeadTable::GetInstance()->Entries()) {
     if (e.triggerType != 3 || u32(e.trigger1) <= u32(level) || e.level >= level) continue;
     if (e.value != 1) AddBubble(e.leadId);
-    SendEvent(WND_MAINBAR, 7, 9, 0);
+    SendEvent(WND_MAINBAR, EVENT_MAINBAR_SHOW_MARKER, 9, 0);
     return;
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 #include "platform/orlith/TimeAxis.h"
 
 class XDesktop;
@@ -93,6 +94,5 @@ class CPlayerLeadController : public IActionListener, public ITimerCallback {
   int m_pendingLeadId = 0;
   int m_bagRetries = 0;
   u32 m_lastExp = 0;
-  std::vector<u16> m_registered;
-  bool m_timers[4] = {};
+  CHostRegistrations m_registrations;
 };

@@ -4,6 +4,8 @@
 
 #include "activities/PlayerLeadController.h"
 #include "core/HostPtr.h"
+#include "core/PlayerAttrs.h"
+#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 
@@ -14,27 +16,25 @@ struct SDestination {
   int x, y;
 };
 
-// The first destination of each occupation (player attribute 6, 1..5).
+// The first destination of each occupation (1..5).
+// What the world map listens for: a point to walk to, then the target there.
+enum : int { EVENT_WORLDMAP_GOTO_POINT = 6, EVENT_WORLDMAP_GOTO_TARGET = 7 };
+
 constexpr SDestination kDestinations[] = {
     {10051, 25, 28}, {10052, 91, 43}, {10053, 79, 171}, {10054, 18, 146}, {15891, 14, 86},
 };
 
-constexpr int kWndWorldMap = 174;
 
 }  // namespace
 
 int CPlayerLeadOptionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!helper || !helper->CreateXWindow(parent, res, wndId, this)) return 0;
-  bool moved = g_pGameHost && g_pGameHost->GetClientType() != 1;
-  for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    IResObject* child = res->GetSubObj(i);
-    XWindow* w = child ? helper->CreateXWindow(this, child, i, nullptr) : nullptr;
-    if (!w) return 0;
-    if (moved) w->MoveWindow(110, 85);
-  }
-  m_pOK = dynamic_cast<XButton*>(FindWindowByID(CHILD_OK));
-  m_pCheck = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_CHECK));
-  if (!m_pOK || !m_pCheck) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  // The children move, not the window: its background spans the whole screen.
+  if (!IsSmallLayout())
+    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->MoveWindow(110, 85);
+  m_pOK = Require<XButton>(CHILD_OK);
+  m_pCheck = Require<XCheckBox>(CHILD_CHECK);
+  if (!RequiredFound()) return 0;
   m_pCheck->SetState(m_nChecked);
   m_pOK->m_sigClick.connect(this, &CPlayerLeadOptionWnd::OnOK);
   m_pCheck->m_sigState.connect(this, &CPlayerLeadOptionWnd::OnCheck);
@@ -55,11 +55,11 @@ void CPlayerLeadOptionWnd::OnOK() {
   SetVisible(0);
   IGameData* data = GameData();
   IVaskel* vaskel = Manager();
-  int occupation = data ? data->GetAttr(6) : 0;
+  int occupation = data ? data->GetAttr(ATTR_OCCUPATION) : 0;
   if (!vaskel || occupation < 1 || occupation > 5) return;
   const SDestination& d = kDestinations[occupation - 1];
-  vaskel->FireEvent(kWndWorldMap, 6, d.x, d.y);
-  vaskel->FireEvent(kWndWorldMap, 7, d.targetId, 0);
+  vaskel->FireEvent(WND_WORLDMAP, EVENT_WORLDMAP_GOTO_POINT, d.x, d.y);
+  vaskel->FireEvent(WND_WORLDMAP, EVENT_WORLDMAP_GOTO_TARGET, d.targetId, 0);
 }
 
 void CPlayerLeadOptionWnd::OnEraseBkgnd(ICanvas* canvas) {

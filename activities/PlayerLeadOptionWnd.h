@@ -1,15 +1,15 @@
 // The lead option window (1000012), shown once to a new character: its check box
 // switches the new-player lead off, and its OK button also tells the game client
 // where the character's first destination lies. The one factory window without an
-// event base: it takes no window events.
+// event entry: it takes no window events.
 #pragma once
 
-#include "platform/orlith/OrlithHelper.h"
+#include "core/EventWnd.h"
 
 class XButton;
 class XCheckBox;
 
-class CPlayerLeadOptionWnd : public XGeneralMainWnd {
+class CPlayerLeadOptionWnd : public CLayoutWnd<XGeneralMainWnd> {
  public:
   // Child ids; they must match client/layouts/activities.res.
   enum : int { CHILD_CHECK = 1, CHILD_OK = 2 };

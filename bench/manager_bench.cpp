@@ -24,10 +24,12 @@ struct Session {
   std::unique_ptr<CStandInHost> host;
 
   Session() {
+    // The shipped client directory of this build, unless VASKEL_CLIENT_DIR names another.
     const char* client = getenv("VASKEL_CLIENT_DIR");
+    if (!client || !*client) client = VASKEL_DEFAULT_CLIENT_DIR;
     std::string error;
-    if (!client || !work.Create(client, &error)) {
-      fprintf(stderr, "VASKEL_CLIENT_DIR must name the shipped client directory %s\n", error.c_str());
+    if (!work.Create(client, &error)) {
+      fprintf(stderr, "no client directory to run on: %s\n", error.c_str());
       exit(1);
     }
     host = std::make_unique<CStandInHost>(work.Path().c_str());

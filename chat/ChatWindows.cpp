@@ -2,17 +2,18 @@
 #include "chat/CustomMsgBox.h"
 #include "chat/HistoryListWnd.h"
 #include "chat/InputWnd.h"
+#include "core/WindowIds.h"
 #include "core/WndFactory.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
     // the message box and the input box every window asks through
-    {10, &MakeWnd<CCustomMsgBox>},
-    {20, &MakeWnd<CInputWnd>},
+    WndRow<CCustomMsgBox>(WND_MSGBOX),
+    WndRow<CInputWnd>(WND_INPUTBOX),
     // the chat field's history lists: one class, two windows
-    {75, &MakeWnd<CHistoryListWnd>},
-    {76, &MakeWnd<CHistoryListWnd>},
+    WndRow<CHistoryListWnd>(WND_HISTORY_RECEIVERS),
+    WndRow<CHistoryListWnd>(WND_HISTORY_LINES),
 };
 
 }  // namespace

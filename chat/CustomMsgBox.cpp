@@ -20,50 +20,29 @@ constexpr int kButtonX[3][3] = {{75, 0, 0}, {17, 130, 0}, {11, 97, 185}};
 // The answer of button n: 1 for button 1, 0 for button 2, else the number itself.
 int ButtonResult(int n) { return n == 2 ? 0 : n; }
 
-// A click of one of the four buttons, bound to its number.
-struct SButtonPress : Signal0::Connection {
-  CCustomMsgBox* box;
-  int number;
-  SButtonPress(CCustomMsgBox* b, int n) : box(b), number(n) {}
-  void Invoke() override { box->OnButton(number); }
-  const void* Target() const override { return box; }
-};
-
 }  // namespace
 
 int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pHelper = helper;
-  if (!helper || !helper->CreateXWindow(parent, res, wndId, this)) return 0;
-  for (int i = 0; i < res->GetSubObjCount(); ++i)
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) return 0;
-  m_pText = dynamic_cast<XChat*>(FindWindowByID(CHILD_TEXT));
-  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1] = dynamic_cast<XButton*>(FindWindowByID(CHILD_BUTTON1 + n - 1));
-  m_pCheck = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_CHECK));
-  if (!m_pText || !m_pCheck) return 0;
-  for (XButton* b : m_pButtons)
-    if (!b) return 0;
-  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1]->m_sigClick.connect(new SButtonPress(this, n));
-  if (g_pGameHost && g_pGameHost->GetClientType() != 1) MoveWindow(80, 84);
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  m_pText = Require<XChat>(CHILD_TEXT);
+  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1] = Require<XButton>(CHILD_BUTTON1 + n - 1);
+  m_pCheck = Require<XCheckBox>(CHILD_CHECK);
+  if (!RequiredFound()) return 0;
+  for (int n = 1; n <= 4; ++n) m_pButtons[n - 1]->m_sigClick.connect(this, [this, n] { OnButton(n); });
+  if (!IsSmallLayout()) MoveWindow(80, 84);
   return 1;
 }
 
+void CCustomMsgBox::CutTexts(SMsgBoxRequest* req) {
+  req->text[sizeof req->text - 1] = 0;
+  req->checkText[sizeof req->checkText - 1] = 0;
+}
+
 int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
+  if (OnQueueEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case 6:
-      if (SMsgBoxRequest* req = PushRequest(p1, p2)) {
-        // The texts are shown as zero-terminated whatever the sender wrote.
-        req->text[sizeof req->text - 1] = 0;
-        req->checkText[sizeof req->checkText - 1] = 0;
-        ShowNextIfIdle();
-      }
-      return 0;
-    case 8:
-      SetQueueMode(p1);
-      return 0;
-    case 9:
-      SwitchTimer(p1);
-      return 0;
-    case 10:
+    case EVENT_SET_TEXT:
       if (IsVisible() && !m_queue.empty() && p1) {
         SMsgBoxRequest& front = m_queue.front();
         strncpy(front.text, reinterpret_cast<const char*>(intptr_t(p1)), sizeof front.text - 1);
@@ -71,13 +50,7 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
         ShowRequest(&front);
       }
       return 0;
-    case 11:
-      DropAll();
-      return 0;
-    case 12:
-      StoreFrontTag(p1);
-      return 0;
-    case 13: {
+    case EVENT_REMOVE_TAG: {
       if (!IsVisible()) return 0;
       auto it = m_queue.begin();
       while (it != m_queue.end() && it->tag != p1) ++it;
@@ -91,7 +64,7 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
       }
       return 1;
     }
-    case 14:
+    case EVENT_CURSOR_TO_BUTTON:
       if (p1 >= 0 && p1 < m_nDisplayed) {
         RECT r;
         m_pButtons[m_displayed[p1] - 1]->GetWindowRect(&r);
@@ -120,7 +93,7 @@ void CCustomMsgBox::ShowRequest(const SMsgBoxRequest* req) {
   if (ITTFont* font = GetFont()) item->SetFont(font);
   if (!m_pText->GetItemContainer()->AddItem(item, 1, 0, 2)) {
     delete item;
-    DebugPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr, kDebugColour, "XChat::AddText, AddItem return FALSE");
+    DebugPrintf(HostLogger(), kDebugColour, "XChat::AddText, AddItem return FALSE");
     return;
   }
 
@@ -138,7 +111,7 @@ void CCustomMsgBox::ShowRequest(const SMsgBoxRequest* req) {
   }
   LayoutButtons();
   BringToTopLevel();
-  ShowSelf(5);
+  ShowSelf(SHOW_MODE_SHOW);
 }
 
 void CCustomMsgBox::LayoutButtons() {

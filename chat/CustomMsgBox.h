@@ -5,6 +5,7 @@
 
 #include "chat/QueuedBox.h"
 #include "core/MsgBoxRequest.h"
+#include "core/WindowIds.h"
 
 class XButton;
 class XChat;
@@ -14,8 +15,21 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
  public:
   // Child ids; they must match client/layouts/chat.res.
   enum : int { CHILD_TEXT = 0, CHILD_BUTTON1 = 1, CHILD_BUTTON4 = 4, CHILD_CHECK = 5 };
+  // The box's events.
+  enum : int {
+    EVENT_REQUEST = MSGBOX_EVENT_REQUEST,  // p1 an SMsgBoxRequest of p2 bytes
+    EVENT_QUEUE_MODE = 8,                  // p1 2 holds the queue, else lets it go on
+    EVENT_TIMER = 9,                       // p1 1 starts the raising timer, else stops it
+    EVENT_SET_TEXT = 10,                   // p1 a new text for the request on screen
+    EVENT_DROP_ALL = 11,
+    EVENT_FRONT_TAG = 12,                  // p1 an int that gets the tag on screen
+    EVENT_REMOVE_TAG = 13,                 // p1 the tag of the request to take away
+    EVENT_CURSOR_TO_BUTTON = 14,           // p1 the index of a shown button
+  };
 
-  CCustomMsgBox() : CQueuedBox(MSGBOX_WND, "CCustomMsgBox::OnEvent") {}
+  CCustomMsgBox()
+      : CQueuedBox(WND_MSGBOX, "CCustomMsgBox::OnEvent",
+                   {EVENT_REQUEST, EVENT_QUEUE_MODE, EVENT_TIMER, EVENT_FRONT_TAG, EVENT_DROP_ALL}) {}
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -33,6 +47,7 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
 
  private:
   void ShowRequest(const SMsgBoxRequest* req) override;
+  void CutTexts(SMsgBoxRequest* req) override;
   void LayoutButtons();
 
   COrlithHelper* m_pHelper = nullptr;

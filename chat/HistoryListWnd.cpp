@@ -3,51 +3,37 @@
 #include <algorithm>
 
 #include "core/HostPtr.h"
-
-namespace {
-
-
-}  // namespace
-
-CHistoryListWnd::~CHistoryListWnd() {
-  if (m_nWndId)
-    if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(m_nWndId);
-}
+#include "core/WindowIds.h"
 
 int CHistoryListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!res) return 0;
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, wndId);
-  parent->AddWindow(this);
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_nMaxItems = res->GetPropertyInt("max_item", 8);
   // A layout without room for a row still gets one, instead of a division by zero.
   if (m_nMaxItems < 1) m_nMaxItems = 1;
   m_bFilterDuplicate = res->GetPropertyInt("FilterDuplicate", 0);
-  for (int i = 0; i < res->GetSubObjCount(); ++i)
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) return 0;
   m_nRowHeight = GetHeight() / m_nMaxItems;
   m_nWndId = wndId;
-  if (IVaskel* vaskel = Manager()) vaskel->EnableShowEvent(wndId);
-  if (!g_pGameHost || g_pGameHost->GetClientType() != 1) MoveWindow(0, 166);
+  EnableShowEvents();
+  if (!IsSmallLayout()) MoveWindow(0, 166);
   return 1;
 }
 
 int CHistoryListWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
-    case 90:
+    case EVENT_SET_TARGET:
       m_pTarget = reinterpret_cast<XWindow*>(intptr_t(p1));
       break;
-    case 91:
+    case EVENT_ADD_ENTRY:
       AddEntry(reinterpret_cast<const char*>(intptr_t(p1)));
       break;
-    case 92: {
+    case EVENT_GET_ENTRY: {
       auto* out = reinterpret_cast<const char**>(intptr_t(p2));
       if (!out) break;
       int n = int(m_entries.size());
       *out = n == 0 ? nullptr : m_entries[((p1 % n) + n) % n].c_str();
       break;
     }
-    case 99:
+    case EVENT_SHOW_NOTICE:
       if (p1 == 1) m_nHover = -1;
       break;
   }
@@ -87,12 +73,12 @@ BOOL CHistoryListWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) 
     m_pTarget = nullptr;
   }
   SetVisible(0);
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(70, 9999, 0, 0);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_CHAT, EVENT_CHAT_ENTRY_PICKED, 0, 0);
   return TRUE;
 }
 
 void CHistoryListWnd::OnActivate(BOOL active) {
   CEventMainWnd::OnActivate(active);
   if (!active)
-    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(m_nWndId, 0);
+    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(m_nWndId, SHOW_MODE_HIDE);
 }

@@ -10,8 +10,16 @@
 
 class CHistoryListWnd : public CEventMainWnd {
  public:
+  // The list's events.
+  enum : int {
+    EVENT_SET_TARGET = 90,  // p1 the control a picked entry is written into
+    EVENT_ADD_ENTRY = 91,   // p1 the text
+    EVENT_GET_ENTRY = 92,   // p1 a position, counted round; p2 a const char* that gets the entry
+  };
+  // Sent to the chat window after an entry went into the target.
+  static constexpr int EVENT_CHAT_ENTRY_PICKED = 9999;
+
   CHistoryListWnd() = default;
-  ~CHistoryListWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -5,48 +5,23 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 
-CInputWnd::~CInputWnd() {
-  if (m_nWndId)
-    if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(m_nWndId);
-}
-
 int CInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!helper || !helper->CreateXWindow(parent, res, wndId, this)) return 0;
-  for (int i = 0; i < res->GetSubObjCount(); ++i)
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) return 0;
-  m_pPrompt = FindWindowByID(CHILD_PROMPT);
-  auto* ok = dynamic_cast<XButton*>(FindWindowByID(CHILD_OK));
-  auto* cancel = dynamic_cast<XButton*>(FindWindowByID(CHILD_CANCEL));
-  m_pEdit = dynamic_cast<XEdit*>(FindWindowByID(CHILD_EDIT));
-  if (!m_pPrompt || !ok || !cancel || !m_pEdit) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  m_pPrompt = Require<XWindow>(CHILD_PROMPT);
+  auto* ok = Require<XButton>(CHILD_OK);
+  auto* cancel = Require<XButton>(CHILD_CANCEL);
+  m_pEdit = Require<XEdit>(CHILD_EDIT);
+  if (!RequiredFound()) return 0;
   ok->m_sigClick.connect(this, &CInputWnd::OnOK);
   cancel->m_sigClick.connect(this, &CInputWnd::OnCancel);
-  m_nWndId = wndId;
-  if (IVaskel* vaskel = Manager()) vaskel->EnableShowEvent(wndId);
+  EnableShowEvents();
   return 1;
 }
 
 int CInputWnd::OnEvent(int eventId, int p1, int p2) {
+  if (OnQueueEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case 5:
-      if (SInputBoxRequest* req = PushRequest(p1, p2)) {
-        req->prompt[sizeof req->prompt - 1] = 0;
-        ShowNextIfIdle();
-      }
-      return 0;
-    case 6:
-      SetQueueMode(p1);
-      return 0;
-    case 7:
-      SwitchTimer(p1);
-      return 0;
-    case 8:
-      StoreFrontTag(p1);
-      return 0;
-    case 9:
-      DropAll();
-      return 0;
-    case 99:
+    case EVENT_SHOW_NOTICE:
       if (p1 == 1 && m_pEdit) {
         SetActive();
         m_pEdit->SetFocus();
@@ -70,7 +45,7 @@ void CInputWnd::ShowRequest(const SInputBoxRequest* req) {
   m_bAllowEmpty = req->allowEmpty;
   m_pEdit->SetPassword(req->password);
   BringToTopLevel();
-  ShowSelf(5);
+  ShowSelf(SHOW_MODE_SHOW);
 }
 
 bool CInputWnd::AnswerOK() {

@@ -5,6 +5,7 @@
 
 #include "chat/QueuedBox.h"
 #include "core/MsgBoxRequest.h"
+#include "core/WindowIds.h"
 
 class XButton;
 class XEdit;
@@ -13,9 +14,18 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
  public:
   // Child ids; they must match client/layouts/chat.res.
   enum : int { CHILD_PROMPT = 0, CHILD_OK = 1, CHILD_CANCEL = 2, CHILD_EDIT = 3 };
+  // The box's events.
+  enum : int {
+    EVENT_REQUEST = INPUTBOX_EVENT_REQUEST,  // p1 an SInputBoxRequest of p2 bytes
+    EVENT_QUEUE_MODE = 6,                    // p1 2 holds the queue, else lets it go on
+    EVENT_TIMER = 7,                         // p1 1 starts the raising timer, else stops it
+    EVENT_FRONT_TAG = 8,                     // p1 an int that gets the tag on screen
+    EVENT_DROP_ALL = 9,
+  };
 
-  CInputWnd() : CQueuedBox(INPUTBOX_WND, "CInputWnd::OnEvent") {}
-  ~CInputWnd() override;
+  CInputWnd()
+      : CQueuedBox(WND_INPUTBOX, "CInputWnd::OnEvent",
+                   {EVENT_REQUEST, EVENT_QUEUE_MODE, EVENT_TIMER, EVENT_FRONT_TAG, EVENT_DROP_ALL}) {}
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -33,8 +43,8 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
   bool AnswerOK();
   bool AnswerCancel();
   void ShowRequest(const SInputBoxRequest* req) override;
+  void CutTexts(SInputBoxRequest* req) override { req->prompt[sizeof req->prompt - 1] = 0; }
 
-  int m_nWndId = 0;
   XWindow* m_pPrompt = nullptr;
   XEdit* m_pEdit = nullptr;
   int m_bAllowEmpty = 0;

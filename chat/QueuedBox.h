@@ -10,40 +10,68 @@
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 
+// The event numbers a box maps onto the queue's operations.
+struct SQueueEvents {
+  int request;    // p1 a request block of p2 bytes
+  int queueMode;  // p1 2 holds the queue, anything else lets it go on
+  int timer;      // p1 1 starts the raising timer, anything else stops it
+  int frontTag;   // p1 an int that gets the tag of the request on screen
+  int dropAll;    // every request goes unanswered
+};
+
 template <class Request>
 class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
  public:
-  ~CQueuedBox() override {
-    *m_alive = false;
-    if (m_bTimer)
-      if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
-  }
+  ~CQueuedBox() override { *m_alive = false; }
 
   size_t GetQueueSize() const { return m_queue.size(); }
 
  protected:
   // The box is window boxId to the manager and to the requesters' callbacks; timerName
   // is what its 200 ms timer is known by.
-  CQueuedBox(int boxId, const char* timerName) : m_nBoxId(boxId), m_szTimerName(timerName) {}
+  CQueuedBox(int boxId, const char* timerName, SQueueEvents events)
+      : m_nBoxId(boxId), m_szTimerName(timerName), m_events(events) {}
 
+  // The queue's own events; false for any other, which the box takes itself.
+  bool OnQueueEvent(int eventId, int p1, int p2) {
+    if (eventId == m_events.request) {
+      if (Request* req = PushRequest(p1, p2)) {
+        CutTexts(req);
+        ShowNextIfIdle();
+      }
+    } else if (eventId == m_events.queueMode) {
+      SetQueueMode(p1);
+    } else if (eventId == m_events.timer) {
+      SwitchTimer(p1);
+    } else if (eventId == m_events.frontTag) {
+      StoreFrontTag(p1);
+    } else if (eventId == m_events.dropAll) {
+      DropAll();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The texts of a request just queued are shown as zero-terminated whatever the sender wrote.
+  virtual void CutTexts(Request* req) = 0;
 
   // Takes the request's callback and puts the box on screen with it.
   virtual void ShowRequest(const Request* req) = 0;
 
-  // Mode 5 shows, 0 hides; without a manager the box does it itself.
+  // A ShowWnd mode; without a manager the box does it itself.
   void ShowSelf(int mode) {
     if (IVaskel* vaskel = Manager())
       vaskel->ShowWnd(m_nBoxId, mode);
     else
-      SetVisible(mode == 5);
+      SetVisible(mode == SHOW_MODE_SHOW);
   }
 
   void ShowNextIfIdle() {
     if (!IsVisible() && m_nMode == 1 && !m_queue.empty()) ShowRequest(&m_queue.front());
   }
 
-  // The request event: a copy of a block of exactly the request's size goes to the back.
-  // The caller cuts its texts, then calls ShowNextIfIdle. Null for any other block.
+  // A copy of a block of exactly the request's size goes to the back; null for any other.
   Request* PushRequest(int p1, int p2) {
     if (p2 != int(sizeof(Request)) || !p1) return nullptr;
     m_queue.emplace_back();
@@ -51,7 +79,6 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
     return &m_queue.back();
   }
 
-  // The mode event: 2 holds the queue, anything else lets it go on.
   void SetQueueMode(int p1) {
     if (p1 == 2) {
       m_nMode = 0;
@@ -61,26 +88,20 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
     }
   }
 
-  // The timer event: 1 starts the box's timer, anything else stops it.
   void SwitchTimer(int p1) {
-    ITimerService* timers = Timers();
-    if (!timers) return;
-    if (p1 == 1) {
-      m_bTimer = timers->SetTimer(kTimerId, this, 200, m_szTimerName) != 0;
-    } else {
-      timers->KillTimer(kTimerId, this);
-      m_bTimer = false;
-    }
+    if (p1 == 1)
+      m_registrations.SetTimer(this, kTimerId, 200, m_szTimerName);
+    else
+      m_registrations.KillTimer(this, kTimerId);
   }
 
-  // The tag event: a hidden box holds no request to tell.
+  // A hidden box holds no request to tell.
   void StoreFrontTag(int p1) {
     if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
   }
 
-  // The drop event: every request goes unanswered.
   void DropAll() {
-    ShowSelf(0);
+    ShowSelf(SHOW_MODE_HIDE);
     m_queue.clear();
     m_pCallback = nullptr;
   }
@@ -91,7 +112,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
   bool Answer(int result, int p1, int p2) {
     IMsgBoxCallback* callback = m_pCallback;
     m_pCallback = nullptr;
-    ShowSelf(0);
+    ShowSelf(SHOW_MODE_HIDE);
     if (!m_queue.empty()) m_queue.pop_front();
     std::shared_ptr<bool> alive = m_alive;
     if (callback) callback->OnMsgBoxResult(m_nBoxId, result, p1, p2);
@@ -109,6 +130,6 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
 
   int m_nBoxId;
   const char* m_szTimerName;
+  SQueueEvents m_events;
   int m_nMode = 1;  // 1 on, 0 held
-  bool m_bTimer = false;
 };

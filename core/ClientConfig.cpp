@@ -12,10 +12,3 @@ const char* ReadClientOption(const char* clientDir, const char* key, const char*
   GetPrivateProfileStringA("Option", key, def, out, DWORD(size), path);
   return out;
 }
-
-std::string ClientFilePath(const char* relative) {
-  if (!g_pGameHost) return {};
-  std::string dir(g_pGameHost->m_szClientDir, strnlen(g_pGameHost->m_szClientDir, MAX_PATH));
-  if (dir.empty()) return {};
-  return dir + '\\' + relative;
-}

@@ -6,7 +6,3 @@
 // Reads key from "<clientDir>\config.ini" into out (size bytes), def when the file or
 // the key is missing; a null clientDir reads the current directory's. Returns out.
 const char* ReadClientOption(const char* clientDir, const char* key, const char* def, char* out, int size);
-
-// "<client directory>\relative"; empty without a host or a client directory, so that
-// nothing is read or written elsewhere.
-std::string ClientFilePath(const char* relative);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
+#include "core/MsgIds.h"
 
 class CEquipOccpVaskel : public IUpdateListener {
  public:
@@ -9,7 +11,7 @@ class CEquipOccpVaskel : public IUpdateListener {
   void StartListenWorkSkill();
   void StopListenWorkSkill();
   void OnUpdate(IUpdateEvent* e) override;
-};
 
-// A work skill was learnt or upgraded.
-constexpr u16 PZUV_WORKSKILL_UPDATE = 0x4043;
+ private:
+  CHostRegistrations m_registrations;
+};

@@ -1,7 +1,52 @@
 #include "core/EventWnd.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "core/HostPtr.h"
+#include "core/Logging.h"
+#include "core/Subsystems.h"
 #include "core/WndTabGroup.h"
+
+namespace {
+
+// "XButton" for the type of XButton.
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string readable = status == 0 && name ? name : type.name();
+  free(name);
+  return readable;
+}
+
+}  // namespace
+
+template <class Base>
+bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  if (!helper || !res || !helper->CreateXWindow(parent, res, wndId, this)) {
+    LogPrintf(HostLogger(), "[Vaskel]: window %d has no layout to be made from", wndId);
+    return false;
+  }
+  for (int i = 0; i < res->GetSubObjCount(); ++i) {
+    if (!CreateLayoutChild(helper, this, res->GetSubObj(i), i)) {
+      LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Base>
+void CLayoutWnd<Base>::ReportMissingChild(int childId, const std::type_info& expected, bool present) {
+  m_bRequiredFound = false;
+  LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d %s %s", this->GetID(), childId,
+            present ? "is not a" : "is missing, expected a", TypeName(expected).c_str());
+}
+
+template class CLayoutWnd<XMainWnd>;
+template class CLayoutWnd<XGeneralMainWnd>;
 
 IEventListener* GetEventListener(XWindow* window) { return dynamic_cast<IEventListener*>(window); }
 

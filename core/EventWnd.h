@@ -2,8 +2,12 @@
 // windows implement. The manager reaches a window's events through IEventListener.
 #pragma once
 
+#include <typeinfo>
+
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 #include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/Signal.h"
 
 // A window event: p1 and p2 are two values, or p1 points to a block of p2 bytes.
 class IEventListener {
@@ -22,15 +26,66 @@ class IMouseEventHandler {
   ~IMouseEventHandler() = default;
 };
 
+// Window events every window may take from the manager.
+enum : int {
+  // Sent to a window that asked for show events, right before it is shown (p1 1) or
+  // hidden (p1 0).
+  EVENT_SHOW_NOTICE = 99,
+};
+
+// The modes of IVaskel::ShowWnd.
+enum : int { SHOW_MODE_HIDE = 0, SHOW_MODE_SHOW = 5 };
+
+// What every window made from a layout does alike: make itself and the layout's
+// children, look its required children up by id and type, and ask for show events,
+// undone when it goes. Base is the library window it is (XMainWnd, XGeneralMainWnd).
+template <class Base>
+class CLayoutWnd : public Base, public SlotHolder {
+ public:
+  ~CLayoutWnd() override = default;
+
+ protected:
+  // The window itself from res under parent, then every sub-object of res as a child
+  // whose id is its index (the module's control where its type is one). False, after a
+  // log line, when anything fails.
+  bool CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+
+  // The child of that id when it is a T; otherwise null, one log line naming the window,
+  // the child and the type, and RequiredFound() false from then on.
+  template <class T>
+  T* Require(int childId) {
+    XWindow* child = this->FindWindowByID(childId);
+    T* typed = dynamic_cast<T*>(child);
+    if (!typed) ReportMissingChild(childId, typeid(T), child != nullptr);
+    return typed;
+  }
+  bool RequiredFound() const { return m_bRequiredFound; }
+
+  // The manager sends EVENT_SHOW_NOTICE before it shows or hides this window, until the
+  // window goes.
+  void EnableShowEvents() { m_registrations.EnableShowEvent(this->GetID()); }
+
+  // What the window registers with the host; undone when the window goes.
+  CHostRegistrations m_registrations;
+
+ private:
+  void ReportMissingChild(int childId, const std::type_info& expected, bool present);
+
+  bool m_bRequiredFound = true;
+};
+
+extern template class CLayoutWnd<XMainWnd>;
+extern template class CLayoutWnd<XGeneralMainWnd>;
+
 // Frame-like windows.
-class CEventMainWnd : public XMainWnd, public IEventListener {
+class CEventMainWnd : public CLayoutWnd<XMainWnd>, public IEventListener {
  public:
   CEventMainWnd() = default;
   ~CEventMainWnd() override = default;
 };
 
 // Dialog-like windows (traits bit 0x200).
-class CEventGeneralWnd : public XGeneralMainWnd, public IEventListener {
+class CEventGeneralWnd : public CLayoutWnd<XGeneralMainWnd>, public IEventListener {
  public:
   CEventGeneralWnd() = default;
   ~CEventGeneralWnd() override = default;

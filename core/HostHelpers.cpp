@@ -8,8 +8,12 @@
 #include <string>
 
 #include "core/DataArchive.h"
+#include "core/EventWnd.h"
 #include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/PlayerAttrs.h"
 #include "core/Utility.h"
+#include "core/WindowIds.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
 
@@ -20,18 +24,7 @@ constexpr int kIconResource = 17;
 constexpr u32 kDefaultIconId = 7112;
 constexpr int kTaggedBuffer = 2048;
 
-constexpr int ATTR_ADVANCE = 60;
-constexpr int ATTR_SET_CONTAINER = 1070;
-constexpr int ATTR_EQUIP_LOCK = 1083;
-constexpr int ATTR_OFFICIAL = 1097;
 
-constexpr int WND_PATH_EVEN = 240;  // shape-shift skills of the even camp
-constexpr int WND_PATH_ODD = 241;
-constexpr int WND_OCCUPATION1 = 328;
-constexpr int WND_OCCUPATION2 = 331;
-constexpr int WND_OCCUPATION3 = 332;
-constexpr int kShow = 5;
-constexpr int kHide = 0;
 
 ISkillTable* SkillTable() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
 IFeatureSwitch* FeatureSwitch() { return g_pGameHost ? g_pGameHost->GetFeatureSwitch() : nullptr; }
@@ -141,11 +134,26 @@ const char* NameAt(const char* const* names, int count, int index) {
 // Which of the two shape-shift windows the camp shows; both must exist.
 void ShowCampWnd(IVaskel* vaskel, int camp) {
   bool odd = camp % 2 != 0;
-  vaskel->ShowWnd(WND_PATH_EVEN, odd ? kHide : kShow);
-  vaskel->ShowWnd(WND_PATH_ODD, odd ? kShow : kHide);
+  vaskel->ShowWnd(WND_SHAPESHIFT_EVEN, odd ? SHOW_MODE_HIDE : SHOW_MODE_SHOW);
+  vaskel->ShowWnd(WND_SHAPESHIFT_ODD, odd ? SHOW_MODE_SHOW : SHOW_MODE_HIDE);
 }
 
-int RatePrice(int price, int rate) { return int(int64_t(price) * rate / 100); }
+// The rate is cut to whole hundreds before it scales the price: the game shows the
+// price it computes that way (rate 150 keeps a price of 10).
+int RatePrice(int price, int rate) { return ClampToInt(int64_t(rate / 100) * price); }
+
+constexpr int kGameMsgBuffer = 1024;
+
+IGameObject* FindOfKind(u32 low, u32 high, int (IObjectKindInfo::*test)()) {
+  IGameObject* obj = FindObject(low, high);
+  IObjectKindInfo* kind = obj ? obj->GetKindInfo() : nullptr;
+  return kind && (kind->*test)() ? obj : nullptr;
+}
+
+IItemContainer* MainBagOf(IGameData* data) {
+  IBagData* bags = data ? static_cast<IBagData*>(data->GetService(DATA_BAGS)) : nullptr;
+  return bags ? bags->GetMainBag() : nullptr;
+}
 
 }  // namespace
 
@@ -279,8 +287,7 @@ int CountUnusedItems(int itemTypeId) {
 }
 
 IMountData* GetMountData() {
-  IMountService* mounts = Data<IMountService>(DATA_MOUNTS);
-  return mounts ? mounts->GetMountData() : nullptr;
+  return Data<IMountData>(DATA_MOUNTS);
 }
 
 // ---- Objects by id ----------------------------------------------------------------------------
@@ -724,18 +731,18 @@ void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
 void ToggleOccupationWnd() {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
-  const int ids[] = {WND_OCCUPATION1, WND_OCCUPATION2, WND_OCCUPATION3};
+  const int ids[] = {WND_OCCUPATION_PAGE1, WND_OCCUPATION_PAGE2, WND_OCCUPATION_PAGE3};
   for (int id : ids) {
     if (!vaskel->CreateWnd(id)) return;
   }
   bool anyVisible = false;
   for (int id : ids) anyVisible = anyVisible || vaskel->IsWndVisible(id);
   if (!anyVisible) {
-    vaskel->ShowWnd(WND_OCCUPATION1, kShow);
-    vaskel->SendEvent(WND_OCCUPATION1, 18, 0, 0);
+    vaskel->ShowWnd(WND_OCCUPATION_PAGE1, SHOW_MODE_SHOW);
+    vaskel->SendEvent(WND_OCCUPATION_PAGE1, 18, 0, 0);
     return;
   }
-  for (int id : ids) vaskel->ShowWnd(id, kHide);
+  for (int id : ids) vaskel->ShowWnd(id, SHOW_MODE_HIDE);
 }
 
 void ToggleCultivationWnd() {
@@ -746,10 +753,10 @@ void ToggleCultivationWnd() {
     return;
   }
   IVaskel* vaskel = Manager();
-  if (!vaskel || !vaskel->CreateWnd(WND_PATH_EVEN) || !vaskel->CreateWnd(WND_PATH_ODD)) return;
-  if (vaskel->IsWndVisible(WND_PATH_EVEN) || vaskel->IsWndVisible(WND_PATH_ODD)) {
-    vaskel->ShowWnd(WND_PATH_EVEN, kHide);
-    vaskel->ShowWnd(WND_PATH_ODD, kHide);
+  if (!vaskel || !vaskel->CreateWnd(WND_SHAPESHIFT_EVEN) || !vaskel->CreateWnd(WND_SHAPESHIFT_ODD)) return;
+  if (vaskel->IsWndVisible(WND_SHAPESHIFT_EVEN) || vaskel->IsWndVisible(WND_SHAPESHIFT_ODD)) {
+    vaskel->ShowWnd(WND_SHAPESHIFT_EVEN, SHOW_MODE_HIDE);
+    vaskel->ShowWnd(WND_SHAPESHIFT_ODD, SHOW_MODE_HIDE);
     return;
   }
   int value = camp->GetCamp();
@@ -761,12 +768,12 @@ void ShowCultivationWnd(int show) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   if (!show) {
-    vaskel->ShowWnd(WND_PATH_EVEN, kHide);
-    vaskel->ShowWnd(WND_PATH_ODD, kHide);
+    vaskel->ShowWnd(WND_SHAPESHIFT_EVEN, SHOW_MODE_HIDE);
+    vaskel->ShowWnd(WND_SHAPESHIFT_ODD, SHOW_MODE_HIDE);
     return;
   }
   ICultivationData* camp = Data<ICultivationData>(DATA_CULTIVATION);
-  if (!camp || !vaskel->CreateWnd(WND_PATH_EVEN) || !vaskel->CreateWnd(WND_PATH_ODD)) return;
+  if (!camp || !vaskel->CreateWnd(WND_SHAPESHIFT_EVEN) || !vaskel->CreateWnd(WND_SHAPESHIFT_ODD)) return;
   ShowCampWnd(vaskel, camp->GetCamp());
 }
 
@@ -777,7 +784,7 @@ void TogglePetWnd(int wndId) {
     return;
   }
   IVaskel* vaskel = Manager();
-  if (vaskel) vaskel->ShowWnd(wndId, vaskel->IsWndVisible(wndId) ? kHide : kShow);
+  if (vaskel) vaskel->ShowWnd(wndId, vaskel->IsWndVisible(wndId) ? SHOW_MODE_HIDE : SHOW_MODE_SHOW);
 }
 
 void MoveWndToWnd(XWindow* wnd, int refWndId) {
@@ -909,4 +916,150 @@ int ApplyPriceRate(int price) {
 int ApplyPriceRate2(int price) {
   IFeatureSwitch* features = FeatureSwitch();
   return features ? RatePrice(price, features->GetPriceRate2()) : 0;
+}
+
+// ---- CHostHelper --------------------------------------------------------------------------------
+
+
+IGameData* CHostHelper::GetDataService() { return GameData(); }
+
+int CHostHelper::CountItems(IGameData* data, u32 itemTypeId, int amount) {
+  IBagData* bags = data ? static_cast<IBagData*>(data->GetService(DATA_BAGS)) : nullptr;
+  return bags ? bags->CountItems(itemTypeId, amount) : 0;
+}
+
+int CHostHelper::SendGameMsg(u16 param, u8 flag, const void* body, int len) {
+  if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
+  u8 buffer[kGameMsgBuffer];
+  CDataArchive archive(buffer, sizeof buffer);
+  bool whole = archive.WriteValue(SMsgHeader(PZUV_GAMEMSG)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
+               (len <= 0 || archive.Write(body, len));
+  return whole ? SendArchive(archive) : 0;
+}
+
+int CHostHelper::ShowSystemMsg(const char* text, int size) { return ::ShowSystemMsg(text, size); }
+
+int CHostHelper::ShowSystemText(const char* text) { return text ? ::ShowSystemMsg(text, int(strlen(text)) + 1) : 0; }
+
+IGameObject* CHostHelper::FindObject(u32 low, u32 high) { return ::FindObject(low, high); }
+
+int CHostHelper::CanAddItems(IGameData* data, u32 itemTypeId, int count) {
+  IItemContainer* bag = MainBagOf(data);
+  if (!bag) return 0;
+  int cells = bag->GetCellCount();
+  if (bag->GetItemCount() < cells) return 1;
+  const SItemDef* def = ItemDef(itemTypeId);
+  if (!def) return 0;
+  int room = 0;
+  for (int i = 0; i < cells; ++i) {
+    IViewBoxItem* entry = bag->GetItem(i);
+    if (entry && u32(entry->GetTypeId()) == itemTypeId) room += def->maxStack - entry->GetCount();
+  }
+  return room >= count ? 1 : 0;
+}
+
+int CHostHelper::HasMoney(IGameData* data, u32 amount) {
+  return data && u32(data->GetAttr(ATTR_MONEY)) >= amount ? 1 : 0;
+}
+
+int CHostHelper::IsEquipSubtype15(u32 itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def && u32(def->id) == itemTypeId && def->mainType == 1 && def->subType == 15 ? 1 : 0;
+}
+
+void CHostHelper::PlaySound(int soundId) {
+  ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr;
+  if (sound) sound->Play(soundId, 0, 0, 0);
+}
+
+int CHostHelper::HasEquipEntries(IGameObject* item) {
+  IObjectKindInfo* kind = item ? item->GetKindInfo() : nullptr;
+  if (!kind || !kind->IsEquip()) return 0;
+  if (CountEntries(item, 0, 9) > 0) return 1;
+  return item->GetExtraValue() != 0 ? 1 : 0;
+}
+
+int CHostHelper::GetEquipGrade(u32 itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def && u32(def->id) == itemTypeId && def->mainType == 1 ? def->grade : -1;
+}
+
+int CHostHelper::QueryMainBag(IGameData* data, int a, int b) {
+  IItemContainer* bag = MainBagOf(data);
+  return bag && bag->Query(a, b) ? 1 : 0;
+}
+
+int CHostHelper::GetEquipDefValue(u32 itemTypeId, int* out) {
+  IDataCenter* dc = DataCenter();
+  if (!dc || !out) return 0;
+  const SEquipDef* equip = dc->GetEquipDef(int(itemTypeId), 0);
+  if (!equip || u32(equip->id) != itemTypeId) return 0;
+  *out = equip->value;
+  return 1;
+}
+
+int CHostHelper::CheckActorFlag(u32 low, u32 high) { return ::CheckActorFlag(low, high); }
+
+IGameObject* CHostHelper::FindEquipObject(u32 low, u32 high) {
+  return FindOfKind(low, high, &IObjectKindInfo::IsEquip);
+}
+
+IGameObject* CHostHelper::FindItemObject(u32 low, u32 high) { return FindOfKind(low, high, &IObjectKindInfo::IsItem); }
+
+int CHostHelper::CountAttrEntries(u32 low, u32 high) {
+  IGameObject* obj = FindEquipObject(low, high);
+  return obj ? CountEntries(obj, 0, 4) : 0;
+}
+
+int CHostHelper::GetExtraSocketCount(u32 low, u32 high) {
+  IGameObject* obj = FindEquipObject(low, high);
+  return obj ? obj->GetExtraValue() : 0;
+}
+
+int CHostHelper::GetSocketCount(u32 low, u32 high) {
+  IGameObject* obj = FindEquipObject(low, high);
+  return obj ? CountEntries(obj, 7, 9) + obj->GetExtraValue() : 0;
+}
+
+int CHostHelper::GetNextAttr4(IGameData* data) { return data ? data->GetAttr(ATTR_LEVEL) + 1 : -1; }
+
+IPetInfo* CHostHelper::GetWarSoulInfo(const SGuid* key) {
+  IPetData* pets = key ? GetPetData() : nullptr;
+  return pets ? pets->GetPetInfo(key) : nullptr;
+}
+
+int CHostHelper::GetLevelStep(int index) {
+  static const int kSteps[] = {20, 35, 50, 65, 80, 95, 110};
+  int i = index & 0xFF;
+  return i < 7 ? kSteps[i] : 0;
+}
+
+const char* CHostHelper::GetItemName(u32 itemTypeId) { return ::GetItemName(int(itemTypeId)); }
+
+int CHostHelper::IsItemFlagSet(u32 itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def && def->id != 0 && def->flag == 1 ? 1 : 0;
+}
+
+int CHostHelper::AnyItemFlagged(IItemContainer* container) {
+  if (!container) return 0;
+  for (int i = 0, count = container->GetCellCount(); i < count; ++i) {
+    IViewBoxItem* entry = container->GetItem(i);
+    if (!entry) continue;
+    u64 id = entry->GetObjectId();
+    IGameObject* obj = ::FindObject(u32(id), u32(id >> 32));
+    if (obj && obj->IsFlagged()) return 1;
+  }
+  return 0;
+}
+
+const char* CHostHelper::GetWorldName() {
+  static char s_world[256];
+  memset(s_world, 0, sizeof s_world);
+  char dir[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, dir);
+  char path[MAX_PATH + 16];
+  snprintf(path, sizeof path, "%s/%s", dir, "config.ini");
+  GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", s_world, sizeof s_world, path);
+  return s_world;
 }

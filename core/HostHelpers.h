@@ -132,7 +132,48 @@ const char* GetClanPositionName(int position);
 int IsSpecialMap(int mapId);
 int Clamp(int value, int low, int high);
 int RandomBelow(int n);
-// price x rate / 100, the rate in percent from the feature switch (1 without it).
+// (rate / 100) x price, the division first, the rate in percent from the feature
+// switch (1 without it, which gives 0); saturated at the int range.
 int ApplyPriceRate(int price);
 int ApplyPriceRate2(int price);
 
+// ---- The same answers as static members ------------------------------------------------------
+// Thin wrappers over the host's services for the crafting, pet, social and helper
+// windows. The object holds nothing, so its operations are static: windows call
+// CHostHelper::FindObject(...) and the like. Missing services give neutral answers.
+class CHostHelper {
+ public:
+  virtual ~CHostHelper() = default;
+
+  static IGameData* GetDataService();
+  static int CountItems(IGameData* data, u32 itemTypeId, int amount = 1);
+  // The 0x1043 game message: header, u16 param, u8 flag, body; nothing is sent when it
+  // does not fit its 1024 bytes.
+  static int SendGameMsg(u16 param, u8 flag, const void* body, int len);
+  static int ShowSystemMsg(const char* text, int size);
+  static int ShowSystemText(const char* text);
+  static IGameObject* FindObject(u32 low, u32 high);
+
+  static int CanAddItems(IGameData* data, u32 itemTypeId, int count);
+  static int HasMoney(IGameData* data, u32 amount);
+  static int IsEquipSubtype15(u32 itemTypeId);
+  static void PlaySound(int soundId);
+  static int HasEquipEntries(IGameObject* item);
+  static int GetEquipGrade(u32 itemTypeId);
+  static int QueryMainBag(IGameData* data, int a, int b);
+  static int GetEquipDefValue(u32 itemTypeId, int* out);
+  static int CheckActorFlag(u32 low, u32 high);
+  static IGameObject* FindEquipObject(u32 low, u32 high);
+  static IGameObject* FindItemObject(u32 low, u32 high);
+  static int CountAttrEntries(u32 low, u32 high);
+  static int GetExtraSocketCount(u32 low, u32 high);
+  static int GetSocketCount(u32 low, u32 high);
+  static int GetNextAttr4(IGameData* data);
+  static IPetInfo* GetWarSoulInfo(const SGuid* key);
+  static int GetLevelStep(int index);
+  static const char* GetItemName(u32 itemTypeId);
+  static int IsItemFlagSet(u32 itemTypeId);
+  static int AnyItemFlagged(IItemContainer* container);
+  // [OPTION] "WORLD" of the current directory's config.ini; valid until the next call.
+  static const char* GetWorldName();
+};

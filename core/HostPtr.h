@@ -12,3 +12,10 @@ inline IGameData* GameData() { return g_pGameHost ? g_pGameHost->m_pGameData : n
 inline IDataCenter* DataCenter() { return g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr; }
 inline ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
 inline IMsgRegistry* MsgRegistry() { return g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr; }
+
+// The address of the host's logger field, for LogPrintf; null without a host.
+inline ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
+
+// Client type 1 is the small layout: windows keep their layout places there, and on
+// the other clients they move.
+inline bool IsSmallLayout() { return g_pGameHost && g_pGameHost->GetClientType() == 1; }

@@ -28,4 +28,7 @@ struct SInputBoxRequest {
 static_assert(sizeof(SInputBoxRequest) == 1048);
 
 // Results of the boxes to IMsgBoxCallback::OnMsgBoxResult.
-enum : int { MSGBOX_WND = 10, INPUTBOX_WND = 20, INPUT_OK = 3, INPUT_CANCEL = 4 };
+enum : int { INPUT_OK = 3, INPUT_CANCEL = 4 };
+
+// The events that carry a request block to the boxes.
+enum : int { MSGBOX_EVENT_REQUEST = 6, INPUTBOX_EVENT_REQUEST = 5 };

@@ -2,6 +2,7 @@
 // formatting, the distance grid, the seconds countdown and plain zero-filled records.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,10 @@ struct WPixel {
   operator uint16_t() const { return value; }
   uint16_t value;
 };
+
+// A wide result brought back into the int range, so that extreme inputs saturate
+// instead of overflowing.
+inline int ClampToInt(int64_t v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
 
 // The formatted text, at most 4095 characters; empty for a null format.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

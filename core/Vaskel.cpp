@@ -5,30 +5,31 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "activities/PlayerLeadBubbleWnd.h"
-#include "activities/PlayerLeadController.h"
 #include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgBoxRequest.h"
+#include "core/Subsystems.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
-#include "helper/GameHelperConfig.h"
-#include "hud/UserSetting.h"
-#include "itemdesc/ToolTipBuilderHub.h"
 
 namespace {
 
-constexpr const char* kDefaultWindowResKey = "wxqm";
-constexpr int kDisplayOption = 1016;
-constexpr int kWndInputMethod = 73;
-constexpr int kBubbleWndType = 1088;
+// Events the manager sends: the login window logs in again without a password; the
+// input-method selector closes.
+constexpr int kEventLoginAgain = 16;
+constexpr int kEventImeClose = 5;
 
-bool IsLeadInput(u32 msg) {
-  return (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK) || (msg >= WM_KEYDOWN && msg <= 264) ||
-         msg == PZUV_WNDSHOWN;
+constexpr const char* kDefaultWindowResKey = "wxqm";
+// Every subsystem's step of one kind, in table order.
+template <class Step, class... Args>
+void RunSteps(Step SSubsystemSteps::*step, Args... args) {
+  size_t count = 0;
+  const SSubsystemSteps* const* steps = GetSubsystemSteps(&count);
+  for (size_t i = 0; i < count; ++i)
+    if (Step run = steps[i]->*step) run(args...);
 }
 
 void CopyCut(char* dst, size_t capacity, const char* src) {
@@ -49,13 +50,9 @@ CVaskel::~CVaskel() {
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();
-    if (m_bGlobalSettingsLoaded) CUserSetting::GetInstance()->SaveGlobal();
-    CToolTipBuilderHub::Destroy();
+    if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
-    // These outlive the manager: they must not keep the host calling into them, nor
-    // hold on to its windows.
-    CPlayerLeadController::GetInstance()->UnregisterAll();
-    CGameHelperConfig::GetInstance()->StopListen();
+    RunSteps(&SSubsystemSteps::stopAfterWindows);
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;
@@ -115,17 +112,12 @@ int CVaskel::Init(IGameHost* host) {
   }
   desktop->SetCursorOwnDraw(1);
 
-  CUserSetting::GetInstance()->LoadGlobal();
-  m_bGlobalSettingsLoaded = true;
-
   IResScript* tips = resMgr->Open("Data\\scp\\WndToolTip.res", 0, key);
   LoadToolTips(tips);
   if (tips) tips->Release();
 
-  CToolTipBuilderHub::Create();
-  CPlayerLeadController::GetInstance()->init();
-  if (host->m_pOptions)
-    host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
+  RunSteps(&SSubsystemSteps::start, host);
+  m_bSubsystemsStarted = true;
   m_equipOccp.StartListenWorkSkill();
   return 1;
 }
@@ -174,6 +166,8 @@ XWindow* CVaskel::CreateWnd(int wndId) {
   bool ok = false;
   XWindow* w = make(&m_widgets, desktop, res, wndId, &ok);
   if (ok) return w;
+  const WndIdInfo* info = FindWndIdInfo(wndId);
+  LogPrintf(HostLogger(), "[Vaskel]: window %d (%s) could not be created", wndId, info ? info->className : "?");
   // A half-made window must not stay on the desktop, where the next request would
   // find it instead of trying again.
   if (w) w->Release();
@@ -193,25 +187,25 @@ int CVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
 }
 
 int CVaskel::ShowWnd(int wndId, int mode) {
-  if (mode == 5) LogPrintf(g_pGameHost ? &g_pGameHost->m_pLogger : nullptr, "窗口ID:%u", unsigned(wndId));
+  if (mode == SHOW_MODE_SHOW) LogPrintf(HostLogger(), "窗口ID:%u", unsigned(wndId));
   int r = 0;
   if (XWindow* w = FindWnd(wndId)) {
     r = 1;
     bool notify = m_showEventWnds.count(wndId) != 0;
-    if (mode == 5 && !w->IsVisible()) {
-      if (notify) SendEvent(wndId, 99, 1, 0);
+    if (mode == SHOW_MODE_SHOW && !w->IsVisible()) {
+      if (notify) SendEvent(wndId, EVENT_SHOW_NOTICE, 1, 0);
       // The window may have gone in its own event handler.
       if ((w = FindWnd(wndId))) {
         w->SetVisible(1);
         w->SetActive();
         w->SetFocus();
       }
-    } else if (mode == 0 && w->IsVisible()) {
-      if (notify) SendEvent(wndId, 99, 0, 0);
+    } else if (mode == SHOW_MODE_HIDE && w->IsVisible()) {
+      if (notify) SendEvent(wndId, EVENT_SHOW_NOTICE, 0, 0);
       if ((w = FindWnd(wndId))) w->SetVisible(0);
     }
   }
-  CPlayerLeadController::GetInstance()->OnMessage(PZUV_WNDSHOWN, u32(wndId), mode);
+  RunSteps(&SSubsystemSteps::onMessage, u32(PZUV_WNDSHOWN), u32(wndId), i32(mode));
   return r;
 }
 
@@ -224,7 +218,7 @@ int CVaskel::CloseTopWnd() {
   for (int id : m_escWnds) {
     XWindow* w = CreateWnd(id);
     if (w && w->IsVisible()) {
-      ShowWnd(id, 0);
+      ShowWnd(id, SHOW_MODE_HIDE);
       return 1;
     }
   }
@@ -239,9 +233,9 @@ void CVaskel::DisableShowEvent(int wndId) { m_showEventWnds.erase(wndId); }
 
 u32 CVaskel::OnMessage(u32 msg, u32 wParam, long lParam) {
   u32 result = m_widgets.OnMessage(msg, wParam, lParam);
-  if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, i32(lParam));
+  RunSteps(&SSubsystemSteps::onMessage, msg, wParam, i32(lParam));
   if (msg == PZUV_LOGINEVENT16) {
-    SendEvent(50, 16, 0, 0);
+    SendEvent(WND_LOGIN, kEventLoginAgain, 0, 0);
     result = 0;
   } else if (msg == PZUV_SETCURSOR) {
     if (XDesktop* desktop = m_widgets.GetGameDesktop()) desktop->SetCursor(int(wParam));
@@ -312,7 +306,7 @@ void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
 
 void CVaskel::MessageBox(const char* text, int button1, int button2, int button3, IMsgBoxCallback* callback,
                          const RECT* anchor, int param, int checked, int tag, const char* checkText) {
-  XWindow* box = FindWnd(MSGBOX_WND);
+  XWindow* box = FindWnd(WND_MSGBOX);
   IEventListener* l = box ? GetEventListener(box) : nullptr;
   if (!l) return;
   SMsgBoxRequest req;
@@ -330,15 +324,15 @@ void CVaskel::MessageBox(const char* text, int button1, int button2, int button3
   req.tag = tag;
   req.param = param;
   req.checked = checked;
-  l->OnEvent(6, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
-  if ((box = FindWnd(MSGBOX_WND)))
+  l->OnEvent(MSGBOX_EVENT_REQUEST, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+  if ((box = FindWnd(WND_MSGBOX)))
     if (auto* main = dynamic_cast<XMainWnd*>(box)) main->BringToTopLevel();
   if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(565, 0, 0, 0);
 }
 
 void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly, int allowEmpty,
                        int password, int tag) {
-  XWindow* box = FindWnd(INPUTBOX_WND);
+  XWindow* box = FindWnd(WND_INPUTBOX);
   IEventListener* l = box ? GetEventListener(box) : nullptr;
   if (!l) return;
   SInputBoxRequest req;
@@ -350,30 +344,12 @@ void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen
   req.allowEmpty = allowEmpty;
   req.password = password;
   req.tag = tag;
-  l->OnEvent(5, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
+  l->OnEvent(INPUTBOX_EVENT_REQUEST, int(reinterpret_cast<intptr_t>(&req)), int(sizeof req));
 }
 
 CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* offset, const char* text, int side,
                                                bool force) {
-  if (!parent) return nullptr;
-  CPlayerLeadBubbleWnd* bubble = nullptr;
-  for (int i = 0; i < parent->GetChildCount(); ++i) {
-    XWindow* child = parent->GetChild(i);
-    if (child && child->GetWindowType() == kBubbleWndType) {
-      bubble = static_cast<CPlayerLeadBubbleWnd*>(child);
-      break;
-    }
-  }
-  if (!force && !CPlayerLeadController::GetInstance()->IsLeadOn()) {
-    if (bubble) bubble->ShowBubble(parent, nullptr, nullptr, side);
-    return nullptr;
-  }
-  if (!bubble) {
-    bubble = new CPlayerLeadBubbleWnd();
-    parent->AddWindow(bubble);
-    bubble->SetParent(parent);
-  }
-  return bubble->ShowBubble(parent, offset, text, side) ? bubble : nullptr;
+  return ShowLeadBubble(parent, offset, text, side, force);
 }
 
 // ---- item texts and helper settings -----------------------------------------------------------
@@ -384,17 +360,15 @@ int CVaskel::GetTipTexts(int, IGameObject*, char*, char*) { return 0; }
 
 const char* CVaskel::GetItemDescText(IGameObject*) { return ""; }
 
-int CVaskel::GetHelperSetting(int key) { return CGameHelperConfig::GetInstance()->GetValue(key); }
+int CVaskel::GetHelperSetting(int key) { return GetHelperSettingValue(key); }
 
-void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) {
-  CGameHelperConfig::GetInstance()->SetValue(key, value, keepOnServer);
-}
+void CVaskel::SetHelperSetting(int key, int value, bool keepOnServer) { SetHelperSettingValue(key, value, keepOnServer); }
 
 // ---- shut-down --------------------------------------------------------------------------------
 
 void CVaskel::Shutdown() {
   if (m_widgets.GetGameDesktop()) {
-    SendEvent(kWndInputMethod, 5, 0, 0);
+    SendEvent(WND_IME_SELECT, kEventImeClose, 0, 0);
     for (int id : kDestroyOrder) DestroyWnd(id);
     DestroyAllWindows();
   }

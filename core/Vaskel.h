@@ -72,7 +72,7 @@ class CVaskel : public IVaskel {
   std::map<int, ListenerLists> m_listeners;
   std::map<int, int> m_showEventWnds;
   std::list<int> m_escWnds;
-  bool m_bGlobalSettingsLoaded = false;
+  bool m_bSubsystemsStarted = false;
   std::set<int> m_reportedUnbuilt;
 };
 

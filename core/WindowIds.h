@@ -5,6 +5,46 @@
 
 #include <cstddef>
 
+// The ids other code names, one constant each: the factory rows and every caller use these.
+enum : int {
+  WND_MSGBOX = 10,
+  WND_INPUTBOX = 20,
+  WND_INTRO = 30,
+  WND_LOGIN_BUTTONS = 40,
+  WND_LOGIN = 50,
+  WND_LOGIN_BAK = 52,
+  WND_LOGIN_PANEL = 54,
+  WND_CHAT = 70,
+  WND_IME_SELECT = 73,
+  WND_HISTORY_RECEIVERS = 75,
+  WND_HISTORY_LINES = 76,
+  WND_ACTOR_SELECT = 80,
+  WND_ACTOR_SELECT_BAK = 81,
+  WND_MAINBAR = 90,
+  WND_PACKAGE = 130,
+  WND_PROCESS_BAR = 137,       // the host's timed progress window
+  WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
+  WND_WORLDMAP = 174,
+  WND_GRAPHIC_SETTING = 183,
+  WND_MOVIE = 200,
+  WND_CREDITS = 201,
+  WND_SOFT_KEYBOARD = 202,
+  WND_PIN_PAD = 213,
+  WND_LOGIN_NOTICE = 230,
+  WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
+  WND_SHAPESHIFT_ODD = 241,
+  WND_AGREEMENT = 325,
+  WND_ANTI_ADDICTION = 326,
+  WND_OCCUPATION_PAGE1 = 328,
+  WND_OCCUPATION_PAGE2 = 331,
+  WND_OCCUPATION_PAGE3 = 332,
+  WND_LEAD_OPTION = 1000012,
+  WND_PLUGIN_MAIN = 1000063,
+};
+
+// A window that is not made by the factory: the dialog of the NPC the player talks to.
+enum : int { WND_NPC_DIALOG = 166 };
+
 struct WndIdInfo {
   int id;
   const char* className;

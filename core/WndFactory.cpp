@@ -3,11 +3,20 @@
 // Each subsystem's windows, defined in <folder>/<Folder>Windows.cpp.
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
+extern const WndClassTable g_controlsWndClasses;
+extern const WndClassTable g_loginWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
+    &g_controlsWndClasses,
+    &g_loginWndClasses,
 };
+
+const WndClassTable* const* GetWndClassTables(size_t* count) {
+  *count = sizeof kTables / sizeof kTables[0];
+  return kTables;
+}
 
 WndMaker FindWndMaker(int wndId) {
   for (const WndClassTable* table : kTables)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
 
 #include "platform/orlith/OrlithHelper.h"
 
@@ -20,7 +21,14 @@ XWindow* MakeWnd(COrlithHelper* helper, XWindow* parent, IResObject* res, int wn
 struct WndClassRow {
   int id;
   WndMaker make;
+  const std::type_info* type;  // of the class, to check the row against the id list
 };
+
+// The row of window id made by class W.
+template <class W>
+constexpr WndClassRow WndRow(int wndId) {
+  return {wndId, &MakeWnd<W>, &typeid(W)};
+}
 
 struct WndClassTable {
   const WndClassRow* rows;
@@ -34,3 +42,6 @@ constexpr WndClassTable MakeWndClassTable(const WndClassRow (&rows)[N]) {
 
 // The maker of a window id, or null when no built class serves it.
 WndMaker FindWndMaker(int wndId);
+
+// Every subsystem's table, for those who check the rows.
+const WndClassTable* const* GetWndClassTables(size_t* count);

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ClientConfig.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -14,6 +13,8 @@
 
 namespace {
 
+// Passed to the profile functions as it is: the file layer finds it in the current
+// directory, the client directory the client runs in.
 constexpr char kHelperFile[] = "Data\\Scp\\GameHelperPlugin.ini";
 constexpr char kRecordKey[] = "GameHelper";
 constexpr int kChannel = 5;
@@ -84,10 +85,7 @@ CGameHelperConfig* CGameHelperConfig::GetInstance() { return &g_helperConfig; }
 
 CGameHelperConfig::~CGameHelperConfig() { StopListen(); }
 
-void CGameHelperConfig::StopListen() {
-  if (m_pListenHub) m_pListenHub->RemovePacketListener(this, kChannel, kSubChannel);
-  m_pListenHub = nullptr;
-}
+void CGameHelperConfig::StopListen() { m_registrations.ReleaseAll(); }
 
 bool CGameHelperConfig::IsKeptWhenOff(int key) {
   return key == kKeyStrongRecover || key == kKeyStrongRecoverHp || key == kKeySwitchedOff;
@@ -144,9 +142,13 @@ void CGameHelperConfig::SetActive(bool active) {
   AfterChange();
 }
 
-// FIXME: the auto-recover manager should re-read its settings here, and the helper's
-// own auto-play (modes 1 and 2) be stopped, once the packet hub can report and stop it.
-void CGameHelperConfig::AfterChange() {}
+// The helper's own auto-play (fighting, mode 1, or pick-up, mode 2) must not run on the
+// settings it was started with; the client's HOME-key function (mode 0) is the player's.
+// FIXME: the auto-recover manager should re-read its settings first, once it exists.
+void CGameHelperConfig::AfterChange() {
+  IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
+  if (hub && hub->IsAutoPlayOn() && hub->GetAutoPlayMode() != 0) hub->StopAutoPlay();
+}
 
 void CGameHelperConfig::Reset() {
   SetValue(kKeyShouting, 0, false);
@@ -169,15 +171,12 @@ void CGameHelperConfig::ResetAll() {
 
 // ---- the ini record ------------------------------------------------------------------------------
 
-std::string CGameHelperConfig::FilePath() const { return ClientFilePath(kHelperFile); }
-
 void CGameHelperConfig::Load() {
   if (m_serverStamp) return;
+  // Without a player there is no section, and the read fails like any other.
   const char* name = PlayerName();
-  std::string file = FilePath();
-  if (!name || file.empty()) return;
   uint8_t record[kRecordSize] = {};
-  if (!GetPrivateProfileStructA(name, kRecordKey, record, sizeof record, file.c_str())) {
+  if (!GetPrivateProfileStructA(name, kRecordKey, record, sizeof record, kHelperFile)) {
     SysLog("-----------error:%d", int(GetLastError()));
     return;
   }
@@ -214,8 +213,7 @@ void CGameHelperConfig::Load() {
 void CGameHelperConfig::Save(bool send) {
   if (m_serverStamp == 0) return;
   const char* name = PlayerName();
-  std::string file = FilePath();
-  if (name && !file.empty()) {
+  if (name) {
     int room = kRecordSize - 8;  // the two counts
     std::vector<std::pair<int, int>> pairs;
     for (const auto& [key, value] : m_local) {
@@ -245,7 +243,7 @@ void CGameHelperConfig::Save(bool send) {
       arch.WriteValue(uint32_t(text.size()));
       if (!text.empty()) arch.Write(text.data(), int(text.size()));
     }
-    WritePrivateProfileStructA(name, kRecordKey, record, sizeof record, file.c_str());
+    WritePrivateProfileStructA(name, kRecordKey, record, sizeof record, kHelperFile);
   }
   if (send) SendToServer();
 }
@@ -271,12 +269,7 @@ void CGameHelperConfig::SendToServer() {
   SendArchive(arch);
 }
 
-void CGameHelperConfig::StartListen() {
-  IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
-  if (!hub) return;
-  hub->AddPacketListener(this, kChannel, kSubChannel);
-  m_pListenHub = hub;
-}
+void CGameHelperConfig::StartListen() { m_registrations.AddPacketListener(this, kChannel, kSubChannel); }
 
 // data: u16 type 8, 132 bytes the store does not read, u32 stamp, then up to 512 pairs
 // {u16 key, u32 value} ended by key 0. Nothing is read before the size is known to hold

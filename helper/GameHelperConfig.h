@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameHost.h"
+#include "core/HostRegistrations.h"
 
 class CGameHelperConfig : public IPacketListener {
  public:
@@ -62,7 +63,6 @@ class CGameHelperConfig : public IPacketListener {
   static bool IsKeptWhenOff(int key);
 
  private:
-  std::string FilePath() const;
   void AfterChange();
   void SendToServer();
 
@@ -71,5 +71,5 @@ class CGameHelperConfig : public IPacketListener {
   std::map<int, std::string> m_texts;
   uint32_t m_serverStamp = 0;
   bool m_active = true;
-  IPacketHub* m_pListenHub = nullptr;  // the hub the store was added to
+  CHostRegistrations m_registrations;
 };

@@ -4,6 +4,7 @@
 // disappeared and which files of the work folder were written.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ class CPlayer {
   // a scenario without steps) and stops it after the last.
   void Play(const std::vector<ScenarioStep>& steps);
 
+  // The line of the step under way (0 between steps) and a count of steps begun, for a
+  // watchdog on another thread.
+  int RunningLine() const { return m_runningLine.load(); }
+  unsigned StepsBegun() const { return m_stepsBegun.load(); }
+
   bool Started() const { return m_everStarted; }
   bool StartFailed() const { return m_startFailed; }
   int Failures() const { return m_failures; }
@@ -35,6 +41,7 @@ class CPlayer {
  private:
   typedef bool (CPlayer::*Handler)(const ScenarioStep& step);
 
+  void PlayStep(const ScenarioStep& step);
   bool RunStep(const ScenarioStep& step);
   void AfterStep();
   bool Start(const ScenarioStep* step);
@@ -43,10 +50,12 @@ class CPlayer {
 
   IVaskel* Module(const ScenarioStep& step);
   bool Number(const ScenarioStep& step, size_t arg, long long* value);
+  bool Int32(const ScenarioStep& step, size_t arg, int* value);
   bool NeedArgs(const ScenarioStep& step, size_t count);
   bool WindowId(const ScenarioStep& step, int* id);
   XWindow* ResolvePath(const ScenarioStep& step, const std::string& path);
-  bool Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, WPARAM>>& messages);
+  // Options (at DX DY, shift, ctrl) are read from args[options] on.
+  bool Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, WPARAM>>& messages, size_t options = 1);
   bool Parameter(const ScenarioStep& step, size_t arg, int* value);
   bool ToGbk(const ScenarioStep& step, const std::string& utf8, std::string* gbk);
 
@@ -66,7 +75,9 @@ class CPlayer {
   bool OnMessage(const ScenarioStep& step);
   bool OnSend(const ScenarioStep& step);
   bool OnListen(const ScenarioStep& step);
+  bool OnUnlisten(const ScenarioStep& step);
   bool OnServer(const ScenarioStep& step);
+  bool Source(const ScenarioStep& step, size_t* at, const void** source);
   bool OnPacket(const ScenarioStep& step);
   bool OnTick(const ScenarioStep& step);
   bool OnSet(const ScenarioStep& step);
@@ -74,6 +85,21 @@ class CPlayer {
   bool OnMsgBox(const ScenarioStep& step);
   bool OnInputBox(const ScenarioStep& step);
   bool Numbers(const ScenarioStep& step, size_t arg, std::vector<int*> values);
+  bool OnShowMode(const ScenarioStep& step);
+  bool OnShowEvent(const ScenarioStep& step);
+  bool OnFire(const ScenarioStep& step);
+  bool OnBubble(const ScenarioStep& step);
+  bool Object(const ScenarioStep& step, size_t arg, IGameObject** object);
+  bool OnTipTexts(const ScenarioStep& step);
+  bool OnItemText(const ScenarioStep& step);
+  bool OnClient(const ScenarioStep& step);
+  bool OnRestart(const ScenarioStep& step);
+  bool ExpectControl(const ScenarioStep& step);
+  bool ExpectCount(const ScenarioStep& step);
+  bool ExpectFile(const ScenarioStep& step);
+  bool ExpectIni(const ScenarioStep& step);
+  void NoteCursorAndSyslog();
+  void NoteToolTips();
   CBoxRecorder* NewBoxRecorder();
 
   CStandInHost* m_pHost;
@@ -82,11 +108,17 @@ class CPlayer {
   bool m_everStarted = false;
   bool m_startFailed = false;
   int m_failures = 0;
+  std::atomic<int> m_runningLine{0};
+  std::atomic<unsigned> m_stepsBegun{0};
+  std::map<const XWindow*, std::string> m_tooltips;  // shown after the previous step
+  size_t m_syslogRead = 0;  // bytes of the system log already recorded
+  int m_cursorX = 0, m_cursorY = 0;  // where the player last put the cursor
   size_t m_cursor = 0;     // expectations match from here on
   size_t m_stepBegin = 0;  // the first record of the last step that was no expectation
   std::vector<char> m_visible;  // by position in the window id table
   CWorkFolder::Snapshot m_files;
   std::vector<std::unique_ptr<CFiredRecorder>> m_recorders;
+  char m_targetSource = 0;  // the address `from target` names
   std::vector<std::unique_ptr<CBoxRecorder>> m_boxRecorders;
   std::vector<std::unique_ptr<std::vector<u8>>> m_blobs;  // event data the module may keep pointers to
 };

@@ -21,6 +21,11 @@ bool SplitLine(const std::string& line, std::vector<ScenarioWord>* words) {
       for (;; ++i) {
         if (i >= line.size()) return false;
         if (line[i] == '"') break;
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+          w.text += '\n';
+          ++i;
+          continue;
+        }
         if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
         w.text += line[i];
       }

@@ -1,5 +1,5 @@
 // A scenario file: one step a line, words separated by blanks, "quoted text" as one
-// word (\" and \\ inside it), # to the end of the line a comment.
+// word (\" \\ and \n inside it), # to the end of the line a comment.
 #pragma once
 
 #include <string>

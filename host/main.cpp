@@ -8,11 +8,18 @@
 // Exit status: 0 every expectation held; 1 one failed (or a step could not be
 // played); 2 the module could not be loaded or started; 3 bad command line or
 // scenario file.
+#include <ftw.h>
+#include <time.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/WindowIds.h"
 #include "host/Player.h"
@@ -31,6 +38,70 @@ struct Options {
   bool keep = false;
   bool windows = false;
 };
+
+// A step that runs longer than this (on the wall clock) ends the play.
+constexpr double kStepTimeoutSeconds = 10;
+
+// The work folder to remove when the play ends abnormally: a crash, a closed output, a hang.
+char g_workFolder[4096];
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+  remove(path);
+  return 0;
+}
+
+void RemoveWorkFolder() {
+  if (g_workFolder[0]) nftw(g_workFolder, &RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+  g_workFolder[0] = 0;
+}
+
+void OnFatalSignal(int sig) {
+  RemoveWorkFolder();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void OnClosedOutput(int) {
+  RemoveWorkFolder();
+  _exit(1);
+}
+
+void InstallCleanUp(const std::string& folder, bool keep) {
+  if (keep) return;
+  snprintf(g_workFolder, sizeof g_workFolder, "%s", folder.c_str());
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP}) signal(sig, &OnFatalSignal);
+  signal(SIGPIPE, &OnClosedOutput);
+}
+
+// Ends the play when one step stays under way for longer than the timeout.
+double WallSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void Watch(const CPlayer* player, const std::atomic<bool>* done) {
+  unsigned seen = 0;
+  double since = WallSeconds();
+  const timespec pause{0, 50 * 1000 * 1000};
+  while (!done->load()) {
+    nanosleep(&pause, nullptr);
+    const unsigned begun = player->StepsBegun();
+    const int line = player->RunningLine();
+    const double now = WallSeconds();
+    if (begun != seen || line == 0) {
+      seen = begun;
+      since = now;
+      continue;
+    }
+    if (now - since < kStepTimeoutSeconds) continue;
+    char text[64];
+    const int n = snprintf(text, sizeof text, "FAIL line %d: step did not return\n", line);
+    if (write(STDOUT_FILENO, text, size_t(n)) < 0) {}
+    RemoveWorkFolder();
+    _exit(kExitFailed);
+  }
+}
 
 int Usage() {
   std::cerr << "usage: vaskel-host [--client DIR] [--module PATH] [--keep] [--windows | SCENARIO]\n";
@@ -77,12 +148,11 @@ int ListWindows(CStandInHost* host, ProcCreateVaskelDLL create) {
   int ok = 0, failed = 0, missing = 0;
   for (const WndIdInfo& w : kWindowIds) {
     const char* status;
-    size_t before = host->m_trace.Size();
     std::string notBuilt = "window " + std::to_string(w.id) + " (" + w.className + ") is not built";
     if (vaskel->CreateWnd(w.id)) {
       status = "ok";
       ++ok;
-    } else if (!SaidNotBuilt(host->m_trace, before, notBuilt)) {
+    } else if (!SaidNotBuilt(host->m_trace, 0, notBuilt)) {  // said once, maybe while making another window
       status = "failed";
       ++failed;
     } else {
@@ -104,6 +174,9 @@ int main(int argc, char** argv) {
 
   std::vector<ScenarioStep> steps;
   std::string error;
+  struct stat info;
+  if (!options.windows && (options.scenario.empty() || (stat(options.scenario.c_str(), &info) == 0 && S_ISDIR(info.st_mode))))
+    return Usage();
   if (!options.windows && !LoadScenario(options.scenario, &steps, &error)) {
     std::cerr << "vaskel-host: " << error << '\n';
     return kExitUsage;
@@ -124,6 +197,7 @@ int main(int argc, char** argv) {
     return kExitNoModule;
   }
   if (options.keep) std::cerr << "vaskel-host: work folder " << folder.Path() << '\n';
+  InstallCleanUp(folder.Path(), options.keep);
 
   host = std::make_unique<CStandInHost>(folder.Path().c_str());
   if (options.windows) return ListWindows(host.get(), loader.GetCreate());
@@ -132,7 +206,11 @@ int main(int argc, char** argv) {
   int result;
   {
     CPlayer player(host.get(), loader.GetCreate());
+    std::atomic<bool> done{false};
+    std::thread watchdog(&Watch, &player, &done);
     player.Play(steps);
+    done = true;
+    watchdog.join();
     result = !player.Started() || player.StartFailed() ? kExitNoModule
              : player.Failures()                       ? kExitFailed
                                                        : kExitOk;

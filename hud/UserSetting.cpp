@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "core/GameHost.h"
-#include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "platform/win32/Win32.h"
@@ -21,8 +20,6 @@ constexpr int kSanHuangRightWnd = 310;
 
 CUserSetting g_userSetting;
 
-ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-
 void ClearSlots(SShortCutSlot* slots, int count) {
   std::fill(slots, slots + count, SShortCutSlot{-1, 0});
 }
@@ -35,16 +32,14 @@ void MakeWritable(const char* path) {
   if ((st.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR)) chmod(hostPath, st.st_mode | S_IRUSR | S_IWUSR);
 }
 
-BOOL WriteInt(const char* section, const char* key, int value, const std::string& file) {
-  if (file.empty()) return FALSE;
+BOOL WriteInt(const char* section, const char* key, int value, const char* file) {
   char text[16];
   snprintf(text, sizeof text, "%d", value);
-  return WritePrivateProfileStringA(section, key, text, file.c_str());
+  return WritePrivateProfileStringA(section, key, text, file);
 }
 
-int ReadInt(const char* section, const char* key, int def, const std::string& file) {
-  if (file.empty()) return def;
-  return int(GetPrivateProfileIntA(section, key, def, file.c_str()));
+int ReadInt(const char* section, const char* key, int def, const char* file) {
+  return int(GetPrivateProfileIntA(section, key, def, file));
 }
 
 // Whether the host has its war soul out; without game data it has not.
@@ -68,15 +63,12 @@ CUserSetting::~CUserSetting() = default;
 
 CUserSetting* CUserSetting::GetInstance() { return &g_userSetting; }
 
-// The file lies in the client directory the host was started on; without one there
-// is no file: reads give their defaults and writes fail.
-const std::string& CUserSetting::FilePath() {
-  std::string path = ClientFilePath(kSettingFile);
-  if (path != m_filePath) {
-    m_filePath = path;
-    if (!m_filePath.empty()) MakeWritable(m_filePath.c_str());
-  }
-  return m_filePath;
+// The relative path goes to the profile functions as it is: the file layer finds it in
+// the current directory, which is the client directory the client runs in. The file
+// is made writable on every use, since the client directory may have been replaced.
+const char* CUserSetting::FilePath() {
+  MakeWritable(kSettingFile);
+  return kSettingFile;
 }
 
 const char* CUserSetting::SectionOf(const char* section) const {
@@ -105,23 +97,23 @@ int CUserSetting::SetInt(const char* key, int value, int toCache) {
 }
 
 const char* CUserSetting::GetGlobalString(const char* key, const char* def) {
-  const std::string& file = FilePath();
+  const char* file = FilePath();
   if (!def) def = "";
-  if (!key || file.empty())
+  if (!key)
     snprintf(m_text, sizeof m_text, "%s", def);
   else
-    GetPrivateProfileStringA(kGlobalSection, key, def, m_text, sizeof m_text, file.c_str());
+    GetPrivateProfileStringA(kGlobalSection, key, def, m_text, sizeof m_text, file);
   return m_text;
 }
 
 int CUserSetting::SetGlobalString(const char* key, const char* value) {
-  const std::string& file = FilePath();
-  if (!key || file.empty()) return 0;
-  return WritePrivateProfileStringA(kGlobalSection, key, value ? value : "", file.c_str()) ? 1 : 0;
+  const char* file = FilePath();
+  if (!key) return 0;
+  return WritePrivateProfileStringA(kGlobalSection, key, value ? value : "", file) ? 1 : 0;
 }
 
 void CUserSetting::LoadGlobal() {
-  const std::string& file = FilePath();
+  const char* file = FilePath();
   m_saveAccount = ReadInt(kGlobalSection, "saveaccount", 0, file);
   m_fullScreen = ReadInt(kGlobalSection, "fullscreen", 1, file);
   m_usingPassport = ReadInt(kGlobalSection, "usingpassport", 0, file);
@@ -130,7 +122,7 @@ void CUserSetting::LoadGlobal() {
 
 // The host's display mode at shut-down is what the next start puts back.
 void CUserSetting::SaveGlobal() {
-  const std::string& file = FilePath();
+  const char* file = FilePath();
   WriteInt(kGlobalSection, "saveaccount", m_saveAccount, file);
   if (g_pGameHost && g_pGameHost->m_pOptions)
     g_pGameHost->m_pOptions->Register(kDisplayOption, 1, reinterpret_cast<intptr_t>(&m_fullScreen));
@@ -154,10 +146,10 @@ int CUserSetting::GetActorInt(const char* key, int def, const char* section) {
   return ReadInt(name, key, def, FilePath());
 }
 
+// Answers 1 even when nothing could be written, as callers expect of it.
 int CUserSetting::SetActorInt(const char* key, int value, const char* section) {
   const char* name = SectionOf(section);
-  if (!key || !name) return 0;
-  WriteInt(name, key, value, FilePath());
+  if (key && name) WriteInt(name, key, value, FilePath());
   return 1;
 }
 
@@ -178,9 +170,8 @@ const CUserSetting::SLayout CUserSetting::kEx2Layout = {"ex2", "LoadEx2 fail!", 
 // Reads the layout into stored only when the filed value is whole; false, logged, otherwise.
 bool CUserSetting::ReadLayout(const SLayout& layout, const char* section, SShortCutSlot* stored, int count) {
   SShortCutSlot read[kMainSlots];
-  const std::string& file = FilePath();
-  if (file.empty() ||
-      !GetPrivateProfileStructA(section, layout.key, read, count * sizeof(SShortCutSlot), file.c_str())) {
+  const char* file = FilePath();
+  if (!GetPrivateProfileStructA(section, layout.key, read, count * sizeof(SShortCutSlot), file)) {
     LogPrintf(HostLogger(), "%s", layout.damaged);
     return false;
   }
@@ -208,8 +199,7 @@ int CUserSetting::SaveLayout(const SLayout& layout, const SShortCutSlot* slots, 
     return 0;
   }
   std::copy(slots, slots + count, stored);
-  const std::string& file = FilePath();
-  if (!file.empty()) WritePrivateProfileStructA(name, layout.key, stored, count * sizeof(SShortCutSlot), file.c_str());
+  WritePrivateProfileStructA(name, layout.key, stored, count * sizeof(SShortCutSlot), FilePath());
   return 1;
 }
 

@@ -1,6 +1,6 @@
 // The player's client-side settings: the installation's global values and each
-// character's shortcut layouts in "Data\Scp\GameSetting.ini" under the client
-// directory, and the switches the server owns, which live only in memory.
+// character's shortcut layouts in "Data\Scp\GameSetting.ini" of the client directory,
+// and the switches the server owns, which live only in memory.
 #pragma once
 
 #include <cstdint>
@@ -84,7 +84,7 @@ class CUserSetting {
                  int count);
   int* FindArray(const char* key);
   const char* SectionOf(const char* section) const;
-  const std::string& FilePath();
+  const char* FilePath();
 
   std::map<std::string, int> m_cache;
   SShortCutSlot m_mainSlots[kMainSlots];
@@ -100,6 +100,5 @@ class CUserSetting {
   int m_settingsLoaded = 0;
 
   bool m_globalLoaded = false;
-  std::string m_filePath;  // the last path made writable
   char m_text[255] = {};   // GetGlobalString's buffer
 };

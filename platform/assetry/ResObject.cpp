@@ -106,16 +106,15 @@ uint32_t CResObject::GetPropertyColor(const char* name, uint32_t def) {
 int CResObject::GetPropertyBinary(const char* name, void* out, int limit) {
   const ResProperty* p = Find(name);
   if (!p || p->kind == PropKind::Text) return 0;
-  std::vector<uint8_t> bytes;
-  const std::vector<uint8_t>* data = &p->bytes;
-  if (p->kind != PropKind::Binary) {
-    for (int32_t v : p->ints) {
-      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(uint8_t(uint32_t(v) >> shift));
-    }
-    data = &bytes;
+  if (p->kind == PropKind::Binary) {
+    if (out && limit > 0 && !p->bytes.empty())
+      memcpy(out, p->bytes.data(), std::min<size_t>(size_t(limit), p->bytes.size()));
+    return int(p->bytes.size());
   }
-  if (out && limit > 0 && !data->empty()) memcpy(out, data->data(), std::min<size_t>(size_t(limit), data->size()));
-  return int(data->size());
+  auto* to = static_cast<uint8_t*>(out);
+  for (size_t i = 0; to && limit > 0 && i < std::min<size_t>(size_t(limit), p->ints.size()); ++i)
+    for (int shift = 0; shift < 32; shift += 8) *to++ = uint8_t(uint32_t(p->ints[i]) >> shift);
+  return int(p->ints.size());
 }
 
 CResObject* CResObject::AddChild(std::string type, int id, std::string name) {

@@ -25,6 +25,7 @@ class CResObject final : public IResObject {
   CResObject(std::string type, int id, std::string name, CResObject* parent, int index);
 
   const char* GetType() override { return m_type.c_str(); }
+  void SetType(const char* type) override { m_type = type ? type : ""; }
   int GetID() override { return m_id; }
   const char* GetName() override { return m_name.c_str(); }
   int GetIndex() override { return m_index; }

@@ -204,8 +204,7 @@ class CStandInMountData final : public IMountData, public IMountList {
 // The mount service: "mount check|use MOUNT PLAYER X Y"; the answers tests set.
 class CStandInMountService final : public IMountService, public CRecordingService {
  public:
-  CStandInMountService(CStandInMountData* data, CTrace* trace) : CRecordingService("mount", trace), m_pData(data) {}
-  IMountData* GetMountData() override { return m_pData; }
+  explicit CStandInMountService(CTrace* trace) : CRecordingService("mount", trace) {}
   int CheckUse(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) override;
   int Use(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) override;
 
@@ -215,7 +214,6 @@ class CStandInMountService final : public IMountService, public CRecordingServic
  private:
   int Ask(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos,
            int answer);
-  CStandInMountData* m_pData;
 };
 
 // Data object 23: "riding MOUNT" when the module sets the riding mount.

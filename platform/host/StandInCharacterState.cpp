@@ -61,7 +61,7 @@ CStandInHost::StateSetter OneInt(int* target) {
 }  // namespace
 
 CStandInCharacterState::CStandInCharacterState(const CStandInTimers* clock, CTrace* trace)
-    : m_coolDown(clock), m_namePlate(trace), m_mapData(trace), m_mountService(&m_mountData, trace), m_riding(trace) {
+    : m_coolDown(clock), m_namePlate(trace), m_mapData(trace), m_mountService(trace), m_riding(trace) {
   m_battleTeam.m_pTrace = trace;
   m_teacher.m_pTrace = trace;
   m_clickGuard.m_pTrace = trace;
@@ -71,7 +71,6 @@ CStandInCharacterState::CStandInCharacterState(const CStandInTimers* clock, CTra
 void CStandInCharacterState::Attach(CStandInHost* host) {
   m_pHost = host;
   host->m_answers.clickGuard = &m_clickGuard;
-  host->m_answers.launchInfo = &m_launchInfo;
   host->m_answers.accountAuth = &m_accountAuth;
   host->m_answers.battleTeam = &m_battleTeam;
   host->m_answers.skillModifier = &m_skillModifier;
@@ -79,7 +78,6 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   host->m_gameState.m_team.m_pTrace = &host->m_trace;
   host->m_worldMap.m_pTrace = &host->m_trace;
   host->m_resFactory.m_pTrace = &host->m_trace;
-  host->m_packetHub.m_pTrace = &host->m_trace;
 
   CStandInGameData& data = host->m_gameData;
   data.m_services[DATA_COOLDOWN] = &m_coolDown;
@@ -492,16 +490,16 @@ void CStandInCharacterState::RegisterSocialKeys() {
                       int id, position = 0;
                       if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], m.name, sizeof m.name))
                         return false;
-                      int level = 0, profession = 0, contribution = 0, online = 1;
-                      bool ok = OptInt(a, "position", &position) && OptInt(a, "level", &level) &&
-                                OptInt(a, "profession", &profession) && OptInt(a, "contribution", &contribution) &&
+                      int value1 = 0, value2 = 0, cls = 0, online = 1;
+                      bool ok = OptInt(a, "position", &position) && OptInt(a, "value1", &value1) &&
+                                OptInt(a, "value2", &value2) && OptInt(a, "class", &cls) &&
                                 OptInt(a, "online", &online);
                       m.id = u32(id);
-                      m.position = u8(position);
-                      m.level = level;
-                      m.profession = profession;
-                      m.contribution = contribution;
-                      m.online = online;
+                      m.value1 = value1;
+                      m.value2 = value2;
+                      m.position = position;
+                      m.cls = cls;
+                      m.online = u8(online);
                       if (ok) m_battleTeam.m_members.push_back(m);
                       return ok;
                     }));
@@ -545,7 +543,8 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       return a.Count() == 2 && WordInt(a, 0, &m_clickGuard.m_gate.m_open) &&
                              WordInt(a, 1, &m_clickGuard.m_gate.m_switch);
                     }));
-  host->AddStateKey("launch", With([this](Args& a) {
+  // Until one of the launch keys is set the host has no launch information.
+  host->AddStateKey("launch", With([this, host](Args& a) {
                       CStandInLaunchInfo& l = m_launchInfo;
                       if (a.Count() != 1 || !OptInt(a, "external", &l.m_accountLaunch)) return false;
                       l.m_account = a.words[0];
@@ -554,8 +553,15 @@ void CStandInCharacterState::RegisterServiceKeys() {
                         const std::string* hex = a.Named(names[i]);
                         if (hex && !ParseHex(*hex, &l.m_tickets[i])) return false;
                       }
+                      host->m_answers.launchInfo = &l;
                       return true;
                     }));
+  host->AddStateKey("launch.account", [this, host](const std::string& v) {
+    m_launchInfo.m_accountLaunch = 1;
+    m_launchInfo.m_account = v;
+    host->m_answers.launchInfo = &m_launchInfo;
+    return true;
+  });
   host->AddStateKey("auth", With([this](Args& a) {
                       if (a.Count() != 0 || !OptInt(a, "answer", &m_accountAuth.m_answer)) return false;
                       const std::string* signature = a.Named("signature");

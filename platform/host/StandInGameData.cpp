@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/host/Hex.h"
+
 int CStandInGameData::PostMsg(int msg, const char* text, int size) {
   if (!text) return 0;
   const size_t limit = size > 0 ? size_t(size) : 0;
@@ -10,6 +12,7 @@ int CStandInGameData::PostMsg(int msg, const char* text, int size) {
   } else {
     const u8* p = reinterpret_cast<const u8*>(text);
     m_posted.push_back({msg, std::vector<u8>(p, p + limit)});
+    m_pTrace->Add("gamemsg", std::to_string(msg) + " " + ToHex(p, limit));
   }
   return 1;
 }

@@ -55,10 +55,11 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_pVaskel = nullptr;
   m_pOptions = &m_options;
   m_pFont = nullptr;
-  // Not stood in yet: no Part built so far needs them.
+  // Not stood in yet: nothing the module does so far needs them.
   m_pDataCenter = nullptr;
   m_pSkillTable = nullptr;
   m_pMsgRegistry = &m_registry;
+  m_registry.SetDefaultSource(static_cast<IGameData*>(&m_gameData));
   m_answers.sound = &m_sound;
   m_answers.messageCenter = &m_messageCenter;
   m_answers.packetHub = &m_packetHub;
@@ -228,4 +229,10 @@ void CStandInHost::AddStandardStateKeys() {
   AddStateKey("zone.levellimit", IntKey(&m_zoneLevelLimit));
   AddStateKey("network.state", IntKey(&m_network.m_session.m_state));
   AddStateKey("movie", IntKey(&m_sound.m_movieAnswer));
+  AddStateKey("autoplay", [this](const std::string& v) {
+    int mode = -1;
+    if (v != "off" && (!ReadInt(v, &mode) || mode < 0)) return false;
+    m_packetHub.SetAutoPlay(mode);
+    return true;
+  });
 }

@@ -100,7 +100,7 @@ class CStandInHost final : public IGameHost {
   CStandInNetwork m_network{&m_trace};
   CStandInTimers m_timers{&m_trace};
   CStandInMsgRegistry m_registry;
-  CStandInPacketHub m_packetHub;
+  CStandInPacketHub m_packetHub{&m_trace};
   CStandInGameData m_gameData{&m_trace};
   CStandInObjects m_objects{&m_gameData};
   CStandInSound m_sound{&m_trace};

@@ -2,8 +2,10 @@
 
 void CStandInMessageCenter::ShowTip(const char* text, int) { m_pTrace->Add("msgbox", text ? text : ""); }
 
-void CStandInMessageCenter::ShowChannelText(int, const char*, const char* text) {
+// The channel follows as a record of its own, so that older expectations of the text stay.
+void CStandInMessageCenter::ShowChannelText(int channel, const char*, const char* text) {
   m_pTrace->Add("sysmsg", text ? text : "");
+  m_pTrace->Add("channel", std::to_string(channel) + " " + (text ? text : ""));
 }
 
 const char* CStandInMessageCenter::GetSoulName(u64 soulId) {

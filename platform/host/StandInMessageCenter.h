@@ -1,6 +1,6 @@
 // The client's message center: a tip box in the middle of the screen ("msgbox TEXT")
-// and lines of the chat channels ("sysmsg TEXT"). Panel requests become "msgcenter …"
-// records; the chat display and the war souls' names are what tests set.
+// and lines of the chat channels ("sysmsg TEXT", then "channel N TEXT"). Panel requests
+// become "msgcenter …" records; the chat display and the war souls' names are what tests set.
 #pragma once
 
 #include <map>

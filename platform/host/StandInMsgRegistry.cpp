@@ -6,7 +6,7 @@ namespace {
 
 class CUpdateEvent final : public IUpdateEvent {
  public:
-  CUpdateEvent(u16 id, const std::vector<u8>& bytes, int kind = 0, const void* source = nullptr)
+  CUpdateEvent(u16 id, const std::vector<u8>& bytes, int kind, const void* source)
       : m_id(id), m_bytes(bytes), m_kind(kind), m_pSource(source) {}
   u16 GetMsgId() override { return m_id; }
   const void* GetData(int* size) override {
@@ -23,7 +23,6 @@ class CUpdateEvent final : public IUpdateEvent {
   const void* m_pSource;
 };
 
-// Each listener sees the message as coming from the source it registered for.
 class CAction final : public IAction {
  public:
   CAction(u16 id, const std::vector<u8>& bytes, const void* source) : m_id(id), m_bytes(bytes), m_pSource(source) {}
@@ -55,8 +54,13 @@ int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, con
 }
 
 template <class Call>
-int CStandInMsgRegistry::Deliver(Type type, u16 msgId, Call call) {
-  return m_entries.Deliver([&](const Entry& e) { return e.type == type && e.msgId == msgId; }, call);
+int CStandInMsgRegistry::Deliver(Type type, u16 msgId, const Origin& from, Call call) {
+  return m_entries.Deliver(
+      [&](const Entry& e) {
+        return e.type == type && e.msgId == msgId && (!e.source || e.source == from.source) &&
+               (from.kind == kNoKind || type == kNotify || e.kind == from.kind);
+      },
+      call);
 }
 
 int CStandInMsgRegistry::RegisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
@@ -85,27 +89,22 @@ int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId)
   return Unregister(kNotify, l, msgId, 0, nullptr, true);
 }
 
-int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes) {
-  CUpdateEvent event(msgId, bytes);
-  return Deliver(kUpdate, msgId, [&](const Entry& e) { static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event); });
+int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes, const Origin& from) {
+  return Deliver(kUpdate, msgId, from, [&](const Entry& e) {
+    CUpdateEvent event(msgId, bytes, from.kind == kNoKind ? e.kind : from.kind, from.source);
+    static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event);
+  });
 }
 
-int CStandInMsgRegistry::DeliverUpdateFrom(u16 msgId, int kind, const void* source, const std::vector<u8>& bytes) {
-  CUpdateEvent event(msgId, bytes, kind, source);
-  return m_entries.Deliver(
-      [&](const Entry& e) { return e.type == kUpdate && e.msgId == msgId && e.kind == kind && e.source == source; },
-      [&](const Entry& e) { static_cast<IUpdateListener*>(e.listener)->OnUpdate(&event); });
-}
-
-int CStandInMsgRegistry::DeliverAction(u16 msgId, const std::vector<u8>& bytes) {
-  return Deliver(kAction, msgId, [&](const Entry& e) {
-    CAction action(msgId, bytes, e.source);
+int CStandInMsgRegistry::DeliverAction(u16 msgId, const std::vector<u8>& bytes, const Origin& from) {
+  return Deliver(kAction, msgId, from, [&](const Entry& e) {
+    CAction action(msgId, bytes, from.source);
     static_cast<IActionListener*>(e.listener)->OnAction(&action);
   });
 }
 
 int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes) {
-  return Deliver(kNotify, msgId, [&](const Entry& e) {
+  return Deliver(kNotify, msgId, {nullptr}, [&](const Entry& e) {
     static_cast<INotifyListener*>(e.listener)->OnNotify(msgId, bytes.empty() ? nullptr : bytes.data(), int(bytes.size()));
   });
 }

@@ -1,6 +1,11 @@
 // The host's message registry: the listeners windows registered for server messages,
 // and the delivery of a message to them. A listener may unregister itself (or others)
 // while a message is delivered; one registered meanwhile waits for the next message.
+//
+// A message comes from a source (the object it is about) and may name a kind. A
+// listener registered with a source hears only that source; one registered without
+// hears every source. When the message names a kind, only listeners registered for
+// that kind hear it; when it names none, each hears it as of the kind it asked for.
 #pragma once
 
 #include <string>
@@ -18,13 +23,24 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int RegisterNotifyListener(INotifyListener* l, u16 msgId, const char* tag) override;
   int UnregisterNotifyListener(INotifyListener* l, u16 msgId) override;
 
-  // Each listener of the message id, whatever its kind and source, in registration
-  // order; the answer is how many were called.
-  int DeliverUpdate(u16 msgId, const std::vector<u8>& bytes);
-  // Only the update listeners registered for that kind and source: a container's watchers.
-  int DeliverUpdateFrom(u16 msgId, int kind, const void* source, const std::vector<u8>& bytes);
-  int DeliverAction(u16 msgId, const std::vector<u8>& bytes);
+  static constexpr int kNoKind = -1;
+  struct Origin {
+    const void* source;
+    int kind = kNoKind;
+  };
+
+  // The listeners of the message id that hear the origin, in registration order; the
+  // answer is how many were called. Without an origin the message comes from the
+  // default source and names no kind.
+  int DeliverUpdate(u16 msgId, const std::vector<u8>& bytes) { return DeliverUpdate(msgId, bytes, {m_pDefaultSource}); }
+  int DeliverAction(u16 msgId, const std::vector<u8>& bytes) { return DeliverAction(msgId, bytes, {m_pDefaultSource}); }
+  int DeliverUpdate(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
+  int DeliverAction(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
   int DeliverNotify(u16 msgId, const std::vector<u8>& bytes);
+
+  // The host makes its game data the default source: the game's own messages.
+  void SetDefaultSource(const void* source) { m_pDefaultSource = source; }
+  const void* DefaultSource() const { return m_pDefaultSource; }
 
   int CountListeners() const;
   // "update|action|notify ID KIND TAG" of each listener still registered.
@@ -45,7 +61,8 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag);
   int Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind);
   template <class Call>
-  int Deliver(Type type, u16 msgId, Call call);
+  int Deliver(Type type, u16 msgId, const Origin& from, Call call);
 
   CListenerList<Entry> m_entries;
+  const void* m_pDefaultSource = nullptr;
 };

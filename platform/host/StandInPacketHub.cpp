@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/host/Hex.h"
 
@@ -17,11 +18,11 @@ int CStandInPacketHub::RemovePacketListener(IPacketListener* l, int channel, int
   }) ? 1 : 0;
 }
 
-int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes) {
+int CStandInPacketHub::DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel) {
   // Copied into u16 storage: listeners read the packet as an array of u16.
   std::vector<u16> packet((bytes.size() + 1) / 2 + 1, 0);
   if (!bytes.empty()) memcpy(packet.data(), bytes.data(), bytes.size());
-  const int sub = bytes.size() >= 2 ? packet[0] : -1;
+  const int sub = subChannel ? subChannel : bytes.size() >= 2 ? packet[0] : -1;
   return m_entries.Deliver(
       [&](const Entry& e) { return e.channel == channel && (e.subChannel == 0 || e.subChannel == sub); },
       [&](const Entry& e) { e.listener->OnPacket(packet.data(), int(bytes.size())); });
@@ -43,3 +44,15 @@ int CStandInPacketHub::StartAutoPlay(int mode) {
 }
 
 int CStandInPacketHub::CountListeners() const { return m_entries.Count(); }
+
+void CStandInPacketHub::SetAutoPlay(int mode) {
+  m_autoPlayOn = mode >= 0;
+  m_autoPlayMode = mode >= 0 ? mode : 0;
+}
+
+// The client keeps its last mode after a stop, as it reports it.
+void CStandInPacketHub::StopAutoPlay() {
+  if (!m_autoPlayOn) return;
+  m_autoPlayOn = 0;
+  if (m_pTrace) m_pTrace->Add("autoplay", "stop " + std::to_string(m_autoPlayMode));
+}

@@ -1,6 +1,7 @@
 // The host's packet hub: sub-protocol packets by channel. A listener added for
 // sub-channel 0 gets every packet of its channel, one added for another sub-channel
-// only the packets that start with that u16.
+// only the packets that start with that u16. It also holds the client's auto-play,
+// off at first; a stop of a running one is the record "autoplay stop MODE".
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 
 class CStandInPacketHub final : public IPacketHub {
  public:
+  explicit CStandInPacketHub(CTrace* trace = nullptr) : m_pTrace(trace) {}
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
@@ -18,7 +20,7 @@ class CStandInPacketHub final : public IPacketHub {
   int Relay(int kind, const void* data, int size) override;
   // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
   int StartAutoPlay(int mode) override;
-  void StopAutoPlay() override { m_autoPlayOn = 0; }
+  void StopAutoPlay() override;
   int IsAutoPlayOn() override { return m_autoPlayOn; }
   int GetAutoPlayMode() override { return m_autoPlayMode; }
   int IsAutoPlayReady() override { return m_autoPlayReady; }
@@ -28,13 +30,14 @@ class CStandInPacketHub final : public IPacketHub {
     std::vector<u8> bytes;
   };
   std::vector<Relayed> m_relayed;
-  int m_autoPlayOn = 0;
-  int m_autoPlayMode = 0;
   int m_autoPlayReady = 1;
-  CTrace* m_pTrace = nullptr;  // null: relays are not recorded
 
-  // The answer is how many listeners were called.
-  int DeliverPacket(int channel, const std::vector<u8>& bytes);
+  // What a test or scenario makes the client run; a mode below 0 switches it off.
+  void SetAutoPlay(int mode);
+
+  // The answer is how many listeners were called. A sub-channel given (not 0) is the
+  // one the packet goes to whatever its first bytes hold.
+  int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
   int CountListeners() const;
@@ -49,4 +52,7 @@ class CStandInPacketHub final : public IPacketHub {
 
   CListenerList<Entry> m_entries;
   int m_enabled = 1;
+  int m_autoPlayOn = 0;
+  int m_autoPlayMode = 0;
+  CTrace* m_pTrace;  // null: relays and stops are not recorded
 };

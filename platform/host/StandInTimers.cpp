@@ -1,5 +1,7 @@
 #include "platform/host/StandInTimers.h"
 
+#include "platform/win32/Win32Host.h"
+
 namespace {
 
 std::string TimerText(int id, int interval, const std::string& name) {
@@ -34,8 +36,14 @@ void CStandInTimers::KillTimer(int timerId, ITimerCallback* callback) {
   m_timers.erase(m_timers.begin() + at);
 }
 
+namespace {
+// Long enough for any worker of the module to reach its next wait.
+constexpr DWORD kSettleMs = 2000;
+}  // namespace
+
 void CStandInTimers::Advance(uint32_t ms) {
   const uint64_t end = m_now + ms;
+  Win32_SettleThreads(kSettleMs);
   for (;;) {
     int next = -1;
     for (size_t i = 0; i < m_timers.size(); ++i) {
@@ -48,6 +56,8 @@ void CStandInTimers::Advance(uint32_t ms) {
     if (next < 0) break;
     Timer& t = m_timers[size_t(next)];
     m_now = t.due;
+    Win32_ClockAdvanced();
+    Win32_SettleThreads(kSettleMs);
     // Rescheduled before the call: OnTimer may restart or kill this very timer.
     t.due += uint64_t(t.interval);
     int id = t.id;
@@ -55,6 +65,9 @@ void CStandInTimers::Advance(uint32_t ms) {
     callback->OnTimer(id);
   }
   m_now = end;
+  // Threads sleeping or waiting on the clock look again.
+  Win32_ClockAdvanced();
+  Win32_SettleThreads(kSettleMs);
 }
 
 bool CStandInTimers::IsRunning(int timerId, ITimerCallback* callback) const { return Find(timerId, callback) >= 0; }

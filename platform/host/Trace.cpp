@@ -41,6 +41,16 @@ void AppendEscaped(unsigned char byte, std::string* out) {
   out->append(hex);
 }
 
+// The length of the well-formed UTF-8 character at text[i], 0 when there is none.
+size_t Utf8Length(const std::string& text, size_t i) {
+  const unsigned char c = text[i];
+  const size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+  if (n == 0 || i + n > text.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
 }  // namespace
 
 void CTrace::Add(const std::string& kind, const std::string& text) {
@@ -87,7 +97,25 @@ void CTrace::SetOutput(std::ostream* out) {
 
 void CTrace::Note(const std::string& utf8Line) {
   std::lock_guard<std::mutex> hold(m_lock);
-  if (m_pOut) *m_pOut << utf8Line << '\n' << std::flush;
+  if (m_pOut) *m_pOut << EscapeUtf8(utf8Line) << '\n' << std::flush;
+}
+
+std::string CTrace::EscapeUtf8(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = text[i];
+    if (c >= 0x20 && c < 0x7F) {
+      out += char(c);
+      ++i;
+    } else if (size_t n = c >= 0x80 ? Utf8Length(text, i) : 0) {
+      out.append(text, i, n);
+      i += n;
+    } else {
+      AppendEscaped(c, &out);
+      ++i;
+    }
+  }
+  return out;
 }
 
 std::string CTrace::Format(const TraceRecord& record) {

@@ -37,6 +37,8 @@ class CTrace {
   static std::string Format(const TraceRecord& record);
   // GBK to UTF-8; a byte that does not convert, and every control byte, becomes \xNN.
   static std::string ToUtf8(const std::string& gbk);
+  // UTF-8 as it is, but each control byte and each byte of no UTF-8 character as \xNN.
+  static std::string EscapeUtf8(const std::string& text);
   // UTF-8 to GBK; false when the text holds something GBK cannot say.
   static bool ToGbk(const std::string& utf8, std::string* gbk);
 

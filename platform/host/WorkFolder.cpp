@@ -9,16 +9,23 @@
 
 namespace fs = std::filesystem;
 
-CWorkFolder::~CWorkFolder() {
+CWorkFolder::~CWorkFolder() { Release(); }
+
+void CWorkFolder::Release() {
   if (m_path.empty()) return;
-  if (!m_home.empty() && chdir(m_home.c_str()) != 0) return;  // never remove the folder we stand in
-  if (!m_keep) {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
+  // Out of the folder before it goes: home, or else beside it.
+  std::error_code ec;
+  if (m_home.empty() || chdir(m_home.c_str()) != 0) {
+    std::string beside = fs::path(m_path).parent_path().string();
+    if (chdir(beside.c_str()) != 0) return;
   }
+  if (!m_keep) fs::remove_all(m_path, ec);
+  m_path.clear();
+  m_home.clear();
 }
 
 bool CWorkFolder::Create(const std::string& clientDir, std::string* error) {
+  Release();
   std::error_code ec;
   if (!fs::is_directory(clientDir, ec)) {
     *error = "no client directory " + clientDir;

@@ -16,7 +16,10 @@ class CWorkFolder {
   CWorkFolder(const CWorkFolder&) = delete;
   CWorkFolder& operator=(const CWorkFolder&) = delete;
 
+  // A second Create releases the first folder.
   bool Create(const std::string& clientDir, std::string* error);
+  // Goes back home and removes the folder (unless kept); nothing is left to free.
+  void Release();
   const std::string& Path() const { return m_path; }
   void SetKeep(bool keep) { m_keep = keep; }
 

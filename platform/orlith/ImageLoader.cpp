@@ -70,8 +70,22 @@ IBitmap* CImageLoader::LoadImageA(const char* name) {
     return it->second.bitmap;
   }
   IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
-  if (bitmap) m_byName[key] = {bitmap, 1};
+  if (bitmap) m_byName[key] = {bitmap, 1, file};
   return bitmap;
+}
+
+void CImageLoader::FreeImage(const char* name) {
+  if (!name || !*name) return;
+  auto it = m_byName.find(CacheKey(PictureName(name)));
+  if (it != m_byName.end()) FreeImage(it->second.bitmap);
+}
+
+const std::string& CImageLoader::GetPath(IBitmap* bitmap) const {
+  static const std::string kNone;
+  if (!bitmap) return kNone;
+  for (const auto& [key, entry] : m_byName)
+    if (entry.bitmap == bitmap) return entry.path;
+  return kNone;
 }
 
 void CImageLoader::FreeImage(IBitmap* bitmap) {

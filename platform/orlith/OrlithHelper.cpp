@@ -10,8 +10,13 @@
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XFontCreate.h"
+#include "platform/orlith/XControl.h"
 #include "platform/orlith/XHtml.h"
+#include "platform/orlith/XLabel.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XListBox.h"
+#include "platform/orlith/XRadio.h"
+#include "platform/orlith/XRadioGroup.h"
 #include "platform/orlith/XScrollBar.h"
 #include "platform/orlith/XStaticBitmap.h"
 #include "platform/orlith/XToolTip.h"
@@ -19,6 +24,9 @@
 using namespace orlith;
 
 namespace {
+
+// The picture scroll bars take their width from; optional.
+const char kSysScrollBarPicture[] = "Common\\ScrollBar.tga";
 
 // The stock controls by layout type name: how to make one and how it reads its own
 // layout properties.
@@ -53,7 +61,12 @@ const ControlRow kControls[] = {
     {"XScrollBar", Make<XScrollBar>, Read<XScrollBar>},
     {"XLinkText", Make<XLinkText>, Read<XLinkText>},
     {"XHtml", Make<XHtml>, ReadNothing},
-    {"XChat", Make<XChat>, ReadNothing},
+    {"XChat", Make<XChat>, Read<XChat>},
+    {"XListBox", Make<XListBox>, Read<XListBox>},
+    {"XLabel", Make<XLabel>, ReadNothing},
+    {"XControl", Make<XControl>, ReadNothing},
+    {"XRadio", Make<XRadio>, Read<XRadio>},
+    {"XRadioGroup", Make<XRadioGroup>, ReadNothing},
     {"XAnimate", Make<XAnimate>, Read<XAnimate>},
     {"XToolTip", Make<XToolTip>, ReadNothing},
 };
@@ -71,7 +84,12 @@ COrlithHelper::COrlithHelper() = default;
 
 COrlithHelper::~COrlithHelper() {
   // Windows first: they draw with the fonts and hold images until they go.
-  if (m_pDesktop) m_pDesktop->Release();
+  if (m_pDesktop) {
+    IBitmap* bar = m_pDesktop->GetSysScrollBarBitmap();
+    m_pDesktop->SetSysScrollBarBitmap(nullptr);
+    orlith::FreeImage(bar);
+    m_pDesktop->Release();
+  }
   m_pDesktop = nullptr;
   for (auto& [key, font] : m_fonts) XFontCreate::ReleaseFont(font);
   m_fonts.clear();
@@ -93,10 +111,12 @@ XWindow* COrlithHelper::CreateOrlith(HWND mainWnd, ICanvas* canvas, ITimeAxis* t
   m_pDesktop->SetWindowPos({0, 0, canvas->GetWidth(), canvas->GetHeight()});
   m_pDesktop->SetFont(font);
   m_pDesktop->SetTimeAxis(timeAxis);
+  m_pDesktop->SetCanvas(canvas);
   auto* tip = new XToolTip;
   tip->SetID(-1);  // never one of the windows' ids
   m_pDesktop->AddWindow(tip);
   m_pDesktop->SetSysToolTip(tip);
+  m_pDesktop->SetSysScrollBarBitmap(CImageLoader::GetInstance()->LoadImageA(kSysScrollBarPicture));
   return m_pDesktop;
 }
 
@@ -161,8 +181,10 @@ BOOL COrlithHelper::CreateStockProperty(XWindow* window, IResObject* res, int id
   res->GetPropertyIntArray("rect", r, 4);
   RECT origin{0, 0, 0, 0};
   if (XWindow* parent = window->GetParent()) parent->GetWindowRect(&origin);
-  int x = origin.left + r[0], y = origin.top + r[1];
-  window->SetWindowPos({x, y, x + std::max(0, int(r[2])), y + std::max(0, int(r[3]))});
+  // In 64 bits and clamped: a layout may hold any numbers.
+  int64_t x = int64_t(origin.left) + r[0], y = int64_t(origin.top) + r[1];
+  window->SetWindowPos({ClampLong(x), ClampLong(y), ClampLong(x + std::max<int64_t>(0, r[2])),
+                        ClampLong(y + std::max<int64_t>(0, r[3]))});
   // Set directly: an override of SetVisible or SetEnabled must not run on a window
   // that is not made yet.
   window->m_bVisible = res->GetPropertyInt("visible", 1) ? TRUE : FALSE;

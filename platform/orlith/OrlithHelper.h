@@ -61,6 +61,10 @@ class ORLITH_API CImageLoader {
   // A name relative to the picture directory, or a full path "<client>\Data\Pic\...".
   IBitmap* LoadImageA(const char* name);
   void FreeImage(IBitmap* bitmap);  // a bitmap it did not hand out is ignored
+  void FreeImage(const char* name);  // one reference of the picture loaded by that name
+  // The name the picture was first loaded by, under the picture directory; empty for
+  // a bitmap it did not hand out.
+  const std::string& GetPath(IBitmap* bitmap) const;
   int GetRefCount(IBitmap* bitmap) const;
   int GetCachedCount() const { return int(m_byName.size()); }
 
@@ -68,6 +72,7 @@ class ORLITH_API CImageLoader {
   struct Entry {
     IBitmap* bitmap;
     int refs;
+    std::string path;
   };
   IFileSystem* m_pFileSystem = nullptr;
   std::map<std::string, Entry> m_byName;  // lower-cased name

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <string>
 
 #include "platform/assetry/Assetry.h"
@@ -11,6 +12,11 @@
 namespace orlith {
 
 RECT Intersect(const RECT& a, const RECT& b);
+inline LONG ClampLong(int64_t v) { return LONG(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); }
+// r moved by (dx, dy), each edge kept in the LONG range.
+inline RECT Offset(const RECT& r, int64_t dx, int64_t dy) {
+  return {ClampLong(r.left + dx), ClampLong(r.top + dy), ClampLong(r.right + dx), ClampLong(r.bottom + dy)};
+}
 inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 inline bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 

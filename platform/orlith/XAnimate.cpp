@@ -1,5 +1,6 @@
 #include "platform/orlith/XAnimate.h"
 
+#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Paint.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -59,6 +60,11 @@ BOOL XAnimate::LoadAllImage() {
   BOOL ok = XWindow::LoadAllImage();
   if (!m_pRes || !m_pRes->GetPropertyString("file")) return ok;
   SetFrames(LoadLayoutImage(m_pRes, "file"));
+  // Without a frame count the strip holds square frames.
+  if (m_pFrames && !m_pRes->HasProperty("frame")) {
+    int w = m_pFrames->GetWidth(), h = m_pFrames->GetHeight();
+    if (h > 0 && w >= h && w % h == 0) SetFrameCount(w / h);
+  }
   return ok && m_pFrames;
 }
 
@@ -71,7 +77,12 @@ void XAnimate::OnEraseBkgnd(ICanvas* canvas) {
   XWindow::OnEraseBkgnd(canvas);
   if (!canvas || !m_pFrames) return;
   int width = m_pFrames->GetWidth() / m_frameCount;
-  RECT source{m_curFrame * width, 0, (m_curFrame + 1) * width, m_pFrames->GetHeight()};
+  int shown = m_firstFrame + m_curFrame;
+  RECT source{shown * width, 0, (shown + 1) * width, m_pFrames->GetHeight()};
   int flags = (m_alpha < 256 || m_pFrames->GetAlphaInfo()) ? BLIT_ALPHA : BLIT_COPY;
   canvas->DrawBitmap(m_rect.left, m_rect.top, m_pFrames, &source, flags | (m_bMask ? BLIT_MASK : 0), m_alpha);
+}
+
+const std::string& XAnimate::GetImagePath() const {
+  return m_pFrames ? CImageLoader::GetInstance()->GetPath(m_pFrames) : XWindow::GetImagePath();
 }

@@ -21,10 +21,15 @@ class ORLITH_API XAnimate : public XWindow, public ITimerCallback {
   BOOL IsPaused() const { return m_bPaused; }
   int GetCurFrame() const { return m_curFrame; }
   void SetCurFrame(int frame) { m_curFrame = frame >= 0 && frame < m_frameCount ? frame : 0; }
+  // The shown range starts at this frame of the strip; the current frame counts from it.
+  void SetFirstFrame(int frame) { m_firstFrame = frame < 0 ? 0 : frame; }
+  int GetFirstFrame() const { return m_firstFrame; }
   void SetFrames(IBitmap* strip);  // takes over the caller's image reference
   IBitmap* GetFrames() const { return m_pFrames; }
 
+  // "file"; without "frame", a strip of square frames counts width / height of them.
   BOOL LoadAllImage() override;
+  const std::string& GetImagePath() const override;  // the strip's
   void ReleaseAllImage() override;
   void OnEraseBkgnd(ICanvas* canvas) override;
   void OnTimer(int timerId) override;
@@ -36,6 +41,7 @@ class ORLITH_API XAnimate : public XWindow, public ITimerCallback {
   int m_frameCount = 1;
   int m_delay = 0;
   int m_curFrame = 0;
+  int m_firstFrame = 0;
   BOOL m_bPaused = FALSE;
   IBitmap* m_pFrames = nullptr;
   ITimeAxis* m_pTimer = nullptr;  // the axis the running timer is on

@@ -1,5 +1,7 @@
 #include "platform/orlith/XButton.h"
 
+#include "platform/orlith/OrlithHelper.h"
+
 #include "platform/orlith/Paint.h"
 
 using namespace orlith;
@@ -108,4 +110,9 @@ void XButton::OnEraseBkgnd(ICanvas* canvas) {
 
 void XButton::OnDraw(ICanvas* canvas, const RECT* update) {
   DrawTextLine(canvas, GetDrawFont(), m_text.c_str(), int(m_text.size()), m_rect, m_align, StateForeColor(), update);
+}
+
+const std::string& XButton::GetImagePath() const {
+  if (m_pBitmap) return XWindow::GetImagePath();
+  return CImageLoader::GetInstance()->GetPath(m_pUp);
 }

@@ -35,6 +35,7 @@ class ORLITH_API XButton : public XWindow {
   // "image", then "upimage", "downimage", "hoverimage", "disableimage".
   BOOL LoadAllImage() override;
   void ReleaseAllImage() override;
+  const std::string& GetImagePath() const override;  // the window image, else the up picture
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y) override;
   void OnMouseEnter() override;

@@ -17,6 +17,7 @@ class ORLITH_API XCheckBox : public XButton {
   int GetState() const { return m_checked; }
   void SetCheck(BOOL check) { SetState(check); }
   BOOL GetCheck() const { return m_checked; }
+  bool IsChecked() const override { return m_checked != 0; }
 
   // The button's images, then "checkimage" and "uncheckimage".
   BOOL LoadAllImage() override;

@@ -1,5 +1,7 @@
 #include "platform/orlith/XDesktop.h"
 
+#include <algorithm>
+
 #include "platform/orlith/Paint.h"
 #include "platform/orlith/XToolTip.h"
 
@@ -9,12 +11,26 @@ using namespace orlith;
 static const int kToolTipDx = 12;
 static const int kToolTipDy = 20;
 
-XDesktop::XDesktop() = default;
+static XDesktop* g_instance = nullptr;
+
+XDesktop::XDesktop() {
+  g_instance = this;
+  m_tipGroup.SetDesktop(this);
+}
 
 XDesktop::~XDesktop() {
   // Released here rather than by ~XWindow, so that every child still finds this
   // desktop, with its pointers and accelerators, while it goes.
+  m_tipGroup.Clear();
   ReleaseChildren();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+XDesktop* XDesktop::GetInstance() { return g_instance; }
+
+void XDesktop::BeginMouseMove(XWindow* w, POINT pt) {
+  m_pMouseMove = w;
+  if (w) w->m_dragPoint = pt;
 }
 
 // Depth first: the first main window below w with this id.
@@ -37,8 +53,27 @@ XWindow* XDesktop::FindWindowByID(int id) {
 }
 
 void XDesktop::OnPaint(ICanvas* canvas) {
+  PaintClipped(canvas, nullptr);
+  m_invalid = {0, 0, 0, 0};
+}
+
+void XDesktop::Invalidate(const RECT& r) {
+  if (IsEmpty(r)) return;
+  m_invalid = IsEmpty(m_invalid) ? r
+                                 : RECT{std::min(m_invalid.left, r.left), std::min(m_invalid.top, r.top),
+                                        std::max(m_invalid.right, r.right), std::max(m_invalid.bottom, r.bottom)};
+}
+
+void XDesktop::Update() {
+  RECT dirty = m_invalid;
+  m_invalid = {0, 0, 0, 0};
+  if (!m_pCanvas || IsEmpty(dirty)) return;
+  PaintClipped(m_pCanvas, &dirty);
+}
+
+void XDesktop::PaintClipped(ICanvas* canvas, const RECT* clip) {
   if (!canvas) return;
-  canvas->SetClip(nullptr);
+  canvas->SetClip(clip);
   for (XWindow* c : GetZOrder())
     if (c->IsVisible()) c->OnPaint(canvas);
   canvas->SetClip(nullptr);
@@ -87,8 +122,18 @@ void XDesktop::ForgetWindow(XWindow* w) {
   if (!w || w == this) return;
   if (InSubtree(m_pFocus, w)) m_pFocus = nullptr;
   if (InSubtree(m_pCapture, w)) m_pCapture = nullptr;
-  if (InSubtree(m_pHover, w)) m_pHover = nullptr;
+  if (InSubtree(m_pHover, w)) {
+    m_pHover = nullptr;
+    // The tip may show a picture of the window's owner, which can go with it.
+    if (m_bAutoToolTip && m_pSysToolTip && !InSubtree(m_pSysToolTip, w)) {
+      m_pSysToolTip->SetImage(nullptr);
+      m_pSysToolTip->Hide();
+      m_bAutoToolTip = FALSE;
+    }
+  }
   if (InSubtree(m_pActive, w)) m_pActive = nullptr;
+  if (InSubtree(m_pMouseMove, w)) m_pMouseMove = nullptr;
+  m_tipGroup.Forget(w);
   if (InSubtree(m_pSysToolTip, w)) m_pSysToolTip = nullptr;
   std::erase_if(m_accelKeys,
                 [w](const auto& entry) { return !XWindow::IsLive(entry.second) || InSubtree(entry.second, w); });
@@ -111,6 +156,11 @@ uint32_t XDesktop::RouteMessage(uint32_t msg, uint32_t wParam, long lParam) {
     case WM_KEYUP:
     case WM_CHAR:
       return RouteKey(msg, wParam, lParam);
+    case WM_INPUTLANGCHANGE: {
+      HKL layout = reinterpret_cast<HKL>(uintptr_t(uint32_t(lParam)));
+      m_sigInputLang.emit(&layout);
+      return 1;
+    }
     default:
       return 0;
   }
@@ -131,6 +181,7 @@ uint32_t XDesktop::RouteMouse(uint32_t msg, uint32_t wParam, long lParam) {
   hit = m_pHover;  // null when an enter or exit handler closed it
 
   if (m_pCapture && !TakesInput(m_pCapture)) m_pCapture = nullptr;
+  if (m_pMouseMove && m_pMouseMove != m_pCapture) m_pMouseMove = nullptr;
   XWindow* target = m_pCapture ? m_pCapture : hit;
   if (!target) return 0;
 
@@ -149,6 +200,7 @@ uint32_t XDesktop::RouteMouse(uint32_t msg, uint32_t wParam, long lParam) {
   if (!down) {
     // Capture ends before the handler runs: the handler may close the window.
     if (m_pCapture == target) m_pCapture = nullptr;
+    if (button == MOUSE_LEFT) EndMouseMove(target);
     target->OnMouseUp(button, wParam, pt.x, pt.y);
     return 1;
   }
@@ -164,6 +216,13 @@ uint32_t XDesktop::RouteMouse(uint32_t msg, uint32_t wParam, long lParam) {
     if (!Holds(this, target)) return 1;
   }
   m_pCapture = target;
+  // A press on a movable window or on a part of one that lets it move (not a control
+  // that takes the press itself) starts dragging that window.
+  if (button == MOUSE_LEFT) {
+    XWindow* mover = target;
+    while (mover && mover != this && !mover->IsMovable()) mover = mover->GetParent();
+    if (mover == target) BeginMouseMove(target, pt);
+  }
   target->OnMouseDown(button, wParam, pt.x, pt.y);
   return 1;
 }
@@ -199,16 +258,75 @@ void XDesktop::UpdateHover(XWindow* hit, POINT pt) {
   m_pHover = hit;
   if (old) old->OnMouseExit();
   if (hit && hit == m_pHover) hit->OnMouseEnter();
+  if (hit == m_pHover) m_sigMouseWindow.emit(hit);
 
   XToolTip* tip = m_pSysToolTip;
   if (!tip) return;
   const char* text = m_pHover ? m_pHover->GetToolTipShown() : nullptr;
   if (text) {
+    uint16_t fore, back;
+    if (m_pHover->GetToolTipColours(&fore, &back))
+      tip->SetColours(fore, back);
+    else
+      tip->ResetColours();
+    tip->SetImage(m_pHover->GetToolTipImage());
     tip->SetText(text);
     tip->Show(pt.x + kToolTipDx, pt.y + kToolTipDy);
     m_bAutoToolTip = TRUE;
   } else if (m_bAutoToolTip) {
+    tip->SetImage(nullptr);
+    tip->ResetColours();
     tip->Hide();
     m_bAutoToolTip = FALSE;
   }
+}
+
+// ---- the tooltip group ---------------------------------------------------------------
+
+XToolTip* XTooltipGroup::AddToolTip(const char* text, int alpha) {
+  auto* tip = new XToolTip;
+  tip->SetID(-1);
+  tip->SetText(text);
+  tip->SetAlpha(alpha < 0 ? 0 : alpha > 256 ? 256 : alpha);
+  tip->SetVisible(FALSE);
+  tip->SetTopmost(TRUE);
+  if (m_pDesktop) m_pDesktop->AddWindow(tip);
+  m_tips.push_back(tip);
+  if (m_bShown) Show();
+  return tip;
+}
+
+void XTooltipGroup::Clear() {
+  std::vector<XToolTip*> tips;
+  tips.swap(m_tips);
+  for (XToolTip* tip : tips)
+    if (XWindow::IsLive(tip)) tip->Release();
+  m_bShown = FALSE;
+}
+
+void XTooltipGroup::SetStartPoint(int x, int y, int width) {
+  m_start = {x, y};
+  m_width = width;
+  if (m_bShown) Show();
+}
+
+void XTooltipGroup::Show() {
+  m_bShown = TRUE;
+  int y = m_start.y;
+  for (XToolTip* tip : m_tips) {
+    int x = m_start.x;
+    // Boxes that would leave the desktop on the right open to the left of the room.
+    if (m_pDesktop && m_width > 0 && x + tip->GetWidth() > m_pDesktop->GetWidth()) x = m_start.x - tip->GetWidth();
+    tip->Show(x, y);
+    y += tip->GetHeight();
+  }
+}
+
+void XTooltipGroup::Hide() {
+  m_bShown = FALSE;
+  for (XToolTip* tip : m_tips) tip->Hide();
+}
+
+void XTooltipGroup::Forget(XWindow* w) {
+  std::erase_if(m_tips, [w](XToolTip* tip) { return InSubtree(tip, w); });
 }

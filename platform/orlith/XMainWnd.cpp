@@ -1,8 +1,22 @@
 #include "platform/orlith/XWindow.h"
 
+#include "platform/orlith/XDesktop.h"
+
 XMainWnd::XMainWnd() {
   m_traits |= WNDTRAIT_MAINWND;
   m_type = WNDTYPE_MAINWND;
+  m_bMovable = TRUE;
+}
+
+// While the window is dragged it follows the mouse; the drag point moves along.
+BOOL XMainWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
+  if ((flags & MK_LBUTTON) && IsCapture() && GetMouseMove() == this) {
+    int dx = pt.x - m_dragPoint.x, dy = pt.y - m_dragPoint.y;
+    m_dragPoint = pt;
+    if (dx || dy) MoveWindow(dx, dy);
+    return TRUE;
+  }
+  return XWindow::OnMouseMove(flags, keys, pt);
 }
 
 XMainWnd::~XMainWnd() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/orlith/Paint.h"
+#include "platform/orlith/XDesktop.h"
 
 using namespace orlith;
 
@@ -18,6 +19,30 @@ void XScrollBar::ReadLayout(IResObject* res) {
   SetScrollRange(res->GetPropertyInt("min", 0), res->GetPropertyInt("max", 0));
   SetScrollPos(res->GetPropertyInt("pos", 0));
   SetVisibleCount(res->GetPropertyInt("page", 1));
+}
+
+int XScrollBar::GetSize() {
+  if (m_size > 0) return m_size;
+  XDesktop* desktop = XDesktop::GetInstance();
+  IBitmap* picture = desktop ? desktop->GetSysScrollBarBitmap() : nullptr;
+  return picture && picture->GetWidth() > 0 ? picture->GetWidth() : 14;
+}
+
+void XScrollBar::SetSize(int thickness) {
+  m_size = std::max(1, thickness);
+  RECT r = m_rect;
+  if (IsVertical())
+    SetWindowPos({r.left, r.top, ClampLong(int64_t(r.left) + m_size), r.bottom});
+  else
+    SetWindowPos({r.left, r.top, r.right, ClampLong(int64_t(r.top) + m_size)});
+}
+
+void XScrollBar::Attach(XWindow* owner) {
+  if (!owner || owner == this) return;
+  RECT r;
+  owner->GetWindowRect(&r);
+  int size = GetSize();
+  SetWindowPos({std::max(r.left, ClampLong(int64_t(r.right) - size)), r.top, r.right, r.bottom});
 }
 
 void XScrollBar::SetScrollRange(int min, int max, BOOL) {

@@ -24,7 +24,11 @@ class ORLITH_API XScrollBar : public XWindow {
   void SetLineStep(int step) { m_lineStep = step < 1 ? 1 : step; }
   void SetStyle(int style) { m_style = style; }
   int GetStyle() const { return m_style; }
-  void Refresh() {}
+  // Puts the bar along the window's right edge, over its whole height, at the bar's
+  // size (the system scroll-bar picture's width until SetSize gives one).
+  void Attach(XWindow* owner);
+  void SetSize(int thickness);
+  int GetSize();
 
   // Steps by the user: each reports the new position when it changed.
   void LineLeftUp() { ChangePos(m_pos - m_lineStep); }
@@ -58,5 +62,6 @@ class ORLITH_API XScrollBar : public XWindow {
   int m_visible = 1;
   int m_lineStep = 1;
   int m_style = 0;
-  int m_dragFrom = -1;  // where the thumb was taken, along the bar; -1 when not dragged
+  int m_dragFrom = -1;
+  int m_size = 0;  // 0: the system picture's width, else 14  // where the thumb was taken, along the bar; -1 when not dragged
 };

@@ -23,14 +23,30 @@ void XToolTip::SetText(const char* text) {
   Resize();
 }
 
+void XToolTip::SetImage(IBitmap* image) {
+  m_pImage = image;
+  Resize();
+}
+
+void XToolTip::SetColours(uint16_t text, uint16_t back) {
+  m_foreColor = text;
+  m_backColor = back;
+  m_bDrawBack = TRUE;
+}
+
+void XToolTip::ResetColours() {
+  m_foreColor = 0xFFFF;
+  m_bDrawBack = FALSE;
+}
+
 void XToolTip::Resize() {
   ITTFont* font = GetDrawFont();
-  int width = 0, lines = 0;
+  int width = m_pImage ? m_pImage->GetWidth() : 0, lines = 0;
   ForEachLine(m_text, [&](int start, int n) {
     ++lines;
     if (font && n) width = std::max(width, font->GetTextWidth(m_text.c_str() + start, n));
   });
-  int height = lines * (font ? font->GetHeight() : 0);
+  int height = (m_text.empty() ? 0 : lines * (font ? font->GetHeight() : 0)) + (m_pImage ? m_pImage->GetHeight() : 0);
   m_rect.right = m_rect.left + width + 2 * kPadding;
   m_rect.bottom = m_rect.top + height + 2 * kPadding;
 }
@@ -55,7 +71,7 @@ void XToolTip::SetNewPos(int x, int y) {
 
 void XToolTip::OnEraseBkgnd(ICanvas* canvas) {
   if (!canvas) return;
-  canvas->FillRect(m_rect, m_bDrawBack ? m_backColor : kPlateColour, BLIT_ALPHA, kPlateAlpha);
+  canvas->FillRect(m_rect, m_bDrawBack ? m_backColor : kPlateColour, BLIT_ALPHA, m_alpha < 256 ? m_alpha : kPlateAlpha);
   DrawFrame(canvas, m_rect, kFrameColour);
 }
 
@@ -63,6 +79,11 @@ void XToolTip::OnDraw(ICanvas* canvas, const RECT* update) {
   ITTFont* font = GetDrawFont();
   if (!canvas || !font) return;
   int y = m_rect.top + kPadding;
+  if (m_pImage) {
+    DrawImage(canvas, m_pImage, m_rect.left + kPadding, y, 256, false);
+    y += m_pImage->GetHeight();
+  }
+  if (m_text.empty()) return;
   ForEachLine(m_text, [&](int start, int n) {
     if (n) canvas->DrawText(font, m_rect.left + kPadding, y, m_text.c_str() + start, n, m_foreColor, 1, update);
     y += font->GetHeight();

@@ -35,6 +35,8 @@ void XWindow::Release() {
   delete this;
 }
 
+BOOL XWindow::IsTransparent(POINT) { return IsTransparent(); }
+
 BOOL XWindow::IsTransparent() { return m_bTransparent; }
 
 void XWindow::SetVisible(BOOL visible) { m_bVisible = visible ? TRUE : FALSE; }
@@ -75,11 +77,11 @@ XWindow* XWindow::FindWindowA(const char* name) {
 }
 
 void XWindow::SetWindowPos(const RECT& rect) {
-  int dx = rect.left - m_rect.left;
-  int dy = rect.top - m_rect.top;
+  int64_t dx = int64_t(rect.left) - m_rect.left;
+  int64_t dy = int64_t(rect.top) - m_rect.top;
   m_rect = rect;
   if (dx || dy)
-    for (XWindow* c : m_children) c->MoveWindow(dx, dy);
+    for (XWindow* c : m_children) c->MoveWindow(ClampLong(dx), ClampLong(dy));
 }
 
 void XWindow::GetWindowRect(RECT* rect) {
@@ -91,16 +93,25 @@ void XWindow::GetClientRect(RECT* rect) {
 }
 
 void XWindow::MoveWindow(int dx, int dy) {
-  m_rect = {m_rect.left + dx, m_rect.top + dy, m_rect.right + dx, m_rect.bottom + dy};
+  m_rect = Offset(m_rect, dx, dy);
   for (XWindow* c : m_children) c->MoveWindow(dx, dy);
 }
 
-int XWindow::GetWidth() { return m_rect.right - m_rect.left; }
+int XWindow::GetWidth() { return ClampLong(int64_t(m_rect.right) - m_rect.left); }
 
-int XWindow::GetHeight() { return m_rect.bottom - m_rect.top; }
+int XWindow::GetHeight() { return ClampLong(int64_t(m_rect.bottom) - m_rect.top); }
 
-// The whole canvas is painted every frame, so nothing is kept.
-void XWindow::InvalidRect(const RECT*) {}
+void XWindow::InvalidRect(const RECT* rect) {
+  XDesktop* desktop = GetDesktop();
+  if (!desktop) return;
+  RECT r = rect ? Intersect(*rect, m_rect) : m_rect;
+  if (!IsEmpty(r)) desktop->Invalidate(r);
+}
+
+void XWindow::Refresh() {
+  InvalidRect(nullptr);
+  if (XDesktop* desktop = GetDesktop()) desktop->Update();
+}
 
 void XWindow::SetWindowTextA(const char* text) {
   m_text = text ? text : "";
@@ -117,9 +128,20 @@ int XWindow::GetWindowTextA(char* out, int size) {
   return length;
 }
 
-void XWindow::ToolTipSetInfo(int tooltipId, const char* text) {
-  m_tooltipId = tooltipId;
+// Colours both 0 leave the tooltip's own.
+void XWindow::ToolTipSetInfo(IBitmap* image, const char* text, uint16_t textColour, uint16_t backColour, int) {
+  m_pToolTipImage = image;
   m_tooltip = text ? text : "";
+  m_bToolTipColours = textColour || backColour;
+  m_tooltipText = textColour;
+  m_tooltipBack = backColour;
+}
+
+bool XWindow::GetToolTipColours(uint16_t* text, uint16_t* back) const {
+  if (!m_bToolTipColours) return false;
+  if (text) *text = m_tooltipText;
+  if (back) *back = m_tooltipBack;
+  return true;
 }
 
 void XWindow::ToolTipMoveTo(int x, int y) {
@@ -154,7 +176,7 @@ XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
     XWindow* below = c->GetChildWindowFromPoint(x, y);
     // A transparent window lets the point through to what lies below it, unless
     // one of its own children took it.
-    return below == c && c->IsTransparent() ? nullptr : below;
+    return below == c && c->IsTransparent({x, y}) ? nullptr : below;
   });
   return hit ? hit : this;
 }
@@ -215,6 +237,14 @@ uint32_t XWindow::DefMessage(uint32_t, uint32_t, long) { return 0; }
 
 void XWindow::DestroyWindow() { ReleaseChildren(); }
 
+std::string XWindow::GetShownText() const { return m_text; }
+
+const std::string& XWindow::GetImagePath() const {
+  return CImageLoader::GetInstance()->GetPath(m_pBitmap);
+}
+
+bool XWindow::IsChecked() const { return false; }
+
 // ---- further operations ------------------------------------------------------------
 
 BOOL XWindow::IsReallyVisible() const {
@@ -266,6 +296,16 @@ void XWindow::SetCapture() {
   if (XDesktop* desktop = GetDesktop()) desktop->SetCaptureWindow(this);
 }
 
+XWindow* XWindow::GetMouseMove() {
+  XDesktop* desktop = GetDesktop();
+  return desktop ? desktop->GetMouseMoveWindow() : nullptr;
+}
+
+BOOL XWindow::IsCapture() {
+  XDesktop* desktop = GetDesktop();
+  return desktop && desktop->GetCaptureWindow() == this;
+}
+
 void XWindow::ReleaseCapture() {
   XDesktop* desktop = GetDesktop();
   if (desktop && desktop->GetCaptureWindow() == this) desktop->SetCaptureWindow(nullptr);
@@ -293,7 +333,7 @@ static XWindow* HitSkipping(XWindow* w, int x, int y, const XWindow* skip, bool 
     return HitSkipping(c, x, y, skip, skipChildren);
   });
   if (hit) return hit;
-  return w == skip || w->IsTransparent() ? nullptr : w;
+  return w == skip || w->IsTransparent({x, y}) ? nullptr : w;
 }
 
 XWindow* XWindow::GetWindowBelowCursor(int x, int y, int mode) {
@@ -337,6 +377,7 @@ ITTFont* XWindow::GetDrawFont() {
 
 const char* XWindow::GetToolTipShown() const {
   if (!m_tooltip.empty()) return m_tooltip.c_str();
+  if (m_pToolTipImage && !m_tooltipId) return "";
   const char* text = m_tooltipId ? CToolTipLoader::GetInstance()->GetToolTip(m_tooltipId) : nullptr;
   return text && *text ? text : nullptr;
 }

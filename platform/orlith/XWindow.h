@@ -16,6 +16,7 @@
 class XDesktop;
 class XCursor;
 class XToolTip;
+class XTooltipGroup;
 
 // GetWndTraits bits.
 enum : uint32_t { WNDTRAIT_MAINWND = 0x100, WNDTRAIT_GENERALMAINWND = 0x200 };
@@ -41,7 +42,17 @@ enum : int {
   WNDTYPE_CHAT = 19,
   WNDTYPE_ANIMATE = 20,
   WNDTYPE_TOOLTIP = 21,
+  WNDTYPE_LABEL = 9,
+  WNDTYPE_PROGRESS = 22,
+  WNDTYPE_LISTBOX = 23,
+  WNDTYPE_RADIO = 24,
+  WNDTYPE_RADIOGROUP = 25,
+  WNDTYPE_CONTROL = 26,
 };
+
+// The type code of a stock control class, for checks before a cast.
+template <class T>
+struct WndTypeTrait;
 
 class ORLITH_API XWindow {
  public:
@@ -52,7 +63,9 @@ class ORLITH_API XWindow {
   // ---- virtual operations, in slot order ------------------------------------------
   virtual ~XWindow();  // releases the children
   virtual void Release();  // detaches from the parent and deletes the window
-  virtual BOOL IsTransparent();  // passes the mouse through to what lies below
+  // Whether the mouse at pt (desktop coordinates) passes through to what lies below;
+  // by default what the form without a point answers.
+  virtual BOOL IsTransparent(POINT pt);
   virtual void SetVisible(BOOL visible);
   virtual void SetEnabled(BOOL enabled);
   virtual void AddWindow(XWindow* child);  // appends, or raises a child it holds to the top
@@ -65,10 +78,14 @@ class ORLITH_API XWindow {
   virtual void MoveWindow(int dx, int dy);  // by an offset; children move along
   virtual int GetWidth();
   virtual int GetHeight();
+  // Marks a part of the window (null: all of it) for the desktop's next Update.
   virtual void InvalidRect(const RECT* rect);
   virtual void SetWindowTextA(const char* text);
   virtual int GetWindowTextA(char* out, int size);  // the length; copies at most size-1 bytes
-  virtual void ToolTipSetInfo(int tooltipId, const char* text);
+  // The tooltip shown while the mouse is over the window: a picture and a text in
+  // two colours; a null or empty text leaves only the tooltip id's text.
+  virtual void ToolTipSetInfo(IBitmap* image, const char* text, uint16_t textColour = 0, uint16_t backColour = 0,
+                              int flags = 0);
   virtual void ToolTipMoveTo(int x, int y);
   virtual void SetID(int id);
   virtual int GetID();
@@ -102,6 +119,14 @@ class ORLITH_API XWindow {
   virtual uint32_t OnMessage(uint32_t msg, uint32_t wParam, long lParam);
   virtual uint32_t DefMessage(uint32_t msg, uint32_t wParam, long lParam);
   virtual void DestroyWindow();  // releases every child
+  // What the window shows, as a person reading it would: the window text; lists and
+  // chats join their lines with "\n".
+  virtual std::string GetShownText() const;
+  // Where the window's picture was loaded from; empty when it shows none.
+  virtual const std::string& GetImagePath() const;
+  virtual bool IsChecked() const;
+  // The whole window's answer, wherever the mouse is on it.
+  virtual BOOL IsTransparent();
 
   // ---- further operations ------------------------------------------------------------
   BOOL IsVisible() const { return m_bVisible; }
@@ -110,9 +135,21 @@ class ORLITH_API XWindow {
   BOOL IsReallyVisible() const;
   void SetActive();  // raises the window and makes it the desktop's active window
   void SetFocus();   // gives it the keyboard focus
+  // Marks the whole window and has the desktop redraw what is marked now.
+  void Refresh();
   BOOL IsFocused() const;
   XDesktop* GetDesktop();
   uint32_t GetWndTraits() const { return m_traits; }
+  void SetWndTraits(uint32_t bits, BOOL on) { m_traits = on ? (m_traits | bits) : (m_traits & ~bits); }
+  // A movable window follows the mouse while the left button drags it.
+  void SetMovable(BOOL movable) { m_bMovable = movable ? TRUE : FALSE; }
+  BOOL IsMovable() const { return m_bMovable; }
+  // The window the desktop is moving by the mouse now, or null.
+  XWindow* GetMouseMove();
+  BOOL IsCapture();
+  // The mouse point where the current drag last moved the window.
+  POINT ReadPoint() const { return m_dragPoint; }
+  void SetToolTipIndex(int tooltipId) { m_tooltipId = tooltipId; }
   XCursor* GetCursor();
   void SetCursor(int shape);
   const char* GetText() const { return m_text.c_str(); }
@@ -135,7 +172,11 @@ class ORLITH_API XWindow {
   IBitmap* GetBitmap() const { return m_pBitmap; }
   // Shows the image (loaded through CImageLoader); the window frees the one it held.
   void SetBitmap(IBitmap* bitmap);
+  IBitmap* GetToolTipImage() const { return m_pToolTipImage; }
+  // The tooltip's colours ToolTipSetInfo gave; false when it gave none.
+  bool GetToolTipColours(uint16_t* text, uint16_t* back) const;
   void SetMouseMove(BOOL track) { m_bMouseMove = track; }
+  BOOL IsMouseTracked() const { return m_bMouseMove; }
   void SetTopmost(BOOL topmost) { m_bTopmost = topmost; }
   BOOL IsTopmost() const { return m_bTopmost; }
   int GetToolTipID() const { return m_tooltipId; }
@@ -183,6 +224,11 @@ class ORLITH_API XWindow {
   BOOL m_bTopmost = FALSE;
   BOOL m_bTransparent = FALSE;
   BOOL m_bDrawBack = FALSE;
+  BOOL m_bMovable = FALSE;
+  POINT m_dragPoint{0, 0};
+  IBitmap* m_pToolTipImage = nullptr;  // the caller's; not freed here
+  bool m_bToolTipColours = false;
+  uint16_t m_tooltipText = 0xFFFF, m_tooltipBack = 0;
   std::string m_text;
   std::string m_name;
   IResObject* m_pRes = nullptr;
@@ -208,6 +254,7 @@ class ORLITH_API XMainWnd : public XWindow {
   virtual void BringToTopLevel();  // raises it above its siblings
 
   BOOL OnKeyDown(uint32_t key, uint32_t flags) override;  // Escape closes it when it can
+  BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;  // dragging
 };
 
 // A dialog-like top-level window with a nine-piece border.
@@ -238,6 +285,7 @@ class ORLITH_API XCursor {
   void SetShape(int shape) { m_shape = shape; }
   int GetShape() const { return m_shape; }
   POINT GetPos() const { return m_pos; }
+  POINT GetPosition() const { return m_pos; }
   void SetPos(POINT pt) { m_pos = pt; }
 
  private:

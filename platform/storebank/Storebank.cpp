@@ -3,6 +3,7 @@
 
 #include "platform/storebank/DirFileSystem.h"
 #include "platform/storebank/HostPath.h"
+#include "platform/storebank/PackFileSystem.h"
 
 namespace {
 
@@ -15,9 +16,15 @@ extern "C" __attribute__((visibility("default"))) int CreateFileSystem(int versi
                                                                       int /*reserved*/) {
   static_assert(std::is_same_v<decltype(&CreateFileSystem), ProcCreateFileSystem>);
   if (version != 1 || !path || !out) return 0;
-  // Pack files are not supported yet (docs/storebank.md): every pack is missing.
-  if (mode != kModeDirectory) return 0;
   std::string root;
+  if (mode == kModePack) {
+    if (!hostpath::ResolveFromCurrent(path, root) || !hostpath::IsRegularFile(root)) return 0;
+    CPackFileSystem* pack = CPackFileSystem::Open(root);
+    if (!pack) return 0;
+    *out = pack;
+    return 1;
+  }
+  if (mode != kModeDirectory) return 0;
   if (!hostpath::ResolveFromCurrent(path, root) || !hostpath::IsDirectory(root)) return 0;
   *out = new CDirFileSystem(root);
   return 1;

@@ -1,5 +1,14 @@
 // INI profile files. Every call reads the file afresh and every write rewrites it
 // whole, changing only the line it is about, so that comments and foreign lines survive.
+// A rewrite goes to a file beside the old one that then replaces it, so that a write
+// that fails half-way leaves the old file as it was.
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -38,56 +47,142 @@ struct Line {
   std::string value;  // of a key: trimmed, quotes stripped
 };
 
+bool IsGbkLead(char c) { return static_cast<unsigned char>(c) >= 0x81 && static_cast<unsigned char>(c) <= 0xFE; }
+
+// The ']' that closes a section header: 0x5D is also the second byte of some GBK
+// characters, which a player's name used as a section name may hold.
+size_t FindClosingBracket(const std::string& t) {
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (t[i] == ']') return i;
+    if (IsGbkLead(t[i]) && i + 1 < t.size()) ++i;
+  }
+  return std::string::npos;
+}
+
 Line ParseLine(std::string text) {
   Line line;
   std::string t = Trim(text);
   line.text = std::move(text);
   if (t.empty() || t[0] == ';') return line;
   if (t[0] == '[') {
-    size_t close = t.find(']');
+    size_t close = FindClosingBracket(t);
     line.kind = Line::kSection;
     line.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
     return line;
   }
-  // A line without '=' is a key without a value, as Windows reads it.
+  // Only a line holding '=' is a key; its name may be empty.
   size_t eq = t.find('=');
+  if (eq == std::string::npos) return line;
+  line.kind = Line::kKey;
   line.name = Trim(t.substr(0, eq));
-  if (eq != std::string::npos) line.value = Unquote(Trim(t.substr(eq + 1)));
-  if (!line.name.empty()) line.kind = Line::kKey;
+  line.value = Unquote(Trim(t.substr(eq + 1)));
   return line;
+}
+
+// The Windows error for a failed file operation.
+DWORD ErrorOf(int error, DWORD otherwise) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return ERROR_ACCESS_DENIED;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ERROR_DISK_FULL;
+    default:
+      return otherwise;
+  }
+}
+
+bool Fail(DWORD code) {
+  SetLastError(code);
+  return false;
+}
+
+// Writes all of data to fd; false, with errno, when any of it could not be written.
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
 }
 
 class IniFile {
  public:
-  // Reads the file; a missing one reads as empty.
+  // Reads the file; a missing one reads as empty. Any other failure to read leaves
+  // Failed() true, so that no write replaces a file that was never read.
   explicit IniFile(const char* file) : m_path(win32::HostPath(file)) {
-    if (m_path.empty()) return;
+    if (m_path.empty()) {
+      m_error = ERROR_INVALID_PARAMETER;
+      return;
+    }
     FILE* f = fopen(m_path.c_str(), "rb");
-    if (!f) return;
+    if (!f) {
+      if (errno != ENOENT) m_error = ErrorOf(errno, ERROR_READ_FAULT);
+      return;
+    }
     std::string data;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    if (ferror(f)) m_error = ErrorOf(errno, ERROR_READ_FAULT);
     fclose(f);
+    if (m_error) return;
+    m_exists = true;
+    // A line ends at CR LF, at LF or at a lone CR.
     size_t pos = 0;
     while (pos < data.size()) {
-      size_t end = data.find('\n', pos);
+      size_t end = data.find_first_of("\r\n", pos);
       if (end == std::string::npos) end = data.size();
-      std::string text = data.substr(pos, end - pos);
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      m_lines.push_back(ParseLine(std::move(text)));
-      pos = end + 1;
+      m_lines.push_back(ParseLine(data.substr(pos, end - pos)));
+      pos = end + (data.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
   }
 
+  bool Failed() const { return m_error != 0; }
+  DWORD Error() const { return m_error; }
+  bool Exists() const { return m_exists; }
+
+  // False, with the last error set, when the file could not be replaced.
   bool Save() const {
-    if (m_path.empty()) return false;
+    if (m_error) return Fail(m_error);
     std::string data;
     for (const Line& line : m_lines) data += line.text + "\r\n";
-    FILE* f = fopen(m_path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = fwrite(data.data(), 1, data.size(), f) == data.size();
-    return fclose(f) == 0 && ok;
+    // Through a link, the file it names is the one replaced.
+    std::string target = m_path;
+    char real[PATH_MAX];
+    if (realpath(m_path.c_str(), real)) target = real;
+    struct stat st;
+    bool existed = stat(target.c_str(), &st) == 0;
+    if (existed && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return Fail(ErrorOf(errno, ERROR_ACCESS_DENIED));
+    static unsigned counter = 0;
+    std::string temp = target + ".~" + std::to_string(getpid()) + "." + std::to_string(++counter);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Fail(ErrorOf(errno, ERROR_WRITE_FAULT));
+    bool ok = (!existed || fchmod(fd, st.st_mode & 07777) == 0) && WriteAll(fd, data) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
+    if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
+    if (ok) error = errno;
+    unlink(temp.c_str());
+    return Fail(ErrorOf(error, ERROR_WRITE_FAULT));
   }
 
   // The lines [begin, end) of the first section of that name: its header and its body.
@@ -124,13 +219,26 @@ class IniFile {
     return names;
   }
 
+  // An empty name cannot stand in a zero-separated list: it is left out.
   std::vector<std::string> KeyNames(const char* section) const {
     std::vector<std::string> names;
     size_t begin, end;
     if (FindSection(section, &begin, &end))
       for (size_t i = begin + 1; i < end; ++i)
-        if (m_lines[i].kind == Line::kKey) names.push_back(m_lines[i].name);
+        if (m_lines[i].kind == Line::kKey && !m_lines[i].name.empty()) names.push_back(m_lines[i].name);
     return names;
+  }
+
+  // The section's keys as "name=value" lines, names and values trimmed, quotes kept.
+  std::vector<std::string> KeyLines(const char* section) const {
+    std::vector<std::string> lines;
+    size_t begin, end;
+    if (FindSection(section, &begin, &end))
+      for (size_t i = begin + 1; i < end; ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Line::kKey) lines.push_back(line.name + "=" + Trim(line.text.substr(line.text.find('=') + 1)));
+      }
+    return lines;
   }
 
   // Every section of that name goes. Returns whether the file changed.
@@ -168,7 +276,6 @@ class IniFile {
       m_lines.insert(m_lines.begin() + at, std::move(line));
       return;
     }
-    if (!m_lines.empty() && !Trim(m_lines.back().text).empty()) m_lines.push_back(ParseLine(""));
     m_lines.push_back(ParseLine("[" + std::string(section) + "]"));
     m_lines.push_back(std::move(line));
   }
@@ -176,6 +283,8 @@ class IniFile {
  private:
   std::string m_path;
   std::vector<Line> m_lines;
+  DWORD m_error = 0;
+  bool m_exists = false;
 };
 
 // Copies one text, truncating to size-1 bytes; answers the bytes copied.
@@ -216,11 +325,13 @@ int HexDigit(char c) {
 
 }  // namespace
 
+// A file that cannot be read gives what a missing one gives, with the last error set.
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* out, DWORD size,
                                const char* file) {
   if (!out || size == 0) return 0;
   std::lock_guard<std::mutex> hold(ProfileLock());
   IniFile ini(file);
+  if (ini.Failed()) SetLastError(ini.Error());
   if (!section) return CopyList(ini.SectionNames(), out, size);
   if (!key) return CopyList(ini.KeyNames(section), out, size);
   if (const Line* line = ini.Value(section, key)) return CopyText(line->value, out, size);
@@ -228,6 +339,18 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
   std::string d = def ? def : "";
   while (!d.empty() && IsBlank(d.back())) d.pop_back();
   return CopyText(d, out, size);
+}
+
+DWORD GetPrivateProfileSectionNamesA(char* out, DWORD size, const char* file) {
+  return out && size ? GetPrivateProfileStringA(nullptr, nullptr, "", out, size, file) : 0;
+}
+
+DWORD GetPrivateProfileSectionA(const char* section, char* out, DWORD size, const char* file) {
+  if (!out || size == 0) return 0;
+  std::lock_guard<std::mutex> hold(ProfileLock());
+  IniFile ini(file);
+  if (ini.Failed()) SetLastError(ini.Error());
+  return CopyList(section ? ini.KeyLines(section) : std::vector<std::string>{}, out, size);
 }
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
@@ -250,26 +373,27 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const 
 }
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
-  if (!section) return !key && !value;  // all null only flushes, and nothing is cached
+  if (!section) return (!key && !value) || Fail(ERROR_INVALID_PARAMETER);  // all null only flushes
   std::lock_guard<std::mutex> hold(ProfileLock());
   IniFile ini(file);
+  if (ini.Failed()) return Fail(ini.Error());
   if (!key) return !ini.DeleteSection(section) || ini.Save();
   if (!value) return !ini.DeleteKey(section, key) || ini.Save();
   ini.Set(section, key, value);
   return ini.Save();
 }
 
-static BOOL Fail(DWORD code) {
-  SetLastError(code);
-  return FALSE;
-}
+// The longest struct whose hex text, with its checksum byte, still has a 32-bit length.
+constexpr UINT kMaxStructSize = UINT(-1) / 2 - 1;
 
 BOOL GetPrivateProfileStructA(const char* section, const char* key, void* out, UINT size, const char* file) {
-  if (!section || !key || !out) return Fail(ERROR_INVALID_PARAMETER);
+  if (!section || !key || !out || size > kMaxStructSize) return Fail(ERROR_INVALID_PARAMETER);
   std::string hex;
   {
     std::lock_guard<std::mutex> hold(ProfileLock());
     IniFile ini(file);
+    if (ini.Failed()) return Fail(ini.Error());
+    if (!ini.Exists()) return Fail(ERROR_BAD_LENGTH);
     const Line* line = ini.Value(section, key);
     if (!line) return Fail(ERROR_FILE_NOT_FOUND);
     hex = line->value;
@@ -291,6 +415,7 @@ BOOL GetPrivateProfileStructA(const char* section, const char* key, void* out, U
 BOOL WritePrivateProfileStructA(const char* section, const char* key, const void* data, UINT size,
                                 const char* file) {
   if (!data) return WritePrivateProfileStringA(section, key, nullptr, file);
+  if (size > kMaxStructSize) return Fail(ERROR_INVALID_PARAMETER);
   static const char kDigits[] = "0123456789ABCDEF";
   const BYTE* p = static_cast<const BYTE*>(data);
   std::string hex;

@@ -6,11 +6,15 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/Win32.h"
+#include "platform/win32/Win32Host.h"
 #include "platform/win32/Win32Internal.h"
 
 namespace {
@@ -23,12 +27,22 @@ struct Object {
   DWORD exitCode = STILL_ACTIVE;
   // The open handle, waits in progress and a running thread each hold one.
   int refs = 1;
+  // Threads: suspensions, an asked end, and the calls queued for alertable waits.
+  int suspended = 0;
+  bool terminated = false;
+  std::vector<std::pair<PAPCFUNC, uintptr_t>> queued;
+  // A thread of CreateThread while it blocks: what lets it go on. Empty while it runs.
+  std::function<bool()> canGo;
 };
+
+// Thrown at a thread's next wait after TerminateThread; caught where the thread began.
+struct ThreadEnd {};
 
 struct State {
   std::mutex lock;
   std::condition_variable changed;
   std::unordered_set<Object*> open;  // the handles not closed yet
+  std::unordered_set<Object*> threads;  // the threads of CreateThread still running
 };
 
 // Never destroyed: detached threads may still signal their handles while the program exits.
@@ -54,6 +68,49 @@ HANDLE Register(Object* o) {
 
 std::atomic<DWORD> g_nextThreadId{1};
 thread_local DWORD t_threadId = 0;
+thread_local Object* t_self = nullptr;  // the calling thread's object, once it has one
+
+// The calling thread's object, made for a thread this layer did not start (the
+// program's own); never closed. Under the lock.
+Object* Self() {
+  if (!t_self) {
+    t_self = new Object;
+    t_self->kind = Object::kThread;
+    S().open.insert(t_self);
+  }
+  return t_self;
+}
+
+// GetCurrentThread's answer, as on Windows: a pseudo handle meaning the caller.
+HANDLE const kCurrentThread = reinterpret_cast<HANDLE>(intptr_t(-2));
+
+Object* FindThread(HANDLE h) {
+  Object* o = h == kCurrentThread ? Self() : Find(h);
+  return o && o->kind == Object::kThread ? o : nullptr;
+}
+
+// A thread's place to stop: it ends when it was terminated and waits while suspended.
+// Under the lock.
+// Blocks the calling thread until the condition changes; a thread of CreateThread counts
+// as idle meanwhile, for as long as canGo does not hold (Win32_SettleThreads).
+template <class CanGo>
+void Block(const CanGo& canGo, const std::function<void()>& wait) {
+  Object* self = t_self;
+  if (self) {
+    self->canGo = canGo;
+    S().changed.notify_all();
+  }
+  wait();
+  if (self) self->canGo = nullptr;
+}
+
+void SafePoint(std::unique_lock<std::mutex>& hold) {
+  Object* self = t_self;
+  if (!self) return;
+  auto canGo = [self] { return self->terminated || self->suspended == 0; };
+  while (!canGo()) Block(canGo, [&] { S().changed.wait(hold); });
+  if (self->terminated) throw ThreadEnd{};
+}
 
 pthread_mutex_t* Mutex(CRITICAL_SECTION* cs) {
   static_assert(sizeof(pthread_mutex_t) <= sizeof(cs->opaque) && alignof(pthread_mutex_t) <= 8);
@@ -113,21 +170,80 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
   return WaitForMultipleObjectsEx(count, handles, waitAll, ms, FALSE);
 }
 
-// Nothing queues calls to a thread here, so an alertable wait is an ordinary one.
-DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL) {
-  if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || !handles) return WAIT_FAILED;
+// The time a wait may last, on the host's clock while it steers one.
+class Deadline {
+ public:
+  // The thread that moves the host's clock would wait for itself on it: it waits in
+  // real time, as it did before the host steered the clock.
+  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock() && !win32::OnClockThread()) {
+    if (m_virtual)
+      m_startTick = GetTickCount();
+    else
+      m_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  }
+  bool Passed() const {
+    if (m_ms == INFINITE) return false;
+    if (!m_virtual) return std::chrono::steady_clock::now() >= m_end;
+    return GetTickCount() - m_startTick >= m_ms;
+  }
+  // Until something changes: a signal, the host's clock, a suspension or an end.
+  void Wait(std::unique_lock<std::mutex>& hold) const {
+    if (m_ms == INFINITE || m_virtual)
+      S().changed.wait(hold);
+    else
+      S().changed.wait_until(hold, m_end);
+  }
+
+ private:
+  DWORD m_ms;
+  bool m_virtual;
+  DWORD m_startTick = 0;
+  std::chrono::steady_clock::time_point m_end;
+};
+
+// Runs the calls queued for the calling thread, unlocked; whether there were any.
+static bool RunQueued(std::unique_lock<std::mutex>& hold) {
+  Object* self = t_self;
+  if (!self || self->queued.empty()) return false;
+  std::vector<std::pair<PAPCFUNC, uintptr_t>> calls;
+  calls.swap(self->queued);
+  hold.unlock();
+  for (auto& [fn, param] : calls) fn(param);
+  hold.lock();
+  return true;
+}
+
+// Waits on the handles; with none, only for the time or a queued call (SleepEx).
+static DWORD Wait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL alertable) {
+  if (count > MAXIMUM_WAIT_OBJECTS || (count && !handles)) return WAIT_FAILED;
   std::unique_lock<std::mutex> hold(S().lock);
   Object* objects[MAXIMUM_WAIT_OBJECTS];
   for (DWORD i = 0; i < count; ++i) {
-    objects[i] = Find(handles[i]);
+    objects[i] = handles[i] == kCurrentThread ? Self() : Find(handles[i]);
     if (!objects[i]) return WAIT_FAILED;
   }
   // Held so that a handle closed by another thread during the wait stays valid here.
   for (DWORD i = 0; i < count; ++i) ++objects[i]->refs;
+  struct Unhold {
+    Object** objects;
+    DWORD count;
+    ~Unhold() {
+      for (DWORD i = 0; i < count; ++i) Release(objects[i]);
+    }
+  } unhold{objects, count};
   auto consume = [](Object* o) {
     if (o->autoReset) o->signalled = false;
   };
+  auto anyReady = [&] {
+    if (count == 0) return false;
+    for (DWORD i = 0; i < count; ++i) {
+      if (objects[i]->signalled && !waitAll) return true;
+      if (!objects[i]->signalled && waitAll) return false;
+    }
+    return bool(waitAll);
+  };
   auto ready = [&]() -> DWORD {
+    if (count == 0) return WAIT_TIMEOUT;
     if (waitAll) {
       for (DWORD i = 0; i < count; ++i)
         if (!objects[i]->signalled) return WAIT_TIMEOUT;
@@ -142,18 +258,89 @@ DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll,
     }
     return WAIT_TIMEOUT;
   };
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  DWORD result;
-  while ((result = ready()) == WAIT_TIMEOUT) {
-    if (ms == INFINITE) {
-      S().changed.wait(hold);
-    } else if (S().changed.wait_until(hold, deadline) == std::cv_status::timeout) {
-      result = ready();
-      break;
-    }
+  Deadline deadline(ms);
+  for (;;) {
+    SafePoint(hold);
+    if (alertable && RunQueued(hold)) return WAIT_IO_COMPLETION;
+    DWORD result = ready();
+    if (result != WAIT_TIMEOUT || deadline.Passed()) return result;
+    Object* self = t_self;
+    auto canGo = [&, self] {
+      return anyReady() || deadline.Passed() || (alertable && self && !self->queued.empty()) ||
+             (self && (self->terminated || self->suspended > 0));
+    };
+    Block(canGo, [&] { deadline.Wait(hold); });
   }
-  for (DWORD i = 0; i < count; ++i) Release(objects[i]);
-  return result;
+}
+
+DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BOOL alertable) {
+  return count == 0 ? WAIT_FAILED : Wait(count, handles, waitAll, ms, alertable);
+}
+
+DWORD SleepEx(DWORD ms, BOOL alertable) {
+  DWORD result = Wait(0, nullptr, FALSE, ms, alertable);
+  return result == WAIT_IO_COMPLETION ? result : 0;
+}
+
+void Sleep(DWORD ms) {
+  if (ms == 0 && !t_self) {
+    std::this_thread::yield();
+    return;
+  }
+  SleepEx(ms, FALSE);
+}
+
+void Win32_SettleThreads(DWORD ms) {
+  std::unique_lock<std::mutex> hold(S().lock);
+  auto settled = [] {
+    for (Object* t : S().threads)
+      if (!t->canGo || t->canGo()) return false;
+    return true;
+  };
+  S().changed.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), settled);
+}
+
+void Win32_ClockAdvanced() {
+  std::lock_guard<std::mutex> hold(S().lock);
+  S().changed.notify_all();
+}
+
+HANDLE GetCurrentThread() { return kCurrentThread; }
+
+DWORD SuspendThread(HANDLE thread) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o || o->signalled) return DWORD(-1);
+  return DWORD(o->suspended++);
+}
+
+DWORD ResumeThread(HANDLE thread) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o) return DWORD(-1);
+  int before = o->suspended;
+  if (o->suspended > 0 && --o->suspended == 0) S().changed.notify_all();
+  return DWORD(before);
+}
+
+BOOL TerminateThread(HANDLE thread, DWORD code) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!o || o->signalled) return FALSE;
+  o->terminated = true;
+  o->exitCode = code;
+  o->signalled = true;
+  S().changed.notify_all();
+  return TRUE;
+}
+
+DWORD QueueUserAPC(PAPCFUNC fn, HANDLE thread, uintptr_t param) {
+  std::lock_guard<std::mutex> hold(S().lock);
+  Object* o = FindThread(thread);
+  if (!fn || !o || o->signalled) return 0;
+  o->queued.emplace_back(fn, param);
+  S().changed.notify_all();
+  return 1;
 }
 
 // The stack size and creation flags are not honoured: threads start at once.
@@ -165,18 +352,32 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
   o->refs = 2;  // the handle and the thread
   DWORD id = g_nextThreadId++;
   Register(o);
+  {
+    std::lock_guard<std::mutex> hold(S().lock);
+    S().threads.insert(o);
+  }
   try {
     std::thread([o, id, start, param] {
       t_threadId = id;
-      DWORD code = start(param);
+      t_self = o;
+      DWORD code = 0;
+      bool ended = false;
+      try {
+        code = start(param);
+      } catch (const ThreadEnd&) {
+        ended = true;
+      }
       std::lock_guard<std::mutex> hold(S().lock);
-      o->exitCode = code;
+      if (!ended && !o->terminated) o->exitCode = code;
       o->signalled = true;
+      S().threads.erase(o);
       S().changed.notify_all();
+      t_self = nullptr;
       Release(o);
     }).detach();
   } catch (...) {
     std::lock_guard<std::mutex> hold(S().lock);
+    S().threads.erase(o);
     S().open.erase(o);
     delete o;
     return nullptr;
@@ -187,7 +388,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
 
 BOOL GetExitCodeThread(HANDLE thread, DWORD* code) {
   std::lock_guard<std::mutex> hold(S().lock);
-  Object* o = Find(thread);
+  Object* o = thread == kCurrentThread ? Self() : Find(thread);
   if (!o || o->kind == Object::kEvent || !code) return FALSE;
   *code = o->exitCode;
   return TRUE;

@@ -25,6 +25,8 @@ typedef struct HMODULE__* HMODULE;
 typedef HMODULE HINSTANCE;
 typedef void (*FARPROC)();
 typedef DWORD (*LPTHREAD_START_ROUTINE)(void* param);
+typedef struct HKL__* HKL;  // a keyboard layout
+typedef void (*PAPCFUNC)(uintptr_t param);
 
 static_assert(sizeof(void*) == 4, "the module is a 32-bit library");
 static_assert(sizeof(LPARAM) == 4 && sizeof(WPARAM) == 4, "message parameters are 32-bit");
@@ -56,12 +58,17 @@ struct POINT {
 struct SIZE {
   LONG cx, cy;
 };
+struct SYSTEMTIME {
+  WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+static_assert(sizeof(SYSTEMTIME) == 16);
 
 // Window messages.
 enum : UINT {
   WM_CLOSE = 0x0010,
   WM_QUIT = 0x0012,
   WM_SETCURSOR = 0x0020,
+  WM_INPUTLANGCHANGE = 0x0051,  // lParam: the new layout
   WM_KEYDOWN = 0x0100,
   WM_KEYUP = 0x0101,
   WM_CHAR = 0x0102,
@@ -97,6 +104,7 @@ enum : int {
 
 // ShowWindow / ShellExecute show modes.
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
+#define KLF_SETFORPROCESS 0x100u
 
 inline WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
 inline WORD HIWORD(DWORD v) { return WORD((v >> 16) & 0xFFFF); }
@@ -141,9 +149,14 @@ WIN32_API DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD size);
 enum : DWORD {
   ERROR_SUCCESS = 0,
   ERROR_FILE_NOT_FOUND = 2,
+  ERROR_PATH_NOT_FOUND = 3,
+  ERROR_ACCESS_DENIED = 5,
   ERROR_INVALID_DATA = 13,
   ERROR_BAD_LENGTH = 24,
+  ERROR_WRITE_FAULT = 29,
+  ERROR_READ_FAULT = 30,
   ERROR_INVALID_PARAMETER = 87,
+  ERROR_DISK_FULL = 112,
 };
 WIN32_API DWORD GetLastError();
 WIN32_API void SetLastError(DWORD code);
@@ -157,11 +170,47 @@ WIN32_API BOOL SetCursorPos(int x, int y);
 WIN32_API UINT GetDoubleClickTime();
 // The host's main window covers the screen from its origin: client points are screen points.
 WIN32_API BOOL ClientToScreen(HWND wnd, POINT* pt);
+WIN32_API BOOL ScreenToClient(HWND wnd, POINT* pt);
+// Bit 0x8000: the key is down now.
+WIN32_API short GetAsyncKeyState(int vk);
 inline BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return PostMessageA(wnd, msg, w, l); }
+
+// ---- Rectangles ----------------------------------------------------------------------
+// Right and bottom edges lie outside the rectangle. Results too large for a LONG are
+// clamped to its range.
+WIN32_API BOOL PtInRect(const RECT* r, POINT pt);
+WIN32_API BOOL SetRect(RECT* r, int left, int top, int right, int bottom);
+WIN32_API BOOL SetRectEmpty(RECT* r);
+WIN32_API BOOL CopyRect(RECT* dst, const RECT* src);
+WIN32_API BOOL IsRectEmpty(const RECT* r);
+WIN32_API BOOL EqualRect(const RECT* a, const RECT* b);
+WIN32_API BOOL OffsetRect(RECT* r, int dx, int dy);
+WIN32_API BOOL InflateRect(RECT* r, int dx, int dy);
+// FALSE and an empty out when they do not overlap.
+WIN32_API BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
+WIN32_API BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
+
+// ---- Keyboard layouts and input methods ---------------------------------------------------
+// The layouts the host installs (Win32Host.h); the first is active at start.
+WIN32_API int GetKeyboardLayoutList(int count, HKL* out);
+WIN32_API HKL GetKeyboardLayout(DWORD threadId);
+// Activating a layout the list does not hold fails with null.
+WIN32_API HKL ActivateKeyboardLayout(HKL layout, UINT flags);
+// The layout's input-method description: its length, 0 for a layout without one.
+WIN32_API UINT ImmGetDescriptionA(HKL layout, char* out, UINT size);
+
+// ---- Processor ---------------------------------------------------------------------------
+// CPUID of the function into regs (eax, ebx, ecx, edx).
+WIN32_API void Win32_Cpuid(int regs[4], int function);
 
 // ---- Clocks --------------------------------------------------------------------------
 WIN32_API DWORD GetTickCount();
+// On the host's clock while it steers one (Win32Host.h).
 WIN32_API void Sleep(DWORD ms);
+WIN32_API void GetLocalTime(SYSTEMTIME* out);
+// The calendar: C's time() answers it too, so that the module's time, localtime and
+// mktime follow the host's clock.
+WIN32_API int64_t Win32_Now();
 
 // ---- Directories, files and INI files -------------------------------------------------
 WIN32_API DWORD GetCurrentDirectoryA(DWORD size, char* out);
@@ -176,6 +225,10 @@ WIN32_API DWORD Win32_HostPath(const char* path, char* out, DWORD size);
 WIN32_API DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def,
                                          char* out, DWORD size, const char* file);
 WIN32_API UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file);
+// Double-zero-terminated lists: the section names, or a section's "key=value" lines; a
+// list that does not fit is cut and answers size-2.
+WIN32_API DWORD GetPrivateProfileSectionNamesA(char* out, DWORD size, const char* file);
+WIN32_API DWORD GetPrivateProfileSectionA(const char* section, char* out, DWORD size, const char* file);
 WIN32_API BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                           const char* file);
 // Binary values: hex digits of the bytes followed by one checksum byte (the low byte of their sum).
@@ -201,6 +254,18 @@ WIN32_API DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, BOO
 WIN32_API HANDLE CreateThread(SECURITY_ATTRIBUTES* sa, size_t stack, LPTHREAD_START_ROUTINE start,
                               void* param, DWORD flags, DWORD* threadId);
 WIN32_API BOOL GetExitCodeThread(HANDLE thread, DWORD* code);
+// Suspension takes effect when the thread next calls Sleep or waits; the count before
+// the call, (DWORD)-1 on failure.
+WIN32_API DWORD SuspendThread(HANDLE thread);
+WIN32_API DWORD ResumeThread(HANDLE thread);
+// The handle is signalled with the code at once; the thread itself ends when it next
+// calls Sleep or waits, and runs no more of the module's code after that.
+WIN32_API BOOL TerminateThread(HANDLE thread, DWORD code);
+// Queues fn(param) for the thread; it runs in the thread's next alertable wait, which
+// then answers WAIT_IO_COMPLETION.
+WIN32_API DWORD QueueUserAPC(PAPCFUNC fn, HANDLE thread, uintptr_t param);
+WIN32_API DWORD SleepEx(DWORD ms, BOOL alertable);
+WIN32_API HANDLE GetCurrentThread();
 WIN32_API DWORD GetCurrentThreadId();
 WIN32_API BOOL CloseHandle(HANDLE h);
 inline HANDLE CreateEvent(SECURITY_ATTRIBUTES* sa, BOOL manual, BOOL initial, const char* name) {

@@ -17,4 +17,8 @@ bool EqualNoCase(const char* a, const char* b);
 // A handle that every wait finds signalled: the processes the launcher "started".
 HANDLE NewSignalledHandle();
 
+// Whether the host steers the clock, and whether the caller is the thread that does.
+bool VirtualClock();
+bool OnClockThread();
+
 }  // namespace win32

@@ -50,6 +50,29 @@ TEST_F(LeadBubbleTest, TailTouchesTheTargetPointOnEverySide) {
   EXPECT_EQ(b->GetParent(), m_target);
 }
 
+// Offsets from a damaged table saturate at the int range instead of overflowing.
+TEST_F(LeadBubbleTest, ExtremeOffsetsSaturate) {
+  const int kMax = 0x7FFFFFFF, kMin = -kMax - 1;
+  struct Row {
+    POINT offset;
+    RECT want;
+  } rows[] = {
+      {{kMax, kMax}, {kMax - 19, kMax - 1, kMax, kMax}},
+      {{kMax - 100, kMin}, {kMax - 19, kMin + 99, kMax, kMin + 179}},
+  };
+  for (const Row& row : rows) {
+    CPlayerLeadBubbleWnd* b = NewBubble();
+    ASSERT_EQ(b->ShowBubble(m_target, &row.offset, "提示", 1), 1);
+    RECT r = Placed(b);
+    EXPECT_EQ(r.left, row.want.left) << row.offset.x;
+    EXPECT_EQ(r.top, row.want.top) << row.offset.y;
+    EXPECT_EQ(r.right, row.want.right) << row.offset.x;
+    EXPECT_EQ(r.bottom, row.want.bottom) << row.offset.y;
+    m_target->RemoveWindow(b);
+    delete b;
+  }
+}
+
 TEST_F(LeadBubbleTest, TextMakesAtMostThreeLines) {
   CPlayerLeadBubbleWnd* b = NewBubble();
   const POINT offset{0, 0};

@@ -29,11 +29,7 @@ class LeadOptionTest : public LeadTest {
     }
     LeadTest::TearDown();
   }
-  void ClickChild(int id) {
-    RECT r;
-    m_wnd->FindWindowByID(id)->GetWindowRect(&r);
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
+  void ClickChild(int id) { Click("1000012/" + std::to_string(id)); }
   XCheckBox* Check() { return dynamic_cast<XCheckBox*>(m_wnd->FindWindowByID(1)); }
 
   CPlayerLeadOptionWnd* m_wnd = nullptr;

@@ -69,16 +69,27 @@ TEST_F(LeadTableTest, RowsAreReadByColumn) {
   EXPECT_FALSE(six->force);
 }
 
-TEST_F(LeadTableTest, ShortRowsAreLeftOutWithOneLogLine) {
+TEST_F(LeadTableTest, ShortRowsReadTheirMissingCellsAsNil) {
   std::string text = kHeader;
-  text += "1,90,0,0,0,\"a\",1,0,0,0,\"\",1\n";  // twelve columns: no area and no key
-  text += "2,90,0,0,0,\"b\",1,0,0,0,\"\",1,0,0,\"0:0:8:8\",0\n";
-  int logs = CountLogs("[Vaskel]: NewPlayerLead row 1");
+  text += "1,90,3,4,0,\"a\",1,0,0,0,\"\",1\n";  // twelve columns: no key, follow-up, area or force
+  text += "2,91\n";
+  text += "3,90,0,0,0,\"b\",1,0,0,0,\"\",1,0,0,\"0:0:8:8\",0\n";
   ASSERT_EQ(ParseText(text), 1);
-  EXPECT_EQ(Table()->Count(), 1);
-  EXPECT_EQ(Table()->Find(1), nullptr);
-  EXPECT_NE(Table()->Find(2), nullptr);
-  EXPECT_EQ(CountLogs("[Vaskel]: NewPlayerLead row 1") - logs, 1);
+  EXPECT_EQ(Table()->Count(), 3);
+  SPlayerLeadEntry* one = Table()->Find(1);
+  ASSERT_NE(one, nullptr) << "a short row is kept";
+  EXPECT_EQ(one->x, 3);
+  EXPECT_EQ(one->mouseMask, 1);
+  EXPECT_EQ(one->key, 0);
+  EXPECT_EQ(one->followId, 0);
+  EXPECT_EQ(one->rect[2], 0);
+  EXPECT_FALSE(one->force);
+  SPlayerLeadEntry* two = Table()->Find(2);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->targetWndId, 91);
+  EXPECT_STREQ(two->text, "");
+  EXPECT_EQ(two->level, 0);
+  EXPECT_EQ(Table()->Find(3)->rect[3], 8);
 }
 
 TEST_F(LeadTableTest, EmptyTableKeepsNothing) {

@@ -50,18 +50,6 @@ void LeadTest::Born() {
   Lead()->OnAction(&born);
 }
 
-void LeadTest::Click(int x, int y, WPARAM keys, bool right) {
-  LPARAM at = MAKELPARAM(x, y);
-  m_vaskel->OnMessage(WM_MOUSEMOVE, 0, at);
-  m_vaskel->OnMessage(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys | (right ? MK_RBUTTON : MK_LBUTTON), at);
-  m_vaskel->OnMessage(right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
-}
-
-void LeadTest::Key(int vk) {
-  m_vaskel->OnMessage(WM_KEYDOWN, WPARAM(vk), 0);
-  m_vaskel->OnMessage(WM_KEYUP, WPARAM(vk), 0);
-}
-
 std::string LeadTest::ProgressPath(u32 characterId) {
   char name[MAX_PATH];
   EXPECT_TRUE(CPlayerLeadController::GetProgressFileName(characterId, name, sizeof name));

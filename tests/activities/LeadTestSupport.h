@@ -59,13 +59,10 @@ class LeadTest : public ModuleTest {
   void Born();
   void LogOff() { m_host->m_registry.DeliverAction(0x102A, {}); }
 
-  void Click(int x, int y, WPARAM keys = 0, bool right = false);
-  void Key(int vk);
 
   std::string ProgressPath(u32 characterId);  // in the work folder
   std::string ReadBytes(const std::string& path);
   void WriteBytes(const std::string& path, const std::string& bytes);
-  XDesktop* Desktop() { return m_vaskel->CreateWnd(10)->GetDesktop(); }
   int CountLogs(const std::string& start);
 };
 

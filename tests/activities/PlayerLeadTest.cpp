@@ -104,13 +104,13 @@ TEST_F(PlayerLeadTest, ClickCompletesOnlyWithTheExactMaskInsideTheArea) {
   Born();
   ASSERT_EQ(Value(1), 0);
   const int x = kBarRect.left + 560 + 16, y = kBarRect.top + 16;
-  Click(x, y, MK_SHIFT);
+  ClickAt(x, y, MK_SHIFT);
   EXPECT_EQ(Value(1), 0) << "shift + left is mask 5, not 1";
-  Click(x, y, 0, true);
+  ClickAt(x, y, 0, true);
   EXPECT_EQ(Value(1), 0) << "the right button is mask 2";
-  Click(x + 40, y);
+  ClickAt(x + 40, y);
   EXPECT_EQ(Value(1), 0) << "outside the click area";
-  Click(x, y);
+  ClickAt(x, y);
   EXPECT_EQ(Value(1), 1);
   bool lead2 = false;
   for (const SLeadBubbleRecord& r : Lead()->GetShownList()) lead2 |= r.leadId == 2;
@@ -214,8 +214,48 @@ TEST_F(PlayerLeadTest, DialogLeadNeedsTheGrocersDialog) {
   dialog->SetWindowTextA("铁匠");
   m_vaskel->ShowWnd(166, 5);
   EXPECT_FALSE(BubbleShownOn(dialog)) << "another NPC's dialog hides the bubble";
-  Click(100 + 20 + 5, 100 + 60 + 5);
+  ClickAt(100 + 20 + 5, 100 + 60 + 5);
   EXPECT_EQ(Value(4), 0) << "nor does a click there complete the lead";
+}
+
+}  // namespace
+
+namespace {
+
+// Leads 1 and 2 name each other as follow-up, with the same key and click area.
+const char* const kLoopTable =
+    "ID,WndID,X,Y,Side,Text,Level,Trigger,Value1,Value2,Text2,Mouse,Key,Next,Rect,Force\n"
+    "1,90,568,-6,0,\"a\",1,0,0,0,\"\",1,66,2,\"560:0:32:32\",0\n"
+    "2,90,568,-6,0,\"b\",1,0,0,0,\"\",1,66,1,\"560:0:32:32\",0\n";
+
+class LeadLoopTest : public LeadTest {
+ protected:
+  void SetUp() override {
+    LeadTest::SetUp();
+    StartWith(kLoopTable);
+    AddTarget(90, kBarRect);
+  }
+  int Value(int leadId) { return CNewPlayerLeadTable::GetInstance()->Find(leadId)->value; }
+  std::vector<int> Shown() {
+    std::vector<int> ids;
+    for (const SLeadBubbleRecord& r : Lead()->GetShownList()) ids.push_back(r.leadId);
+    return ids;
+  }
+};
+
+// Each key or click completes only the leads shown when it came: the follow-up it shows
+// waits for the next one, so that two leads that follow each other cannot loop.
+TEST_F(LeadLoopTest, LeadsThatFollowEachOtherCompleteOneAtATime) {
+  Born();
+  ASSERT_EQ(Shown(), std::vector<int>{1});
+  Key('B');
+  EXPECT_EQ(Value(1), 1);
+  EXPECT_EQ(Value(2), 0);
+  EXPECT_EQ(Shown(), std::vector<int>{2});
+  ClickAt(kBarRect.left + 560 + 16, kBarRect.top + 16);
+  EXPECT_EQ(Value(2), 1);
+  EXPECT_EQ(Value(1), 0) << "shown again as the follow-up of 2";
+  EXPECT_EQ(Shown(), std::vector<int>{1});
 }
 
 }  // namespace

@@ -41,25 +41,6 @@ class BoxTest : public ModuleTest {
     ASSERT_EQ(Start(), 1);
   }
 
-  // A left click at the window's centre: move, down, up, as the host forwards them.
-  void Click(XWindow* w) {
-    RECT r;
-    w->GetWindowRect(&r);
-    LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    m_vaskel->OnMessage(WM_MOUSEMOVE, 0, at);
-    m_vaskel->OnMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    m_vaskel->OnMessage(WM_LBUTTONUP, 0, at);
-  }
-  void Key(int vk) {
-    m_vaskel->OnMessage(WM_KEYDOWN, WPARAM(vk), 0);
-    m_vaskel->OnMessage(WM_KEYUP, WPARAM(vk), 0);
-  }
-  // Each byte as one WM_CHAR to the window with the focus.
-  void Type(const std::string& text) {
-    for (unsigned char c : text) m_vaskel->OnMessage(WM_CHAR, c, 0);
-  }
-  XDesktop* Desktop() { return m_vaskel->CreateWnd(10)->GetDesktop(); }
-
   CAnswers m_cb;
 };
 

@@ -78,7 +78,7 @@ TEST_F(HistoryListTest, APickedEntryGoesIntoTheTargetField) {
   Add(76, "one");
   Add(76, "two");
   auto* edit = new XEdit();
-  XDesktop* desktop = static_cast<CVaskel*>(m_vaskel)->GetWidgets()->GetGameDesktop();
+  XDesktop* desktop = Desktop();
   edit->SetParent(desktop);
   desktop->AddWindow(edit);
   edit->SetWindowPos(RECT{600, 10, 700, 30});
@@ -122,7 +122,7 @@ TEST_F(HistoryListTest, AFailedCreateLeavesNothingOnTheDesktop) {
   EXPECT_EQ(m_vaskel->CreateWnd(76), nullptr);
   EXPECT_EQ(m_vaskel->CreateWnd(75), nullptr);  // no layout at all
   // The failed window is not left on the desktop: the next request tries again.
-  XDesktop* desktop = static_cast<CVaskel*>(m_vaskel)->GetWidgets()->GetGameDesktop();
+  XDesktop* desktop = Desktop();
   EXPECT_EQ(desktop->FindWindowByID(76), nullptr);
   EXPECT_EQ(m_vaskel->CreateWnd(76), nullptr);
 }

@@ -81,3 +81,37 @@ TEST(Build, LibrariesAre32BitAndTextsAreGbk) {
   std::string module = ReadAll(bin + "/libvaskel.so");
   EXPECT_NE(module.find("\xB4\xB0\xBF\xDA" "ID:%u"), std::string::npos) << "窗口ID:%u in GBK";
 }
+
+TEST(ShippedClient, TheFolderHoldsTheClientAndNothingOfTheBuild) {
+  const char* client = getenv("VASKEL_CLIENT_DIR");
+  ASSERT_NE(client, nullptr);
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(fs::exists(fs::path(client) / "Data" / "scp" / "Window.res"));
+  ASSERT_TRUE(fs::exists(fs::path(client) / "config.ini"));
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(client)) {
+    std::string name = e.path().filename().string();
+    std::string relative = fs::relative(e.path(), client).string();
+    EXPECT_TRUE(name != "CMakeFiles" && name != "CMakeLists.txt" && e.path().extension() != ".cmake" &&
+                name != "Makefile" && name != "build.ninja" && relative != "layouts" && relative != "tools")
+        << relative << " is not part of the client";
+  }
+}
+
+TEST(WorkFolder, LeavesNothingBehind) {
+  const char* client = getenv("VASKEL_CLIENT_DIR");
+  ASSERT_NE(client, nullptr);
+  std::string first, second;
+  std::string home = std::filesystem::current_path().string();
+  {
+    CWorkFolder work;
+    std::string error;
+    ASSERT_TRUE(work.Create(client, &error)) << error;
+    first = work.Path();
+    EXPECT_EQ(std::filesystem::current_path().string(), first) << "the module runs in it";
+    ASSERT_TRUE(work.Create(client, &error)) << error;
+    second = work.Path();
+    EXPECT_FALSE(std::filesystem::exists(first)) << "a second Create frees the first folder";
+  }
+  EXPECT_FALSE(std::filesystem::exists(second));
+  EXPECT_EQ(std::filesystem::current_path().string(), home);
+}

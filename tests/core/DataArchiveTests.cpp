@@ -10,7 +10,6 @@
 
 #include "core/CrashReport.h"
 #include "core/DataArchive.h"
-#include "core/HostHelper.h"
 #include "core/HostHelpers.h"
 #include "tests/core/ServicesFixture.h"
 

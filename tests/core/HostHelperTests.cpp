@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/HostHelper.h"
 #include "core/HostHelpers.h"
+#include "core/EquipOccpVaskel.h"
 #include "core/Utility.h"
 #include "maps/PowerRecords.h"
 #include "platform/host/NullServices.h"
@@ -111,14 +111,23 @@ TEST(HostHelpers, TextHelpersStayInsideTheirBuffers) {
   EXPECT_EQ(pair.second, 5);
 }
 
-TEST_F(HelperTest, PriceRatesMultiplyBeforeTheyDivide) {
-  Set("pricerate", "150");
-  EXPECT_EQ(ApplyPriceRate(10), 15);
-  Set("pricerate", "90");
-  EXPECT_EQ(ApplyPriceRate(10), 9);
-  EXPECT_EQ(ApplyPriceRate(30000000), 27000000);
-  Set("pricerate2", "50");
-  EXPECT_EQ(ApplyPriceRate2(10), 5);
+TEST_F(HelperTest, PriceRatesDivideBeforeTheyMultiply) {
+  struct Case {
+    const char* rate;
+    int price;
+    int want;
+  } cases[] = {
+      {"100", 10, 10},   {"200", 10, 20},  {"150", 10, 10},  // the rate is cut to whole hundreds first
+      {"90", 10, 0},     {"99", 30000000, 0},
+      {"300", 0x7FFFFFFF, 0x7FFFFFFF},     // saturates instead of overflowing
+      {"300", -0x40000000, int(0x80000000)},
+  };
+  for (const Case& c : cases) {
+    Set("pricerate", c.rate);
+    EXPECT_EQ(ApplyPriceRate(c.price), c.want) << "rate " << c.rate << " price " << c.price;
+  }
+  Set("pricerate2", "250");
+  EXPECT_EQ(ApplyPriceRate2(10), 20);
   // Without the rate service there is no price.
   m_host->m_answers.featureSwitch = nullptr;
   EXPECT_EQ(ApplyPriceRate(10), 0);
@@ -501,6 +510,21 @@ TEST_F(ManagerHelperTest, OccupationPagesOpenTogetherOrNotAtAll) {
   MoveWndToWnd(&moving, 999);
   moving.GetWindowRect(&r);
   EXPECT_EQ(r.left, 300);
+}
+
+TEST_F(ManagerHelperTest, OnlyAWorkSkillUpdateClosesTheOccupationWindows) {
+  CEquipOccpVaskel equip;
+  equip.StartListenWorkSkill();
+  // Registered for another message too, as a host could deliver it: that one is not acted on.
+  m_host->m_registry.RegisterUpdateListener(&equip, 0x4044, 3, nullptr, "test");
+  m_host->m_registry.DeliverUpdate(0x4044, {1, 0});
+  EXPECT_TRUE(Calls().empty());
+  m_host->m_registry.DeliverUpdate(PZUV_WORKSKILL_UPDATE, {1, 0});
+  std::vector<std::string> closed;
+  for (int id = 351; id <= 359; ++id) closed.push_back("show " + std::to_string(id) + " 0");
+  EXPECT_EQ(Calls(), closed);
+  m_host->m_registry.UnregisterUpdateListener(&equip, 0x4044, 3, nullptr);
+  equip.StopListenWorkSkill();
 }
 
 TEST_F(HelperTest, SkillsReadTheTableAndThePlayersOverrides) {

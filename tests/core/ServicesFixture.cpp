@@ -29,10 +29,8 @@ int FakeVaskel::ShowWnd(int wndId, int mode) {
 }
 
 void ServicesTest::SetUp() {
-  const char* tmp = getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vaskel-services-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  m_dir = pattern;
+  ASSERT_FALSE(m_folder.Path().empty());
+  m_dir = m_folder.Path();
   char home[4096];
   ASSERT_NE(getcwd(home, sizeof home), nullptr);
   m_home = home;
@@ -47,15 +45,10 @@ void ServicesTest::TearDown() {
   if (!m_home.empty()) {
     EXPECT_EQ(chdir(m_home.c_str()), 0);
   }
-  std::error_code ec;
-  if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
 }
 
 void ServicesTest::WriteFile(const std::string& relative, const std::string& bytes) const {
-  std::filesystem::path path = std::filesystem::path(m_dir) / relative;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  m_folder.Write(relative, bytes);
 }
 
 std::vector<std::string> ServicesTest::Records(const std::string& kind) const {

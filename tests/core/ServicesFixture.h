@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "core/GameHost.h"
 #include "tests/support/NullVaskel.h"
 #include "platform/host/StandInHost.h"
@@ -40,7 +41,8 @@ class ServicesTest : public ::testing::Test {
   void Set(const std::string& key, const std::string& value);
   CStandInGameState& State() { return m_host->m_gameState; }
 
-  std::string m_dir;
+  CTempFolder m_folder;
+  std::string m_dir;  // its path
   std::string m_home;
   std::unique_ptr<CStandInHost> m_host;
 };

@@ -40,7 +40,7 @@ class TabGroupTest : public ModuleTest {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);
     g_seen.clear();
-    desktop = static_cast<CVaskel*>(m_vaskel)->GetWidgets()->GetGameDesktop();
+    desktop = Desktop();
     owner = AddTo<XGeneralMainWnd>(desktop, 320);
     group = std::make_unique<CWndTabGroup>(owner);
     for (int i = 0; i < 3; ++i) {

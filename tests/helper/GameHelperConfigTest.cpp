@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -247,19 +246,62 @@ TEST_F(GameHelperConfigTest, BadRecordsLeaveWhatWasReadBefore) {
 
 // The maker's system log goes to "log\syslog.txt" under the current directory, the
 // client directory in the real client.
+std::string SysLogText(const FakeHost& host) {
+  std::ifstream in(host.dir + "/log/syslog.txt");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST_F(GameHelperConfigTest, BadRecordsAreReportedInTheSystemLog) {
-  char previous[1024];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(host.dir.c_str()), 0);
-  config.Load();  // no record yet
+  config.Load();  // no file yet
+  EXPECT_NE(SysLogText(host).find("-----------error:24"), std::string::npos) << SysLogText(host);
+  host.gameData.playerName = "";
+  config.Load();
+  EXPECT_NE(SysLogText(host).find("-----------error:87"), std::string::npos) << "without a player, too";
+  host.gameData.playerName = "Hero";
   WriteRecord(Bytes().u32v(0).u32v(1).u32v(27).u32v(200).Padded(kRecordSize));
   config.Load();
-  std::ifstream in(host.dir + "/log/syslog.txt");
-  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_EQ(chdir(previous), 0);
-  EXPECT_NE(log.find("-----------error:"), std::string::npos) << log;
-  EXPECT_NE(log.find("ERROR!!! CHK_COND_LOG_RET, len < sizeof(str), at(GameHelperConfig.cpp,"), std::string::npos)
-      << log;
+  EXPECT_NE(SysLogText(host).find("ERROR!!! CHK_COND_LOG_RET, len < sizeof(str), at(GameHelperConfig.cpp,"),
+            std::string::npos)
+      << SysLogText(host);
+}
+
+TEST_F(GameHelperConfigTest, TheRecordIsTheRelativePathInTheCurrentDirectory) {
+  snprintf(host.m_szClientDir, sizeof host.m_szClientDir, "%s", "/no/such/client");
+  Grant(config);
+  config.SetValue(10, 4, false);
+  EXPECT_EQ(Record(), Bytes().u32v(1).u32v(10).u32v(4).u32v(0).Padded(kRecordSize));
+}
+
+// Every change of the switches stops the helper's own auto-play (modes 1 and 2) and
+// leaves the client's HOME-key function (mode 0) running; server data stops nothing.
+TEST_F(GameHelperConfigTest, ChangesStopTheHelpersOwnAutoPlay) {
+  Grant(config);
+  const std::pair<const char*, void (*)(CGameHelperConfig&)> changes[] = {
+      {"switched off", [](CGameHelperConfig& c) { c.SwitchOnOff(false); }},
+      {"switched on", [](CGameHelperConfig& c) { c.SwitchOnOff(true); }},
+      {"withdrawn", [](CGameHelperConfig& c) { c.SetActive(false); }},
+      {"granted", [](CGameHelperConfig& c) { c.SetActive(true); }},
+      {"reset", [](CGameHelperConfig& c) { c.ResetAll(); }},
+  };
+  struct Mode {
+    int on, mode, stops;
+  } modes[] = {{1, 1, 1}, {1, 2, 1}, {1, 0, 0}, {0, 1, 0}};
+  for (const auto& [label, change] : changes) {
+    for (const Mode& m : modes) {
+      host.hub.autoPlayOn = m.on;
+      host.hub.autoPlayMode = m.mode;
+      host.hub.stops = 0;
+      change(config);
+      EXPECT_EQ(host.hub.stops, m.stops) << label << ", mode " << m.mode << (m.on ? " running" : " off");
+    }
+  }
+  host.hub.autoPlayOn = 1;
+  host.hub.autoPlayMode = 1;
+  host.hub.stops = 0;
+  Grant(config);
+  EXPECT_EQ(host.hub.stops, 0) << "server data";
+  host.hasHub = false;
+  config.SwitchOnOff(false);  // no hub: nothing to stop
 }
 
 TEST_F(GameHelperConfigTest, LoadDoesNothingOnceServerDataArrived) {

@@ -65,11 +65,17 @@ struct FakePacketHub : IPacketHub {
   void EnableChannels(int) override {}
   int Relay(int, const void*, int) override { return 0; }
   int StartAutoPlay(int) override { return 0; }
-  void StopAutoPlay() override {}
-  int IsAutoPlayOn() override { return 0; }
-  int GetAutoPlayMode() override { return 0; }
+  int IsAutoPlayOn() override { return autoPlayOn; }
+  int GetAutoPlayMode() override { return autoPlayMode; }
   int IsAutoPlayReady() override { return 0; }
+  void StopAutoPlay() override {
+    autoPlayOn = 0;
+    ++stops;
+  }
   std::vector<std::tuple<IPacketListener*, int, int>> added, removed;
+  int autoPlayOn = 0;
+  int autoPlayMode = 0;
+  int stops = 0;
 };
 
 // Records the events sent to windows; everything else does nothing.
@@ -83,11 +89,14 @@ struct FakeVaskel : CNullVaskel {
 
 class FakeHost : public IGameHost {
  public:
-  // Makes the client directory with its "Data/Scp" folder and becomes the module's host.
+  // Makes the client directory with its "Data/Scp" folder, enters it as the client runs
+  // in its own, and becomes the module's host.
   FakeHost() {
     char pattern[] = "/tmp/vaskel-settings-XXXXXX";
     dir = mkdtemp(pattern);
     std::filesystem::create_directories(dir + "/Data/Scp");
+    home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     snprintf(m_szClientDir, sizeof m_szClientDir, "%s", dir.c_str());
     m_hMainWnd = nullptr;
     m_pCanvas = nullptr;
@@ -110,6 +119,7 @@ class FakeHost : public IGameHost {
   }
   ~FakeHost() {
     g_pGameHost = nullptr;
+    std::filesystem::current_path(home);
     std::filesystem::remove_all(dir);
   }
 
@@ -151,6 +161,7 @@ class FakeHost : public IGameHost {
   bool ScpFileExists(const char* name) const { return std::filesystem::exists(dir + "/Data/Scp/" + name); }
 
   std::string dir;
+  std::filesystem::path home;  // the current directory before
   FakeLogger logger;
   FakeGameData gameData;
   FakeOptions options;

@@ -114,18 +114,24 @@ TEST_F(UserSettingTest, ReadOnlyFileIsMadeWritable) {
   EXPECT_EQ(Value("brelvan2", "SoundVol"), "60");
 }
 
-TEST_F(UserSettingTest, NoHostMeansDefaultsAndFailedWrites) {
+// The client runs in its directory: the file is found there by its relative path,
+// whatever the host says its directory is.
+TEST_F(UserSettingTest, TheFileIsTheRelativePathInTheCurrentDirectory) {
+  snprintf(host.m_szClientDir, sizeof host.m_szClientDir, "%s", "/no/such/client");
+  EXPECT_EQ(store.SetInt("SoundVol", 35, 0), 1);
+  EXPECT_EQ(Value("brelvan2", "SoundVol"), "35");
   g_pGameHost = nullptr;
-  EXPECT_EQ(store.SetInt("SoundVol", 35, 0), 0);
-  EXPECT_EQ(store.GetInt("SoundVol", 100, 0), 100);
-  EXPECT_STREQ(store.GetGlobalString("USERNAME", "x"), "x");
+  EXPECT_EQ(store.SetGlobalString("USERNAME", "x"), 1) << "nor does it need the host";
+  EXPECT_STREQ(store.GetGlobalString("USERNAME", ""), "x");
   g_pGameHost = &host;
-  EXPECT_FALSE(host.ScpFileExists(kFile));
 }
 
 // ---- per-character values ------------------------------------------------------------------
 
 TEST_F(UserSettingTest, ActorIntsLiveInTheCharactersSection) {
+  EXPECT_EQ(store.SetActorInt("HPMPType", 2, nullptr), 1) << "without a character: 1, and nothing written";
+  EXPECT_EQ(store.SetActorInt(nullptr, 2, "Other1"), 1);
+  EXPECT_FALSE(host.ScpFileExists(kFile));
   store.SetActorName("Hero7");
   EXPECT_EQ(store.GetActorInt("HPMPPoint", 10000, nullptr), 10000);
   EXPECT_EQ(store.SetActorInt("HPMPType", 2, nullptr), 1);
@@ -363,10 +369,3 @@ TEST(UserSettingInstance, OneStoreForTheModule) {
 
 }  // namespace
 
-TEST_F(UserSettingTest, AnEmptyClientDirectoryMeansNoFile) {
-  host.m_szClientDir[0] = 0;
-  EXPECT_EQ(store.SetInt("SoundVol", 5, 0), 0);
-  EXPECT_EQ(store.GetInt("SoundVol", 100, 0), 100);
-  // Nothing landed beside the root's "Data" either.
-  EXPECT_EQ(GetFileAttributesA("\\Data\\Scp\\GameSetting.ini"), INVALID_FILE_ATTRIBUTES);
-}

@@ -1,8 +1,11 @@
 #include "tests/support/ModuleFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "core/Vaskel.h"
 
 void ModuleTest::SetUp() {
   const char* client = getenv("VASKEL_CLIENT_DIR");
@@ -51,4 +54,54 @@ bool ModuleTest::HasRecord(const std::string& kind, const std::string& text) con
   for (const std::string& t : Records(kind))
     if (t == text) return true;
   return false;
+}
+
+XDesktop* ModuleTest::Desktop() const {
+  return m_vaskel ? static_cast<CVaskel*>(m_vaskel)->GetWidgets()->GetGameDesktop() : nullptr;
+}
+
+XWindow* ModuleTest::At(const std::string& path) {
+  XWindow* w = nullptr;
+  size_t at = 0;
+  for (bool first = true; at <= path.size(); first = false) {
+    size_t slash = std::min(path.find('/', at), path.size());
+    int id = std::stoi(path.substr(at, slash - at));
+    w = first ? (m_vaskel ? m_vaskel->CreateWnd(id) : nullptr) : w->FindWindowByID(id);
+    if (!w) {
+      ADD_FAILURE() << "no window " << path.substr(0, slash);
+      return nullptr;
+    }
+    at = slash + 1;
+  }
+  return w;
+}
+
+void ModuleTest::Click(XWindow* w) {
+  if (!w) return;
+  RECT r;
+  w->GetWindowRect(&r);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ModuleTest::ClickAt(int x, int y, WPARAM keys, bool right) {
+  LPARAM at = MAKELPARAM(x, y);
+  m_vaskel->OnMessage(WM_MOUSEMOVE, 0, at);
+  m_vaskel->OnMessage(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys | (right ? MK_RBUTTON : MK_LBUTTON), at);
+  m_vaskel->OnMessage(right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
+}
+
+void ModuleTest::Key(int vk) {
+  m_vaskel->OnMessage(WM_KEYDOWN, WPARAM(vk), 0);
+  m_vaskel->OnMessage(WM_KEYUP, WPARAM(vk), 0);
+}
+
+void ModuleTest::Type(const std::string& text) {
+  for (unsigned char c : text) m_vaskel->OnMessage(WM_CHAR, c, 0);
+}
+
+void ModuleTest::Type(const std::string& path, const std::string& text) {
+  XWindow* w = At(path);
+  if (!w) return;
+  w->SetFocus();
+  Type(text);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameHost.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/WorkFolder.h"
 
@@ -28,6 +29,23 @@ class ModuleTest : public ::testing::Test {
   std::string WorkPath(const std::string& relative) const;
   void WriteWorkFile(const std::string& relative, const std::string& bytes) const;
   void RemoveWorkFile(const std::string& relative) const;
+
+  // ---- The player's input, as the host forwards it --------------------------------
+  // The manager's desktop, without making any window.
+  XDesktop* Desktop() const;
+  // A control by path as the scenarios name it: a window id (made when missing), then
+  // child ids, "10/1". Null, after a test failure, when a step is missing.
+  XWindow* At(const std::string& path);
+  // A left click at the centre of the control: move, down, up.
+  void Click(XWindow* w);
+  void Click(const std::string& path) { Click(At(path)); }
+  void ClickAt(int x, int y, WPARAM keys = 0, bool right = false);
+  // Key down and up of a virtual key.
+  void Key(int vk);
+  // Each byte as one WM_CHAR, to the control with the focus or, with a path, to that
+  // control once it has the focus.
+  void Type(const std::string& text);
+  void Type(const std::string& path, const std::string& text);
 
   // The texts of the records of one kind, in order.
   std::vector<std::string> Records(const std::string& kind) const;

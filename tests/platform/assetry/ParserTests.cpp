@@ -105,11 +105,14 @@ TEST_F(ResParserTest, PropertiesOfEveryKind) {
   EXPECT_EQ(bytes[3], 0);
   EXPECT_EQ(wnd->GetPropertyBinary("data", nullptr, 0), 5);
   uint8_t ints[16] = {};
-  EXPECT_EQ(wnd->GetPropertyBinary("rect", ints, 16), 16);
+  EXPECT_EQ(wnd->GetPropertyBinary("rect", ints, 3), 4) << "integer lists count in integers";
+  EXPECT_EQ(ints[12], 0) << "no more than three were copied";
   EXPECT_EQ(ints[4], 0xEC);
   EXPECT_EQ(ints[7], 0xFF) << "-20 as little-endian 32 bits";
   EXPECT_EQ(ints[9], 0x01);
   EXPECT_EQ(wnd->GetPropertyBinary("text", ints, 16), 0);
+  wnd->SetType("staticbitmap");
+  EXPECT_STREQ(wnd->GetType(), "staticbitmap");
 }
 
 TEST_F(ScriptTest, TooltipScriptsReadIdsFromPropertyNames) {
@@ -187,7 +190,7 @@ TEST_F(ScriptTest, OpenReadsWindowsPathsUnderTheCurrentDirectory) {
   TempDir dir;
   dir.Write("Data/scp/Tips.res", "resscript \"tnzo\"\nTips 0 \"\" {\n tip = \"x\"\n}\n");
   dir.Write("Data/scp/Bad.res", "resscript \"tnzo\"\nTips 0 \"\" {\n");
-  ScopedCurrentDir cwd(dir.path);
+  ScopedCurrentDir cwd(dir.Path());
   IResScript* s = mgr->Open("data\\SCP\\tips.res", 0, "tnzo");
   ASSERT_NE(s, nullptr);
   EXPECT_STREQ(s->GetRoot()->GetSubObj(0)->GetPropertyString("tip"), "x");

@@ -19,10 +19,10 @@ bool IsStamp(const std::string& s) {
 
 TEST(SysLogSave, AppendsTimedLinesToLogSyslogUnderTheCurrentDirectory) {
   TempDir dir;
-  ScopedCurrentDir cwd(dir.path);
+  ScopedCurrentDir cwd(dir.Path());
   SysLogSave("login failed: %s (%d)", "timeout", 3);
   SysLogSave("second\n");
-  const std::string text = ReadWholeFile(dir.path + "/log/syslog.txt");
+  const std::string text = ReadWholeFile(dir.Path() + "/log/syslog.txt");
   const size_t second = text.find('\n') + 1;
   ASSERT_GT(second, 0u) << text;
   EXPECT_TRUE(IsStamp(text)) << text;
@@ -34,10 +34,10 @@ TEST(SysLogSave, AppendsTimedLinesToLogSyslogUnderTheCurrentDirectory) {
 TEST(SysLogSave, UsesAnExistingLogFolderWhateverItsCase) {
   TempDir dir;
   dir.Write("Log/SysLog.txt", "old\n");
-  ScopedCurrentDir cwd(dir.path);
+  ScopedCurrentDir cwd(dir.Path());
   SysLogSave("%s", "new");
-  EXPECT_FALSE(std::filesystem::exists(dir.path + "/log"));
-  const std::string text = ReadWholeFile(dir.path + "/Log/SysLog.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/log"));
+  const std::string text = ReadWholeFile(dir.Path() + "/Log/SysLog.txt");
   EXPECT_EQ(text.rfind("old\n[", 0), 0u) << text;
   EXPECT_NE(text.find("] new\n"), std::string::npos) << text;
 }

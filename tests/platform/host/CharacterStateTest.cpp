@@ -25,9 +25,10 @@ class CCoolDownWatcher final : public ICoolDownListener {
 
 class CTeacherWatcher final : public ITeacherListener {
  public:
-  void OnTeacherNotify(int code, const void* data, int size) override {
+  int OnTeacherNotify(int code, const void* data, int size) override {
     heard.push_back(std::to_string(code) + ":" + std::string(static_cast<const char*>(data), size_t(size)));
     if (removeOther) teacher->RemoveListener(removeOther);
+    return 1;
   }
   std::vector<std::string> heard;
   ITeacherService* teacher = nullptr;
@@ -165,9 +166,10 @@ TEST_F(CharacterStateTest, TheTeacherServiceTellsItsListenersInOrderUntilTheyLea
   teacher->GetBoardPageInfo(&page, &pages, &entries);
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(entries, 0);
-  EXPECT_EQ(teacher->SearchBoard(1, "李", 0), 1);
-  EXPECT_EQ(teacher->RelationAction(2, 501), 1);
-  EXPECT_THAT(Lines(), ElementsAre("teacher search 1 0 李", "teacher relation 2 501"));
+  teacher->SearchBoard(1, "李", 0);
+  teacher->RelationAction();
+  teacher->ApplyToTeacher(88);
+  EXPECT_THAT(Lines(), ElementsAre("teacher search 1 0 李", "teacher relation", "teacher apply 88"));
 }
 
 TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequests) {
@@ -187,15 +189,26 @@ TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequ
 
   IBattleTeamService* battle = host.GetBattleTeamService();
   Set("battleteam", "\"龙队\" grade=3 dissolve=2 answer=0");
-  Set("battleteam.member", "501 \"甲\" position=1 level=70");
+  EXPECT_EQ(battle->GetMembers(), nullptr);
+  Set("battleteam.member", "501 \"甲\" position=1 value1=70 class=4 online=0");
   EXPECT_STREQ(battle->GetName(), "龙队");
   EXPECT_EQ(battle->GetGrade(), 3);
   EXPECT_EQ(battle->GetDissolveState(), 2);
-  const SBattleTeamMember* members = battle->GetMembers(&count);
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(members[0].id, 501u);
-  EXPECT_EQ(members[0].position, 1);
-  EXPECT_EQ(members[0].level, 70);
+  const std::vector<SBattleTeamMember>* members = battle->GetMembers();
+  ASSERT_TRUE(members && members->size() == 1);
+  const u8* row = reinterpret_cast<const u8*>(members->data());  // the member row as the windows read it
+  u32 id;
+  i32 value1, position, cls;
+  memcpy(&id, row, 4);
+  memcpy(&value1, row + 36, 4);
+  memcpy(&position, row + 44, 4);
+  memcpy(&cls, row + 48, 4);
+  EXPECT_EQ(id, 501u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(row + 4), "甲");
+  EXPECT_EQ(value1, 70);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(cls, 4);
+  EXPECT_EQ(row[52], 0);
 
   POINT at{30, 40};
   team->ShowActorMenu(host.m_pGameData, &at, 1);
@@ -203,8 +216,9 @@ TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequ
   const u8 meeting[] = {0xab, 0x01};
   EXPECT_EQ(battle->SendMeetingMessage(meeting, 2), 0);  // refused as set
   EXPECT_EQ(battle->ChangePosition(501, 2), 0);
+  EXPECT_EQ(battle->Invite(502), 0);
   EXPECT_THAT(Lines(), ElementsAre("team menu 1 30 40", "team invite 103", "battleteam meeting ab01",
-                                   "battleteam position 501 2"));
+                                   "battleteam position 501 2", "battleteam invite 502"));
 }
 
 TEST_F(CharacterStateTest, AnActorAnswersItsCharacterSideAndItsModelTracesWhatItIsTold) {
@@ -294,7 +308,6 @@ TEST_F(CharacterStateTest, MountsRidingAndWarSoulsAnswerFromState) {
   Set("mount.answer", "0 1");
   IMountService* mounts = host.GetMountService();
   IMountData* mountData = Data<IMountData>(DATA_MOUNTS);
-  ASSERT_EQ(mounts->GetMountData(), mountData);
   ASSERT_EQ(mountData->GetMountList()->GetCount(), 1);
   EXPECT_EQ(mountData->GetMountList()->GetEntry(0)->GetObjectId(), 0x300000001u);
   EXPECT_EQ(mountData->GetMountList()->GetEntry(1), nullptr);
@@ -356,8 +369,10 @@ TEST_F(CharacterStateTest, PetsAreSummonedRecalledAndReleasedAsTheTraceShows) {
 }
 
 TEST_F(CharacterStateTest, LaunchAndAuthenticationKeepTheirSecretsOutOfTheTrace) {
+  EXPECT_EQ(host.GetLaunchInfo(), nullptr);
   Set("launch", "\"玩家\" external=1 ticket1=c0ffee");
   ILaunchInfo* launch = host.GetLaunchInfo();
+  ASSERT_NE(launch, nullptr);
   EXPECT_EQ(launch->IsAccountLaunch(), 1);
   EXPECT_STREQ(launch->GetAccount(), "玩家");
   int size = -1;

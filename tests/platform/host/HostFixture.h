@@ -13,25 +13,10 @@
 #include <string>
 
 #include "platform/host/StandInHost.h"
+#include "tests/support/TempFolder.h"
 
 // A UTF-8 literal as bytes; plain literals are GBK in this build.
 inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-class CTempFolder {
- public:
-  CTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hosttest-XXXXXX").string();
-    m_path = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~CTempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
 
 // SendEvent(wnd, e, p1, p2):
 //   0 logs the text p1      1 shows wnd (and p1)   2 hides wnd      3 fires wnd:0 (p1, p2)

@@ -196,12 +196,38 @@ TEST_F(PlayerTest, StepsThatCannotBePlayedFail) {
       {"expect", "expect needs a kind"},
       {"click 50/3", "no window 50"},
       {"start", "the module runs already"},
+      {"show 0x100000000", "number out of range: 0x100000000"},
+      {"send 50 1 -2147483649", "number out of range: -2147483649"},
+      {"tick 4294967296", "number out of range: 4294967296"},
+      {"server update 0x10000 00", "a message id has 16 bits: 0x10000"},
+      {"click 60 at 5", "at needs 2 argument(s)"},
+      {"key alt+F4", "unknown modifier alt"},
+      {"key A\x01", "unknown key A\\x01"},
+      {"key \xe4\xb8\xad\xff", "unknown key \xe4\xb8\xad\\xff"},  // UTF-8 kept, a stray byte escaped
+      {"unlisten nobody", "no listener named nobody"},
+      {"client write Data\\a.txt 00", "client steps come before start"},
+      {"send 50 1 outbuf", "send needs 4 argument(s)"},
+      {"server update 1 from target2", "from takes gamedata, player, target or object N, not target2"},
+      {"expect control", "expect needs 2 argument(s)"},
   };
   for (const Case& c : cases) {
     std::string out = Play(std::string("send 50 5 0 0\n") + c.step + "\n");
     EXPECT_EQ(player->Failures(), 1) << c.step;
     EXPECT_THAT(out, HasSubstr(std::string("FAIL line 2: ") + c.why + "\n")) << c.step;
   }
+}
+
+TEST_F(PlayerTest, SetTakesTheDocumentedValuesOfSeveralWords) {
+  std::string out = Play(U8(u8"set item 501 \"灵石\" 2 3 stack=10 icon=3001\n"
+                            "set bag 0 501 3 0x100000001\n"
+                            "set object 0x100000001 4 type=501\n"
+                            "set icon 3001\n"
+                            "set skill 1001 3\n"));
+  EXPECT_EQ(player->Failures(), 0) << out;
+  ASSERT_NE(host.m_pDataCenter, nullptr);
+  EXPECT_STREQ(host.m_pDataCenter->GetItemDef(501)->name, "灵石");
+  EXPECT_EQ(host.m_pDataCenter->GetItemDef(501)->maxStack, 10);
+  EXPECT_NE(host.m_objects.GetObjectTable()->Find(1, 1), nullptr);
 }
 
 TEST(ScenarioTest, SplitsWordsQuotesAndComments) {
@@ -217,6 +243,9 @@ TEST(ScenarioTest, SplitsWordsQuotesAndComments) {
   EXPECT_TRUE(steps[0].args[1].quoted);
   EXPECT_EQ(steps[0].RestFrom(0), "50/0 \"a \\\"b\\\" \\\\ #c\"");
   EXPECT_EQ(steps[1].args[0].text, "RETURN");
+  steps.clear();
+  ASSERT_TRUE(ParseScenario("client write a.txt \"1\\n2\"\n", &steps, &error));
+  EXPECT_EQ(steps[0].args[2].text, "1\n2") << "\\n is a line end";
   EXPECT_FALSE(ParseScenario("show 1\ntype 50 \"open\n", &steps, &error));
   EXPECT_EQ(error, "line 2: unterminated quote");
 }

@@ -52,8 +52,9 @@ class RegistryTest : public ::testing::Test {
 TEST_F(RegistryTest, DeliversToEveryListenerOfTheIdInRegistrationOrder) {
   Listener *a = Make("a"), *b = Make("b"), *c = Make("c");
   int player = 0;
+  registry.SetDefaultSource(&player);
   registry.RegisterUpdateListener(b, 0x4043, 3, nullptr, "b");
-  registry.RegisterUpdateListener(a, 0x4043, 7, &player, "a");  // kind and source do not filter
+  registry.RegisterUpdateListener(a, 0x4043, 7, nullptr, "a");
   registry.RegisterUpdateListener(c, 0x4044, 3, nullptr, "c");
   registry.RegisterActionListener(c, 0x102A, 3, &player, "c");
   registry.RegisterNotifyListener(a, 2, "a");
@@ -104,6 +105,47 @@ TEST_F(RegistryTest, PacketsGoToTheirChannelAndSubChannel) {
   EXPECT_EQ(hub.RemovePacketListener(sub12, 5, 0), 0) << "removed with the arguments it was added with";
   EXPECT_EQ(hub.RemovePacketListener(sub12, 5, 12), 1);
   EXPECT_EQ(hub.CountListeners(), 2);
+}
+
+TEST_F(RegistryTest, ASourceOrAKindNarrowsWhoHearsAMessage) {
+  Listener *any = Make("any"), *mine = Make("mine"), *bag = Make("bag");
+  int player = 0, container = 0;
+  registry.SetDefaultSource(&player);
+  registry.RegisterUpdateListener(any, 1, 3, nullptr, "any");
+  registry.RegisterUpdateListener(mine, 1, 3, &player, "mine");
+  registry.RegisterUpdateListener(bag, 1, 7, &container, "bag");
+  registry.RegisterActionListener(mine, 2, 3, &player, "mine");
+  EXPECT_EQ(registry.DeliverUpdate(1, Bytes("d")), 2) << "the default source is not the bag";
+  EXPECT_EQ(registry.DeliverUpdate(1, Bytes("c"), {&container}), 2);
+  EXPECT_EQ(registry.DeliverUpdate(1, Bytes("k"), {&container, 7}), 1) << "kind 7: the bag listener only";
+  EXPECT_EQ(registry.DeliverUpdate(1, Bytes("k"), {&player, 7}), 0);
+  EXPECT_EQ(registry.DeliverAction(2, Bytes("a"), {&container}), 0);
+  EXPECT_EQ(registry.DeliverAction(2, Bytes("a")), 1);
+  EXPECT_THAT(calls, ElementsAre("any update 1 d", "mine update 1 d", "any update 1 c", "bag update 1 c",
+                                 "bag update 1 k", "mine action 2 from source a"));
+}
+
+TEST_F(RegistryTest, AnUpdateCarriesTheKindAndSourceItCameWith) {
+  struct : IUpdateListener {
+    std::vector<std::pair<int, const void*>> seen;
+    void OnUpdate(IUpdateEvent* e) override { seen.push_back({e->GetKind(), e->GetSource()}); }
+  } l;
+  int player = 0, container = 0;
+  registry.SetDefaultSource(&player);
+  registry.RegisterUpdateListener(&l, 1, 7, nullptr, "l");
+  registry.DeliverUpdate(1, {});
+  registry.DeliverUpdate(1, {}, {&container, 7});
+  EXPECT_THAT(l.seen, ElementsAre(std::make_pair(7, static_cast<const void*>(&player)),
+                                  std::make_pair(7, static_cast<const void*>(&container))));
+}
+
+TEST_F(RegistryTest, APacketForASubChannelReachesItWhateverItsFirstBytes) {
+  Listener *all = Make("all"), *sub12 = Make("sub12"), *sub13 = Make("sub13");
+  hub.AddPacketListener(all, 5, 0);
+  hub.AddPacketListener(sub12, 5, 12);
+  hub.AddPacketListener(sub13, 5, 13);
+  EXPECT_EQ(hub.DeliverPacket(5, {13, 0}, 12), 2);
+  EXPECT_THAT(calls, ElementsAre("all packet 13 " + std::string("\x0d\0", 2), "sub12 packet 13 " + std::string("\x0d\0", 2)));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The host's recorders and seams: what the module hands the host comes out as records.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 
 #include "platform/easel/Easel.h"
@@ -73,7 +76,7 @@ TEST_F(HostTest, SystemMessageReadsNoFurtherThanItsSizeAndStopsAtZero) {
   host.m_trace.Clear();
   const char move[4] = {2, 0, 0, 0};
   host.m_pGameData->PostMsg(0x402C, move, 4);
-  EXPECT_THAT(Lines(), IsEmpty()) << "only 0x403E is a system message";
+  EXPECT_THAT(Lines(), ElementsAre("gamemsg 16428 02000000")) << "only 0x403E is a system message";
   ASSERT_EQ(host.m_gameData.m_posted.size(), 1u);
   EXPECT_EQ(host.m_gameData.m_posted[0].msg, 0x402C);
   EXPECT_EQ(host.m_gameData.m_posted[0].bytes, std::vector<u8>({2, 0, 0, 0}));
@@ -98,7 +101,24 @@ TEST_F(HostTest, ServicesRecordWhatThePlayerWouldSeeAndHear) {
   host.m_pLogger->AddLine("[Vaskel]: Create Vaskel end.\r\n", 0xFF0000, 9, 0, 1, 1);
   EXPECT_EQ(host.GetSoundService()->PlayMovie("Data\\MultiMedia\\MOVIE\\LOGO.MP4"), 0) << "no movies by default";
   EXPECT_THAT(Lines(), ElementsAre("script npc.talk(3)", "sound 565", "msgbox 正在保存人物数据", "sysmsg 公告",
-                                   "log [Vaskel]: Create Vaskel end."));
+                                   "channel 3 公告", "log [Vaskel]: Create Vaskel end."));
+}
+
+TEST_F(HostTest, AutoPlayIsSetByStateAndItsStopRecorded) {
+  IPacketHub* hub = host.GetPacketHub();
+  EXPECT_EQ(hub->IsAutoPlayOn(), 0) << "off at start";
+  std::string error;
+  ASSERT_TRUE(host.SetState("autoplay", "2", &error)) << error;
+  EXPECT_EQ(hub->IsAutoPlayOn(), 1);
+  EXPECT_EQ(hub->GetAutoPlayMode(), 2);
+  hub->StopAutoPlay();
+  hub->StopAutoPlay();  // nothing runs: nothing to record
+  EXPECT_EQ(hub->IsAutoPlayOn(), 0);
+  ASSERT_TRUE(host.SetState("autoplay", "0", &error)) << error;
+  ASSERT_TRUE(host.SetState("autoplay", "off", &error)) << error;
+  hub->StopAutoPlay();
+  EXPECT_FALSE(host.SetState("autoplay", "-1", &error));
+  EXPECT_THAT(Lines(), ElementsAre("autoplay stop 2"));
 }
 
 TEST_F(HostTest, Win32SeamsBecomeRecords) {
@@ -191,3 +211,28 @@ TEST_F(HostTest, SetKeysChangeTheGameState) {
 }
 
 }  // namespace
+
+// The clock moves only once the module's threads are blocked, and hands back only once
+// those it woke are blocked again: a worker's sleep spans the same virtual time on
+// every run, however late the thread got to it.
+TEST_F(HostTest, TheClockSettlesWorkerThreadsBeforeAndAfterItMoves) {
+  struct Worker {
+    std::atomic<int> step{0};
+    static DWORD Run(void* p) {
+      auto* w = static_cast<Worker*>(p);
+      usleep(20000);  // late to its sleep, in real time
+      w->step = 1;
+      Sleep(100);  // on the host's clock
+      w->step = 2;
+      return 0;
+    }
+  } worker;
+  HANDLE thread = CreateThread(nullptr, 0, &Worker::Run, &worker, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  host.m_timers.Advance(99);
+  EXPECT_EQ(worker.step.load(), 1) << "asleep, and not yet woken";
+  host.m_timers.Advance(1);
+  EXPECT_EQ(worker.step.load(), 2) << "woken and done before the clock hands back";
+  EXPECT_EQ(WaitForSingleObject(thread, 1000), WAIT_OBJECT_0);
+  CloseHandle(thread);
+}

@@ -335,8 +335,10 @@ TEST_F(ControlTest, ChatLinesHoldTheirItems) {
   EXPECT_EQ(items->GetLine(0)->GetItem(2), nullptr);
 
   desktop->OnPaint(&canvas);
-  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text two 0,0", "text three 0,12"}))
-      << "the last lines that fit are shown";
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text two 0,0", "text three 0,12", "fill 186,0,200,24",
+                                                     "fill 186,0,200,8", "fill 186,16,200,24", "fill 186,8,200,16"}))
+      << "the last lines that fit are shown, then the scroll bar at the right edge, its thumb at the end";
+  EXPECT_TRUE(chat->GetVScrollBar()->IsVisible());
   chat->Clear();
   EXPECT_EQ(chat->GetLineCount(), 0);
 }

@@ -395,7 +395,7 @@ TEST_F(DesktopTest, PaintDrawsInZOrderAndTheCursorLast) {
 TEST_F(DesktopTest, HoveringAWindowWithATooltipShowsTheSystemTooltip) {
   CToolTipLoader::GetInstance()->AddToolTip(9001, "tip text");
   auto* w = Add(desktop, "w", {0, 0, 50, 50});
-  w->ToolTipSetInfo(9001, nullptr);
+  w->SetToolTipIndex(9001);
   Add(desktop, "plain", {100, 0, 150, 50});
   XToolTip* tip = desktop->GetSysToolTip();
   ASSERT_NE(tip, nullptr);

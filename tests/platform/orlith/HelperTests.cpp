@@ -6,7 +6,9 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
+#include "platform/orlith/XAnimate.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XListBox.h"
 #include "platform/orlith/XScrollBar.h"
 #include "tests/platform/orlith/OrlithFakes.h"
 
@@ -103,7 +105,7 @@ TEST_F(HelperTest, StockPropertiesAreApplied) {
   EXPECT_EQ(w->GetAlign(), ALIGN_RIGHT);
   EXPECT_EQ(w->GetAlpha(), 256) << "alpha is kept in 0..256";
   EXPECT_TRUE(w->IsTopmost());
-  EXPECT_TRUE(w->IsTransparent());
+  EXPECT_TRUE(w->IsTransparent({0, 0}));
   ASSERT_NE(w->GetFont(), nullptr);
   EXPECT_EQ(w->GetFont()->GetHeight(), 16);
   EXPECT_EQ(w->GetFont()->GetTextWidth("ab", 2), 16);
@@ -113,6 +115,56 @@ TEST_F(HelperTest, StockPropertiesAreApplied) {
   EXPECT_TRUE(p->IsVisible());
   EXPECT_TRUE(p->IsEnabled());
   EXPECT_EQ(p->GetFont(), &font) << "without a font property the desktop's font";
+}
+
+// Layout numbers are anything a script holds: sums past the int range stop at its ends.
+TEST_F(HelperTest, ExtremeLayoutRectanglesAreClampedToTheIntRange) {
+  FakeRes panel("XWindow");
+  panel.Ints("rect", {100, 50, 300, 200});
+  panel.Child("XButton", 0).Ints("rect", {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX});
+  panel.Child("XButton", 1).Ints("rect", {INT32_MIN, INT32_MIN, 10, 10});
+  XWindow* w = helper->CreateXWindow(desktop, &panel, 9, nullptr);
+  ASSERT_NE(w, nullptr);
+  RECT far, near;
+  w->FindWindowByID(0)->GetWindowRect(&far);
+  w->FindWindowByID(1)->GetWindowRect(&near);
+  EXPECT_EQ(far.left, INT32_MAX);
+  EXPECT_EQ(far.bottom, INT32_MAX);
+  EXPECT_EQ(near.left, INT32_MIN + 100);
+  EXPECT_EQ(near.right, INT32_MIN + 110);
+  w->MoveWindow(-200, -200);  // the child at the lower end stays there
+  w->FindWindowByID(1)->GetWindowRect(&near);
+  EXPECT_EQ(near.left, INT32_MIN);
+  w->SetWindowPos({INT32_MIN, 0, 0, 10});
+  EXPECT_EQ(w->GetWidth(), INT32_MAX);
+}
+
+// What a scenario reads back from a control: its shown text, its picture and its tick.
+TEST_F(HelperTest, ControlsAnswerWhatTheyShow) {
+  files.files["anim\\spin.tga"] = MakeTga(8, 2);
+  FakeRes panel("XWindow");
+  panel.Ints("rect", {0, 0, 200, 200});
+  panel.Child("XAnimate", 0).Text("file", "Anim\\Spin.tga").Int("delay", 50);
+  panel.Child("XButton", 1).Text("upimage", "Btn\\Up.tga").Text("text", "OK");
+  panel.Child("XCheckBox", 2).Int("checked", 1);
+  panel.Child("XListBox", 3).Ints("rect", {0, 100, 100, 60}).Int("itemheight", 20);
+  panel.Child("XStaticBitmap", 4).Text("image", "Login\\LoginBak.tga");
+  XWindow* w = helper->CreateXWindow(desktop, &panel, 9, nullptr);
+  ASSERT_NE(w, nullptr);
+  auto* anim = static_cast<XAnimate*>(w->FindWindowByID(0));
+  EXPECT_EQ(anim->GetFrameCount(), 4) << "square frames when no count is given";
+  EXPECT_EQ(anim->GetImagePath(), "Anim\\Spin.tga");
+  EXPECT_EQ(w->FindWindowByID(1)->GetImagePath(), "Btn\\Up.tga");
+  EXPECT_EQ(w->FindWindowByID(1)->GetShownText(), "OK");
+  EXPECT_TRUE(w->FindWindowByID(2)->IsChecked());
+  EXPECT_FALSE(w->FindWindowByID(1)->IsChecked());
+  EXPECT_EQ(w->FindWindowByID(4)->GetImagePath(), "Login\\LoginBak.tga");
+  EXPECT_EQ(w->GetImagePath(), "");
+  auto* list = static_cast<XListBox*>(w->FindWindowByID(3));
+  list->AddString("a");
+  list->AddString("b");
+  EXPECT_EQ(list->GetShownText(), "a\nb");
+  EXPECT_EQ(list->GetVisibleRows(), 3) << "rows of the layout's item height";
 }
 
 TEST_F(HelperTest, ControlPropertiesOfTheStockControls) {
@@ -185,7 +237,7 @@ TEST_F(HelperTest, ImagesAreCachedByNameAndCounted) {
 
   FakeBitmap stranger(1, 1);
   loader->FreeImage(&stranger);
-  loader->FreeImage(nullptr);
+  loader->FreeImage(static_cast<IBitmap*>(nullptr));
   EXPECT_EQ(loader->GetRefCount(a), 3) << "freeing what it did not hand out changes nothing";
   loader->FreeImage(a);
   loader->FreeImage(a);

@@ -75,9 +75,9 @@ class FakeRes : public IResObject {
   int GetPropertyBinary(const char* name, void* out, int limit) override {
     const Prop* p = Find(name);
     if (!p || p->isText) return 0;
-    int size = int(p->ints.size() * 4);
-    memcpy(out, p->ints.data(), size_t(std::min(size, limit)));
-    return size;
+    int count = int(p->ints.size());
+    if (out && limit > 0) memcpy(out, p->ints.data(), size_t(std::min(count, limit)) * 4);
+    return count;
   }
 
  private:

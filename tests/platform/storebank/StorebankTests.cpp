@@ -1,7 +1,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/storebank/HostPath.h"
 #include "platform/storebank/Storebank.h"
@@ -46,7 +48,7 @@ class StorebankTest : public ::testing::Test {
 };
 
 TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   EXPECT_EQ(Content(fs, "Data\\Pic\\Login\\LoginBak.tga"), "picture");
   EXPECT_EQ(Content(fs, "DATA\\pic\\login\\loginbak.TGA"), "picture");
@@ -60,9 +62,9 @@ TEST_F(StorebankTest, NamesUseBackslashesAndMatchWithoutCase) {
 }
 
 TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
-  const std::string absolute = dir.path + "/secret.txt";
+  const std::string absolute = dir.Path() + "/secret.txt";
   for (const char* name : std::initializer_list<const char*>{"..\\secret.txt", "Data\\..\\..\\secret.txt", "Data\\..\\Data\\scp\\Window.res",
                            absolute.c_str(), "\\etc\\passwd", "C:\\secret.txt", "", nullptr}) {
     EXPECT_EQ(fs->OpenFile(name), nullptr) << (name ? name : "(null)");
@@ -72,7 +74,7 @@ TEST_F(StorebankTest, NamesThatWouldLeaveTheRootAreRefused) {
 }
 
 TEST_F(StorebankTest, FilesReadSeekAndWrite) {
-  IFileSystem* fs = Make(dir.path + "/client");
+  IFileSystem* fs = Make(dir.Path() + "/client");
   ASSERT_NE(fs, nullptr);
   IFile* f = fs->OpenFile("data\\pic\\login\\loginbak.tga");
   ASSERT_NE(f, nullptr);
@@ -92,25 +94,70 @@ TEST_F(StorebankTest, FilesReadSeekAndWrite) {
   EXPECT_EQ(f->Write("new", 3), 3u);
   EXPECT_EQ(f->GetSize(), 3u);
   f->Release();
-  EXPECT_EQ(ReadWholeFile(dir.path + "/client/Data/Pic/Login/LoginBak.tga"), "new");
+  EXPECT_EQ(ReadWholeFile(dir.Path() + "/client/Data/Pic/Login/LoginBak.tga"), "new");
   fs->Release();
 }
 
 TEST_F(StorebankTest, RootsAreFoundAgainstTheCurrentDirectoryOrRefused) {
   {
-    ScopedCurrentDir cwd(dir.path);
+    ScopedCurrentDir cwd(dir.Path());
     IFileSystem* fs = Make("CLIENT\\data\\pic");
     ASSERT_NE(fs, nullptr) << "a relative root, matched without case";
     EXPECT_EQ(Content(fs, "Login\\LoginBak.tga"), "picture");
     fs->Release();
   }
   IFileSystem* out = reinterpret_cast<IFileSystem*>(0x1);
-  EXPECT_EQ(create(1, (dir.path + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(create(1, (dir.Path() + "/nowhere").c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(out, reinterpret_cast<IFileSystem*>(0x1)) << "out is left alone";
-  EXPECT_EQ(Make(dir.path + "/secret.txt"), nullptr) << "a file is no root";
-  EXPECT_EQ(Make(dir.path + "/client", 1), nullptr) << "packs are not supported";
-  EXPECT_EQ(create(2, dir.path.c_str(), 0, nullptr, &out, 0), 0);
+  EXPECT_EQ(Make(dir.Path() + "/secret.txt"), nullptr) << "a file is no root";
+  EXPECT_EQ(Make(dir.Path() + "/client", 1), nullptr) << "a folder is no pack";
+  EXPECT_EQ(create(2, dir.Path().c_str(), 0, nullptr, &out, 0), 0);
   EXPECT_EQ(create(1, nullptr, 0, nullptr, &out, 0), 0);
+}
+
+// A ".fsp" pack: "FSP1", a count, 72-byte entries (name, offset, size), the bytes.
+static std::string Pack(const std::vector<std::pair<std::string, std::string>>& files, uint32_t sizeExtra = 0) {
+  std::string index, data;
+  for (const auto& [name, bytes] : files) {
+    char entry[72] = {};
+    memcpy(entry, name.c_str(), name.size());
+    uint32_t offset = 8 + 72 * uint32_t(files.size()) + uint32_t(data.size());
+    uint32_t size = uint32_t(bytes.size()) + sizeExtra;
+    memcpy(entry + 64, &offset, 4);
+    memcpy(entry + 68, &size, 4);
+    index.append(entry, 72);
+    data += bytes;
+  }
+  uint32_t count = uint32_t(files.size());
+  return "FSP1" + std::string(reinterpret_cast<const char*>(&count), 4) + index + data;
+}
+
+TEST_F(StorebankTest, PacksHoldReadOnlyFilesAndRefuseIndexesPastTheirEnd) {
+  dir.Write("seq.fsp", Pack({{"0000.jpg", "first"}, {"Sub\\0001.JPG", "second frame"}}));
+  IFileSystem* fs = Make(dir.Path() + "/seq.fsp", 1);
+  ASSERT_NE(fs, nullptr);
+  EXPECT_EQ(Content(fs, "0000.JPG"), "first");
+  EXPECT_EQ(Content(fs, "sub/0001.jpg"), "second frame");
+  EXPECT_EQ(Content(fs, "0002.jpg"), "(none)");
+  IFile* f = fs->OpenFile("Sub\\0001.jpg");
+  EXPECT_FALSE(f->Open("wb"));
+  ASSERT_TRUE(f->Open("rb"));
+  EXPECT_TRUE(f->Seek(7, 0));
+  char rest[16] = {};
+  EXPECT_EQ(f->Read(rest, sizeof rest), 5u) << "reads stop at the file's end inside the pack";
+  EXPECT_STREQ(rest, "frame");
+  EXPECT_FALSE(f->Seek(13, 0));
+  f->Release();
+  fs->Release();
+  const std::string bad[] = {
+      Pack({{"a", "12345"}}, 1),                   // a size past the end of the pack
+      "FSP1" + std::string("\x02\0\0\0", 4),  // an index the file does not hold
+      "FSP2" + std::string(4, '\0'),             // another magic
+  };
+  for (const std::string& bytes : bad) {
+    dir.Write("bad.fsp", bytes);
+    EXPECT_EQ(Make(dir.Path() + "/bad.fsp", 1), nullptr);
+  }
 }
 
 TEST(HostPath, CaseIsFoldedOnlyOutsideGbkCharacters) {

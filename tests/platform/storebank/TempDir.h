@@ -1,5 +1,5 @@
-// A temporary folder for one test, removed with everything in it; and a way to
-// run a block with another current directory.
+// A temporary folder for one test, and a way to run a block with another current
+// directory.
 #pragma once
 
 #include <unistd.h>
@@ -10,23 +10,9 @@
 #include <fstream>
 #include <string>
 
-struct TempDir {
-  TempDir() {
-    char pattern[] = "/tmp/vaskel-test-XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
+#include "tests/support/TempFolder.h"
 
-  // Writes a file (making its folders), relative to the folder; returns its path.
-  std::string Write(const std::string& relative, const std::string& content) const {
-    std::filesystem::path file = std::filesystem::path(path) / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-    return file.string();
-  }
-
-  std::string path;
-};
+using TempDir = CTempFolder;
 
 struct ScopedCurrentDir {
   explicit ScopedCurrentDir(const std::string& dir) {

@@ -51,7 +51,7 @@ TEST_F(ProfileTest, ReadsValuesByWindowsRules) {
       {"option", "quoted", "", 64, " both ", 6},            // single quotes stripped, inner blanks kept
       {"option", "half", "", 64, "\"open", 5},              // an unpaired quote stays
       {"option", "empty", "d", 64, "", 0},                  // present but empty: not the default
-      {"option", "novalue", "d", 64, "", 0},                // a line without '=' is a key
+      {"option", "novalue", "d", 64, "d", 1},               // a line without '=' is no key
       {"option", "; comment", "d", 64, "d", 1},             // comments are not keys
       {"option", "missing", "dflt  ", 64, "dflt", 4},       // default without trailing blanks
       {"nosuch", "world", nullptr, 64, "", 0},              // null default reads as empty
@@ -86,8 +86,8 @@ TEST_F(ProfileTest, ListsSectionsAndKeysDoubleZeroTerminated) {
   EXPECT_EQ(std::string(out, n + 1), std::string("Left\0Width\0Name\0Big\0\0", 21));
 
   n = GetPrivateProfileStringA("option", nullptr, "d", out, sizeof out, m_file.c_str());
-  EXPECT_EQ(std::string(out, n + 1), std::string("WORLD\0FindUrl\0quoted\0half\0empty\0novalue\0\0", 41))
-      << "the comment line is not listed";
+  EXPECT_EQ(std::string(out, n + 1), std::string("WORLD\0FindUrl\0quoted\0half\0empty\0\0", 33))
+      << "neither the comment line nor the line without '=' is listed";
 
   // A list that does not fit is cut, still double-zero terminated, and answers size-2.
   memset(out, 'x', sizeof out);
@@ -237,3 +237,127 @@ TEST(ProfileWrite, GbkNamesFoldOnlyTheirAsciiLetters) {
   GetPrivateProfileStringA("s", "\x81\x61", "", value, sizeof value, file.c_str());
   EXPECT_STREQ(value, "lower");
 }
+
+namespace {
+
+// "\xB5\x5D" is one GBK character whose second byte is ']'.
+const std::string kGbkName = "\xB5\x5D\xC3\xFB";
+
+TEST(ProfileLines, ReferenceRows) {
+  struct Case {
+    const char* label;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string want;
+  } cases[] = {
+      {"lines ended by a bare CR", "[S]\ra=1\rb=2\r", "S", "b", "2"},
+      {"CR, LF and CR LF mixed", "[S]\r\na=1\rb=2\nc=3", "S", "c", "3"},
+      {"a line with an empty key name", "[S]\n=empty\n", "S", "", "empty"},
+      {"a line without '=' is no key", "[S]\nnovalue\n", "S", "novalue", "d"},
+      {"a GBK section name holding 0x5D", "[" + kGbkName + "]\nk=v\n", kGbkName.c_str(), "k", "v"},
+      {"text after the closing bracket", "[" + kGbkName + "] ; who\nk=w\n", kGbkName.c_str(), "k", "w"},
+  };
+  TempDir dir;
+  std::string file = dir / "ref.ini";
+  for (const Case& c : cases) {
+    WriteBytes(file, c.file);
+    char out[32];
+    GetPrivateProfileStringA(c.section, c.key, "d", out, sizeof out, file.c_str());
+    EXPECT_EQ(std::string(out), c.want) << c.label;
+  }
+}
+
+TEST(ProfileLines, ReferenceListRows) {
+  struct Case {
+    const char* label;
+    std::string file;
+    const char* section;  // null: the section names
+    std::string want;     // with both zeros
+  } cases[] = {
+      {"keys of a CR-only file", "[S]\ra=1\rb=2\r", "S", std::string("a\0b\0\0", 5)},
+      {"no phantom key from a trailing zero byte", std::string("[S]\na=1\n\0", 9), "S", std::string("a\0\0", 3)},
+      {"an empty key name is not listed", "[S]\n=x\nb=1\n", "S", std::string("b\0\0", 3)},
+      {"GBK section names whole", "[" + kGbkName + "]\n[T]\n", nullptr, kGbkName + std::string("\0T\0\0", 4)},
+  };
+  TempDir dir;
+  std::string file = dir / "ref.ini";
+  for (const Case& c : cases) {
+    WriteBytes(file, c.file);
+    char out[32];
+    DWORD n = GetPrivateProfileStringA(c.section, nullptr, "d", out, sizeof out, file.c_str());
+    EXPECT_EQ(std::string(out, n + 1), c.want) << c.label;
+  }
+}
+
+TEST(ProfileWrite, GbkSectionIsFoundAgainAndNotDuplicated) {
+  TempDir dir;
+  std::string file = dir / "GameSetting.ini";
+  WriteBytes(file, "[A]\r\nx=1\r\n");
+  EXPECT_TRUE(WritePrivateProfileStringA(kGbkName.c_str(), "k", "1", file.c_str()));
+  EXPECT_TRUE(WritePrivateProfileStringA(kGbkName.c_str(), "k", "2", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[A]\r\nx=1\r\n[" + kGbkName + "]\r\nk=2\r\n")
+      << "one section, replaced in place, and no blank line put before it";
+}
+
+TEST(ProfileWrite, FailuresSetTheLastError) {
+  TempDir dir;
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", (dir / "no/such/dir.ini").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", (dir / "a.ini").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_TRUE(WritePrivateProfileStringA(nullptr, nullptr, nullptr, (dir / "a.ini").c_str())) << "a flush";
+}
+
+TEST(ProfileStruct, MissingFileAndOversizedStructs) {
+  TempDir dir;
+  std::string file = dir / "helper.ini";
+  BYTE out[4];
+  SetLastError(0);
+  EXPECT_FALSE(GetPrivateProfileStructA("S", "k", out, sizeof out, file.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_BAD_LENGTH) << "a missing file";
+
+  // The hex text of a struct this long would have a length of 0 in 32 bits.
+  WriteBytes(file, "[S]\nempty=\n");
+  const UINT huge = 0x7FFFFFFF;
+  SetLastError(0);
+  EXPECT_FALSE(GetPrivateProfileStructA("S", "empty", out, huge, file.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStructA("S", "k", out, huge, file.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(ReadBytes(file), "[S]\nempty=\n");
+}
+
+TEST(ProfileSection, ListsKeyLinesAndSectionNames) {
+  TempDir dir;
+  std::string file = dir / "s.ini";
+  WriteBytes(file, "[A]\n x = 1 \n; note\nnovalue\ny=\"q\"\n[B]\n[C]\nz=3\n");
+  char out[64];
+  DWORD n = GetPrivateProfileSectionA("a", out, sizeof out, file.c_str());
+  EXPECT_EQ(std::string(out, n + 1), std::string("x=1\0y=\"q\"\0\0", 11)) << "names and values trimmed, quotes kept";
+  EXPECT_EQ(n, 10u);
+
+  n = GetPrivateProfileSectionA("B", out, sizeof out, file.c_str());
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+
+  n = GetPrivateProfileSectionNamesA(out, sizeof out, file.c_str());
+  EXPECT_EQ(std::string(out, n + 1), std::string("A\0B\0C\0\0", 7));
+
+  memset(out, 'x', sizeof out);
+  n = GetPrivateProfileSectionA("A", out, 6, file.c_str());
+  EXPECT_EQ(n, 4u) << "a list that does not fit answers size-2";
+  EXPECT_EQ(std::string(out, 6), std::string("x=1\0\0\0", 6));
+  n = GetPrivateProfileSectionNamesA(out, 4, file.c_str());
+  EXPECT_EQ(n, 2u);
+  EXPECT_EQ(std::string(out, 4), std::string("A\0\0\0", 4));
+
+  n = GetPrivateProfileSectionNamesA(out, sizeof out, (dir / "none.ini").c_str());
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+}
+
+}  // namespace

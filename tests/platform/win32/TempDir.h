@@ -1,4 +1,4 @@
-// A folder under /tmp for one test, removed with everything in it afterwards.
+// A folder for one test, and its files read and written whole.
 #pragma once
 
 #include <ftw.h>
@@ -8,29 +8,9 @@
 #include <cstdio>
 #include <string>
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/win32-test-XXXXXX";
-    char* made = mkdtemp(pattern);
-    char real[4096];
-    // The real path, so that it compares equal to what getcwd answers.
-    if (made && realpath(made, real)) m_path = real;
-  }
-  ~TempDir() {
-    if (!m_path.empty())
-      nftw(m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-           FTW_DEPTH | FTW_PHYS);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+#include "tests/support/TempFolder.h"
 
-  const std::string& Path() const { return m_path; }
-  std::string operator/(const std::string& rel) const { return m_path + "/" + rel; }
-
- private:
-  std::string m_path;
-};
+using TempDir = CTempFolder;
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   FILE* f = fopen(path.c_str(), "wb");

@@ -8,8 +8,17 @@
 //  10 listen to server message p1 (update, action, notify) and packet channel p2
 //  11 stop listening           12 answer p1 + p2          13 a message box
 //  14 log the game state the host reports
+//  15 never return               16 write p2 * 2 to the int at p1
+//  17 fill the p2 bytes at p1 with 1, 2, 3 …      18 move the cursor to (p1, p2)
+//  19 a system-log line          20 a channel text on channel p1
+//  21 a game message 0x402C      22 child 3 of 50: text "标签", disabled; p1 hides 50
+//  23 crash                      24 listen to update p1 of kind 7 from the game data
+//  25 a tooltip "提示" on 50 (p1 0 hides it)
 // Every window message is logged: "msg MSG W X,Y" for the mouse, "msg MSG W L" else.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdarg>
 #include <cstdio>
@@ -20,6 +29,7 @@
 #include "core/GameHost.h"
 #include "tests/support/NullVaskel.h"
 #include "core/WindowIds.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/orlith/XWindow.h"
 
 namespace {
@@ -59,7 +69,8 @@ class CProbeListener final : public IUpdateListener, public IActionListener, pub
   void OnUpdate(IUpdateEvent* e) override {
     int size = 0;
     const void* data = e->GetData(&size);
-    Log("update %u %s", e->GetMsgId(), Hex(data, size).c_str());
+    Log("update %u %s kind %d%s", e->GetMsgId(), Hex(data, size).c_str(), e->GetKind(),
+        e->GetSource() == g_host->m_pGameData ? " from the game data" : "");
   }
   void OnAction(IAction* msg) override {
     int size = 0;
@@ -132,6 +143,15 @@ class CProbe final : public CNullVaskel {
     for (IWndListener* l : m_listeners[{wndId, eventId}]) l->OnWndEvent(p1, p2, &status);
   }
   void Release() override { delete this; }
+  void EnableShowEvent(int wndId) override { Log("show events on %d", wndId); }
+  void DisableShowEvent(int wndId) override { Log("show events off %d", wndId); }
+  int CloseTopWnd() override { return 7; }
+  int GetTipTexts(int typeId, IGameObject* item, char* text1, char* text2) override {
+    snprintf(text1, 4096, "种类%d", typeId);
+    snprintf(text2, 4096, "%s", item ? "有物品" : "无物品");
+    return 1;
+  }
+  const char* GetItemDescText(IGameObject* item) override { return item ? "物品描述" : nullptr; }
 
  private:
   static XWindow* MakeWindow(int id, RECT rect) {
@@ -154,6 +174,7 @@ class CProbe final : public CNullVaskel {
   std::map<std::pair<int, int>, std::vector<IWndListener*>> m_listeners;
   CProbeTimer m_timer;
   CProbeListener m_listener;
+  XToolTip* m_tip = nullptr;  // a child of 50
   int m_listenId = 0;
   int m_listenChannel = 0;
 };
@@ -214,6 +235,54 @@ int CProbe::SendEvent(int, int eventId, int p1, int p2) {
       break;
     case 12:
       return p1 + p2;
+    case 15:
+      for (;;) pause();
+    case 16:
+      *reinterpret_cast<int*>(intptr_t(p1)) = p2 * 2;
+      break;
+    case 17:
+      for (int i = 0; i < p2; ++i) reinterpret_cast<u8*>(intptr_t(p1))[i] = u8(i + 1);
+      break;
+    case 18:
+      SetCursorPos(p1, p2);
+      break;
+    case 19:
+      if (HMODULE basalt = LoadLibraryA("Basalt.dll")) {
+        typedef void (*SysLogFn)(const char*, ...);
+        if (auto save = reinterpret_cast<SysLogFn>(GetProcAddress(basalt, "SysLogSave"))) save("探针系统日志 %d", p1);
+        FreeLibrary(basalt);
+      }
+      break;
+    case 20:
+      g_host->GetMessageCenter()->ShowChannelText(p1, "", "频道文字");
+      break;
+    case 21: {
+      const char move[4] = {2, 0, 0, 1};
+      g_host->m_pGameData->PostMsg(0x402C, move, 4);
+      break;
+    }
+    case 22: {
+      XWindow* child = m_windows[50]->FindWindowByID(3);
+      child->SetWindowTextA("标签");
+      child->SetEnabled(FALSE);
+      if (p1) ShowWnd(50, 0), m_windows[50]->SetVisible(FALSE);
+      break;
+    }
+    case 23:
+      raise(SIGSEGV);
+      break;
+    case 25:
+      if (!m_tip) {
+        m_tip = new XToolTip();
+        m_windows[50]->AddWindow(m_tip);
+        m_tip->SetParent(m_windows[50]);
+        m_tip->SetText("提示");
+      }
+      m_tip->SetVisible(p1 ? TRUE : FALSE);
+      break;
+    case 24:
+      g_host->m_pMsgRegistry->RegisterUpdateListener(&m_listener, u16(p1), 7, g_host->m_pGameData, "probe-kind");
+      break;
     case 13:
       g_host->m_pVaskel->MessageBox("确定吗?", 1, 2, 0, nullptr, nullptr, 0, 0, 0, nullptr);
       break;

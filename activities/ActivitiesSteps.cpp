@@ -1,0 +1,50 @@
+// The new-player lead's part in the module's start-up, input and shut-down, and its
+// bubble as the manager passes it on.
+#include "activities/PlayerLeadBubbleWnd.h"
+#include "activities/PlayerLeadController.h"
+#include "core/EventWnd.h"
+#include "core/Subsystems.h"
+
+namespace {
+
+// Clicks, keys and shown windows are what complete a lead.
+bool IsLeadInput(u32 msg) {
+  return (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK) || (msg >= WM_KEYDOWN && msg <= 264) ||
+         msg == PZUV_WNDSHOWN;
+}
+
+void Start(IGameHost*) { CPlayerLeadController::GetInstance()->init(); }
+
+// The controller outlives the manager: it must not keep the host calling into it, nor
+// hold on to its windows.
+void StopAfterWindows() { CPlayerLeadController::GetInstance()->UnregisterAll(); }
+
+void OnMessage(u32 msg, u32 wParam, i32 lParam) {
+  if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, lParam);
+}
+
+}  // namespace
+
+extern const SSubsystemSteps g_activitiesSteps = {"activities", Start, nullptr, StopAfterWindows, OnMessage};
+
+CPlayerLeadBubbleWnd* ShowLeadBubble(XWindow* parent, const POINT* offset, const char* text, int side, bool force) {
+  if (!parent) return nullptr;
+  CPlayerLeadBubbleWnd* bubble = nullptr;
+  for (int i = 0; i < parent->GetChildCount(); ++i) {
+    XWindow* child = parent->GetChild(i);
+    if (child && child->GetWindowType() == CPlayerLeadBubbleWnd::kWndType) {
+      bubble = static_cast<CPlayerLeadBubbleWnd*>(child);
+      break;
+    }
+  }
+  if (!force && !CPlayerLeadController::GetInstance()->IsLeadOn()) {
+    if (bubble) bubble->ShowBubble(parent, nullptr, nullptr, side);
+    return nullptr;
+  }
+  if (!bubble) {
+    bubble = new CPlayerLeadBubbleWnd();
+    parent->AddWindow(bubble);
+    bubble->SetParent(parent);
+  }
+  return bubble->ShowBubble(parent, offset, text, side) ? bubble : nullptr;
+}

@@ -1,0 +1,65 @@
+#include "controls/ControlTypes.h"
+
+#include "controls/ActorHeadIcon.h"
+#include "controls/AnimateX.h"
+#include "controls/BorderHtml.h"
+#include "controls/ButtonEx.h"
+#include "controls/EditEx.h"
+#include "controls/EncryptEdit.h"
+#include "controls/HighlightButton.h"
+#include "controls/LayoutProps.h"
+#include "controls/ProcessBarEx.h"
+#include "controls/RimEdit.h"
+#include "controls/ScrollBitmap.h"
+#include "core/Subsystems.h"
+
+namespace {
+
+typedef XWindow* (*ControlMaker)(COrlithHelper*, XWindow*, IResObject*, int, bool*);
+
+template <class C>
+XWindow* Make(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok) {
+  C* c = new C();
+  *ok = c->Create(helper, parent, res, id) != 0;
+  return c;
+}
+
+struct SControlType {
+  const char* name;
+  ControlMaker make;
+};
+
+const SControlType kTypes[] = {
+    // buttons
+    {"ButtonEX", &Make<CButtonEx>},
+    {"XButtonEX", &Make<CButtonEx>},
+    {"optimizebutton", &Make<CButtonEx>},
+    {"HLButton", &Make<CHighlightButton>},
+    // edits
+    {"EditEX", &Make<CEditEx>},
+    {"EncryptEdit", &Make<CEncryptEdit>},
+    {"RimEdit", &Make<CRimEdit>},
+    // pictures, pages and bars
+    {"ProcessBarEX", &Make<CProcessBarEx>},
+    {"XActorHeadIcon", &Make<CActorHeadIcon>},
+    {"optimizestaticbitmap", &Make<COptimizeStaticBitmap>},
+    {"BorderHtml", &Make<CBorderHtml>},
+    {"SCROLLBITMAP", &Make<XScrollBitmap>},
+    // animation packs
+    {"AnimateX", &Make<WndCAnimateX>},
+    {"AnimateXS", &Make<WndCAnimateX>},
+};
+
+}  // namespace
+
+XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok) {
+  bool dummy;
+  if (!ok) ok = &dummy;
+  *ok = false;
+  if (!helper || !res) return nullptr;
+  for (const SControlType& t : kTypes)
+    if (IsLayoutType(res, t.name)) return t.make(helper, parent, res, id, ok);
+  return nullptr;
+}
+
+extern const LayoutControlMaker g_controlsControlMaker = &CreateModuleControl;

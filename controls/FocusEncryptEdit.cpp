@@ -1,0 +1,6 @@
+#include "controls/FocusEncryptEdit.h"
+
+void CFocusEncryptEdit::OnSetFocus() {
+  Fire(m_pFocus, this);
+  CEncryptEdit::OnSetFocus();
+}

@@ -1,0 +1,19 @@
+// Reading the module's own layout properties.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/assetry/Assetry.h"
+#include "platform/easel/Easel.h"
+#include "platform/orlith/OrlithHelper.h"
+
+// A colour property (three integers red, green, blue) as a pixel; false when absent.
+bool ReadLayoutColor(IResObject* res, const char* name, uint16_t* out);
+// An integer property into *out when present; false when absent.
+bool ReadLayoutInt(IResObject* res, const char* name, int32_t* out);
+// The type name of res is name, compared without case.
+bool IsLayoutType(IResObject* res, const char* name);
+
+// The first steps of every control's Create: the parent, the stock properties from
+// res (id, rectangle, images …), then the control joins its parent.
+void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id);

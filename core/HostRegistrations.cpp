@@ -1,0 +1,79 @@
+#include "core/HostRegistrations.h"
+
+#include "core/HostPtr.h"
+
+bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
+                                           const char* tag) {
+  IMsgRegistry* registry = MsgRegistry();
+  if (!registry) return false;
+  registry->RegisterUpdateListener(l, msgId, kind, source, tag);
+  m_entries.push_back({l, -1, [=] { registry->UnregisterUpdateListener(l, msgId, kind, source); }});
+  return true;
+}
+
+bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source,
+                                           const char* tag) {
+  IMsgRegistry* registry = MsgRegistry();
+  if (!registry) return false;
+  registry->RegisterActionListener(l, msgId, kind, source, tag);
+  m_entries.push_back({l, -1, [=] { registry->UnregisterActionListener(l, msgId, kind, source); }});
+  return true;
+}
+
+bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, const char* tag) {
+  IMsgRegistry* registry = MsgRegistry();
+  if (!registry) return false;
+  registry->RegisterNotifyListener(l, msgId, tag);
+  m_entries.push_back({l, -1, [=] { registry->UnregisterNotifyListener(l, msgId); }});
+  return true;
+}
+
+bool CHostRegistrations::AddPacketListener(IPacketListener* l, int channel, int subChannel) {
+  IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
+  if (!hub) return false;
+  hub->AddPacketListener(l, channel, subChannel);
+  m_entries.push_back({l, -1, [=] { hub->RemovePacketListener(l, channel, subChannel); }});
+  return true;
+}
+
+bool CHostRegistrations::SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name) {
+  ITimerService* timers = Timers();
+  if (!timers || !timers->SetTimer(timerId, cb, ms, name)) return false;
+  // Setting a running timer again restarts it: it is still one to kill.
+  if (!HasTimer(cb, timerId)) m_entries.push_back({cb, timerId, [=] { timers->KillTimer(timerId, cb); }});
+  return true;
+}
+
+bool CHostRegistrations::EnableShowEvent(int wndId) {
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return false;
+  vaskel->EnableShowEvent(wndId);
+  m_entries.push_back({vaskel, -1, [=] { vaskel->DisableShowEvent(wndId); }});
+  return true;
+}
+
+void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {
+  for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+    if (it->who == cb && it->timerId == timerId) {
+      std::function<void()> undo = std::move(it->undo);
+      m_entries.erase(it);
+      undo();
+      return;
+    }
+  }
+}
+
+bool CHostRegistrations::HasTimer(ITimerCallback* cb, int timerId) const {
+  for (const Entry& e : m_entries)
+    if (e.who == cb && e.timerId == timerId) return true;
+  return false;
+}
+
+void CHostRegistrations::ReleaseAll() {
+  // An undo may call back into the owner, which may register or release again.
+  while (!m_entries.empty()) {
+    std::function<void()> undo = std::move(m_entries.back().undo);
+    m_entries.pop_back();
+    undo();
+  }
+}

@@ -1,0 +1,40 @@
+// What a window or a store registers with the host (server message listeners, packet
+// listeners, timers, show events), each undone once: by hand, or all together, last
+// first, when the holder goes. Each is undone with the service it was made with.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/GameHost.h"
+
+class CHostRegistrations {
+ public:
+  CHostRegistrations() = default;
+  CHostRegistrations(const CHostRegistrations&) = delete;
+  CHostRegistrations& operator=(const CHostRegistrations&) = delete;
+  ~CHostRegistrations() { ReleaseAll(); }
+
+  // Each answers whether the host took the registration; without the service, false.
+  bool AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag);
+  bool AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag);
+  bool AddNotifyListener(INotifyListener* l, u16 msgId, const char* tag);
+  bool AddPacketListener(IPacketListener* l, int channel, int subChannel);
+  bool SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name);
+  bool EnableShowEvent(int wndId);
+
+  // Undoes one timer now; a timer not set is left alone.
+  void KillTimer(ITimerCallback* cb, int timerId);
+  bool HasTimer(ITimerCallback* cb, int timerId) const;
+
+  void ReleaseAll();
+  bool IsEmpty() const { return m_entries.empty(); }
+
+ private:
+  struct Entry {
+    const void* who;
+    int timerId;  // -1 for all that are not timers
+    std::function<void()> undo;
+  };
+  std::vector<Entry> m_entries;
+};

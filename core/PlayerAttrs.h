@@ -1,0 +1,13 @@
+// The player attribute ids of IGameData::GetAttr that the module reads.
+#pragma once
+
+enum : int {
+  ATTR_LEVEL = 4,  // the level minus one
+  ATTR_OCCUPATION = 6,  // 1..5
+  ATTR_ADVANCE = 60,
+  ATTR_MONEY = 1003,
+  ATTR_EXP = 1005,
+  ATTR_SET_CONTAINER = 1070,
+  ATTR_EQUIP_LOCK = 1083,  // low byte: the lock flags
+  ATTR_OFFICIAL = 1097,
+};

@@ -1,0 +1,39 @@
+#include "core/Subsystems.h"
+
+#include "platform/orlith/OrlithHelper.h"
+
+// Each subsystem's steps, defined in <folder>/<Folder>Steps.cpp.
+extern const SSubsystemSteps g_hudSteps;
+extern const SSubsystemSteps g_itemdescSteps;
+extern const SSubsystemSteps g_activitiesSteps;
+extern const SSubsystemSteps g_helperSteps;
+
+// The settings come first: the lead and the windows read them. The lead keeps its
+// registrations until the windows it points into have gone.
+static const SSubsystemSteps* const kSteps[] = {
+    &g_hudSteps,
+    &g_itemdescSteps,
+    &g_activitiesSteps,
+    &g_helperSteps,
+};
+
+const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {
+  *count = sizeof kSteps / sizeof kSteps[0];
+  return kSteps;
+}
+
+// Each subsystem's maker of its own controls, defined beside its control table.
+extern const LayoutControlMaker g_controlsControlMaker;
+
+static const LayoutControlMaker* const kControlMakers[] = {
+    &g_controlsControlMaker,
+};
+
+XWindow* CreateLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
+  if (!helper || !parent || !res) return nullptr;
+  for (const LayoutControlMaker* make : kControlMakers) {
+    bool ok = false;
+    if (XWindow* control = (*make)(helper, parent, res, id, &ok)) return ok ? control : nullptr;
+  }
+  return helper->CreateXWindow(parent, res, id, nullptr);
+}

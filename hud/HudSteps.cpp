@@ -1,0 +1,25 @@
+// The settings store's part in the module's start-up and shut-down.
+#include "core/Subsystems.h"
+#include "hud/UserSetting.h"
+
+namespace {
+
+constexpr int kDisplayOption = 1016;
+// Only settings that were read are written back.
+bool g_loaded = false;
+
+void Start(IGameHost* host) {
+  CUserSetting::GetInstance()->LoadGlobal();
+  g_loaded = true;
+  if (host->m_pOptions) host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
+}
+
+void Stop() {
+  if (!g_loaded) return;
+  CUserSetting::GetInstance()->SaveGlobal();
+  g_loaded = false;
+}
+
+}  // namespace
+
+extern const SSubsystemSteps g_hudSteps = {"hud", Start, Stop, nullptr, nullptr};

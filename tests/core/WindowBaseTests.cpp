@@ -1,0 +1,180 @@
+// What the window bases do for every window: a layout whose child is wrong fails the
+// window with one line naming it, and the factory's rows agree with the id list.
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/EventWnd.h"
+#include "core/HostRegistrations.h"
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string text = status == 0 ? name : type.name();
+  free(name);
+  return text;
+}
+
+class WindowBaseTest : public ModuleTest {
+ protected:
+  // Replaces the first `from` of the work folder's Window.res with `to`.
+  void EditLayout(const std::string& from, const std::string& to) {
+    std::ifstream in(WorkPath("Data/scp/Window.res"), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteWorkFile("Data/scp/Window.res", text);
+  }
+};
+
+struct SBrokenLayout {
+  int wndId;
+  const char* from;
+  const char* to;
+  const char* line;  // the one line that names the fault
+};
+
+const SBrokenLayout kBroken[] = {
+    {10, "XCheckBox 5 \"NoMore\"", "XButton 5 \"NoMore\"", "[Vaskel]: window 10: child 5 is not a XCheckBox"},
+    {10, "XChat 0 \"Text\"", "XEdit 0 \"Text\"", "[Vaskel]: window 10: child 0 is not a XChat"},
+    {20, "XEdit 3 \"Input\"", "XButton 3 \"Input\"", "[Vaskel]: window 20: child 3 is not a XEdit"},
+    {75, "FilterDuplicate = 1\n", "FilterDuplicate = 1\n  XNoSuchControl 0 \"Odd\" {\n  }\n",
+     "[Vaskel]: window 75: child 0 could not be made"},
+    {1000012, "XButton 2 \"Ok\"", "XWindow 2 \"Ok\"", "[Vaskel]: window 1000012: child 2 is not a XButton"},
+    {137, "ProcessBarEX 1 \"Bar\"", "XStaticBitmap 1 \"Bar\"", "[Vaskel]: window 137: child 1 is not a CProcessBarEx"},
+    {138, "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  ProcessBarEX",
+     "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  XWindow",
+     "[Vaskel]: window 138: child 1 is not a CProcessBarEx"},
+};
+
+}  // namespace
+
+TEST_F(WindowBaseTest, AWrongChildFailsTheWindowWithOneLineNamingIt) {
+  for (const SBrokenLayout& row : kBroken) {
+    SCOPED_TRACE(row.line);
+    EditLayout(row.from, row.to);
+    ASSERT_EQ(Start(), 1);
+    m_host->m_trace.Clear();
+    EXPECT_EQ(m_vaskel->CreateWnd(row.wndId), nullptr);
+    const WndIdInfo* info = FindWndIdInfo(row.wndId);
+    std::vector<std::string> expected{row.line, "[Vaskel]: window " + std::to_string(row.wndId) + " (" +
+                                                    info->className + ") could not be created"};
+    EXPECT_EQ(Records("log"), expected);
+    // Nothing half made is left for the next request to find.
+    EXPECT_EQ(m_vaskel->IsWndVisible(row.wndId), 0);
+    EXPECT_EQ(m_vaskel->CreateWnd(row.wndId), nullptr);
+    Stop();
+    // The next row starts from the shipped layouts again.
+    ModuleTest::TearDown();
+    ModuleTest::SetUp();
+  }
+}
+
+TEST_F(WindowBaseTest, TheShippedLayoutsMakeEveryBuiltWindowWithoutAWord) {
+  ASSERT_EQ(Start(), 1);
+  m_host->m_trace.Clear();
+  for (int id : {10, 20, 75, 76, 137, 138, 1000012}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
+  EXPECT_EQ(Records("log"), std::vector<std::string>{});
+}
+
+TEST(WndFactory, EveryRowAgreesWithTheIdList) {
+  size_t count = 0;
+  const WndClassTable* const* tables = GetWndClassTables(&count);
+  size_t rows = 0;
+  for (size_t t = 0; t < count; ++t) {
+    for (size_t i = 0; i < tables[t]->count; ++i, ++rows) {
+      const WndClassRow& row = tables[t]->rows[i];
+      const WndIdInfo* info = FindWndIdInfo(row.id);
+      ASSERT_NE(info, nullptr) << "window " << row.id << " is not in the id list";
+      EXPECT_EQ(Demangled(*row.type), info->className) << "window " << row.id;
+      EXPECT_EQ(FindWndMaker(row.id), row.make) << "window " << row.id << " has two rows";
+    }
+  }
+  EXPECT_GE(rows, 5u);
+}
+
+namespace {
+
+struct SListener : IUpdateListener, IActionListener, IPacketListener, ITimerCallback {
+  int updates = 0;
+  void OnUpdate(IUpdateEvent*) override { ++updates; }
+  void OnAction(IAction*) override {}
+  int OnPacket(const u16*, int) override { return 0; }
+  void OnTimer(int) override {}
+};
+
+// A window that keeps the show notices it gets.
+class CNoticeWnd : public CEventGeneralWnd {
+ public:
+  explicit CNoticeWnd(std::vector<int>* notices) : m_pNotices(notices) {}
+  int OnEvent(int eventId, int p1, int) override {
+    if (eventId == EVENT_SHOW_NOTICE) m_pNotices->push_back(p1);
+    return 0;
+  }
+  using CEventGeneralWnd::EnableShowEvents;
+
+ private:
+  std::vector<int>* m_pNotices;
+};
+
+}  // namespace
+
+TEST_F(ModuleTest, WhatAHolderRegisteredGoesWithIt) {
+  ASSERT_EQ(Start(), 1);
+  const size_t timers = m_host->m_timers.Describe().size();
+  const int listeners = m_host->m_registry.CountListeners();
+  const int packets = m_host->m_packetHub.CountListeners();
+  SListener l;
+  {
+    CHostRegistrations held;
+    EXPECT_TRUE(held.AddUpdateListener(&l, 0x4321, 3, nullptr, "test"));
+    EXPECT_TRUE(held.AddActionListener(&l, 0x4322, 2, nullptr, "test"));
+    EXPECT_TRUE(held.AddPacketListener(&l, 9, 9));
+    EXPECT_TRUE(held.SetTimer(&l, 5, 100, "test"));
+    EXPECT_TRUE(held.SetTimer(&l, 5, 100, "test"));  // restarted, still one
+    EXPECT_EQ(m_host->m_registry.CountListeners(), listeners + 2);
+    EXPECT_EQ(m_host->m_packetHub.CountListeners(), packets + 1);
+    EXPECT_EQ(m_host->m_timers.Describe().size(), timers + 1);
+    m_host->m_registry.DeliverUpdate(0x4321, {});
+    EXPECT_EQ(l.updates, 1);
+  }
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners);
+  EXPECT_EQ(m_host->m_packetHub.CountListeners(), packets);
+  EXPECT_EQ(m_host->m_timers.Describe().size(), timers);
+  m_host->m_registry.DeliverUpdate(0x4321, {});
+  EXPECT_EQ(l.updates, 1);
+}
+
+TEST_F(ModuleTest, ShowNoticesStopWithTheWindowThatAskedForThem) {
+  ASSERT_EQ(Start(), 1);
+  std::vector<int> notices;
+  XDesktop* desktop = m_vaskel->CreateWnd(WND_MSGBOX)->GetDesktop();
+  auto attach = [&](bool ask) {
+    auto* w = new CNoticeWnd(&notices);
+    w->SetID(4242);
+    w->SetVisible(0);
+    desktop->AddWindow(w);
+    if (ask) w->EnableShowEvents();
+  };
+  attach(true);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_SHOW);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_HIDE);
+  EXPECT_EQ(notices, (std::vector<int>{1, 0}));
+  m_vaskel->DestroyWnd(4242);
+  attach(false);
+  m_vaskel->ShowWnd(4242, SHOW_MODE_SHOW);
+  EXPECT_EQ(notices, (std::vector<int>{1, 0})) << "a later window of the id did not ask";
+}

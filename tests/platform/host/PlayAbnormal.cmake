@@ -1,0 +1,23 @@
+# Plays SCENARIO with the work folder under a fresh TMPDIR and checks that the play
+# fails with the output EXPECT, and that the work folder is gone afterwards. With
+# CLOSED, the output goes to a reader that stops after its first line.
+file(REMOVE_RECURSE ${TMP})
+file(MAKE_DIRECTORY ${TMP})
+set(play ${CMAKE_COMMAND} -E env TMPDIR=${TMP} ${HOST} --client ${CLIENT} --module ${MODULE} ${SCENARIO})
+if(CLOSED)
+  execute_process(COMMAND ${play} COMMAND head -n 1 RESULTS_VARIABLE results OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  list(GET results 0 result)
+else()
+  execute_process(COMMAND ${play} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
+if(result EQUAL 0)
+  message(FATAL_ERROR "the play succeeded:\n${out}")
+endif()
+if(NOT out MATCHES "${EXPECT}")
+  message(FATAL_ERROR "no '${EXPECT}' in:\n${out}${err}")
+endif()
+file(GLOB left ${TMP}/*)
+if(left)
+  message(FATAL_ERROR "the work folder was left: ${left}")
+endif()
+file(REMOVE_RECURSE ${TMP})
