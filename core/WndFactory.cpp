@@ -5,12 +5,14 @@ extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
 extern const WndClassTable g_loginWndClasses;
+extern const WndClassTable g_loginSelectWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
     &g_controlsWndClasses,
     &g_loginWndClasses,
+    &g_loginSelectWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -7,7 +7,6 @@
 #include "core/Logging.h"
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
-#include "login/LoginChildren.h"
 #include "login/LoginWnd.h"
 #include "platform/easel/Easel.h"
 
@@ -56,7 +55,7 @@ void ShowLoginScreen() {
 CIntroWnd::~CIntroWnd() { StopHostMovie(); }
 
 int CIntroWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateLoginWindow(helper, this, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   if (IVaskel* vaskel = Manager()) {
     for (int id : {WND_GRAPHIC_SETTING, WND_LOGIN_BAK, WND_LOGIN}) {
       vaskel->CreateWnd(id);

@@ -8,7 +8,6 @@
 #include "core/WindowIds.h"
 #include "hud/WebLinkItem.h"
 #include "login/AccountSecurity.h"
-#include "login/LoginChildren.h"
 #include "platform/orlith/XButton.h"
 
 namespace {
@@ -39,7 +38,7 @@ CLoginBakWnd::~CLoginBakWnd() {
 }
 
 int CLoginBakWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateLoginWindow(helper, this, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int id = CHILD_IDLE1; id <= CHILD_IDLE2; ++id) Require<XButton>(id);
   m_pAnimPic = Require<XWindow>(CHILD_ANIM);
   for (int i = 0; i < kCapsParts; ++i) m_pCapsWarn[i] = Require<XWindow>(CHILD_CAPS_FIRST + i);

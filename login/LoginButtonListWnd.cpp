@@ -4,7 +4,6 @@
 #include "controls/MultiLineButton.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
-#include "login/LoginChildren.h"
 #include "login/LoginWnd.h"
 
 int CLoginButtonListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -15,7 +14,7 @@ int CLoginButtonListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
     *ok = button->Create(helper, this, sub, id) != 0;
     return button;
   };
-  if (!CreateLoginWindow(helper, this, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   for (int i = 0; i < kItems; ++i) m_pItems[i] = Require<CMultiLineButton>(CHILD_FIRST_ITEM + i);
   XButton* back = Require<XButton>(CHILD_BACK);
   XButton* intro = Require<XButton>(CHILD_INTRO);

@@ -12,7 +12,6 @@
 #include "hud/UserSetting.h"
 #include "hud/WebLinkItem.h"
 #include "login/LoginBakWnd.h"
-#include "login/LoginChildren.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
@@ -119,7 +118,7 @@ CLoginWnd::~CLoginWnd() {
 }
 
 int CLoginWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateLoginWindow(helper, this, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pUserEdit = Require<XEdit>(CHILD_USER);
   m_pPasswordEdit = Require<CEncryptEdit>(CHILD_PASSWORD);
   m_pOkButton = Require<XButton>(CHILD_OK);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "controls/ButtonEx.h"
-#include "login/LoginChildren.h"
 #include "platform/orlith/XEdit.h"
 
 namespace {
@@ -23,7 +22,7 @@ CPinPadWnd::CPinPadWnd() {
 }
 
 int CPinPadWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateLoginWindow(helper, this, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int k = 0; k < kDigits; ++k) m_pDigits[k] = Require<CButtonEx>(k);
   XButton* backspace = Require<XButton>(CHILD_BACKSPACE);
   XButton* clear = Require<XButton>(CHILD_CLEAR);

@@ -4,7 +4,6 @@
 #include "controls/LayoutProps.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
-#include "login/LoginChildren.h"
 #include "login/LoginWnd.h"
 
 namespace {
@@ -42,7 +41,7 @@ int CSoftKeyboardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   auto own = [this, helper](IResObject* sub, int, bool* ok) -> XWindow* {
     return IsLayoutType(sub, "BTNX48") ? MakeKeys(helper, sub, ok) : nullptr;
   };
-  if (!CreateLoginWindow(helper, this, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   for (int i = 0; i < GetChildCount(); ++i) {
     auto* button = dynamic_cast<CButtonEx*>(GetChild(i));
     bool isKey = false;

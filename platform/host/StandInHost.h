@@ -106,7 +106,7 @@ class CStandInHost final : public IGameHost {
   CStandInSound m_sound{&m_trace};
   CStandInMessageCenter m_messageCenter{&m_trace};
   CStandInScriptCaller m_scriptCaller{&m_trace};
-  CStandInOptions m_options;
+  CStandInOptions m_options{&m_trace};
   CStandInWorldMap m_worldMap;
   CStandInResourceFactory m_resFactory;
   CStandInScene m_scene;

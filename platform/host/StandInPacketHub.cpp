@@ -52,6 +52,7 @@ void CStandInPacketHub::SetAutoPlay(int mode) {
 
 // The client keeps its last mode after a stop, as it reports it.
 void CStandInPacketHub::StopAutoPlay() {
+  ++m_stopCalls;
   if (!m_autoPlayOn) return;
   m_autoPlayOn = 0;
   if (m_pTrace) m_pTrace->Add("autoplay", "stop " + std::to_string(m_autoPlayMode));

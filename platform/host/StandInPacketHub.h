@@ -40,6 +40,8 @@ class CStandInPacketHub final : public IPacketHub {
   int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
+  // Calls of StopAutoPlay, whether anything ran or not.
+  int CountStopCalls() const { return m_stopCalls; }
   int CountListeners() const;
   void Clear() { m_entries.Clear(); }
 
@@ -54,5 +56,6 @@ class CStandInPacketHub final : public IPacketHub {
   int m_enabled = 1;
   int m_autoPlayOn = 0;
   int m_autoPlayMode = 0;
+  int m_stopCalls = 0;
   CTrace* m_pTrace;  // null: relays and stops are not recorded
 };

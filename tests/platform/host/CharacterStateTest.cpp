@@ -432,7 +432,7 @@ TEST_F(CharacterStateTest, TheHostsOtherServicesAnswerWhatWasSetAndTraceWhatThey
   host.m_pResFactory->SetModelPart(1, 3, 5002, 7, 0);
   host.m_pResFactory->RenderPetModel(nullptr, &at, 0, 5);
   EXPECT_THAT(Lines(), ElementsAre("clickguard 1 1", "msgcenter resume 21474836482", "msgcenter mapshown -1",
-                                   "preview model 1 part 3 5002 7 0", "preview pet 5 render 8 9 0"));
+                                   "preview model part 1 3 5002 7", "preview pet 5 render 8 9 0"));
 
   Set("autoplay.ready", "0");
   EXPECT_EQ(host.GetPacketHub()->StartAutoPlay(1), 0);
