@@ -5,6 +5,7 @@
 #include "platform/host/Hex.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StateArgs.h"
+#include "platform/win32/Win32Host.h"
 
 namespace {
 
@@ -602,4 +603,29 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       return true;
                     }));
   host->AddStateKey("autoplay.ready", OneInt(&host->m_packetHub.m_autoPlayReady));
+  // "ID [DESC] ID [DESC] …": the layouts in order, the first active; a layout's
+  // description (its input method's) follows it.
+  host->AddStateKey("keyboard.layouts", With([](Args& a) {
+                      std::vector<HKL> layouts;
+                      std::vector<std::string> texts;
+                      std::vector<bool> described;
+                      for (const std::string& w : a.words) {
+                        u64 id;
+                        if (ToId(w, &id) && id <= 0xffffffffu) {
+                          layouts.push_back(reinterpret_cast<HKL>(uintptr_t(id)));
+                          texts.emplace_back();
+                          described.push_back(false);
+                        } else if (!layouts.empty() && !described.back()) {
+                          texts.back() = w;
+                          described.back() = true;
+                        } else {
+                          return false;
+                        }
+                      }
+                      std::vector<const char*> descriptions;
+                      for (size_t i = 0; i < texts.size(); ++i)
+                        descriptions.push_back(described[i] ? texts[i].c_str() : nullptr);
+                      Win32_SetKeyboardLayouts(int(layouts.size()), layouts.data(), descriptions.data());
+                      return true;
+                    }));
 }

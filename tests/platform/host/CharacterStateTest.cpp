@@ -442,3 +442,21 @@ TEST_F(CharacterStateTest, TheHostsOtherServicesAnswerWhatWasSetAndTraceWhatThey
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterStateTest, KeyboardLayoutsAreTheOnesSetTheFirstActiveWithTheirDescriptions) {
+  Set("keyboard.layouts", "0x04090409 0xE0210804 \"微软拼音\"");
+  HKL layouts[4] = {};
+  ASSERT_EQ(GetKeyboardLayoutList(4, layouts), 2);
+  EXPECT_EQ(uintptr_t(layouts[1]), 0xE0210804u);
+  EXPECT_EQ(GetKeyboardLayout(0), layouts[0]);
+  char text[32] = {};
+  EXPECT_EQ(ImmGetDescriptionA(layouts[0], text, sizeof text), 0u);
+  EXPECT_EQ(ImmGetDescriptionA(layouts[1], text, sizeof text), strlen("微软拼音"));
+  EXPECT_STREQ(text, "微软拼音");
+  EXPECT_TRUE(Refused("keyboard.layouts", "\"微软拼音\" 0x04090409"));
+  EXPECT_TRUE(Refused("keyboard.layouts", "0x04090409 \"甲\" \"乙\""));
+}
+
+}  // namespace
