@@ -103,6 +103,7 @@ void TrimAccountName(char* text) {
 
 CLoginWnd::CLoginWnd() {
   InitializeCriticalSection(&m_csLogin);
+  m_hStopWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   // A new form shows its passport row as the layout has it: hidden.
   g_passportMode = 0;
 }
@@ -111,9 +112,11 @@ CLoginWnd::~CLoginWnd() {
   // The worker holds the lock and sends to this window's id: it must be done before
   // the lock goes.
   if (m_hLoginThread) {
-    WaitForSingleObject(m_hLoginThread, kWorkerWaitMs);
+    SetEvent(m_hStopWorker);
+    WaitForSingleObject(m_hLoginThread, INFINITE);
     CloseHandle(m_hLoginThread);
   }
+  CloseHandle(m_hStopWorker);
   DeleteCriticalSection(&m_csLogin);
 }
 
@@ -419,8 +422,8 @@ void CLoginWnd::StartLoginThread() {
 DWORD CLoginWnd::LoginThreadProc(void* param) {
   auto* self = static_cast<CLoginWnd*>(param);
   EnterCriticalSection(&self->m_csLogin);
-  Sleep(500);
-  if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->Op11();
+  bool stopped = WaitForSingleObject(self->m_hStopWorker, 500) == WAIT_OBJECT_0;
+  if (!stopped && g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->Op11();
   // Events 22 and 40 are handed on by the main thread once it sees this thread end.
   LeaveCriticalSection(&self->m_csLogin);
   return 0;

@@ -106,6 +106,8 @@ class CLoginWnd : public CEventGeneralWnd, public ITimerCallback {
   CRITICAL_SECTION m_csLogin;
   int m_bReady = 0;
   HANDLE m_hLoginThread = nullptr;
+  // Set when the form goes: the worker leaves its wait at once and calls the host no more.
+  HANDLE m_hStopWorker = nullptr;
   bool m_bWorkerDelivered = false;
   XEdit* m_pUserEdit = nullptr;
   CEncryptEdit* m_pPasswordEdit = nullptr;

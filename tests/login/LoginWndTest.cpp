@@ -225,3 +225,17 @@ TEST_F(LoginStartTest, TheRememberedAccountShowsAtTheNextStartOnlyWhenTheBoxIsTi
 }
 
 }  // namespace
+
+namespace {
+
+// A form that goes while its worker sleeps stops the worker: the host is not called
+// after the form, or the host, is gone.
+TEST_F(LoginStartTest, AFormThatGoesStopsItsSleepingWorker) {
+  StartLogin();
+  m_vaskel->CreateWnd(50);
+  m_vaskel->ShowWnd(50, 5);
+  m_vaskel->DestroyWnd(50);
+  EXPECT_EQ(m_host->m_resFactory.m_op11Calls.load(), 0);
+}
+
+}  // namespace
