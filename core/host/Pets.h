@@ -23,8 +23,8 @@ HOST_INTERFACE IPetData : IDataObject {  // 28
   ~IPetData() = default;
 };
 
-// The war-soul face of data object 28.
-HOST_INTERFACE IWarSoulService {
+// The war-soul face of data object 28 (and of another actor's service 28).
+HOST_INTERFACE IWarSoulService : IDataObject {
   virtual u64 GetSoulId() = 0;  // of another actor's service
   virtual const SGuid* GetCurrentKey() = 0;
   virtual int HasSoul(const SGuid* key) = 0;

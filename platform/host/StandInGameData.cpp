@@ -26,3 +26,18 @@ IDataObject* CStandInGameData::GetService(int id) {
   auto it = m_services.find(id);
   return it == m_services.end() ? nullptr : it->second;
 }
+
+int CStandInGameData::GetPendingState(int kind) {
+  auto it = m_pending.find(kind);
+  return it == m_pending.end() ? 0 : it->second;
+}
+
+void CStandInGameData::AckPendingState(int kind, int value) {
+  m_pending.erase(kind);
+  m_pTrace->Add("pending", std::to_string(kind) + " " + std::to_string(value));
+}
+
+void CStandInGameData::SetPlayerValue(int kind, int value) {
+  m_playerValues[kind] = value;
+  m_pTrace->Add("playervalue", std::to_string(kind) + " " + std::to_string(value));
+}

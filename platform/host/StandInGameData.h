@@ -26,20 +26,21 @@ class CStandInGameData final : public IGameData {
   int HasSummonedSoul() override { return m_summonedSoul; }
   int GetCharacterNumber() override { return m_characterNumber; }
   const SHostPos* GetPlayerPos() override { return &m_pos; }
-  IBitmap* GetPortrait() override { return nullptr; }
+  IBitmap* GetPortrait() override { return m_pPortrait; }
   int IsPlayerDead() override { return m_dead; }
   int IsAdvanced() override { return m_advanced; }
-  INamePlate* GetNamePlate() override { return nullptr; }
+  INamePlate* GetNamePlate() override { return m_pNamePlate; }
   const int* GetClanTotem() override { return m_clanTotem; }
   u32 GetMapLoadState() override { return m_mapLoadState; }
-  IMapData* GetMapData() override { return nullptr; }
-  int GetPendingState(int) override { return 0; }
-  void AckPendingState(int, int) override {}
+  IMapData* GetMapData() override { return m_pMapData; }
+  int GetPendingState(int kind) override;  // 0 unless set
+  // "pending KIND VALUE"; the state is then clear.
+  void AckPendingState(int kind, int value) override;
   const u8* GetTaskList(int* size) override {
     if (size) *size = int(m_taskList.size());
     return m_taskList.empty() ? nullptr : m_taskList.data();
   }
-  void SetPlayerValue(int, int) override {}
+  void SetPlayerValue(int kind, int value) override;  // "playervalue KIND VALUE"
 
   struct PostedMsg {
     int msg;
@@ -61,6 +62,11 @@ class CStandInGameData final : public IGameData {
   int m_clanTotem[8] = {};
   u32 m_mapLoadState = 0;
   std::vector<u8> m_taskList;
+  IBitmap* m_pPortrait = nullptr;  // not owned
+  INamePlate* m_pNamePlate = nullptr;
+  IMapData* m_pMapData = nullptr;
+  std::map<int, int> m_pending;
+  std::map<int, int> m_playerValues;
 
  private:
   CTrace* m_pTrace;

@@ -14,8 +14,11 @@
 
 #include "core/GameHost.h"
 #include "core/Utility.h"
+#include "platform/host/StandInActors.h"
 #include "platform/host/StandInItemParts.h"
 #include "platform/host/StandInRecords.h"
+#include "platform/host/StandInServices.h"
+#include "platform/host/StandInSkills.h"
 
 class CStandInHost;
 
@@ -172,18 +175,25 @@ class CStandInDataCenter final : public IDataCenter {
 class CStandInSkill final : public ISkill {
  public:
   const SkillRecord* GetRecord() override { return &m_record; }
-  const void* GetLevelRecord(int) override { return nullptr; }
-  const void* GetRequirement(int) override { return nullptr; }
+  const void* GetLevelRecord(int level) override { return Bytes(m_levelRecords, level); }
+  const void* GetRequirement(int level) override { return Bytes(m_requirements, level); }
   const char* GetName() override { return m_record.name; }
   SkillRecord m_record{};
+  std::map<int, std::vector<u8>> m_levelRecords, m_requirements;  // by level
+
+  static const void* Bytes(const std::map<int, std::vector<u8>>& records, int level) {
+    auto it = records.find(level);
+    return it == records.end() || it->second.empty() ? nullptr : it->second.data();
+  }
 };
 
 class CStandInSkillGroup final : public ISkillGroup {
  public:
   ISkill* GetKindRecord(int kind) override;
   const SkillBaseRecord* GetBaseRecord() override { return &m_base; }
-  const void* GetRequirement(int) override { return nullptr; }
+  const void* GetRequirement(int level) override { return CStandInSkill::Bytes(m_requirements, level); }
   int GetAwakeCount(int) override { return 0; }
+  std::map<int, std::vector<u8>> m_requirements;
 
   bool m_hasKind[2] = {false, false};  // kinds 1 and 2
   CStandInSkill m_kinds[2];
@@ -196,15 +206,16 @@ class CStandInSkillTable final : public ISkillTable {
   ISkillGroup* GetSkillGroup(int skillId) override;
   int GetSkillValue(u32 key, int field) override;  // 0 when not set
   u32 GetSkillIconId(u16 skillId, int index) override;
-  int GetSkillTipText(u32, char*, int) override { return 0; }
-  int GetSkillName(u32, char*, int) override { return 0; }
-  int GetGoodsSkill(int) override { return 0; }
-  int GetRemoveFlag(int) override { return 0; }
-  int GetTargetType(int) override { return 0; }
-  const int* GetGeniusSkills(int, int* count) override { return None(count); }
-  int GetCampSkill(int) override { return 0; }
-  const int* GetSkillV2Tree(int, int* count) override { return None(count); }
-  const int* GetEquipSkillSet(int, int* count) override { return None(count); }
+  int GetSkillTipText(u32 key, char* buffer, int size) override;
+  int GetSkillName(u32 key, char* buffer, int size) override;
+  int GetGoodsSkill(int skillId) override { return ValueOf(m_more.goods, skillId); }
+  int GetRemoveFlag(int skillId) override { return ValueOf(m_more.removeFlags, skillId); }
+  int GetTargetType(int skillId) override { return ValueOf(m_more.targetTypes, skillId); }
+  const int* GetGeniusSkills(int page, int* count) override { return m_more.List(m_more.geniusPages, page, count); }
+  int GetCampSkill(int camp) override { return ValueOf(m_more.campSkills, camp); }
+  const int* GetSkillV2Tree(int tree, int* count) override { return m_more.List(m_more.v2Trees, tree, count); }
+  const int* GetEquipSkillSet(int setId, int* count) override { return m_more.List(m_more.equipSets, setId, count); }
+  CStandInSkillTableState m_more;
 
   std::map<int, CStandInSkill> m_skills;
   std::map<int, CStandInSkillGroup> m_groups;
@@ -254,7 +265,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetMapId() override { return m_mapId; }
   SHostPos GetPos() override { return m_pos; }
   IDataObject* GetService(int id) override;
-  IGameObjectPart* GetPart(int) override { return nullptr; }
+  IGameObjectPart* GetPart(int index) override { return m_actor.Part(index); }
   void Release() override {}
 
   int GetCount() override { return m_count; }
@@ -291,17 +302,20 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetLevel() override { return m_level; }
   int CanPick() override { return m_canPick; }
 
-  const char* GetDisplayName() override { return m_name.c_str(); }
-  IBitmap* GetPortrait() override { return nullptr; }
-  int HasSummonedSoul() override { return m_summonedSoul; }
-  u32 GetPlayerId() override { return u32(m_id); }
+  const char* GetDisplayName() override { return (m_actor.displayName.empty() ? m_name : m_actor.displayName).c_str(); }
+  IBitmap* GetPortrait() override { return m_actor.portrait; }
+  int HasSummonedSoul() override { return m_actor.summonedSoul; }
+  u32 GetPlayerId() override { return m_actor.hasPlayerId ? m_actor.playerId : u32(m_id); }
   int GetSubKind() override { return m_subKind; }
-  IGameModel* GetModel() override { return m_pModel; }
-  int GetNpcKey() override { return 0; }
-  int IsAdvanced() override { return 0; }
+  IGameModel* GetModel() override { return m_actor.model.get(); }
+  int GetNpcKey() override { return m_actor.npcKey; }
+  int IsAdvanced() override { return m_actor.advanced; }
   const void* GetPetProps() override { return nullptr; }
-  int GetProtectState() override { return 0; }
-  int Interact() override { return 0; }
+  int GetProtectState() override { return m_actor.protectState; }
+  int Interact() override {
+    ++m_actor.interactions;
+    return m_actor.interactAnswer;
+  }
 
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
@@ -357,8 +371,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_level = 0;
   int m_canPick = 1;
   int m_subKind = 0;
-  int m_summonedSoul = 0;
-  IGameModel* m_pModel = nullptr;  // not owned; characters the scene draws
+  CStandInActorSide m_actor;
   CStandInItemParts m_parts;
 };
 
@@ -464,27 +477,25 @@ class CStandInSkillData final : public ISkillData {
   int GetFormSkillSwitch() override { return m_formSwitch; }
   int GetUsedCultivationLevels() override { return m_usedCultivation; }
   void GetSkillValueOverride(u16 skillId, int* found, int* value) override;
-  int GetAddedLevel(u16) override { return 0; }
-  int GetSubstituteSkill(int) override { return 0; }
-  int GetStartPage() override { return 0; }
-  int GetLevelIndex(int) override { return 0; }
-  void ConfirmSkill(int) override {}
-  void RefreshSkills() override {}
-  int GetSkillV2Level(int) override { return 0; }
-  int GetSkillV2ExtraLevel(int) override { return 0; }
-  int GetSkillV2Points() override { return 0; }
-  int GetSpentGeniusPoints() override { return 0; }
-  int CheckSkillV2Item(int) override { return 0; }
-  const char* GetCheckMessage() override { return ""; }
-  int CheckLearnSkillV2(int) override { return 0; }
-  int LearnSkillV2(int) override { return 0; }
-  int CanWashSkillV2() override { return 0; }
-  const u16* GetHigherSkillV2List(int, int* count) override {
-    if (count) *count = 0;
-    return nullptr;
-  }
-  int HasStateId(int) override { return 0; }
+  int GetAddedLevel(u16 skillId) override { return ValueOf(m_more.added, skillId); }
+  int GetSubstituteSkill(int skillId) override { return ValueOf(m_more.substitutes, skillId); }
+  int GetStartPage() override { return m_more.startPage; }
+  int GetLevelIndex(int skillId) override { return ValueOf(m_more.levelIndex, skillId); }
+  void ConfirmSkill(int skillId) override { m_more.Record("confirm " + std::to_string(skillId)); }
+  void RefreshSkills() override { m_more.Record("refresh"); }
+  int GetSkillV2Level(int skillId) override { return ValueOf(m_more.v2Levels, skillId); }
+  int GetSkillV2ExtraLevel(int skillId) override { return ValueOf(m_more.v2Extra, skillId); }
+  int GetSkillV2Points() override { return m_more.v2Points; }
+  int GetSpentGeniusPoints() override { return m_more.spentGenius; }
+  int CheckSkillV2Item(int skillId) override { return ValueOf(m_more.itemChecks, skillId); }
+  const char* GetCheckMessage() override { return m_more.checkMessage.c_str(); }
+  int CheckLearnSkillV2(int skillId) override { return ValueOf(m_more.learnChecks, skillId); }
+  int LearnSkillV2(int skillId) override { return m_more.Learn(skillId); }  // "skill learn ID"
+  int CanWashSkillV2() override { return m_more.canWash; }
+  const u16* GetHigherSkillV2List(int skillId, int* count) override;
+  int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
   void Op44(int) override {}
+  CStandInSkillDataState m_more;
 
   std::map<u16, int> m_levels;
   std::map<int, int> m_states;
@@ -499,10 +510,13 @@ class CStandInStateList final : public IStateList {
   int GetCount() override { return int(m_entries.size()); }
   const SStateEntry* GetEntry(int index) override;
   int HasState(int stateId) override;
-  const char* GetName(int) override { return ""; }
-  const char* GetDesc(int) override { return ""; }
-  int Request(int, const u64*, int) override { return 0; }
+  const char* GetName(int index) override { return CStandInStateTexts::Name(m_pTexts, GetEntry(index)); }
+  const char* GetDesc(int index) override { return CStandInStateTexts::Desc(m_pTexts, GetEntry(index)); }
+  int Request(int kind, const u64* objectId, int size) override {
+    return CStandInStateTexts::Request(m_pTexts, kind, objectId, size);
+  }
   std::vector<SStateEntry> m_entries;
+  const CStandInStateTexts* m_pTexts = nullptr;  // null: no texts, requests refused
 };
 
 class CStandInEquipData final : public IEquipData {
@@ -571,13 +585,14 @@ class CStandInPetData final : public IPetData {
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
-  const void* GetPet(const SGuid*) override { return nullptr; }
-  int Summon(int) override { return 0; }
-  int Recall() override { return 0; }
-  int Release(const SGuid*) override { return 0; }
-  void SetQuickSummonKey(const SGuid*) override {}
-  const SGuid* GetQuickSummonKey() override { return nullptr; }
-  IItemContainer* GetPetEquipment(const SGuid*) override { return nullptr; }
+  const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
+  int Summon(int slot) override { return m_more.Summon(slot); }
+  int Recall() override { return m_more.Recall(); }
+  int Release(const SGuid* key) override { return m_more.Release(key); }
+  void SetQuickSummonKey(const SGuid* key) override { m_more.SetQuick(key); }
+  const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
+  IItemContainer* GetPetEquipment(const SGuid* key) override;
+  CStandInPetActions m_more;
   std::vector<SGuid> m_keys;
 
   CStandInPetInfo* AddPet(const SGuid& key);
@@ -607,25 +622,6 @@ class CStandInFeatureSwitch final : public IFeatureSwitch {
   std::set<u64> m_stalling;
   int m_rate = 100;
   int m_rate2 = 100;
-};
-
-class CStandInTeam final : public ITeamService {
- public:
-  u32 GetLeaderId() override { return m_leaderId; }
-  void ShowActorMenu(const void*, const POINT*, int) override {}
-  int InvitePlayer(u32) override { return 0; }
-  u32 GetTeamId() override { return 0; }
-  const u32* GetMemberIds(int* count) override {
-    if (count) *count = 0;
-    return nullptr;
-  }
-  u64 GetMemberGuid(int) override { return 0; }
-  int IsMember(u32) override { return 0; }
-  void SetInviteAllowed(int allowed) override { m_inviteAllowed = allowed; }
-  void OnLeaveGame() override { ++m_leftGame; }
-  u32 m_leaderId = 0;
-  int m_inviteAllowed = 1;
-  int m_leftGame = 0;  // how often the player left the game
 };
 
 // ---- The whole state ------------------------------------------------------------------------------

@@ -79,6 +79,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_scriptFiles.SetRoot(m_szClientDir);
   m_gameState.Attach(this);
   AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
+  m_characters.Attach(this);
 }
 
 CStandInHost::~CStandInHost() {
@@ -219,7 +220,6 @@ void CStandInHost::AddStandardStateKeys() {
   });
   AddStateKey("player.id", IntKey(&m_gameData.m_playerId));
   AddStateKey("player.guid", IntKey(&m_gameData.m_playerGuid));
-  AddLoginStateKeys(this, &m_launchInfo);
   AddStateKey("player.map", IntKey(&m_gameData.m_mapId));
   AddStateKey("player.soul", IntKey(&m_gameData.m_summonedSoul));
   AddStateKey("money", [this](const std::string& v) { return ReadInt(v, &m_gameData.m_attrs[1003]); });

@@ -17,10 +17,10 @@
 
 #include "core/GameHost.h"
 #include "platform/host/RecordingVaskel.h"
+#include "platform/host/StandInCharacterState.h"
 #include "platform/host/StandInGameData.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/StandInLogger.h"
-#include "platform/host/StandInLogin.h"
 #include "platform/host/StandInMessageCenter.h"
 #include "platform/host/StandInMsgRegistry.h"
 #include "platform/host/StandInNetwork.h"
@@ -113,8 +113,8 @@ class CStandInHost final : public IGameHost {
   CStandInScene m_scene;
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
-  CStandInLaunchInfo m_launchInfo;  // given to the module once a scenario sets it
   CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
+  CStandInCharacterState m_characters{&m_timers, &m_trace};  // cool-downs, actors, team, services …
 
   struct Answers {
     ISoundService* sound;
@@ -126,7 +126,7 @@ class CStandInHost final : public IGameHost {
     ILaunchInfo* launchInfo;
     IAccountAuth* accountAuth;
     ITeamService* team;
-    // Set by the game state (item side) or not stood in yet (null).
+    // Set by the game state (item and character sides) or not stood in yet (null).
     IClickGuard* clickGuard = nullptr;
     IPackageService* packages = nullptr;
     IItemUseService* itemUse = nullptr;

@@ -7,3 +7,13 @@ void CStandInMessageCenter::ShowChannelText(int channel, const char*, const char
   m_pTrace->Add("sysmsg", text ? text : "");
   m_pTrace->Add("channel", std::to_string(channel) + " " + (text ? text : ""));
 }
+
+const char* CStandInMessageCenter::GetSoulName(u64 soulId) {
+  auto it = m_soulNames.find(soulId);
+  return it == m_soulNames.end() ? nullptr : it->second.c_str();
+}
+
+int CStandInMessageCenter::ResumeSoulById(u64 soulId) {
+  Record("resume " + std::to_string(soulId));
+  return m_soulNames.count(soulId) ? 1 : 0;
+}

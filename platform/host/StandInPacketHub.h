@@ -16,7 +16,7 @@ class CStandInPacketHub final : public IPacketHub {
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
-  // Kept in m_relayed, in order.
+  // Kept in m_relayed, in order, and recorded as "relay KIND HEX".
   int Relay(int kind, const void* data, int size) override;
   // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
   int StartAutoPlay(int mode) override;
@@ -57,5 +57,5 @@ class CStandInPacketHub final : public IPacketHub {
   int m_autoPlayOn = 0;
   int m_autoPlayMode = 0;
   int m_stopCalls = 0;
-  CTrace* m_pTrace;
+  CTrace* m_pTrace;  // null: relays and stops are not recorded
 };

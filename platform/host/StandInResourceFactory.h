@@ -1,5 +1,6 @@
 // Game resources by kind and key (kind 17: item icons by icon id). Tests register
-// the images; an unknown resource is null.
+// the images; an unknown resource is null. The model and pet previews draw nothing:
+// each call becomes a "preview …" record.
 #pragma once
 
 #include <atomic>
@@ -10,24 +11,40 @@
 
 #include "core/GameHost.h"
 #include "platform/host/NullServices.h"
+#include "platform/host/Trace.h"
 
 class CStandInResourceFactory final : public CNullResourceFactory {
  public:
   // A new resource over the registered image; its Release frees the resource only.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
-  void ShowOtherEffects(int show) override { m_otherEffects = show; }
 
   // Character previews (StandInCharacters.cpp): each call is kept as one text,
-  // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0".
+  // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0",
+  // and recorded as "preview model TEXT".
   void ResetModel(int view) override;
   void SetModelBody(int view, int body) override;
   void SetModelPart(int view, int part, int model, int extra, int flags) override;
   void SetModelDirection(int view, int direction) override;
   void RenderModel(int view, ICanvas* canvas, const POINT* at, int flags) override;
   std::vector<std::string> m_modelCalls;
+  // "preview pet CHANNEL reset|model M|direction D|flag F|render X Y FLAG"
+  void ResetPetModel(int channel) override;
+  void SetPetModel(int model, int channel) override;
+  void SetPetModelDirection(int direction, int channel) override;
+  void SetPetPreviewFlag(int flag, int channel) override;
+  void RenderPetModel(ICanvas* canvas, const POINT* at, int flag, int channel) override;
+  // "preview effects other|official 0|1", "preview scale A B"
+  void ShowOtherEffects(int show) override;
+  void ShowOfficialEffects(int show) override;
+  void SetPreviewScale(int a, int b) override;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
   int m_otherEffects = 1;  // other players' effects shown
+  CTrace* m_pTrace = nullptr;  // null: previews record nothing
+
+ private:
+  void Record(const std::string& what);
+  void ModelCall(const std::string& text);
 };

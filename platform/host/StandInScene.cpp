@@ -7,3 +7,11 @@ void CStandInScene::SetWeather(const void* record, int size) {
   else
     m_weather.clear();
 }
+
+int CStandInScene::Map(const Points& points, const SHostPos* pos, POINT* out) {
+  if (!pos || !out) return 0;
+  auto it = points.find({pos->x, pos->y});
+  if (it == points.end()) return 0;
+  *out = it->second;
+  return 1;
+}

@@ -1,6 +1,6 @@
 // The characters the scene draws around the player: objects of the object table that
-// are given a model, whose visibility, states and labels the trace records, and a
-// camp of their own.
+// are given a model (the actor side's, whose calls the trace records) and a camp of
+// their own.
 #pragma once
 
 #include <map>
@@ -8,27 +8,9 @@
 #include <string>
 
 #include "core/GameHost.h"
+#include "platform/host/StandInActors.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/Trace.h"
-
-// Each call is a record "model ID WHAT …" with the object's id.
-class CStandInModel final : public IGameModel {
- public:
-  CStandInModel(CTrace* trace, u64 id) : m_pTrace(trace), m_id(id) {}
-  void SetShown(int shown) override;
-  void SetState(int state) override;
-  void ClearState(int state) override;
-  void SetLabel(int kind, const char* text, const int* values) override;
-
-  int m_shown = 1;
-  std::string m_label;
-
- private:
-  void Record(const std::string& what);
-
-  CTrace* m_pTrace;
-  u64 m_id;
-};
 
 class CStandInSceneActors {
  public:
@@ -44,7 +26,6 @@ class CStandInSceneActors {
 
  private:
   struct Actor {
-    std::unique_ptr<CStandInModel> model;
     CStandInCultivation camp;
   };
   CTrace* m_pTrace;

@@ -188,7 +188,7 @@ TEST_F(SettingsTest, CampLabels) {
   m_host->m_sceneActors.AddActor(20001, OBJKIND_PLAYER, 3);
   m_host->m_sceneActors.AddActor(20002, OBJKIND_PLAYER, 2, 5);
   m_host->m_sceneActors.AddActor(20003, OBJKIND_PLAYER, 0);
-  m_host->m_sceneActors.AddActor(20004, OBJKIND_PLAYER, 4)->m_summonedSoul = 1;
+  m_host->m_sceneActors.AddActor(20004, OBJKIND_PLAYER, 4)->m_actor.summonedSoul = 1;
   Open(267);
   Tick("267/12", 1);
   Click("267/20");

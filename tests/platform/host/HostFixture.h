@@ -97,6 +97,15 @@ class HostTest : public ::testing::Test {
     for (const TraceRecord& r : host.m_trace.Records()) lines.push_back(r.kind + " " + r.text);
     return lines;
   }
+  // A `set` step that must hold, and one that must be refused.
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(host.SetState(key, value, &error)) << key << " " << value << ": " << error;
+  }
+  bool Refused(const std::string& key, const std::string& value) {
+    std::string error;
+    return !host.SetState(key, value, &error);
+  }
 
   CTempFolder folder;
   CStandInHost host{folder.Path().c_str()};

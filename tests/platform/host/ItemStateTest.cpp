@@ -44,14 +44,6 @@ class ItemStateTest : public HostTest {
   // The module goes before the host would release it.
   ~ItemStateTest() override { host.StopModule(nullptr); }
 
-  void Set(const std::string& key, const std::string& value) {
-    std::string error;
-    ASSERT_TRUE(host.SetState(key, value, &error)) << key << " " << value << ": " << error;
-  }
-  bool Refused(const std::string& key, const std::string& value) {
-    std::string error;
-    return !host.SetState(key, value, &error);
-  }
   IItemContainer* Bag() {
     return static_cast<IBagData*>(host.m_pGameData->GetService(DATA_BAGS))->GetPackage();
   }
