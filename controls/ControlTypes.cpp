@@ -11,6 +11,8 @@
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
+#include "controls/StretchBitmap.h"
+#include "controls/ViewBoxButton.h"
 
 namespace {
 
@@ -44,6 +46,10 @@ const SControlType kTypes[] = {
     {"optimizestaticbitmap", &Make<COptimizeStaticBitmap>},
     {"BorderHtml", &Make<CBorderHtml>},
     {"SCROLLBITMAP", &Make<XScrollBitmap>},
+    {"STBITMAPEX", &Make<CStretchBitmap>},
+    {"StateBitmap", &Make<CStretchBitmap>},
+    // item and skill slots; their windows add them to a manager
+    {"ItemViewBox", &Make<CViewBoxButton>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
     {"AnimateXS", &Make<WndCAnimateX>},

@@ -438,6 +438,7 @@ class CStandInContainer final : public IItemContainer {
   IItemContainer* GetLinked() override { return m_pPaired; }
   int GetWindowId() override { return m_windows.empty() ? 0 : m_windows.front(); }
   int Query(int a, int b) override;
+  int CanDrag(IViewBoxItem* item, int cell) override;
 
   void Resize(int cells);
   // Fills the cell (growing the container when needed); count 0 empties it. Tells
@@ -455,6 +456,7 @@ class CStandInContainer final : public IItemContainer {
   IItemContainer* m_pPaired = nullptr;
   bool m_released = false;
   bool m_owned = false;  // made by CreatePackage: Release frees it
+  int m_canDrag = 1;      // 0: nothing may be picked up
 };
 
 // ---- Data objects of IGameData::GetService ---------------------------------------------------
