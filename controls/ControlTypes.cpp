@@ -8,6 +8,7 @@
 #include "controls/EncryptEdit.h"
 #include "controls/HighlightButton.h"
 #include "controls/LayoutProps.h"
+#include "controls/ListCtrl.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
@@ -50,6 +51,8 @@ const SControlType kTypes[] = {
     {"StateBitmap", &Make<CStretchBitmap>},
     // item and skill slots; their windows add them to a manager
     {"ItemViewBox", &Make<CViewBoxButton>},
+    // lists
+    {"listctrl", &Make<CListCtrl>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
     {"AnimateXS", &Make<WndCAnimateX>},
