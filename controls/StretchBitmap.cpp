@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "controls/LayoutProps.h"
+
 int CStretchBitmap::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!helper || !parent || !res) return 0;
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   if (res->HasProperty("stretch")) SetStretch(res->GetPropertyInt("stretch", 0));
-  parent->AddWindow(this);
   return 1;
 }
 
