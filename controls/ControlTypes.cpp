@@ -12,6 +12,7 @@
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
+#include "controls/SelectGrid.h"
 #include "controls/StretchBitmap.h"
 #include "controls/ViewBoxButton.h"
 
@@ -53,6 +54,7 @@ const SControlType kTypes[] = {
     {"ItemViewBox", &Make<CViewBoxButton>},
     // lists
     {"listctrl", &Make<CListCtrl>},
+    {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
     {"AnimateXS", &Make<WndCAnimateX>},

@@ -76,8 +76,7 @@ CListCtrl::~CListCtrl() {
 
 int CListCtrl::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!helper || !res) return 0;
-  AttachControl(helper, this, parent, res, id);
-  if (!ReadParamList(res, [this](const int32_t* v, int n) { return InitParamList(v, n); })) return 0;
+  if (!AttachWithParamList(helper, this, parent, res, id)) return 0;
   return InitParams(res);
 }
 
