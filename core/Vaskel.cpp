@@ -9,6 +9,7 @@
 #include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgBoxRequest.h"
@@ -54,6 +55,7 @@ CVaskel::~CVaskel() {
     if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
     RunSteps(&SSubsystemSteps::stopAfterWindows);
+    ReleaseIconCache();
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;

@@ -41,6 +41,8 @@ class CWatcher final : public IUpdateListener {
 class ItemStateTest : public HostTest {
  protected:
   ItemStateTest() { host.AttachModule(&module); }
+  // The module goes before the host, which would otherwise end it once more.
+  ~ItemStateTest() override { host.AttachModule(nullptr); }
 
   IItemContainer* Bag() {
     return static_cast<IBagData*>(host.m_pGameData->GetService(DATA_BAGS))->GetPackage();
