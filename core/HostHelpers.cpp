@@ -692,6 +692,13 @@ IBitmap* GetIconImage(u32 iconId) {
   return GetDefaultIcon();
 }
 
+void ReleaseIconCache() {
+  auto& cache = IconCache();
+  for (auto& [id, icon] : cache)
+    if (icon.resource) icon.resource->Release();
+  cache.clear();
+}
+
 IBitmap* GetDefaultIcon() {
   auto& cache = IconCache();
   auto it = cache.find(kDefaultIconId);

@@ -107,6 +107,9 @@ IBitmap* GetPetSkillDefIcon(int petSkillId, int unused, int index);
 IBitmap* GetIconImage(u32 iconId);
 IBitmap* GetDefaultIcon();
 IBitmap* LoadIconImage(u32 iconId);  // not cached
+// Hands every cached icon back to the host; the module's shut-down calls it while
+// the host's resources are still there.
+void ReleaseIconCache();
 // Icon i of the comma-separated ids goes on buttons[i] in all its states; the text is
 // not modified.
 void SetButtonIcons(XButton** buttons, const char* iconIds, int count);

@@ -367,7 +367,7 @@ bool CPlayer::Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, 
   m_cursorY = y;
   const WPARAM held = (shift ? WPARAM(MK_SHIFT) : WPARAM(0)) | (ctrl ? WPARAM(MK_CONTROL) : WPARAM(0));
   CHeldModifiers hold(shift, ctrl);
-  for (const auto& [msg, keys] : messages) m_pHost->Module()->OnMessage(msg, keys | held, MAKELPARAM(x, y));
+  for (const auto& [msg, keys] : messages) m_pHost->DeliverMouse(msg, keys | held, MAKELPARAM(x, y));
   return true;
 }
 

@@ -237,6 +237,10 @@ int CStandInContainer::Query(int a, int b) {
   return it == m_queries.end() ? 0 : it->second;
 }
 
+int CStandInContainer::CanDrag(IViewBoxItem* item, int cell) {
+  return m_canDrag && item && GetItem(cell) == item ? 1 : 0;
+}
+
 void CStandInContainer::Resize(int cells) { m_cells.resize(size_t(cells < 0 ? 0 : cells)); }
 
 CStandInEntry* CStandInContainer::Put(int cell, int typeId, int count, u64 objectId) {

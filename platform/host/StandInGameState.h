@@ -449,6 +449,7 @@ class CStandInContainer final : public IItemContainer {
   IItemContainer* GetLinked() override { return m_pPaired; }
   int GetWindowId() override { return m_windows.empty() ? 0 : m_windows.front(); }
   int Query(int a, int b) override;
+  int CanDrag(IViewBoxItem* item, int cell) override;
 
   void Resize(int cells);
   // Fills the cell (growing the container when needed); count 0 empties it. Tells
@@ -464,7 +465,9 @@ class CStandInContainer final : public IItemContainer {
   std::vector<int> m_windows;  // attached, in order
   int m_uses = 0;
   IItemContainer* m_pPaired = nullptr;
-  bool m_released = false;  // the package service no longer hands it out
+  bool m_released = false;
+  bool m_owned = false;  // made by CreatePackage: Release frees it
+  int m_canDrag = 1;      // 0: nothing may be picked up
 };
 
 // ---- Data objects of IGameData::GetService ---------------------------------------------------

@@ -237,3 +237,15 @@ void CStandInHost::AddStandardStateKeys() {
     return true;
   });
 }
+
+u32 CStandInHost::DeliverMouse(u32 msg, u32 wParam, long lParam) {
+  IVaskel* module = Module();
+  if (!module) return 0;
+  u32 taken = module->OnMessage(msg, wParam, lParam);
+  if (taken || msg != WM_LBUTTONDOWN) return taken;
+  if (ICursorOperation* op = module->GetCursorState()) {
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    op->OnTargetPoint(&pt, 0);
+  }
+  return 0;
+}

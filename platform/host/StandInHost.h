@@ -76,6 +76,10 @@ class CStandInHost final : public IGameHost {
   // The started module's manager goes into m_pVaskel behind a recording pass-through.
   void AttachModule(IVaskel* vaskel);
   IVaskel* Module() const { return m_vaskel.GetTarget(); }
+  // A mouse message as the client's window procedure hands it on: to the module
+  // first; a left press that no window took lands in the game world, which offers
+  // the point to what the cursor carries.
+  u32 DeliverMouse(u32 msg, u32 wParam, long lParam);
   // Releases the module; its timers and listeners that are still registered are
   // dropped (so that nothing calls into the freed module) and described in *left.
   void StopModule(std::vector<std::string>* left);

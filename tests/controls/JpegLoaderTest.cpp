@@ -1,6 +1,8 @@
 // The JPEG frame loader over ".fsp" packs of real JPEG files made here.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
@@ -147,7 +149,9 @@ TEST_F(JpegLoaderTest, TheWorkerAnswersQueuedRequestsInOrder) {
       got.push_back({tag, b ? b->GetWidth() : 0});
       if (b) b->Release();
     } else {
-      Sleep(1);
+      // The worker's waits run on the host's clock.
+      m_host->m_timers.Advance(1);
+      usleep(1000);
     }
   }
   EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int>>{{11, 6}, {55, 0}, {10, 4}}));
