@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "chat/ChatChildren.h"
 #include "chat/ChatColorTable.h"
 #include "chat/ChatEditEx.h"
 #include "chat/ChatText.h"
@@ -26,7 +25,7 @@ const SHornKind kKinds[] = {{10, "喇叭", 9}, {11, "超级霜晶喇叭", 10}, {
 }  // namespace
 
 int CChatInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateChatChildren(this, helper, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pEdit = Require<CChatEditEx>(CHILD_EDIT);
   m_pFace = Require<CButtonEx>(CHILD_FACE);
   m_pColor = Require<CButtonEx>(CHILD_COLOR);

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "chat/ChatChildren.h"
 #include "chat/ChatEditEx.h"
 #include "chat/ChatText.h"
 #include "chat/FaceImageCache.h"
@@ -76,7 +75,7 @@ bool CChatWnd::IsSpeakMap(int mapId) const {
 }
 
 int CChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateChatChildren(this, helper, parent, res, wndId)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int id : kPopupButtons) Require<CButtonEx>(id);
   auto* command0 = Require<CButtonEx>(CHILD_COMMAND0);
   auto* command3 = Require<CButtonEx>(CHILD_COMMAND3);

@@ -8,9 +8,14 @@
 #include "controls/EncryptEdit.h"
 #include "controls/HighlightButton.h"
 #include "controls/LayoutProps.h"
+#include "controls/ListCtrl.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
+#include "controls/SelectGrid.h"
+#include "controls/StretchBitmap.h"
+#include "controls/ViewBoxButton.h"
+#include "core/Subsystems.h"
 
 namespace {
 
@@ -44,6 +49,13 @@ const SControlType kTypes[] = {
     {"optimizestaticbitmap", &Make<COptimizeStaticBitmap>},
     {"BorderHtml", &Make<CBorderHtml>},
     {"SCROLLBITMAP", &Make<XScrollBitmap>},
+    {"STBITMAPEX", &Make<CStretchBitmap>},
+    {"StateBitmap", &Make<CStretchBitmap>},
+    // item and skill slots; their windows add them to a manager
+    {"ItemViewBox", &Make<CViewBoxButton>},
+    // lists
+    {"listctrl", &Make<CListCtrl>},
+    {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
     {"AnimateXS", &Make<WndCAnimateX>},
@@ -60,3 +72,5 @@ XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject*
     if (IsLayoutType(res, t.name)) return t.make(helper, parent, res, id, ok);
   return nullptr;
 }
+
+extern const LayoutControlMaker g_controlsControlMaker = &CreateModuleControl;

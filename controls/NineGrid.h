@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/LayoutProps.h"
 #include "platform/assetry/Assetry.h"
 #include "platform/easel/Easel.h"
 
@@ -35,4 +36,12 @@ bool ReadParamList(IResObject* res, Accept accept) {
   std::vector<int32_t> values(static_cast<size_t>(n));
   int got = res->GetPropertyIntArray("paramlist", values.data(), n);
   return accept(values.data(), got) != 0;
+}
+
+// The creation steps of a control with a nine-grid background: attached to its
+// parent, then its "paramlist"; false when the control refused the values.
+template <class Control>
+bool AttachWithParamList(COrlithHelper* helper, Control* control, XWindow* parent, IResObject* res, int id) {
+  AttachControl(helper, control, parent, res, id);
+  return ReadParamList(res, [control](const int32_t* v, int n) { return control->InitParamList(v, n); });
 }

@@ -7,6 +7,7 @@
 
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Subsystems.h"
 #include "core/WndTabGroup.h"
 
 namespace {
@@ -23,13 +24,18 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 template <class Base>
-bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                                          const OwnChildMaker& own) {
   if (!helper || !res || !helper->CreateXWindow(parent, res, wndId, this)) {
     LogPrintf(HostLogger(), "[Vaskel]: window %d has no layout to be made from", wndId);
     return false;
   }
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
+    IResObject* sub = res->GetSubObj(i);
+    bool ok = true;
+    XWindow* child = own ? own(sub, i, &ok) : nullptr;
+    if (!child) ok = CreateLayoutChild(helper, this, sub, i) != nullptr;
+    if (!ok) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;
     }

@@ -18,6 +18,8 @@ int ShowSystemMsg(const char* text, int size);
 // Sends the archive's message through the host, only when every write of it fitted.
 int SendArchive(CDataArchive& archive);
 void SendTaggedMsg(u16 msgType, const void* body, int len);
+// The 6-byte message header of msgType, then the body, in a 256-byte message.
+void SendHeaderMsg(u16 msgType, const void* body, int len);
 int CheckEquipLock();  // 0 (after a message) while the equipment lock is on
 
 // ---- Item records ---------------------------------------------------------------------------
@@ -105,6 +107,9 @@ IBitmap* GetPetSkillDefIcon(int petSkillId, int unused, int index);
 IBitmap* GetIconImage(u32 iconId);
 IBitmap* GetDefaultIcon();
 IBitmap* LoadIconImage(u32 iconId);  // not cached
+// Hands every cached icon back to the host; the module's shut-down calls it while
+// the host's resources are still there.
+void ReleaseIconCache();
 // Icon i of the comma-separated ids goes on buttons[i] in all its states; the text is
 // not modified.
 void SetButtonIcons(XButton** buttons, const char* iconIds, int count);

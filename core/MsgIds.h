@@ -6,6 +6,12 @@
 
 enum : u16 {
   PZUV_LOGON = 0x102A,
+  PZUV_RELIVEPOINT = 0x1040,
+  PZUV_RELIVEACCEPT = 0x104F,
+  PZUV_MSG_1056 = 0x1056,  // the player died
+  PZUV_USERSETTING = 0x1064,
+  PZUV_RELIVEINPLACE = 0x107B,
+  PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "controls/ItemViewBoxMgr.h"
 #include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgBoxRequest.h"
@@ -50,9 +52,12 @@ CVaskel::~CVaskel() {
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();
+    // What the cursor carries is ended while the windows it came from still exist.
+    ResetCursor();
     if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
     RunSteps(&SSubsystemSteps::stopAfterWindows);
+    ReleaseIconCache();
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;
@@ -354,11 +359,51 @@ CPlayerLeadBubbleWnd* CVaskel::ShowGuideBubble(XWindow* parent, const POINT* off
 
 // ---- item texts and helper settings -----------------------------------------------------------
 
-// The description texts are composed by the item view boxes and the tooltip builders;
-// until they are built no item has a text to give.
-int CVaskel::GetTipTexts(int, IGameObject*, char*, char*) { return 0; }
+// The host's buffers hold 4096 bytes; a longer text is cut and still terminated.
+constexpr size_t kTipTextSize = 4096;
 
-const char* CVaskel::GetItemDescText(IGameObject*) { return ""; }
+// Made on first use and kept to the end of the process: they outlive the manager,
+// and the host may ask again after a new start.
+static CItemViewBoxMgr& TipTextsMgr() {
+  static CItemViewBoxMgr mgr;
+  return mgr;
+}
+
+static CItemViewBoxMgr& DescTextMgr() {
+  static CItemViewBoxMgr mgr;
+  return mgr;
+}
+
+static CMetasoulToolTipBuilder& MetasoulDescBuilder() {
+  static CMetasoulToolTipBuilder builder;
+  return builder;
+}
+
+static void CopyTipText(char* out, const char* text) {
+  if (!out || !text || !*text) return;
+  size_t n = strnlen(text, kTipTextSize - 1);
+  memcpy(out, text, n);
+  out[n] = 0;
+}
+
+int CVaskel::GetTipTexts(int typeId, IGameObject* item, char* text1, char* text2) {
+  if (typeId == 0 || !item) return 0;
+  CItemViewBoxMgr& mgr = TipTextsMgr();
+  CopyTipText(text1, mgr.GetItemDesc(item));
+  CopyTipText(text2, mgr.GetDescText());
+  return 1;
+}
+
+const char* CVaskel::GetItemDescText(IGameObject* item) {
+  if (IMetasoul* part = item ? item->GetMetasoul() : nullptr) {
+    CMetasoulToolTipBuilder& builder = MetasoulDescBuilder();
+    builder.BuildForItem(int(item->GetTypeId()), item);
+    builder.SetItem(part);
+    IObjectKindInfo* kind = item->GetKindInfo();
+    return builder.Build(kind && kind->IsEquip() ? 0 : 1);
+  }
+  return DescTextMgr().GetItemDesc(item);
+}
 
 int CVaskel::GetHelperSetting(int key) { return GetHelperSettingValue(key); }
 

@@ -4,11 +4,17 @@
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
+extern const WndClassTable g_loginWndClasses;
+extern const WndClassTable g_loginSelectWndClasses;
+extern const WndClassTable g_hudWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
     &g_controlsWndClasses,
+    &g_loginWndClasses,
+    &g_loginSelectWndClasses,
+    &g_hudWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -33,6 +33,7 @@ const FiredFormat kFiredFormats[] = {
     {50, 21, kInt, kText},       // passport flag, passport text
     {80, 0, kActorSlot, kInt},   // enter the game with this character
     {80, 3, kInt, kText},        // delete: character id, second password
+    {82, 0, kInt, kText},        // create: portrait choice, name
 };
 
 // The longest text read out of an event parameter.
@@ -366,7 +367,7 @@ bool CPlayer::Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, 
   m_cursorY = y;
   const WPARAM held = (shift ? WPARAM(MK_SHIFT) : WPARAM(0)) | (ctrl ? WPARAM(MK_CONTROL) : WPARAM(0));
   CHeldModifiers hold(shift, ctrl);
-  for (const auto& [msg, keys] : messages) m_pHost->Module()->OnMessage(msg, keys | held, MAKELPARAM(x, y));
+  for (const auto& [msg, keys] : messages) m_pHost->DeliverMouse(msg, keys | held, MAKELPARAM(x, y));
   return true;
 }
 

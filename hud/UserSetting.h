@@ -72,6 +72,9 @@ class CUserSetting {
   int IsUserSettingLoaded() const { return m_settingsLoaded; }
   void SetUserSettingLoaded(int v) { m_settingsLoaded = v; }
 
+  // The 86-byte settings message to the server, before the character is left.
+  void SendUserSetting();
+
   int UpdateVipZhanxunStatus(const void* data, int len);
   int UpdateSanhuangRight(const void* data, int len);
 

@@ -2,6 +2,27 @@
 // callers' requests to the builder of the item at hand.
 #pragma once
 
+#include "itemdesc/ToolTipBuilder.h"
+
+// The builder kinds the hub chooses among, by the item record's main type and subtype.
+enum EToolTipKind : int {
+  TIPKIND_PLAIN,
+  TIPKIND_EQUIP,
+  TIPKIND_CONSUMABLE,
+  TIPKIND_RECIPE,
+  TIPKIND_SMELT,
+  TIPKIND_GROWTH,
+  TIPKIND_GROWTH_EX,
+  TIPKIND_AVATAR,
+  TIPKIND_RECIPE_EX,
+  TIPKIND_HORSE,
+  TIPKIND_GRADED,
+  TIPKIND_NATAL_SKILL,
+  TIPKIND_NEIDAN,
+  TIPKIND_CHOP,
+  TIPKIND_COUNT
+};
+
 class CToolTipBuilderHub {
  public:
   // Deletes a hub that exists, makes a new one; 1.
@@ -11,7 +32,29 @@ class CToolTipBuilderHub {
 
   virtual ~CToolTipBuilderHub() = default;
 
+  // The kind of builder that describes items of the record's main type and subtype.
+  static EToolTipKind KindOf(int mainType, int subType);
+  // Makes the builder of that item type current; 0 only without a data centre.
+  int Select(int itemTypeId);
+  int BuildForItem(int itemTypeId, IGameObject* item);
+  int BuildForGuid(int itemTypeId, u32 guidLow, u32 guidHigh);
+  void AddSection(int sectionId) { m_pCurrent->AddSection(sectionId); }
+  const char* GetTitle() { return m_pCurrent->GetTitle(); }
+  const char* GetText() { return m_pCurrent->GetText(); }
+  void AddExtraText(const char* text) { m_pCurrent->AddExtraText(text); }
+  int UseEmptyBuilder(int arg);
+
+  // The builder of one kind, where the item descriptions attach theirs; a kind
+  // without one is described by the plain builder (null puts that back).
+  void SetKindBuilder(EToolTipKind kind, IToolTipBuilder* builder);
+  IToolTipBuilder* GetCurrent() const { return m_pCurrent; }
+
  private:
-  CToolTipBuilderHub() = default;
+  CToolTipBuilderHub();
   static CToolTipBuilderHub* s_pInstance;
+
+  IToolTipBuilder* m_pCurrent;
+  CPlainToolTipBuilder m_plain;
+  CEmptyToolTipBuilder m_empty;
+  IToolTipBuilder* m_kinds[TIPKIND_COUNT];
 };

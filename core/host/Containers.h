@@ -48,6 +48,8 @@ HOST_INTERFACE IItemContainer {
   virtual IItemContainer* GetLinked() = 0;
   virtual int GetWindowId() = 0;
   virtual int Query(int a, int b) = 0;
+  // Whether the item in that cell may be picked up now.
+  virtual int CanDrag(IViewBoxItem* item, int cell) = 0;
 
  protected:
   ~IItemContainer() = default;

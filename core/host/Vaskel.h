@@ -21,6 +21,7 @@ HOST_INTERFACE IMsgBoxCallback {
 };
 
 // What the mouse cursor carries while the player drags an item or picks a target.
+enum : int { CURSOR_KIND_DRAG = 2, CURSOR_KIND_SELL = 14, CURSOR_KIND_NONE = 15 };
 HOST_INTERFACE ICursorOperation {
   virtual int GetKind() = 0;  // 2 view-box drag, 14 sell
   virtual int OnTargetCell(int containerKind, int value) = 0;

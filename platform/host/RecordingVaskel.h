@@ -1,6 +1,7 @@
 // What the host hands out as IGameHost::m_pVaskel: the module's own manager, seen
 // through a pass-through that records the message and input boxes the module's
-// windows open ("msgbox TEXT"), which no other service of the host would see.
+// windows open ("msgbox TEXT") and the events sent to its windows ("event ID:EVENT P1
+// P2"), which no other service of the host would see.
 #pragma once
 
 #include "core/GameHost.h"
@@ -15,9 +16,7 @@ class CRecordingVaskel final : public IVaskel {
   XWindow* CreateWnd(int wndId) override { return m_pTarget->CreateWnd(wndId); }
   int DestroyWnd(int wndId) override { return m_pTarget->DestroyWnd(wndId); }
   u32 OnMessage(u32 msg, u32 wParam, long lParam) override { return m_pTarget->OnMessage(msg, wParam, lParam); }
-  int SendEvent(int wndId, int eventId, int p1, int p2) override {
-    return m_pTarget->SendEvent(wndId, eventId, p1, p2);
-  }
+  int SendEvent(int wndId, int eventId, int p1, int p2) override;
   int ShowWnd(int wndId, int mode) override { return m_pTarget->ShowWnd(wndId, mode); }
   int IsWndVisible(int wndId) override { return m_pTarget->IsWndVisible(wndId); }
   ICursorOperation* GetCursorState() override { return m_pTarget->GetCursorState(); }

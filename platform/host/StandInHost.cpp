@@ -78,6 +78,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   AddStandardStateKeys();
   m_scriptFiles.SetRoot(m_szClientDir);
   m_gameState.Attach(this);
+  AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
 }
 
@@ -235,4 +236,16 @@ void CStandInHost::AddStandardStateKeys() {
     m_packetHub.SetAutoPlay(mode);
     return true;
   });
+}
+
+u32 CStandInHost::DeliverMouse(u32 msg, u32 wParam, long lParam) {
+  IVaskel* module = Module();
+  if (!module) return 0;
+  u32 taken = module->OnMessage(msg, wParam, lParam);
+  if (taken || msg != WM_LBUTTONDOWN) return taken;
+  if (ICursorOperation* op = module->GetCursorState()) {
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    op->OnTargetPoint(&pt, 0);
+  }
+  return 0;
 }

@@ -75,3 +75,13 @@ std::string MakePack(const std::vector<SPackFrame>& frames, const std::vector<ui
   for (size_t i = 0; i < paletteCount; ++i) Put<uint16_t>(out, palette[i]);
   return out + table + data;
 }
+
+std::string MakeTga(int w, int h, uint8_t a) {
+  std::string out(18, '\0');
+  out[2] = 2;
+  out[12] = char(w & 0xFF), out[13] = char(w >> 8);
+  out[14] = char(h & 0xFF), out[15] = char(h >> 8);
+  out[16] = 32, out[17] = 0x28;
+  for (int i = 0; i < w * h; ++i) out += std::string{char(10), char(20), char(30), char(a)};
+  return out;
+}

@@ -44,3 +44,6 @@ struct SPackFrame {
 };
 std::string MakeRleFrame(int w, int h, uint8_t index);
 std::string MakePack(const std::vector<SPackFrame>& frames, const std::vector<uint16_t>& palette, uint8_t kind = 4);
+
+// A 32-bit TGA picture of one colour, w x h, with alpha a.
+std::string MakeTga(int w, int h, uint8_t a);

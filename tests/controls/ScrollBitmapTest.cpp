@@ -8,15 +8,6 @@
 namespace {
 
 // A 32-bit top-left TGA whose pixels are all (r, g, b, a).
-std::string Tga(int w, int h, uint8_t a) {
-  std::string out(18, '\0');
-  out[2] = 2;
-  out[12] = char(w & 0xFF), out[13] = char(w >> 8);
-  out[14] = char(h & 0xFF), out[15] = char(h >> 8);
-  out[16] = 32, out[17] = 0x28;
-  for (int i = 0; i < w * h; ++i) out += std::string{char(10), char(20), char(30), char(a)};
-  return out;
-}
 
 struct CShowLog : CNullVaskel {
   int ShowWnd(int id, int mode) override {
@@ -29,7 +20,7 @@ struct CShowLog : CNullVaskel {
 class ScrollBitmapTest : public ControlsTest {
  protected:
   XScrollBitmap* Make100() {
-    WritePicture("Cast/cast.tga", Tga(4, 200, 255));
+    WritePicture("Cast/cast.tga", MakeTga(4, 200, 255));
     return Make<XScrollBitmap>("XStaticBitmap 1 \"S\" {\n rect = 10, 10, 4, 100\n castsrc = \"Cast\\cast.tga\"\n}\n");
   }
 };

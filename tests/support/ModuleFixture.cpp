@@ -85,9 +85,9 @@ void ModuleTest::Click(XWindow* w) {
 
 void ModuleTest::ClickAt(int x, int y, WPARAM keys, bool right) {
   LPARAM at = MAKELPARAM(x, y);
-  m_vaskel->OnMessage(WM_MOUSEMOVE, 0, at);
-  m_vaskel->OnMessage(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys | (right ? MK_RBUTTON : MK_LBUTTON), at);
-  m_vaskel->OnMessage(right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, at);
+  m_host->DeliverMouse(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys | (right ? MK_RBUTTON : MK_LBUTTON), at);
+  m_host->DeliverMouse(right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
 }
 
 void ModuleTest::Key(int vk) {

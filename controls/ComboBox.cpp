@@ -1,0 +1,82 @@
+#include "controls/ComboBox.h"
+
+int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) {
+  if (!widgets || !parent || !res) return 0;
+  SetParent(parent);
+  widgets->CreateStockProperty(this, res, res->GetIndex());
+  parent->AddWindow(this);
+  for (int i = 0, n = res->GetSubObjCount(); i < n; ++i) widgets->CreateXWindow(this, res->GetSubObj(i), i, nullptr);
+  m_pEdit = FindWindowByID(0);
+  m_pButton = dynamic_cast<XButton*>(FindWindowByID(1));
+  m_pFrame = FindWindowByID(2);
+  m_pList = dynamic_cast<XListBox*>(FindWindowByID(3));
+  const RECT r = m_rect;
+  if (m_pButton) m_pButton->SetWindowPos(RECT{r.right - 17, r.top, r.right, r.top + 17});
+  if (m_pEdit) m_pEdit->SetWindowPos(RECT{r.left, r.top, r.right - 20, r.top + 17});
+  if (m_pFrame) m_pFrame->SetWindowPos(RECT{r.left, r.top + 17, r.right, r.bottom});
+  if (m_pList) m_pList->SetWindowPos(RECT{r.left + 2, r.top + 19, r.right - 4, r.bottom - 4});
+  m_nListHeight = r.bottom - r.top;
+  SetBottom(kClosedHeight);
+  if (!m_pButton) return 0;
+  connectTo(m_pButton->m_sigClick, [this]() { OnToggle(); });
+  // The list reports a click by its selection: choosing an item also closes it.
+  if (m_pList) connectTo(m_pList->m_sigSelChanged, [this](int row) { OnItemChosen(row); });
+  return 1;
+}
+
+// Only the bottom moves: the children keep their places.
+void CComboBox::SetBottom(int height) { m_rect.bottom = m_rect.top + height; }
+
+void CComboBox::ShowList(BOOL show) {
+  if (m_pList) m_pList->SetVisible(show);
+  if (m_pFrame) m_pFrame->SetVisible(show);
+}
+
+void CComboBox::OnToggle() {
+  if (!m_bDropped) {
+    SetBottom(m_nListHeight);
+    ShowList(TRUE);
+    m_bDropped = 1;
+    return;
+  }
+  SetBottom(kClosedByClickHeight);
+  m_bDropped = 0;
+  ShowList(FALSE);
+  if (m_pList) m_pList->SetCurSel(0);
+}
+
+void CComboBox::OnItemChosen(int row) {
+  if (m_pList && m_pEdit && row >= 0 && row < m_pList->GetCount()) m_pEdit->SetWindowTextA(m_pList->GetItemText(row));
+  if (m_pList && m_pList->IsVisible()) {
+    SetBottom(kClosedByClickHeight);
+    SetCapture();
+    ShowList(FALSE);
+    m_bDropped = 0;
+  }
+  m_sigSelChanged.emit(row);
+}
+
+void CComboBox::SetWindowTextA(const char* text) {
+  if (m_pEdit)
+    m_pEdit->SetWindowTextA(text);
+  else
+    XWindow::SetWindowTextA(text);
+}
+
+void CComboBox::ClearItems() {
+  if (m_pList) m_pList->ResetContent();
+}
+
+void CComboBox::AddString(const char* text) {
+  if (m_pList) m_pList->AddString(text);
+}
+
+void CComboBox::OnActivate(BOOL active) {
+  if (!active) {
+    SetBottom(kClosedHeight);
+    m_bDropped = 0;
+    ShowList(FALSE);
+    if (m_pList) m_pList->SetCurSel(-1);
+  }
+  XWindow::OnActivate(active);
+}

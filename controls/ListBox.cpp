@@ -1,0 +1,134 @@
+#include "controls/ListBox.h"
+
+#include "controls/LayoutProps.h"
+#include "platform/orlith/XDesktop.h"
+
+namespace {
+
+constexpr int kNoDesktopBarSize = 12;
+
+}  // namespace
+
+int CListBox::ScrollBarSize() {
+  XDesktop* desktop = GetDesktop();
+  IBitmap* bar = desktop ? desktop->GetSysScrollBarBitmap() : nullptr;
+  return bar ? bar->GetHeight() : kNoDesktopBarSize;
+}
+
+int CListBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, int index) {
+  if (!widgets || !res) return 0;
+  AttachControl(widgets, this, parent, res, index);
+  m_pScrollBar = new XScrollBar();
+  m_pScrollBar->Attach(this);
+  AddWindow(m_pScrollBar);
+  m_pScrollBar->SetVisible(FALSE);
+  m_pScrollBar->SetStyle(1);
+  m_pScrollBar->SetScrollRange(0, 1);
+  m_pScrollBar->SetScrollPos(0);
+  InitParams(res);
+  int size = ScrollBarSize();
+  m_pScrollBar->SetSize(size);
+  m_pScrollBar->SetWindowPos(RECT{m_rect.right - size, m_rect.top, m_rect.right, m_rect.bottom});
+  m_pScrollBar->SetVisibleCount(m_nDispCount);
+  connectTo(m_pScrollBar->m_sigPosChanged, [this](int) { InvalidRect(nullptr); });
+  m_pScrollBar->InvalidRect(nullptr);
+  return 1;
+}
+
+int CListBox::InitParams(IResObject* res) {
+  if (!res) return 0;
+  ReadLayoutInt(res, "ItemWidth", &m_nItemWidth);
+  ReadLayoutInt(res, "ItemHeight", &m_nItemHeight);
+  ReadLayoutInt(res, "ItemDispCount", &m_nDispCount);
+  const char* sel = res->GetPropertyString("SelBoxBitmap");
+  if (sel && *sel) m_pSelBoxImage = CImageLoader::GetInstance()->LoadImageA(sel);
+  RECT r = m_rect;
+  r.bottom = r.top + m_nDispCount * m_nItemHeight;
+  r.right = r.left + m_nItemWidth + ScrollBarSize();
+  XWindow::SetWindowPos(r);
+  return 1;
+}
+
+int CListBox::AddItem(const char* text, u32 data) {
+  m_texts.push_back(text ? text : "");
+  m_data.push_back(data);
+  if (!m_pScrollBar) return 1;
+  int excess = GetItemCount() - m_nDispCount;
+  if (excess < 0) {
+    m_pScrollBar->SetScrollPos(0);
+    m_pScrollBar->SetVisible(FALSE);
+  } else {
+    m_pScrollBar->SetScrollRange(0, excess);
+    if (m_pScrollBar->GetScrollPos() > excess) m_pScrollBar->SetScrollPos(excess);
+    m_pScrollBar->SetVisible(TRUE);
+  }
+  return 1;
+}
+
+void CListBox::Clear() {
+  m_texts.clear();
+  m_data.clear();
+  m_nCurSel = -1;
+}
+
+void CListBox::ClearSelection() {
+  m_nHoverSlot = m_nCurSel = -1;
+  InvalidRect(nullptr);
+}
+
+const char* CListBox::GetItemText(int i) const {
+  return i >= 0 && i < GetItemCount() ? m_texts[size_t(i)].c_str() : "";
+}
+
+u32 CListBox::GetItemData(int i) const { return i >= 0 && i < GetItemCount() ? m_data[size_t(i)] : 0; }
+
+void CListBox::SetVisible(BOOL visible) {
+  m_nHoverSlot = -1;
+  XWindow::SetVisible(visible);
+}
+
+BOOL CListBox::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
+  m_nHoverSlot = m_nItemHeight > 0 ? (pt.y - m_rect.top) / m_nItemHeight : -1;
+  return XWindow::OnMouseMove(flags, keys, pt);
+}
+
+// The handler may destroy the list: nothing is touched after it.
+BOOL CListBox::OnMouseDown(uint32_t button, uint32_t, int, int) {
+  if (button != MOUSE_LEFT || m_nHoverSlot == -1) return FALSE;
+  int top = m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0;
+  m_nCurSel = top + m_nHoverSlot;
+  if (m_pClickHandler && m_nCurSel < GetItemCount())
+    m_pClickHandler->OnItemClick(this, m_nCurSel, m_texts[size_t(m_nCurSel)].c_str(), m_data[size_t(m_nCurSel)]);
+  return FALSE;
+}
+
+BOOL CListBox::OnMouseWheel(uint32_t keys, int delta, int x, int y) {
+  if (!m_pScrollBar || !m_pScrollBar->IsVisible()) return XWindow::OnMouseWheel(keys, delta, x, y);
+  for (int i = 0; i < (delta < 0 ? -delta : delta); ++i)
+    delta < 0 ? m_pScrollBar->LineRightDown() : m_pScrollBar->LineLeftUp();
+  return FALSE;
+}
+
+void CListBox::OnEraseBkgnd(ICanvas* canvas) {
+  XWindow::OnEraseBkgnd(canvas);
+  if (!canvas) return;
+  int top = m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0;
+  const int L = m_rect.left, T = m_rect.top;
+  for (int i = 0; i < m_nDispCount && top + i < GetItemCount(); ++i) {
+    RECT r{L, T + i * m_nItemHeight, L + m_nItemWidth, T + (i + 1) * m_nItemHeight};
+    if (top + i == m_nCurSel) canvas->FillRect(r, RGB565(150, 150, 150), 0, 256);
+    if (i == m_nHoverSlot) {
+      uint16_t green = RGB565(0, 255, 0);
+      canvas->DrawLine(r.left, r.top, r.right - 5, r.top, green, 0, 256);
+      canvas->DrawLine(r.left, r.top, r.left, r.bottom, green, 0, 256);
+      canvas->DrawLine(r.left, r.bottom, r.right - 5, r.bottom, green, 0, 256);
+      canvas->DrawLine(r.right - 5, r.top, r.right - 5, r.bottom, green, 0, 256);
+    }
+    const std::string& text = m_texts[size_t(top + i)];
+    if (ITTFont* font = GetDrawFont())
+      canvas->DrawText(font, r.left + 5, r.top + 3, text.c_str(), int(text.size()), GetForeColor(), 0, nullptr);
+  }
+  if (m_pSelBoxImage && m_nHoverSlot >= 0 && m_nHoverSlot < m_nDispCount)
+    m_pSelBoxImage->Draw(canvas, L, T + m_nHoverSlot * m_nItemHeight, m_pSelBoxImage->GetWidth(),
+                         m_pSelBoxImage->GetHeight(), 0, 0, 4);
+}

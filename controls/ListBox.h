@@ -1,0 +1,66 @@
+// A single-column list of text rows with data: a fixed number of rows shown at once,
+// its own scroll bar, a frame round the row under the mouse and a click callback
+// to the owning window. The base of the module's other lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameHost.h"
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/Signal.h"
+#include "platform/orlith/XScrollBar.h"
+#include "platform/orlith/XWindow.h"
+
+class CListBox;
+
+class IListBoxClickHandler {
+ public:
+  virtual ~IListBoxClickHandler() = default;
+  virtual void OnItemClick(CListBox* list, int index, const char* text, u32 data) = 0;
+};
+
+class CListBox : public XWindow, public SlotHolder {
+ public:
+  CListBox() = default;
+  ~CListBox() override = default;
+
+  BOOL IsTransparent(POINT) override { return FALSE; }
+  void SetVisible(BOOL visible) override;
+  BOOL LoadAllImage() override { return TRUE; }
+  void ReleaseAllImage() override {}
+  BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
+  BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
+  BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y) override;
+  void OnEraseBkgnd(ICanvas* canvas) override;
+
+  virtual int Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, int index);
+  virtual int InitParams(IResObject* res);
+
+  int AddItem(const char* text, u32 data);
+  void Clear();
+  void ClearSelection();
+  int GetSelIndex() const { return m_nCurSel; }
+  const char* GetItemText(int i) const;
+  u32 GetItemData(int i) const;
+  int GetItemCount() const { return int(m_texts.size()); }
+  int GetHoverSlot() const { return m_nHoverSlot; }
+  XScrollBar* GetScrollBar() const { return m_pScrollBar; }
+  // The list box owns it.
+  void SetClickHandler(std::unique_ptr<IListBoxClickHandler> handler) { m_pClickHandler = std::move(handler); }
+
+ protected:
+  int ScrollBarSize();
+
+  XScrollBar* m_pScrollBar = nullptr;
+  int m_nItemWidth = 135;
+  int m_nItemHeight = 18;
+  int m_nDispCount = 10;
+  std::vector<std::string> m_texts;
+  std::vector<u32> m_data;
+  IBitmap* m_pSelBoxImage = nullptr;
+  int m_nHoverSlot = -1;
+  int m_nCurSel = -1;
+  std::unique_ptr<IListBoxClickHandler> m_pClickHandler;
+};

@@ -1,0 +1,138 @@
+// The table control: sorting by header clicks, selection through sorts and
+// deletions, the scroll range, clicks on rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/ListCtrl.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+// Three columns: a text key, a numbered text, an image column; rows 12 pixels high
+// under a 14-pixel header in a 160-pixel-high table: 11 rows a page.
+const char* kTable = R"(listctrl 1 "T" {
+  rect = 10, 10, 300, 160
+  itemheight = 12
+  XWindow 0 "name" {
+    caption = "名字"
+    colwith = 80
+    sortable = 1
+  }
+  XWindow 1 "level" {
+    colwith = 60
+    sortable = 1
+    itemtype = 4
+  }
+  XWindow 2 "icon" {
+    colwith = 20
+    sortable = 1
+    itemtype = 3
+  }
+}
+)";
+
+class ListCtrlTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    m_list = Make<CListCtrl>(kTable);
+    ASSERT_EQ(m_lastCreate, 1);
+    m_list->m_sigSelChanged.connect(this, &ListCtrlTest::OnSel);
+    m_list->m_sigRowMenu.connect(this, &ListCtrlTest::OnMenu);
+  }
+  void TearDown() override {
+    m_list->Release();
+    ControlsTest::TearDown();
+  }
+  void OnSel(int row) { m_events.push_back("sel " + std::to_string(row)); }
+  void OnMenu(int row, int pt) { m_events.push_back("menu " + std::to_string(row) + " " + std::to_string(pt)); }
+
+  void Fill(const std::vector<std::pair<std::string, int>>& rows) {
+    m_list->DeleteAllItems();
+    for (const auto& [name, level] : rows) {
+      ASSERT_EQ(m_list->InsertItem(-1, name.c_str(), 0, false), 1);
+      m_list->SetItemText(m_list->GetItemCount() - 1, 1, std::to_string(level).c_str(), u32(level));
+    }
+  }
+  std::vector<std::string> Column(int col) {
+    std::vector<std::string> out;
+    for (int i = 0; i < m_list->GetItemCount(); ++i) out.push_back(m_list->GetItemText(i, col));
+    return out;
+  }
+  // A click on the header of column col (the columns start 2 pixels apart).
+  void ClickHeader(int col) {
+    int x = 10 + 2 + 5;
+    for (int i = 0; i < col; ++i) x += m_list->GetColumn(i).width + 2;
+    ClickAt(x, 15);
+  }
+
+  CListCtrl* m_list = nullptr;
+  std::vector<std::string> m_events;
+};
+
+TEST_F(ListCtrlTest, HeaderClicksSortUpThenDownAndTextSortsByBytes) {
+  Fill({{"10", 10}, {"9", 9}, {"100", 100}});
+  ClickHeader(0);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"10", "100", "9"})) << "text columns sort by their bytes";
+  ClickHeader(0);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"9", "100", "10"})) << "a second click sorts down";
+  ClickHeader(1);
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"9", "10", "100"})) << "numbered text sorts by value, up first";
+  int col;
+  bool up;
+  m_list->GetSortState(&col, &up);
+  EXPECT_EQ(col, 1);
+  EXPECT_TRUE(up);
+  ClickHeader(2);
+  m_list->GetSortState(&col, &up);
+  EXPECT_EQ(col, 1) << "an image column is never sortable";
+  EXPECT_EQ(m_list->GetIndexColumn(), 0);
+}
+
+TEST_F(ListCtrlTest, TheSelectionStaysOnItsRowThroughSortsAndDeletions) {
+  Fill({{"b", 2}, {"c", 3}, {"a", 1}});
+  m_list->SetCurSel(1);  // "c"
+  m_list->SortItems(0, true);
+  EXPECT_EQ(m_list->GetCurSel(), 2);
+  EXPECT_STREQ(m_list->GetItemText(m_list->GetCurSel(), 0), "c");
+  m_list->DeleteItem(0);
+  EXPECT_STREQ(m_list->GetItemText(m_list->GetCurSel(), 0), "c");
+  m_list->DeleteItem(m_list->GetCurSel());
+  EXPECT_EQ(m_list->GetCurSel(), -1);
+  EXPECT_EQ(m_list->DeleteItem(5), -1);
+}
+
+TEST_F(ListCtrlTest, TheScrollRangeFollowsTheRowsBeyondAPage) {
+  ASSERT_EQ(m_list->GetPageCount(), 11);
+  std::vector<std::pair<std::string, int>> rows;
+  for (int i = 0; i < 25; ++i) rows.push_back({"r" + std::to_string(i), i});
+  Fill(rows);
+  XScrollBar* bar = m_list->GetScrollBar();
+  EXPECT_TRUE(bar->IsVisible());
+  EXPECT_EQ(bar->GetMax(), 14);
+  m_list->SetTopIndex(14);
+  for (int i = 0; i < 10; ++i) m_list->DeleteItem(0);
+  EXPECT_EQ(bar->GetMax(), 4) << "deleting rows shrinks the range";
+  EXPECT_EQ(m_list->GetTopIndex(), 4) << "… and the first visible row stays within it";
+  m_list->DeleteAllItems();
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_EQ(bar->GetMax(), 0);
+}
+
+TEST_F(ListCtrlTest, ClicksOnRowsSelectAndARightClickAsksForTheRowMenu) {
+  Fill({{"a", 1}, {"b", 2}});
+  // Rows start under the 14-pixel header at the table's top (10).
+  ClickAt(40, 10 + 14 + 12 + 5);
+  ClickAt(40, 10 + 14 + 12 + 5);
+  ClickAt(40, 150);
+  ClickAt(40, 10 + 14 + 5, 0, true);
+  ClickAt(40, 10 + 14 + 5, 0, true);
+  const int pt = (10 + 14 + 5) << 16 | 40;
+  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 1", "sel -1", "sel 0", "menu 0 " + std::to_string(pt), "sel 0",
+                                                "menu 0 " + std::to_string(pt)}))
+      << "a click on the selected row tells nothing; below the rows clears; a right click always tells";
+}
+
+}  // namespace
