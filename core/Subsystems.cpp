@@ -24,9 +24,11 @@ const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {
 
 // Each subsystem's maker of its own controls, defined beside its control table.
 extern const LayoutControlMaker g_controlsControlMaker;
+extern const LayoutControlMaker g_chatControlMaker;
 
 static const LayoutControlMaker* const kControlMakers[] = {
     &g_controlsControlMaker,
+    &g_chatControlMaker,
 };
 
 XWindow* CreateLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
