@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/ControlTypes.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/WndTabGroup.h"
@@ -29,7 +30,14 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     return false;
   }
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
+    // The module's own control types first; the library makes the rest.
+    bool ok = false;
+    XWindow* own = CreateModuleControl(helper, this, res->GetSubObj(i), i, &ok);
+    if (own && !ok) {
+      LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
+      return false;
+    }
+    if (!own && !helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;
     }

@@ -20,6 +20,7 @@ enum : int {
   WND_PROCESS_BAR = 137,       // the host's timed progress window
   WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
   WND_WORLDMAP = 174,
+  WND_FAMILYMAP = 236,
   WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
   WND_SHAPESHIFT_ODD = 241,
   WND_PET_MAIN = 246,
@@ -32,7 +33,9 @@ enum : int {
   WND_EUDEMON_SKILL_DIGEST = 901,
   WND_EUDEMON_SKILL_DEPOT = 907,
   WND_LEAD_OPTION = 1000012,
+  WND_POWERMAP = 1000032,
   WND_PLUGIN_MAIN = 1000063,
+  WND_BIGWORLDMAP = 1000100,
 };
 
 // A window that is not made by the factory: the dialog of the NPC the player talks to.

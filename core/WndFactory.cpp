@@ -4,11 +4,13 @@
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
+extern const WndClassTable g_mapsWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
     &g_controlsWndClasses,
+    &g_mapsWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -1,0 +1,14 @@
+// The map windows the factory makes.
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "maps/WorldMapWnd.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    WndRow<CWorldMapWnd>(WND_WORLDMAP),
+};
+
+}  // namespace
+
+extern const WndClassTable g_mapsWndClasses = MakeWndClassTable(kRows);
