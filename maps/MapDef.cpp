@@ -16,6 +16,24 @@ int ReadU32(const u8* record, int offset) {
   return int(v);
 }
 
+// The half-size box round a point of the 800 x 600 picture, on the screen of the
+// layout: shifted, never shrunk, onto the screen and below its top row.
+RECT ScreenRectAt(POINT pt, int half) {
+  int screenW = 800, screenH = 600;
+  if (!IsSmallLayout()) {
+    pt.x += 112;
+    pt.y += 84;
+    screenW = 1024;
+    screenH = 768;
+  }
+  RECT r{pt.x - half, pt.y - half, pt.x + half, pt.y + half};
+  if (r.left < 0) OffsetRect(&r, -r.left, 0);
+  if (r.right > screenW) OffsetRect(&r, screenW - r.right, 0);
+  if (r.top < kMenuBarHeight) OffsetRect(&r, 0, kMenuBarHeight - r.top);
+  if (r.bottom > screenH) OffsetRect(&r, 0, screenH - r.bottom);
+  return r;
+}
+
 }  // namespace
 
 bool ReadMapDef(int mapId, SMapDefView* out) {
@@ -40,21 +58,10 @@ RECT MapPosToRect(int mapId, const SHostPos* pos, int half) {
   if (sx == 0 || sy == 0) return none;
   POINT scene{0, 0};
   if (!g_pGameHost->m_pScene || !g_pGameHost->m_pScene->MapToScene(pos, &scene)) return none;
-  int px = scene.x / sx, py = scene.y / sy;
-  int screenW = 800, screenH = 600;
-  if (!IsSmallLayout()) {
-    px += 112;
-    py += 84;
-    screenW = 1024;
-    screenH = 768;
-  }
-  RECT r{px - half, py - half, px + half, py + half};
-  if (r.left < 0) OffsetRect(&r, -r.left, 0);
-  if (r.right > screenW) OffsetRect(&r, screenW - r.right, 0);
-  if (r.top < kMenuBarHeight) OffsetRect(&r, 0, kMenuBarHeight - r.top);
-  if (r.bottom > screenH) OffsetRect(&r, 0, screenH - r.bottom);
-  return r;
+  return ScreenRectAt(POINT{scene.x / sx, scene.y / sy}, half);
 }
+
+RECT FamilyPosToRect(POINT pos, int half) { return ScreenRectAt(pos, half); }
 
 bool PicturePointToMap(int mapId, POINT point, POINT origin, POINT* out) {
   const float fx = float(point.x - origin.x) / 800.0f;

@@ -34,6 +34,9 @@ inline bool IsRect(const RECT& r) { return r.right != kNoRectRight; }
 // shifting it; no rectangle when the map or the position cannot be converted.
 RECT MapPosToRect(int mapId, const SHostPos* pos, int half);
 
+// The same box round a point given in pixels of the family map picture.
+RECT FamilyPosToRect(POINT pos, int half);
+
 // The map coordinates under a point of the 800 x 600 picture whose top-left corner
 // is at origin; false without the map record.
 bool PicturePointToMap(int mapId, POINT point, POINT origin, POINT* out);

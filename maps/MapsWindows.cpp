@@ -1,12 +1,14 @@
 // The map windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "maps/FamilyMapWnd.h"
 #include "maps/WorldMapWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
     WndRow<CWorldMapWnd>(WND_WORLDMAP),
+    WndRow<CFamilyMapWnd>(WND_FAMILYMAP),
 };
 
 }  // namespace

@@ -74,20 +74,26 @@ const RECT* CWorldMapIconLayer::GetIconRect(u32 id) const {
   return it == m_icons.end() ? nullptr : &it->second.rect;
 }
 
+void CWorldMapIconLayer::DrawIcon(ICanvas* canvas, const SIcon& icon) {
+  auto pic = m_pictures.find(int(icon.record.kind));
+  DrawMarker(canvas, icon.rect, pic == m_pictures.end() ? nullptr : pic->second, RGB565(100, 255, 100));
+}
+
+std::string CWorldMapIconLayer::IconText(const SIcon& icon) {
+  return BoundedText(icon.record.text, sizeof icon.record.text);
+}
+
 void CWorldMapIconLayer::Draw(ICanvas* canvas, int mapId) {
   if (!canvas) return;
-  for (auto& [id, icon] : m_icons) {
-    if (int(icon.record.mapId) != mapId) continue;
-    auto pic = m_pictures.find(int(icon.record.kind));
-    DrawMarker(canvas, icon.rect, pic == m_pictures.end() ? nullptr : pic->second, RGB565(100, 255, 100));
-  }
+  for (auto& [id, icon] : m_icons)
+    if (int(icon.record.mapId) == mapId) DrawIcon(canvas, icon);
 }
 
 const char* CWorldMapIconLayer::GetToolTip(POINT pt, int mapId) {
   m_tip.clear();
   for (auto& [id, icon] : m_icons)
     if (int(icon.record.mapId) == mapId && PtInRect(&icon.rect, pt))
-      m_tip += kMemberColour + BoundedText(icon.record.text, sizeof icon.record.text);
+      m_tip += kMemberColour + IconText(icon);
   return m_tip.c_str();
 }
 

@@ -34,11 +34,15 @@ class CWorldMapIconLayer {
   size_t GetIconCount() const { return m_icons.size(); }
   const RECT* GetIconRect(u32 id) const;
 
- private:
+ protected:
   struct SIcon {
     SMapIconRecord record;
     RECT rect;
   };
+  void DrawIcon(ICanvas* canvas, const SIcon& icon);
+  // The text of a record, cut at its field.
+  static std::string IconText(const SIcon& icon);
+
   std::string m_tip;
   std::map<u32, SIcon> m_icons;
   std::map<int, IBitmap*> m_pictures;

@@ -13,6 +13,7 @@
 #include "core/MsgIds.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
+#include "maps/MapWndSteps.h"
 #include "maps/MapDef.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
@@ -46,15 +47,6 @@ void HideWnds(std::initializer_list<int> ids) {
     for (int id : ids) vaskel->ShowWnd(id, SHOW_MODE_HIDE);
 }
 
-// Makes and shows one of the other map windows; the world map goes with the rest.
-void OpenMapWnd(int wndId, std::initializer_list<int> toHide) {
-  IVaskel* vaskel = Manager();
-  if (!vaskel) return;
-  vaskel->CreateWnd(wndId);
-  vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
-  HideWnds(toHide);
-}
-
 }  // namespace
 
 CWorldMapWnd::~CWorldMapWnd() {
@@ -67,8 +59,7 @@ CWorldMapWnd::~CWorldMapWnd() {
 
 bool CWorldMapWnd::LoadSrcWorldMap(IResObject* res) {
   if (!res) return false;
-  const char* path = res->GetPropertyString("SrcWorldMap");
-  if (path && *path) m_pWorldImage = CImageLoader::GetInstance()->LoadImageA(path);
+  m_pWorldImage = LoadSrcWorldImage(res);
   return true;
 }
 
@@ -394,6 +385,6 @@ void CWorldMapWnd::OnPaint(ICanvas* canvas) {
 }
 
 void CWorldMapWnd::OnEraseBkgnd(ICanvas* canvas) {
-  if (canvas && !GetBitmap()) canvas->FillRect(m_rect, RGB565(0, 0, 0), 0, 256);
+  FillBlackWithoutBitmap(this, canvas);
   XMainWnd::OnEraseBkgnd(canvas);
 }
