@@ -12,5 +12,6 @@ enum : u16 {
   PZUV_TEAMMATEPOS = 0x1059,  // a team member's position, asked for by the world map
   PZUV_ACTORBORN = 0x4037,
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded
+  PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,
 };

@@ -2,11 +2,13 @@
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "maps/FamilyMapWnd.h"
+#include "maps/MiniMapWnd.h"
 #include "maps/WorldMapWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
+    WndRow<CMiniMapWnd>(WND_MINIMAP),
     WndRow<CWorldMapWnd>(WND_WORLDMAP),
     WndRow<CFamilyMapWnd>(WND_FAMILYMAP),
 };
