@@ -7,6 +7,7 @@
 #include "controls/EditEx.h"
 #include "controls/EncryptEdit.h"
 #include "controls/HighlightButton.h"
+#include "controls/ImageListBox.h"
 #include "controls/LayoutProps.h"
 #include "controls/ListCtrl.h"
 #include "controls/ProcessBarEx.h"
@@ -55,6 +56,7 @@ const SControlType kTypes[] = {
     {"ItemViewBox", &Make<CViewBoxButton>},
     // lists
     {"listctrl", &Make<CListCtrl>},
+    {"ImageListBox", &Make<CImageListBox>},
     {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},

@@ -15,7 +15,9 @@ enum : u16 {
   PZUV_MSG_1030 = 0x1030,
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends
+  PZUV_TEAMMATEPOS = 0x1059,  // a team member's position, asked for by the world map
   PZUV_ACTORBORN = 0x4037,
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded
+  PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,
 };

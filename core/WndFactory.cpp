@@ -7,6 +7,7 @@ extern const WndClassTable g_controlsWndClasses;
 extern const WndClassTable g_loginWndClasses;
 extern const WndClassTable g_loginSelectWndClasses;
 extern const WndClassTable g_hudWndClasses;
+extern const WndClassTable g_mapsWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -15,6 +16,7 @@ static const WndClassTable* const kTables[] = {
     &g_loginWndClasses,
     &g_loginSelectWndClasses,
     &g_hudWndClasses,
+    &g_mapsWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -152,11 +152,19 @@ void CStandInCharacterState::RegisterPlayerKeys() {
 
   // Map definitions and territories, laid out where the windows read them.
   host->AddStateKey("mapdef", With([host](Args& a) {
-                      int id, sound = 0;
-                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "sound", &sound)) return false;
-                      std::vector<u8> record(2152);
+                      int id, sound = 0, width = 0, height = 0, noMarkers = 0;
+                      char picture[260] = {};
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "sound", &sound) ||
+                          !OptInt(a, "w", &width) || !OptInt(a, "h", &height) || !OptInt(a, "nomarkers", &noMarkers) ||
+                          !OptText(a, "pic", picture, sizeof picture))
+                        return false;
+                      std::vector<u8> record(2424);
                       if (!PutText(&record, 12, 64, a.words[1])) return false;
                       PutInt(&record, 2148, sound);
+                      PutInt(&record, 2152, width);
+                      PutInt(&record, 2156, height);
+                      PutInt(&record, 2160, noMarkers);
+                      memcpy(record.data() + 2164, picture, sizeof picture);
                       host->m_gameState.m_dataCenter.m_records.Set("GetMapDef", {id}, std::move(record));
                       return true;
                     }));
