@@ -9,6 +9,7 @@
 #include "controls/HighlightButton.h"
 #include "controls/LayoutProps.h"
 #include "controls/ListCtrl.h"
+#include "controls/MultiColorListBox.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
@@ -55,6 +56,7 @@ const SControlType kTypes[] = {
     {"ItemViewBox", &Make<CViewBoxButton>},
     // lists
     {"listctrl", &Make<CListCtrl>},
+    {"MultiColorListBox", &Make<CMultiColorListBox>},
     {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
