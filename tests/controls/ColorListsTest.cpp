@@ -10,16 +10,9 @@
 #include "controls/ControlTypes.h"
 #include "controls/MultiColorListBox.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/controls/ListClicks.h"
 
 namespace {
-
-struct CClicks final : IListBoxClickHandler {
-  std::vector<std::string>* seen;
-  explicit CClicks(std::vector<std::string>* s) : seen(s) {}
-  void OnItemClick(CListBox*, int index, const char* text, u32 data) override {
-    seen->push_back(std::to_string(index) + " " + text + " " + std::to_string(data));
-  }
-};
 
 const char* kList = "XWindow 1 \"L\" {\n  rect = 10, 10, 1, 1\n  ItemWidth = 100\n  ItemHeight = 20\n  ItemDispCount = 3\n}\n";
 
