@@ -10,6 +10,7 @@
 #include "controls/ImageListBox.h"
 #include "controls/LayoutProps.h"
 #include "controls/ListCtrl.h"
+#include "controls/MultiColorListBox.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
 #include "controls/ScrollBitmap.h"
@@ -57,6 +58,7 @@ const SControlType kTypes[] = {
     // lists
     {"listctrl", &Make<CListCtrl>},
     {"ImageListBox", &Make<CImageListBox>},
+    {"MultiColorListBox", &Make<CMultiColorListBox>},
     {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},

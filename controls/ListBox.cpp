@@ -54,9 +54,11 @@ int CListBox::ReadRowParams(IResObject* res, const char* heightKey) {
 int CListBox::AddItem(const char* text, u32 data) {
   m_texts.push_back(text ? text : "");
   m_data.push_back(data);
-  FollowRowCount(GetItemCount(), 0);
+  UpdateScrollRange();
   return 1;
 }
+
+void CListBox::UpdateScrollRange() { FollowRowCount(GetRowCount(), 0); }
 
 void CListBox::FollowRowCount(int rows, int leastExcess) {
   if (!m_pScrollBar) return;
@@ -70,6 +72,8 @@ void CListBox::FollowRowCount(int rows, int leastExcess) {
     m_pScrollBar->SetVisible(TRUE);
   }
 }
+
+int CListBox::GetTopRow() const { return m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0; }
 
 void CListBox::Clear() {
   m_texts.clear();
@@ -101,11 +105,13 @@ BOOL CListBox::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
 // The handler may destroy the list: nothing is touched after it.
 BOOL CListBox::OnMouseDown(uint32_t button, uint32_t, int, int) {
   if (button != MOUSE_LEFT || m_nHoverSlot == -1) return FALSE;
-  int top = m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0;
-  m_nCurSel = top + m_nHoverSlot;
-  if (m_pClickHandler && m_nCurSel < GetItemCount())
-    m_pClickHandler->OnItemClick(this, m_nCurSel, m_texts[size_t(m_nCurSel)].c_str(), m_data[size_t(m_nCurSel)]);
+  m_nCurSel = GetTopRow() + m_nHoverSlot;
+  if (m_pClickHandler && m_nCurSel < GetRowCount()) NotifyClick(m_nCurSel);
   return FALSE;
+}
+
+void CListBox::NotifyClick(int row) {
+  m_pClickHandler->OnItemClick(this, row, m_texts[size_t(row)].c_str(), m_data[size_t(row)]);
 }
 
 BOOL CListBox::OnMouseWheel(uint32_t keys, int delta, int x, int y) {
@@ -115,24 +121,33 @@ BOOL CListBox::OnMouseWheel(uint32_t keys, int delta, int x, int y) {
   return FALSE;
 }
 
+void CListBox::DrawRowFrame(ICanvas* canvas, const RECT& r, uint16_t colour) {
+  canvas->DrawLine(r.left, r.top, r.right - 5, r.top, colour, 0, 256);
+  canvas->DrawLine(r.left, r.top, r.left, r.bottom, colour, 0, 256);
+  canvas->DrawLine(r.left, r.bottom, r.right - 5, r.bottom, colour, 0, 256);
+  canvas->DrawLine(r.right - 5, r.top, r.right - 5, r.bottom, colour, 0, 256);
+}
+
+void CListBox::DrawSelectedRow(ICanvas* canvas, const RECT& r) { canvas->FillRect(r, RGB565(150, 150, 150), 0, 256); }
+
+void CListBox::DrawHoverRow(ICanvas* canvas, RECT* r) { DrawRowFrame(canvas, *r, RGB565(0, 255, 0)); }
+
+void CListBox::DrawRow(ICanvas* canvas, int row, const RECT& r) {
+  const std::string& text = m_texts[size_t(row)];
+  if (ITTFont* font = GetDrawFont())
+    canvas->DrawText(font, r.left + 5, r.top + 3, text.c_str(), int(text.size()), GetForeColor(), 0, nullptr);
+}
+
 void CListBox::OnEraseBkgnd(ICanvas* canvas) {
   XWindow::OnEraseBkgnd(canvas);
   if (!canvas) return;
-  int top = m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0;
+  int top = GetTopRow();
   const int L = m_rect.left, T = m_rect.top;
-  for (int i = 0; i < m_nDispCount && top + i < GetItemCount(); ++i) {
+  for (int i = 0; i < m_nDispCount && top + i < GetRowCount(); ++i) {
     RECT r{L, T + i * m_nItemHeight, L + m_nItemWidth, T + (i + 1) * m_nItemHeight};
-    if (top + i == m_nCurSel) canvas->FillRect(r, RGB565(150, 150, 150), 0, 256);
-    if (i == m_nHoverSlot) {
-      uint16_t green = RGB565(0, 255, 0);
-      canvas->DrawLine(r.left, r.top, r.right - 5, r.top, green, 0, 256);
-      canvas->DrawLine(r.left, r.top, r.left, r.bottom, green, 0, 256);
-      canvas->DrawLine(r.left, r.bottom, r.right - 5, r.bottom, green, 0, 256);
-      canvas->DrawLine(r.right - 5, r.top, r.right - 5, r.bottom, green, 0, 256);
-    }
-    const std::string& text = m_texts[size_t(top + i)];
-    if (ITTFont* font = GetDrawFont())
-      canvas->DrawText(font, r.left + 5, r.top + 3, text.c_str(), int(text.size()), GetForeColor(), 0, nullptr);
+    if (top + i == m_nCurSel) DrawSelectedRow(canvas, r);
+    if (i == m_nHoverSlot) DrawHoverRow(canvas, &r);
+    DrawRow(canvas, top + i, r);
   }
   if (m_pSelBoxImage && m_nHoverSlot >= 0 && m_nHoverSlot < m_nDispCount)
     m_pSelBoxImage->Draw(canvas, L, T + m_nHoverSlot * m_nItemHeight, m_pSelBoxImage->GetWidth(),

@@ -45,6 +45,8 @@ class CListBox : public XWindow, public SlotHolder {
   const char* GetItemText(int i) const;
   u32 GetItemData(int i) const;
   int GetItemCount() const { return int(m_texts.size()); }
+  // Rows the list shows and scrolls over: its texts, or another list's own rows.
+  virtual int GetRowCount() const { return GetItemCount(); }
   int GetHoverSlot() const { return m_nHoverSlot; }
   XScrollBar* GetScrollBar() const { return m_pScrollBar; }
   // The list box owns it.
@@ -57,6 +59,17 @@ class CListBox : public XWindow, public SlotHolder {
   // The scroll bar for that many rows: hidden, at 0, while they overflow by less than
   // leastExcess; otherwise ranging over the overflow.
   void FollowRowCount(int rows, int leastExcess);
+  int GetTopRow() const;
+  // FollowRowCount for the row count: hidden while every row is shown.
+  void UpdateScrollRange();
+  // Four lines round a row, the right one 5 pixels in.
+  static void DrawRowFrame(ICanvas* canvas, const RECT& r, uint16_t colour);
+  // Steps of drawing one visible row that the derived lists change.
+  virtual void DrawSelectedRow(ICanvas* canvas, const RECT& r);
+  virtual void DrawHoverRow(ICanvas* canvas, RECT* r);
+  virtual void DrawRow(ICanvas* canvas, int row, const RECT& r);
+  // Hands a clicked row (below the row count) to the click handler.
+  virtual void NotifyClick(int row);
 
   XScrollBar* m_pScrollBar = nullptr;
   int m_nItemWidth = 135;

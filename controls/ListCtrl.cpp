@@ -558,6 +558,9 @@ void CListCtrl::OnDraw(ICanvas* canvas, const RECT* update) {
   int first = GetItemCount() > m_nPageCount ? GetTopIndex() : 0;
   int last = GetItemCount() > m_nPageCount ? std::min(first + m_nPageCount, GetItemCount()) : GetItemCount();
   int top = c.top + m_nHeaderHeight + 2;
+  // The tip of a cut cell under the mouse goes over every row, so it is drawn last.
+  const std::string* tipText = nullptr;
+  int tipX = 0, tipTop = 0;
   for (int r = first; r < last; ++r, top += m_nItemHeight) {
     int bottom = top + m_nItemHeight;
     if (bottom > c.bottom) break;
@@ -575,7 +578,13 @@ void CListCtrl::OnDraw(ICanvas* canvas, const RECT* update) {
       const SListCtrlCell& cell = row[size_t(i)];
       int left = x + kCellGap, right = std::min(left + col.width, int(c.right));
       if (IsTextColumn(col.itemType)) {
-        DrawCutText(canvas, cell.text, RECT{left, top + ((m_nItemHeight - fh) >> 1), right, bottom}, col.align, colour);
+        bool cut =
+            DrawCutText(canvas, cell.text, RECT{left, top + ((m_nItemHeight - fh) >> 1), right, bottom}, col.align, colour);
+        if (cut && r == m_nHoverRow && i == m_nHoverColumn) {
+          tipText = &cell.text;
+          tipX = left;
+          tipTop = top;
+        }
       } else if (m_alpha != 0) {
         IBitmap* image = col.itemType == LISTCOL_IMAGE ? cell.image : col.image;
         int flags = 0;
@@ -595,6 +604,19 @@ void CListCtrl::OnDraw(ICanvas* canvas, const RECT* update) {
       x = right;
     }
   }
+  if (tipText) DrawCellTip(canvas, *tipText, tipX, tipTop);
+}
+
+void CListCtrl::DrawCellTip(ICanvas* canvas, const std::string& text, int x, int top) {
+  ITTFont* font = GetDrawFont();
+  int w = font->GetTextWidth(text.c_str(), int(text.size())), h = font->GetHeight();
+  RECT box{x - 1, top - 1, x + w + 1, top + h + 1};
+  canvas->FillRect(box, m_tipBgColor, 0, 256);
+  canvas->DrawLine(box.left, box.top, box.right, box.top, m_tipBoxColor, 0, 256);
+  canvas->DrawLine(box.left, box.top, box.left, box.bottom, m_tipBoxColor, 0, 256);
+  canvas->DrawLine(box.left, box.bottom, box.right, box.bottom, m_tipBoxColor, 0, 256);
+  canvas->DrawLine(box.right, box.top, box.right, box.bottom, m_tipBoxColor, 0, 256);
+  canvas->DrawText(font, x, top, text.c_str(), int(text.size()), m_itemForeColor, 0, nullptr);
 }
 
 void CListCtrl::OnEraseBkgnd(ICanvas* canvas) {

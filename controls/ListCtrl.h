@@ -118,6 +118,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   void Sort(int col);
   // Draws s cut to r by the table's rule; whether it was cut.
   bool DrawCutText(ICanvas* canvas, std::string s, const RECT& r, int align, uint16_t colour);
+  // The whole text of a cut cell in a framed box at (x - 1, top - 1), not clipped.
+  void DrawCellTip(ICanvas* canvas, const std::string& text, int x, int top);
 
   CNineGrid m_grid;
   std::vector<SListCtrlColumn> m_columns;

@@ -7,16 +7,9 @@
 
 #include "controls/ListBox.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/controls/ListClicks.h"
 
 namespace {
-
-struct CClicks final : IListBoxClickHandler {
-  std::vector<std::string>* seen;
-  explicit CClicks(std::vector<std::string>* s) : seen(s) {}
-  void OnItemClick(CListBox*, int index, const char* text, u32 data) override {
-    seen->push_back(std::to_string(index) + " " + text + " " + std::to_string(data));
-  }
-};
 
 class ListBoxTest : public ControlsTest {
  protected:

@@ -135,4 +135,22 @@ TEST_F(ListCtrlTest, ClicksOnRowsSelectAndARightClickAsksForTheRowMenu) {
       << "a click on the selected row tells nothing; below the rows clears; a right click always tells";
 }
 
+TEST_F(ListCtrlTest, ACutCellUnderTheMouseShowsItsWholeTextInAFramedTip) {
+  Fill({{"短", 1}, {std::string(40, 'W'), 2}});
+  ICanvas* canvas = m_host->m_pCanvas;
+  auto pixel = [canvas](int x, int y) { return canvas->GetPixels()[y * canvas->GetWidth() + x]; };
+  const uint16_t frame = RGB565(200, 200, 0);
+  // Rows start 2 below the 14-pixel header inside the 3-pixel border; cells 2 in from 14.
+  const int row1Top = 13 + 14 + 2 + 12, cellLeft = 16;
+  m_list->OnMouseMove(0, 0, POINT{cellLeft + 10, row1Top + 5});
+  m_list->OnDraw(canvas, nullptr);
+  EXPECT_EQ(pixel(cellLeft - 1, row1Top + 2), frame) << "the tip's left side";
+  EXPECT_EQ(pixel(cellLeft + 100, row1Top - 1), frame) << "the tip runs past its 80-pixel column";
+  canvas->FillRect(RECT{0, 0, 300, 200}, 0, 0, 256);
+  m_list->OnMouseMove(0, 0, POINT{cellLeft + 10, row1Top - 12 + 5});
+  m_list->OnDraw(canvas, nullptr);
+  EXPECT_NE(pixel(cellLeft - 1, row1Top - 12 + 2), frame) << "a text that fits shows no tip";
+  EXPECT_NE(pixel(cellLeft + 100, row1Top - 1), frame);
+}
+
 }  // namespace
