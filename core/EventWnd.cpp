@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/ControlTypes.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/WndTabGroup.h"
@@ -29,7 +30,10 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     return false;
   }
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    if (!helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
+    // The module's own control types first; a failed one stays a child the window drops.
+    bool made = false;
+    if (CreateModuleControl(helper, this, res->GetSubObj(i), i, &made) ? !made
+                                                                        : !helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;
     }

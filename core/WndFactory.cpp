@@ -4,11 +4,13 @@
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
+extern const WndClassTable g_hudWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
     &g_controlsWndClasses,
+    &g_hudWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

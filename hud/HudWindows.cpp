@@ -1,0 +1,14 @@
+// The windows of the main window and the HUD the factory makes.
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "hud/TrickItemBarWnd.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
+};
+
+}  // namespace
+
+extern const WndClassTable g_hudWndClasses = MakeWndClassTable(kRows);
