@@ -23,6 +23,7 @@ enum : int {
   WND_WORLDMAP = 174,
   WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
   WND_SHAPESHIFT_ODD = 241,
+  WND_LEVEL_ITEM = 242,
   WND_PET_MAIN = 246,
   WND_AVATAR = 265,
   WND_METASOUL_QUADRANT = 315,

@@ -1,11 +1,13 @@
 // The windows of the main window and the HUD the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "hud/LevelItemWnd.h"
 #include "hud/TrickItemBarWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
+    WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
 };
 
