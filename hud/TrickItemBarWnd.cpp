@@ -98,7 +98,7 @@ void CTrickItemBarWnd::SetListening(bool on) {
 }
 
 void CTrickItemBarWnd::EmptySlot(SSlot& slot) {
-  slot.coolDown.Detach();
+  slot.coolDown.DetachAll();
   slot.itemTypeId = 0;
 }
 
