@@ -1,12 +1,14 @@
 // The windows of the main window and the HUD the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "hud/ExtraShortCutWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/TrickItemBarWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
+    WndRow<CExtraShortCutWnd>(WND_EXTRA_SHORTCUT),
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
 };

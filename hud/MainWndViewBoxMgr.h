@@ -33,7 +33,7 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
   int GetPage() const { return m_nPage; }
   void NextPage();
   void PrevPage();
-  void SetPage(int page);
+  virtual void SetPage(int page);
   void RefreshItemEntries();
   void PaintEntry(int index);
 
