@@ -24,6 +24,7 @@ enum : int {
   WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
   WND_SHAPESHIFT_ODD = 241,
   WND_LEVEL_ITEM = 242,
+  WND_MAIN_ANIM_BAR = 244,  // the war-soul shortcut bar
   WND_PET_MAIN = 246,
   WND_AVATAR = 265,
   WND_UISETTING = 267,

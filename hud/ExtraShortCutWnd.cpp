@@ -25,15 +25,23 @@ IItemContainer* BagContainer() {
 
 }  // namespace
 
-CExtraShortCutWnd::~CExtraShortCutWnd() {
+CExtraShortCutWnd::~CExtraShortCutWnd() { ShutDown(); }
+
+void CExtraShortCutWnd::ShutDown() {
   if (!m_pMgr) return;
   SaveSlots();
   StopObservers();
+  m_pMgr.reset();
 }
 
 int CExtraShortCutWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  return CreateBar(helper, parent, res, wndId, std::make_unique<CExtraShortCutViewBoxMgr>(), 515);
+}
+
+int CExtraShortCutWnd::CreateBar(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                                 std::unique_ptr<CExtraShortCutViewBoxMgr> mgr, int firstMoveY) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  m_pMgr = std::make_unique<CExtraShortCutViewBoxMgr>();
+  m_pMgr = std::move(mgr);
   m_pMgr->InitSlots(kSlots);
   for (int i = 0; i < res->GetSubObjCount(); ++i)
     if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(FindWindowByID(i))) m_pMgr->AddCell(cell);
@@ -41,7 +49,7 @@ int CExtraShortCutWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   if (!RequiredFound()) return 0;
   m_pMgr->UpdateCellVisibility();
   SetVisible(FALSE);
-  MoveWindow(280, 515);
+  MoveWindow(280, firstMoveY);
   EnableShowEvents();
   m_pMark->Open("CreateActor\\65.mfp");
   m_pMark->SetSegments(&kMarkSegment, 1);
@@ -137,16 +145,10 @@ int CExtraShortCutWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_LOAD:
       LoadSlots();
       break;
-    case EVENT_ENTER_GAME: {
+    case EVENT_ENTER_GAME:
       if (!GameData()) return 0;
-      StopObservers();
-      LoadSlots();
-      m_pMgr->RefreshCells(-1);
-      auto* skills = static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS));
-      m_pMgr->SetPage(skills ? skills->GetStartPage() : 0);
-      StartObservers();
+      OnEnterGame();
       break;
-    }
     case EVENT_NUMBER_KEY:
       NumberKey(reinterpret_cast<int*>(intptr_t(p1)), reinterpret_cast<int*>(intptr_t(p2)));
       break;
@@ -170,19 +172,32 @@ int CExtraShortCutWnd::OnEvent(int eventId, int p1, int p2) {
       m_pMgr->ResetSkillCoolDowns();
       break;
     case EVENT_SHOW_NOTICE:
-      if (p1 == 1) {
-        LoadSlots();
-      } else {
-        StopObservers();
-        SaveSlots();
-      }
-      m_pMark->Stop();
-      m_pMark->SetVisible(FALSE);
+      OnShowNotice(p1 == 1);
       break;
     default:
       break;
   }
   return 1;
+}
+
+void CExtraShortCutWnd::OnEnterGame() {
+  StopObservers();
+  LoadSlots();
+  m_pMgr->RefreshCells(-1);
+  auto* skills = static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS));
+  m_pMgr->SetPage(skills ? skills->GetStartPage() : 0);
+  StartObservers();
+}
+
+void CExtraShortCutWnd::OnShowNotice(bool shown) {
+  if (shown) {
+    LoadSlots();
+  } else {
+    StopObservers();
+    SaveSlots();
+  }
+  m_pMark->Stop();
+  m_pMark->SetVisible(FALSE);
 }
 
 void CExtraShortCutWnd::OnUpdate(IUpdateEvent* e) {

@@ -38,9 +38,16 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   CExtraShortCutViewBoxMgr* GetMgr() const { return m_pMgr.get(); }
 
  protected:
-  // The settings store's section the bar is filed under; "eshortcut" here.
+  // The window, its cells in mgr, its mark; moved by (280, firstMoveY) into place.
+  int CreateBar(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                std::unique_ptr<CExtraShortCutViewBoxMgr> mgr, int firstMoveY);
+  // Files the layout and lets the observers go; the most derived bar calls it once.
+  void ShutDown();
+  // The settings store's key the bar is filed under; "eshortcut" here.
   virtual int LoadStored(SShortCutSlot* slots);
   virtual int SaveStored(const SShortCutSlot* slots);
+  virtual void OnEnterGame();
+  virtual void OnShowNotice(bool shown);
 
   void LoadSlots();
   void SaveSlots();

@@ -3,6 +3,7 @@
 #include "core/WndFactory.h"
 #include "hud/ExtraShortCutWnd.h"
 #include "hud/LevelItemWnd.h"
+#include "hud/MainAnimBarWnd.h"
 #include "hud/TrickItemBarWnd.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 const WndClassRow kRows[] = {
     WndRow<CExtraShortCutWnd>(WND_EXTRA_SHORTCUT),
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
+    WndRow<CMainAnimBarWnd>(WND_MAIN_ANIM_BAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
 };
 

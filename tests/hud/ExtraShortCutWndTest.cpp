@@ -131,3 +131,41 @@ TEST_F(ExtraShortCutWndTest, SlotsGoToTheSettingsBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kWarSoulBar = 244;
+
+// Window 244 over the same fixture: every cell free, filed under "ex2".
+TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideAndShutDown) {
+  Set("attr.6", "3");
+  auto* soulBar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kWarSoulBar)));
+  ASSERT_NE(soulBar, nullptr);
+  m_vaskel->ShowWnd(kWarSoulBar, 5);
+  m_vaskel->SendEvent(kWarSoulBar, CExtraShortCutWnd::EVENT_SET_PAGE, 1, 0);
+  m_vaskel->SendEvent(kWarSoulBar, CExtraShortCutWnd::EVENT_ENTER_GAME, 0, 0);
+  EXPECT_EQ(soulBar->GetMgr()->GetPage(), 1) << "entering the game keeps the page";
+
+  skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
+  skills.AddCell(skillCells.back());
+  int ids[] = {kSkill};
+  skills.SetSkills(ids, 1);
+  skills.BeginDrag(0);
+  ClickCellOf("244/0");
+  EXPECT_EQ(soulBar->GetMgr()->GetEntryId(0), kSkill) << "cell 0 is free here";
+
+  m_vaskel->ShowWnd(kWarSoulBar, 0);
+  SShortCutSlot ex2[11] = {}, extra[11] = {};
+  CUserSetting::GetInstance()->LoadEx2(ex2, nullptr);
+  EXPECT_TRUE(ex2[0].type == 3 && ex2[0].id == kSkill) << "filed on hide";
+
+  m_vaskel->ShowWnd(kWarSoulBar, 5);
+  soulBar->GetMgr()->SetEntry(5, 1, 6001);
+  m_vaskel->DestroyWnd(kWarSoulBar);
+  CUserSetting::GetInstance()->LoadEx2(ex2, nullptr);
+  EXPECT_TRUE(ex2[5].type == 1 && ex2[5].id == 6001) << "changes since the last hide survive";
+  CUserSetting::GetInstance()->LoadExtraShortCut(extra, nullptr);
+  EXPECT_NE(extra[5].id, 6001) << "the extra bar's layout is not touched";
+}
+
+}  // namespace
