@@ -391,8 +391,9 @@ void CMainWndViewBoxMgr::StartSkillObserver() {
 }
 
 void CMainWndViewBoxMgr::StopSkillObserver() {
+  if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !m_pSource) return;
+  if (!registry) return;
   registry->UnregisterUpdateListener(this, kSkillUpgrade, kPlayerKind, m_pSource);
   registry->UnregisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, m_pSource);
   m_pSource = nullptr;

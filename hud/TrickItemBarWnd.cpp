@@ -113,7 +113,7 @@ void CTrickItemBarWnd::OnUpdate(IUpdateEvent* e) {
   for (u32 id : m_items) {
     for (int c = GetItemCount(int(id)); c > 0; --c) {
       SSlot& slot = m_slots[n];
-      slot.cell->SetAllBitmaps(GetItemIcon(int(id)));
+      slot.cell->SetAllBitmaps(GetItemTypeIcon(int(id)));
       slot.itemTypeId = id;
       slot.coolDown.Attach(kCoolDownItem, int(id));
       if (++n == kSlots) return;

@@ -2,6 +2,7 @@
 // moves, clicks that use an entry, pages, and the cells' cool-down observers.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class MainWndViewBoxMgrTest : public ControlsTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();
+    mgr.InitPages(3, 2);
     Set("item", "6001 药水 2 3 icon=78 stack=99");
     Set("item", "5001 剑 1 1 icon=77");
     Set("item", "7001 小马 2 14 icon=79");
@@ -37,7 +39,6 @@ class MainWndViewBoxMgrTest : public ControlsTest {
     Set("bag", "1 5001 1");
     Set("bag", "2 7001 1");
     Set("mount.cell", "0 7001 1");
-    mgr.InitPages(3, 2);
     for (int i = 0; i < 6; ++i) {
       cells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"cell\" {\n  rect = " + std::to_string(10 + (i % 2) * 46) +
                                            ", 10, 36, 36\n}\n"));
@@ -45,9 +46,9 @@ class MainWndViewBoxMgrTest : public ControlsTest {
     }
     mgr.SetPage(0);
   }
+  // The manager goes while the host is there, as its window would.
   void TearDown() override {
-    mgr.StopSkillObserver();
-    for (int i = 0; i < mgr.GetCellCount(); ++i) mgr.DetachCoolDown(i);
+    owned.reset();
     for (CViewBoxButtonBase* c : cells) c->Release();
     ControlsTest::TearDown();
   }
@@ -62,7 +63,8 @@ class MainWndViewBoxMgrTest : public ControlsTest {
     ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, keys, right);
   }
 
-  CMainWndViewBoxMgr mgr;
+  std::unique_ptr<CMainWndViewBoxMgr> owned = std::make_unique<CMainWndViewBoxMgr>();
+  CMainWndViewBoxMgr& mgr = *owned;
   std::vector<CViewBoxButtonBase*> cells;
 };
 
@@ -143,13 +145,14 @@ TEST_F(MainWndViewBoxMgrTest, ClicksUseItemsThroughTheBagsAndSkillsThroughTheMai
 
 TEST_F(MainWndViewBoxMgrTest, PagesWrapAndShowOnlyTheirCells) {
   const struct {
-    void (CMainWndViewBoxMgr::*step)();
+    bool next;
     int page;
-  } kSteps[] = {{&CMainWndViewBoxMgr::PrevPage, 2}, {&CMainWndViewBoxMgr::NextPage, 0},
-                {&CMainWndViewBoxMgr::NextPage, 1}, {&CMainWndViewBoxMgr::NextPage, 2},
-                {&CMainWndViewBoxMgr::NextPage, 0}};
+  } kSteps[] = {{false, 2}, {true, 0}, {true, 1}, {true, 2}, {true, 0}};
   for (const auto& s : kSteps) {
-    (mgr.*s.step)();
+    if (s.next)
+      mgr.NextPage();
+    else
+      mgr.PrevPage();
     EXPECT_EQ(mgr.GetPage(), s.page);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cells[size_t(i)]->IsVisible() != 0, i / 2 == s.page) << "cell " << i;
   }
@@ -184,7 +187,7 @@ TEST_F(MainWndViewBoxMgrTest, CellsForgetEveryCoolDownObserverTheyRegistered) {
 }
 
 TEST_F(MainWndViewBoxMgrTest, ABarHoldsAtMostSixtyCells) {
-  CMainWndViewBoxMgr big;
+  CMainWndViewBoxMgr big;  // goes before the host
   big.InitPages(7, 10);
   std::vector<CViewBoxButtonBase*> many;
   for (int i = 0; i < 61; ++i) {
