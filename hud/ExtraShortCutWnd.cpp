@@ -56,6 +56,7 @@ int CExtraShortCutWnd::CreateBar(COrlithHelper* helper, XWindow* parent, IResObj
   m_pMark->SetDelay(80);
   m_pMark->Stop();
   m_pMark->SetVisible(FALSE);
+  m_pMgr->SetMarkWindow(m_pMark);
   if (!IsSmallLayout()) MoveWindow(90, 168);
   return 1;
 }
@@ -196,8 +197,7 @@ void CExtraShortCutWnd::OnShowNotice(bool shown) {
     StopObservers();
     SaveSlots();
   }
-  m_pMark->Stop();
-  m_pMark->SetVisible(FALSE);
+  m_pMgr->HideActiveMark();
 }
 
 void CExtraShortCutWnd::OnUpdate(IUpdateEvent* e) {

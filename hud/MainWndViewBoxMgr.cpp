@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
@@ -21,6 +22,10 @@ constexpr u32 kShiftOnly = 4;
 constexpr u16 kSkillUpgrade = 0x4019;
 constexpr u16 kSkillExtraEvent = 0x407C;
 constexpr int kPlayerKind = 3;
+constexpr u16 kToggleConfirm = 0x5006;
+constexpr u16 kActorDead = 0x402D;
+constexpr int kToggleConfirmSize = 24;
+constexpr int kToggleSkills[] = {1153, 1154, 1142, 235, 236, 245};
 constexpr char kMountHint[] = "请右键点击坐骑将其放入骑乘界面，快捷键X可以打开骑乘界面";
 
 enum : int { MAIN_USE_SKILL_SHIFT = 5, MAIN_USE_SKILL = 1 };
@@ -40,7 +45,16 @@ bool SameContainer(IDataService* service, IViewBoxItem* item) {
 
 }  // namespace
 
-CMainWndViewBoxMgr::~CMainWndViewBoxMgr() { StopSkillObserver(); }
+WndCAnimateX* CMainWndViewBoxMgr::s_shownMark = nullptr;
+int CMainWndViewBoxMgr::s_markedSkill = -1;
+CMainWndViewBoxMgr* CMainWndViewBoxMgr::s_toggleListener = nullptr;
+
+// No shared value may point at this manager or its mark once it is gone.
+CMainWndViewBoxMgr::~CMainWndViewBoxMgr() {
+  StopSkillObserver();
+  StopToggleListen();
+  if (m_pMark && s_shownMark == m_pMark) s_shownMark = nullptr;
+}
 
 int CMainWndViewBoxMgr::InitPages(int pageCount, int cellsPerPage) {
   m_nPageCount = pageCount;
@@ -75,6 +89,7 @@ void CMainWndViewBoxMgr::PrevPage() { SetPage(m_nPageCount ? (m_nPage + m_nPageC
 void CMainWndViewBoxMgr::SetPage(int page) {
   m_nPage = page;
   UpdateCellVisibility();
+  UpdateActiveMark();
 }
 
 void CMainWndViewBoxMgr::UpdateCellVisibility() {
@@ -142,8 +157,13 @@ IViewBoxItem* CMainWndViewBoxMgr::GetCellItem(int index) {
   return &m_ref;
 }
 
-int CMainWndViewBoxMgr::CanAccept(IViewBoxItem* item, int) {
+bool CMainWndViewBoxMgr::IsMarkedCell(int index) const {
+  return m_pMark && s_shownMark == m_pMark && m_nToggleCell == index && m_nMarkPage == m_nPage && s_markedSkill > 0;
+}
+
+int CMainWndViewBoxMgr::CanAccept(IViewBoxItem* item, int index) {
   if (!item || !DataCenter() || !GameData()) return 0;
+  if (IsMarkedCell(index)) return 0;
   switch (item->GetKind()) {
     case VIEWBOX_KIND_ITEM:
     case VIEWBOX_KIND_ITEM2: {
@@ -168,7 +188,10 @@ int CMainWndViewBoxMgr::CanAccept(IViewBoxItem* item, int) {
   }
 }
 
-int CMainWndViewBoxMgr::CanDrag(IViewBoxItem*, int index) { return GetEntryType(index) != -1 ? 1 : 0; }
+int CMainWndViewBoxMgr::CanDrag(IViewBoxItem*, int index) {
+  if (IsMarkedCell(index) && GetEntryId(index) == s_markedSkill) return 0;
+  return GetEntryType(index) != -1 ? 1 : 0;
+}
 
 int CMainWndViewBoxMgr::MoveItem(IViewBoxItem* item, int index, int) {
   if (!ValidCell(index) || !item) return 0;
@@ -261,6 +284,10 @@ int CMainWndViewBoxMgr::OnCellMouseUp(u32 button, u32 keys, int, int, int index)
   if (IsItemType(e.type)) {
     manager->SendEvent(IsMountItem(e.id) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, e.id, 0);
   } else if (e.type == 3) {
+    if (IsToggleSkill(e.id)) {
+      if (button == MOUSE_LEFT) return 0;
+      StartToggleListen(index);
+    }
     if (keys == kShiftOnly)
       manager->FireEvent(WND_MAINBAR, MAIN_USE_SKILL_SHIFT, e.id, 0);
     else
@@ -388,14 +415,17 @@ void CMainWndViewBoxMgr::StartSkillObserver() {
   registry->RegisterUpdateListener(this, kSkillUpgrade, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
   registry->RegisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, data,
                                    "CMainWndViewBoxMgr::StartSkillObserver-wExtraEventID");
+  registry->RegisterActionListener(this, kActorDead, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction");
 }
 
 void CMainWndViewBoxMgr::StopSkillObserver() {
+  StopToggleListen();
   if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
   registry->UnregisterUpdateListener(this, kSkillUpgrade, kPlayerKind, m_pSource);
   registry->UnregisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, m_pSource);
+  registry->UnregisterActionListener(this, kActorDead, kPlayerKind, m_pSource);
   m_pSource = nullptr;
 }
 
@@ -413,4 +443,110 @@ void CMainWndViewBoxMgr::OnUpdate(IUpdateEvent* e) {
       DetachCoolDown(i);
       AttachCoolDown(i);
     }
+}
+
+// ---- toggle skills and their mark -----------------------------------------------------------
+
+bool CMainWndViewBoxMgr::IsToggleSkill(int skillId) {
+  return std::find(std::begin(kToggleSkills), std::end(kToggleSkills), skillId) != std::end(kToggleSkills);
+}
+
+void CMainWndViewBoxMgr::CheckToggleSkill(int index) {
+  if (IsToggleSkill(GetEntryId(index))) StartToggleListen(index);
+}
+
+// Waits for the game's confirmation of the toggle used from the cell.
+void CMainWndViewBoxMgr::StartToggleListen(int index) {
+  if (index < 0 || index >= int(m_entries.size())) return;
+  StopToggleListen();
+  IMsgRegistry* registry = MsgRegistry();
+  IGameData* data = GameData();
+  if (registry && data &&
+      registry->RegisterActionListener(this, kToggleConfirm, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction"))
+    s_toggleListener = this;
+  m_nToggleCell = index;
+}
+
+// Only the manager that listens lets the listening go; the shared pointer goes with it.
+void CMainWndViewBoxMgr::StopToggleListen() {
+  if (s_toggleListener != this) return;
+  s_toggleListener = nullptr;
+  IMsgRegistry* registry = MsgRegistry();
+  IGameData* data = GameData();
+  if (registry && data) registry->UnregisterActionListener(this, kToggleConfirm, kPlayerKind, data);
+}
+
+void CMainWndViewBoxMgr::OnAction(IAction* msg) {
+  if (!msg) return;
+  u16 msgId = msg->GetMsgId();
+  if (msgId == kActorDead) return HideActiveMark();
+  if (msgId != kToggleConfirm || m_nToggleCell < 0 || s_toggleListener != this) return;
+  int size = 0;
+  const void* data = msg->GetData(&size);
+  if (!data || size != kToggleConfirmSize) return;
+  u16 skillId;
+  memcpy(&skillId, data, sizeof skillId);
+  if (skillId != GetEntryId(m_nToggleCell)) return;
+  StopToggleListen();
+  ToggleActiveMark(m_nToggleCell);
+}
+
+void CMainWndViewBoxMgr::ShowMark(bool show) {
+  if (!m_pMark) return;
+  if (show) {
+    m_pMark->Play();
+  } else {
+    m_pMark->Stop();
+  }
+  m_pMark->SetVisible(show ? TRUE : FALSE);
+}
+
+void CMainWndViewBoxMgr::ToggleActiveMark(int index) {
+  CViewBoxButtonBase* cell = GetCell(index);
+  if (!cell) return;
+  if (s_shownMark) {
+    s_shownMark->Stop();
+    s_shownMark->SetVisible(FALSE);
+  }
+  // The second confirmation: the toggle went off.
+  if (GetEntryId(index) == s_markedSkill) {
+    ClearActiveMark();
+    return;
+  }
+  if (!m_pMark) return;
+  RECT rect;
+  cell->GetWindowRect(&rect);
+  OffsetRect(&rect, -2, -1);
+  m_pMark->SetWindowPos(rect);
+  ShowMark(true);
+  s_shownMark = m_pMark;
+  m_nMarkPage = m_nPage;
+  m_nToggleCell = index;
+  s_markedSkill = GetEntryId(index);
+}
+
+int CMainWndViewBoxMgr::ClearActiveMark() {
+  ShowMark(false);
+  s_markedSkill = -1;
+  m_nMarkPage = -1;
+  m_nToggleCell = -1;
+  return -1;
+}
+
+void CMainWndViewBoxMgr::HideActiveMark() {
+  ClearActiveMark();
+  if (s_shownMark) {
+    s_shownMark->Stop();
+    s_shownMark->SetVisible(FALSE);
+    s_shownMark = nullptr;
+  }
+}
+
+void CMainWndViewBoxMgr::ClearActiveMarkOf(int skillId) {
+  if (skillId == s_markedSkill) HideActiveMark();
+}
+
+void CMainWndViewBoxMgr::UpdateActiveMark() {
+  if (!m_pMark || s_shownMark != m_pMark || s_markedSkill <= 0) return;
+  ShowMark(m_nMarkPage == m_nPage);
 }

@@ -15,7 +15,9 @@ struct SShortcutEntry {
   int id = 0;
 };
 
-class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
+class WndCAnimateX;
+
+class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IActionListener {
  public:
   static constexpr int kMaxCells = 60;
   static constexpr u32 kMountHintMs = 1000;
@@ -45,6 +47,17 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
   void RemoveFlaggedSkills();
   int GetCoolDownRegistrations(int index) const;
 
+  // The animation over the cell of the active toggle skill; the owner window's.
+  void SetMarkWindow(WndCAnimateX* mark) { m_pMark = mark; }
+  void CheckToggleSkill(int index);
+  static bool IsToggleSkill(int skillId);
+  void HideActiveMark();
+  void ClearActiveMarkOf(int skillId);
+  void UpdateActiveMark();
+  int ClearActiveMark();
+  static int GetMarkedSkill() { return s_markedSkill; }
+  void OnAction(IAction* msg) override;
+
   void StartSkillObserver();
   void StopSkillObserver();
   void OnUpdate(IUpdateEvent* e) override;
@@ -73,6 +86,12 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
   int GetSkillCoolDownGroup(int skillId, int level);
   int SkillLevel(int skillId);
   bool PlayShortcutSound(IViewBoxItem* item);
+  // The cell carries this bar's shown mark.
+  bool IsMarkedCell(int index) const;
+  void StartToggleListen(int index);
+  void StopToggleListen();
+  void ToggleActiveMark(int index);
+  void ShowMark(bool show);
   bool ValidCell(int index) { return index >= 0 && index < GetCellCount(); }
 
   std::vector<SShortcutEntry> m_entries;
@@ -85,4 +104,12 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
   CShortcutRef m_ref;
   IGameData* m_pSource = nullptr;
   u32 m_lastMountHint = 0;
+  WndCAnimateX* m_pMark = nullptr;
+  int m_nToggleCell = -1;
+  int m_nMarkPage = -1;
+
+  // One mark is shown at a time across all bars.
+  static WndCAnimateX* s_shownMark;
+  static int s_markedSkill;
+  static CMainWndViewBoxMgr* s_toggleListener;
 };

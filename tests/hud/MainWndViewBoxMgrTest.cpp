@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AnimateX.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
 #include "hud/MainWndViewBoxMgr.h"
@@ -199,6 +200,80 @@ TEST_F(MainWndViewBoxMgrTest, ABarHoldsAtMostSixtyCells) {
   big.AttachCoolDown(60);
   EXPECT_EQ(big.GetCoolDownRegistrations(60), 0);
   for (CViewBoxButtonBase* c : many) c->Release();
+}
+
+// Toggle skill 1153 in cell 0; the game confirms each use with message 0x5006.
+class ToggleMarkTest : public MainWndViewBoxMgrTest {
+ protected:
+  void SetUp() override {
+    MainWndViewBoxMgrTest::SetUp();
+    mark = Make<WndCAnimateX>("AnimateX 1 \"mark\" {\n  rect = 0, 0, 40, 40\n  transparent = 1\n}\n");
+    mark->SetVisible(FALSE);
+    mgr.SetMarkWindow(mark);
+    mgr.SetEntry(0, 3, kToggle);
+    mgr.StartSkillObserver();
+  }
+  void TearDown() override {
+    owned.reset();
+    mark->Release();
+    MainWndViewBoxMgrTest::TearDown();
+  }
+  void Confirm(u16 skillId, int size = 24) {
+    std::vector<u8> bytes(size_t(size), 0);
+    bytes[0] = u8(skillId);
+    bytes[1] = u8(skillId >> 8);
+    m_host->m_registry.DeliverAction(0x5006, bytes);
+  }
+  bool Shown() { return mark->IsVisible() && CMainWndViewBoxMgr::GetMarkedSkill() == kToggle; }
+
+  static constexpr int kToggle = 1153;
+  WndCAnimateX* mark = nullptr;
+};
+
+TEST_F(ToggleMarkTest, TwoConfirmationsShowAndRemoveTheMarkAndDeathRemovesItAtOnce) {
+  CountingWndListener used;
+  m_vaskel->AddListener(90, 1, &used);
+  ClickCell(0);
+  Confirm(kToggle);
+  EXPECT_TRUE(used.calls.empty()) << "a left click on a toggle skill does nothing";
+  EXPECT_FALSE(Shown());
+
+  ClickCell(0, 0, true);
+  EXPECT_EQ(used.calls.size(), 1u);
+  Confirm(kToggle, 23);
+  Confirm(kToggle + 1);
+  EXPECT_FALSE(Shown()) << "a short payload or another skill confirms nothing";
+  Confirm(kToggle);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(mgr.CanDrag(mgr.GetCellItem(0), 0), 0);
+  CSkillRef skill;
+  skill.Set(3001, 0, nullptr, 0);
+  EXPECT_EQ(mgr.CanAccept(&skill, 0), 0) << "the marked cell takes no drop";
+
+  ClickCell(0, 0, true);
+  Confirm(kToggle);
+  EXPECT_FALSE(mark->IsVisible());
+  EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
+
+  ClickCell(0, 0, true);
+  Confirm(kToggle);
+  ASSERT_TRUE(Shown());
+  m_host->m_registry.DeliverAction(0x402D, std::vector<u8>(4, 0));
+  EXPECT_FALSE(mark->IsVisible());
+  EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
+}
+
+TEST_F(ToggleMarkTest, NoConfirmationReachesAManagerThatStoppedOrWent) {
+  ClickCell(0, 0, true);
+  mgr.StopSkillObserver();
+  Confirm(kToggle);
+  EXPECT_FALSE(Shown()) << "the shared listener went with the stop";
+
+  mgr.StartSkillObserver();
+  ClickCell(0, 0, true);
+  owned.reset();
+  Confirm(kToggle);  // nothing left to call: under ASan a dangling listener shows here
+  EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
 }
 
 }  // namespace
