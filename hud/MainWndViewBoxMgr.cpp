@@ -8,6 +8,7 @@
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Logging.h"
 #include "core/WindowIds.h"
 #include "platform/win32/Win32.h"
 
@@ -134,20 +135,48 @@ void CMainWndViewBoxMgr::PaintEntry(int index) {
 }
 
 int CMainWndViewBoxMgr::CountItem(int typeId) {
-  if (IsMountItem(typeId)) {
-    IDataService* mounts = Service(DATA_MOUNTS);
-    IItemContainer* bag = mounts ? mounts->GetPackage() : nullptr;
-    int n = 0;
-    for (int i = 0, count = bag ? bag->GetCellCount() : 0; i < count; ++i)
-      if (IViewBoxItem* item = bag->GetItem(i); item && item->GetTypeId() == typeId) n += item->GetCount();
-    return n;
-  }
-  return GetItemCount(typeId);
+  if (!IsMountItem(typeId)) return GetItemCount(typeId);
+  IDataService* mounts = Service(DATA_MOUNTS);
+  IItemContainer* bag = mounts ? mounts->GetPackage() : nullptr;
+  int n = 0;
+  for (int i = 0, count = bag ? bag->GetCellCount() : 0; i < count; ++i)
+    if (IViewBoxItem* item = bag->GetItem(i); item && item->GetTypeId() == typeId) n += item->GetCount();
+  return n;
 }
 
 bool CMainWndViewBoxMgr::IsBagItem(IViewBoxItem* item) { return SameContainer(Service(DATA_BAGS), item); }
 
 bool CMainWndViewBoxMgr::IsMountBagItem(IViewBoxItem* item) { return SameContainer(Service(DATA_MOUNTS), item); }
+
+IViewBoxItem* CMainWndViewBoxMgr::FindBagItem(int typeId) {
+  IDataService* bags = Service(IsMountItem(typeId) ? DATA_MOUNTS : DATA_BAGS);
+  IItemContainer* bag = bags ? bags->GetPackage() : nullptr;
+  for (int i = 0, count = bag ? bag->GetCellCount() : 0; i < count; ++i)
+    if (IViewBoxItem* item = bag->GetItem(i); item && item->GetTypeId() == typeId) return item;
+  return nullptr;
+}
+
+const char* CMainWndViewBoxMgr::GetCellTipText(int index) {
+  m_descText.clear();
+  m_tipText.clear();
+  if (!GetCellItem(index)) return m_tipText.c_str();
+  const SShortcutEntry e = m_entries[size_t(index)];
+  if (IsItemType(e.type)) {
+    IViewBoxItem* held = FindBagItem(e.id);
+    return held ? GetItemTipText(held) : GetTipTextByGuid(e.id, 0);
+  }
+  ISkillTable* table = SkillTable();
+  if (e.type != 3 || !GameData() || !table || !Skills()) return m_tipText.c_str();
+  LogPrintf(HostLogger(), "CMainWndViewBoxMgr::GetGoodsDesc 1-->%d", e.id);
+  int goods = table->GetGoodsSkill(e.id);
+  u16 descId = u16(goods > 0 ? goods : e.id);
+  LogPrintf(HostLogger(), "CMainWndViewBoxMgr::GetGoodsDesc 2-->%d", int(descId));
+  char text[1024] = {};
+  table->GetSkillTipText(u32(descId) | u32(u16(SkillLevel(e.id))) << 16, text, int(sizeof text));
+  text[sizeof text - 1] = 0;
+  m_tipText = text;
+  return m_tipText.c_str();
+}
 
 int CMainWndViewBoxMgr::GetCellCount() { return std::min(int(m_cells.size()), int(m_entries.size())); }
 

@@ -76,12 +76,15 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   int OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) override;
   int OnCellMouseMove(u32 button, u32 keys, int x, int y, int index) override;
   int HideCellTip(int index) override;
+  // The skill's text at the player's level, or the description of the item type.
+  const char* GetCellTipText(int index) override;
   void PlayPickSoundOf(IViewBoxItem* item) override;
   void PlayDropSoundOf(IViewBoxItem* item) override;
 
  protected:
   int CountItem(int typeId);
   bool IsBagItem(IViewBoxItem* item);
+  IViewBoxItem* FindBagItem(int typeId);
   bool IsMountBagItem(IViewBoxItem* item);
   int GetSkillCoolDownGroup(int skillId, int level);
   int SkillLevel(int skillId);

@@ -187,6 +187,15 @@ TEST_F(MainWndViewBoxMgrTest, CellsForgetEveryCoolDownObserverTheyRegistered) {
   EXPECT_NE(cells[0]->GetMask().GetTotalTime(), 1500);
 }
 
+TEST_F(MainWndViewBoxMgrTest, ASkillCellDescribesTheSkillAtThePlayersLevel) {
+  Set("skill", "3001 2");
+  Set("skilltip", "3001 2 烈火：造成伤害");
+  mgr.SetEntry(0, 3, kSkill);
+  EXPECT_EQ(std::string(mgr.GetCellTipText(0)), "烈火：造成伤害");
+  EXPECT_TRUE(HasRecord("log", "CMainWndViewBoxMgr::GetGoodsDesc 1-->3001"));
+  EXPECT_EQ(std::string(mgr.GetCellTipText(1)), "") << "an empty cell";
+}
+
 TEST_F(MainWndViewBoxMgrTest, ABarHoldsAtMostSixtyCells) {
   CMainWndViewBoxMgr big;  // goes before the host
   big.InitPages(7, 10);
