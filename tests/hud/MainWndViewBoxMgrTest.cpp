@@ -100,6 +100,14 @@ TEST_F(MainWndViewBoxMgrTest, MountFromTheBagIsRefusedWithAHintOncePerSecond) {
   Advance(1000);
   EXPECT_EQ(mgr.CanAccept(horse, 0), 0);
   EXPECT_EQ(Records("msgbox").size(), 2u);
+
+  auto* mounts = static_cast<IDataService*>(m_host->m_gameData.GetService(DATA_MOUNTS));
+  IViewBoxItem* fromMountBag = mounts->GetPackage()->GetItem(0);
+  ASSERT_EQ(mgr.CanAccept(fromMountBag, 0), 1);
+  mgr.MoveItem(fromMountBag, 0, 1);
+  EXPECT_EQ(mgr.GetEntryId(0), kHorse);
+  EXPECT_EQ(cells[0]->GetCountText(), "") << "a mount shows no count";
+  EXPECT_EQ(cells[0]->GetRedMask(), 0);
 }
 
 TEST_F(MainWndViewBoxMgrTest, AShortcutDraggedOntoAFilledCellMovesAndOverwrites) {
