@@ -1,6 +1,12 @@
 // The windows of chat and dialogs the factory makes.
+#include "chat/ChatColorWnd.h"
+#include "chat/ChatInputWnd.h"
+#include "chat/ChatStyleWnd.h"
+#include "chat/ChatWnd.h"
 #include "chat/CustomMsgBox.h"
+#include "chat/FaceWnd.h"
 #include "chat/HistoryListWnd.h"
+#include "chat/ImeSelectWnd.h"
 #include "chat/InputWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -14,6 +20,13 @@ const WndClassRow kRows[] = {
     // the chat field's history lists: one class, two windows
     WndRow<CHistoryListWnd>(WND_HISTORY_RECEIVERS),
     WndRow<CHistoryListWnd>(WND_HISTORY_LINES),
+    // the chat line and its popups
+    WndRow<CChatWnd>(WND_CHAT),
+    WndRow<CChatStyleWnd>(WND_CHAT_STYLE),
+    WndRow<CFaceWnd>(WND_FACE),
+    WndRow<CImeSelectWnd>(WND_IME_SELECT),
+    WndRow<CChatColorWnd>(WND_CHAT_COLOR),
+    WndRow<CChatInputWnd>(WND_CHAT_INPUT),
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 int CHistoryListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_nMaxItems = res->GetPropertyInt("max_item", 8);
-  // A layout without room for a row still gets one, instead of a division by zero.
-  if (m_nMaxItems < 1) m_nMaxItems = 1;
+  // A layout without room for a row keeps the usual eight, instead of a division by zero.
+  if (m_nMaxItems < 1) m_nMaxItems = 8;
   m_bFilterDuplicate = res->GetPropertyInt("FilterDuplicate", 0);
   m_nRowHeight = GetHeight() / m_nMaxItems;
   m_nWndId = wndId;

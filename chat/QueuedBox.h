@@ -100,11 +100,23 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
     if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
   }
 
+  // Every request goes with the cancel answer, so that an asker that deletes itself
+  // on its answer does not stay behind. An asker may ask again from its answer: the
+  // new question waits in the emptied queue.
   void DropAll() {
     ShowSelf(SHOW_MODE_HIDE);
-    m_queue.clear();
+    std::deque<Request> dropped;
+    dropped.swap(m_queue);
     m_pCallback = nullptr;
+    std::shared_ptr<bool> alive = m_alive;
+    for (const Request& req : dropped) {
+      AnswerDropped(req);
+      if (!*alive) return;
+    }
   }
+
+  // The cancel answer to a request taken away unanswered.
+  virtual void AnswerDropped(const Request& req) = 0;
 
   // The request leaves before the answer goes out, so that a question the callback asks
   // at once is queued behind the others and not mistaken for this one. False when the

@@ -3,8 +3,7 @@
 #include "controls/LayoutProps.h"
 
 int CButtonEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   LoadAllImage();
   uint16_t c;
   if (ReadLayoutColor(res, "downforecolor", &c)) SetDownForeColor(c);
@@ -13,7 +12,6 @@ int CButtonEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
   if (ReadLayoutColor(res, "forecolor", &c)) SetForeColor(c);
   ReadLayoutInt(res, "tag1", &m_nTag1);
   ReadLayoutInt(res, "tag2", &m_nTag2);
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 
@@ -27,21 +25,6 @@ BOOL CButtonEx::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
   POINT pt{x, y};
   Fire(m_pMouseUp, this, button, keys, &pt);
   return XButton::OnMouseUp(button, keys, x, y);
-}
-
-BOOL CButtonEx::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  Fire(m_pMouseMove, this, flags, keys, &pt);
-  return XButton::OnMouseMove(flags, keys, pt);
-}
-
-void CButtonEx::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XButton::OnMouseEnter();
-}
-
-void CButtonEx::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XButton::OnMouseExit();
 }
 
 void CButtonEx::OnActivate(BOOL active) {

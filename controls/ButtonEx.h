@@ -5,7 +5,7 @@
 #include "controls/ControlHandler.h"
 #include "platform/orlith/XButton.h"
 
-class CButtonEx : public XButton {
+class CButtonEx : public CPointerHandlers<XButton> {
  public:
   CButtonEx() = default;
   ~CButtonEx() override = default;
@@ -16,18 +16,12 @@ class CButtonEx : public XButton {
 
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y) override;
-  BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
-  void OnMouseEnter() override;
-  void OnMouseExit() override;
   void OnActivate(BOOL active) override;
   // The image loader owns a button's images: nothing to give back.
   void ReleaseAllImage() override {}
 
-  HandlerSlot m_pMouseMove;
   HandlerSlot m_pMouseUp;
   HandlerSlot m_pMouseDown;
-  HandlerSlot m_pMouseEnter;
-  HandlerSlot m_pMouseExit;
   HandlerSlot m_pActivate;
   int m_nTag1 = 0;
   int m_nTag2 = 0;

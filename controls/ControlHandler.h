@@ -40,3 +40,26 @@ using HandlerSlot = std::unique_ptr<COwnedHandler>;
 inline void Fire(const HandlerSlot& slot, XWindow* sender, u32 a = 0, u32 b = 0, void* c = nullptr) {
   if (slot) slot->Invoke(sender, a, b, c);
 }
+
+// A control that tells its handlers of the pointer moving over it, entering and
+// leaving, before the library control takes the event.
+template <class Base>
+class CPointerHandlers : public Base {
+ public:
+  BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override {
+    Fire(m_pMouseMove, this, flags, keys, &pt);
+    return Base::OnMouseMove(flags, keys, pt);
+  }
+  void OnMouseEnter() override {
+    Fire(m_pMouseEnter, this);
+    Base::OnMouseEnter();
+  }
+  void OnMouseExit() override {
+    Fire(m_pMouseExit, this);
+    Base::OnMouseExit();
+  }
+
+  HandlerSlot m_pMouseMove;
+  HandlerSlot m_pMouseEnter;
+  HandlerSlot m_pMouseExit;
+};

@@ -7,6 +7,7 @@
 #include "controls/EditEx.h"
 #include "controls/EncryptEdit.h"
 #include "controls/HighlightButton.h"
+#include "controls/ImageListBox.h"
 #include "controls/LayoutProps.h"
 #include "controls/ListCtrl.h"
 #include "controls/ProcessBarEx.h"
@@ -15,6 +16,7 @@
 #include "controls/SelectGrid.h"
 #include "controls/StretchBitmap.h"
 #include "controls/ViewBoxButton.h"
+#include "core/Subsystems.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ const SControlType kTypes[] = {
     {"ItemViewBox", &Make<CViewBoxButton>},
     // lists
     {"listctrl", &Make<CListCtrl>},
+    {"ImageListBox", &Make<CImageListBox>},
     {"radioiconbox", &Make<CSelectGrid>},
     // animation packs
     {"AnimateX", &Make<WndCAnimateX>},
@@ -71,3 +74,5 @@ XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject*
     if (IsLayoutType(res, t.name)) return t.make(helper, parent, res, id, ok);
   return nullptr;
 }
+
+extern const LayoutControlMaker g_controlsControlMaker = &CreateModuleControl;

@@ -1,7 +1,7 @@
-// The module's own controls by layout type name, compared without case, for the
-// windows that build their layout's children. A window that means the frame
-// animation by "animatex" makes CFrameAnimate itself: without case the name is
-// "AnimateX", which this table makes as the pack animation.
+// The module's own controls by layout type name, compared without case: the window
+// bases make a layout's children through it (CreateLayoutChild). A window that means
+// the frame animation by "animatex" makes CFrameAnimate itself: without case the name
+// is "AnimateX", which this table makes as the pack animation.
 #pragma once
 
 #include "platform/orlith/OrlithHelper.h"

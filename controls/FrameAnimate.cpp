@@ -1,14 +1,12 @@
 #include "controls/FrameAnimate.h"
 
-#include "platform/orlith/OrlithHelper.h"
+#include "controls/LayoutProps.h"
 
 int CFrameAnimate::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!helper || !parent || !res) return 0;
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   SetFrameCount(res->GetPropertyInt("frame", 1));
   SetDelay(res->GetPropertyInt("delay", 200));
-  parent->AddWindow(this);
   return 1;
 }
 

@@ -50,7 +50,8 @@ void CGoodsViewBoxMgr::RefreshCells(int index) {
       cell->SetLeftTopText("");
       continue;
     }
-    cell->SetAllBitmaps(GetItemIconOrDefault(g.itemTypeId));
+    // Through the icon cache: the icon resource is made once and handed back at shut-down.
+    cell->SetAllBitmaps(GetItemTypeIcon(g.itemTypeId));
     char buf[16];
     snprintf(buf, sizeof buf, "%d", g.amount * m_nMultiplier);
     cell->SetLeftTopText(buf);

@@ -5,15 +5,13 @@
 #include "controls/LayoutProps.h"
 
 int CLinkTextItem::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   uint16_t c;
   if (ReadLayoutColor(res, "notvisitedcolor", &c)) SetNotVisitedColor(c);
   if (ReadLayoutColor(res, "visitedcolor", &c)) SetVisitedColor(c);
   if (ReadLayoutColor(res, "rollovercolor", &c)) SetRollOverColor(c);
   if (res)
     if (const char* url = res->GetPropertyString("url")) SetURL(url);
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 

@@ -35,10 +35,12 @@ int CListBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, i
   return 1;
 }
 
-int CListBox::InitParams(IResObject* res) {
+int CListBox::InitParams(IResObject* res) { return ReadRowParams(res, "ItemHeight"); }
+
+int CListBox::ReadRowParams(IResObject* res, const char* heightKey) {
   if (!res) return 0;
   ReadLayoutInt(res, "ItemWidth", &m_nItemWidth);
-  ReadLayoutInt(res, "ItemHeight", &m_nItemHeight);
+  ReadLayoutInt(res, heightKey, &m_nItemHeight);
   ReadLayoutInt(res, "ItemDispCount", &m_nDispCount);
   const char* sel = res->GetPropertyString("SelBoxBitmap");
   if (sel && *sel) m_pSelBoxImage = CImageLoader::GetInstance()->LoadImageA(sel);
@@ -52,9 +54,14 @@ int CListBox::InitParams(IResObject* res) {
 int CListBox::AddItem(const char* text, u32 data) {
   m_texts.push_back(text ? text : "");
   m_data.push_back(data);
-  if (!m_pScrollBar) return 1;
-  int excess = GetItemCount() - m_nDispCount;
-  if (excess < 0) {
+  FollowRowCount(GetItemCount(), 0);
+  return 1;
+}
+
+void CListBox::FollowRowCount(int rows, int leastExcess) {
+  if (!m_pScrollBar) return;
+  int excess = rows - m_nDispCount;
+  if (excess < leastExcess) {
     m_pScrollBar->SetScrollPos(0);
     m_pScrollBar->SetVisible(FALSE);
   } else {
@@ -62,7 +69,6 @@ int CListBox::AddItem(const char* text, u32 data) {
     if (m_pScrollBar->GetScrollPos() > excess) m_pScrollBar->SetScrollPos(excess);
     m_pScrollBar->SetVisible(TRUE);
   }
-  return 1;
 }
 
 void CListBox::Clear() {

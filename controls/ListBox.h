@@ -52,6 +52,11 @@ class CListBox : public XWindow, public SlotHolder {
 
  protected:
   int ScrollBarSize();
+  // The layout's row size and count, the selection picture, and the size that follows.
+  int ReadRowParams(IResObject* res, const char* heightKey);
+  // The scroll bar for that many rows: hidden, at 0, while they overflow by less than
+  // leastExcess; otherwise ranging over the overflow.
+  void FollowRowCount(int rows, int leastExcess);
 
   XScrollBar* m_pScrollBar = nullptr;
   int m_nItemWidth = 135;

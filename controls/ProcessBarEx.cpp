@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/LayoutProps.h"
+
 CProcessBarEx::CProcessBarEx() = default;
 
 CProcessBarEx::~CProcessBarEx() {
@@ -19,10 +21,8 @@ void CProcessBarEx::ReleaseParts() {
 }
 
 int CProcessBarEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   ReadParams(res);
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 
@@ -96,19 +96,4 @@ void CProcessBarEx::DrawFlash(ICanvas* canvas) {
   if (!m_pFlash) return;
   int w = m_pFlash->GetWidth(), h = m_pFlash->GetHeight();
   m_pFlash->Draw(canvas, FillEnd() - w / 2, m_rect.top - h / 3, w, h, 0, 0, DrawFlags());
-}
-
-BOOL CProcessBarEx::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  Fire(m_pMouseMove, this, flags, keys, &pt);
-  return XWindow::OnMouseMove(flags, keys, pt);
-}
-
-void CProcessBarEx::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XWindow::OnMouseEnter();
-}
-
-void CProcessBarEx::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XWindow::OnMouseExit();
 }

@@ -5,7 +5,7 @@
 #include "controls/ControlHandler.h"
 #include "platform/orlith/XWindow.h"
 
-class CProcessBarEx : public XWindow {
+class CProcessBarEx : public CPointerHandlers<XWindow> {
  public:
   CProcessBarEx();
   ~CProcessBarEx() override;
@@ -28,14 +28,7 @@ class CProcessBarEx : public XWindow {
   int GetWindowType() override { return 22; }
   // A window that lets every mouse event through marks its bar transparent too.
   BOOL IsTransparent() override { return !IsVisible() || m_bTransparent; }
-  BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
-  void OnMouseEnter() override;
-  void OnMouseExit() override;
   void OnEraseBkgnd(ICanvas* canvas) override;
-
-  HandlerSlot m_pMouseEnter;
-  HandlerSlot m_pMouseExit;
-  HandlerSlot m_pMouseMove;
 
  private:
   void Clamp();

@@ -1,43 +1,21 @@
 #include "controls/ProcessBarWnd.h"
 
-#include "controls/LayoutProps.h"
 #include "controls/ProcessBarEx.h"
-#include "core/HostPtr.h"
 #include "core/Utility.h"
 
 CProcessBarWnd::~CProcessBarWnd() {
-  KillTimers();
-  if (m_nWndId)
-    if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(m_nWndId);
   CImageLoader::GetInstance()->FreeImage(m_pBorder);
   CImageLoader::GetInstance()->FreeImage(m_pBorderDone);
 }
 
 int CProcessBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!res) return 0;
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, wndId);
-  if (parent) parent->AddWindow(this);
-  for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    IResObject* child = res->GetSubObj(i);
-    if (!child) return 0;
-    if (IsLayoutType(child, "ProcessBarEX")) {
-      auto* bar = new CProcessBarEx();
-      if (!bar->Create(helper, this, child, child->GetID())) return 0;
-      m_pBar = bar;
-    } else if (!helper->CreateXWindow(this, child, child->GetID(), nullptr)) {
-      return 0;
-    }
-  }
-  if (m_pBar) {
-    m_pBar->m_pMouseMove = MakeHandler([this](XWindow*, u32, u32, void*) {
-      if (m_pText) m_pText->SetVisible(TRUE);
-    });
-    m_pBar->m_pMouseExit = MakeHandler([](XWindow*, u32, u32, void*) {});
-  }
-  m_pFrame = FindWindowByID(CHILD_FRAME);
-  m_pText = FindWindowByID(CHILD_TEXT);
-  if (!m_pFrame || !m_pText || !m_pBar) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  m_pFrame = Require<XWindow>(CHILD_FRAME);
+  m_pBar = Require<CProcessBarEx>(CHILD_BAR);
+  m_pText = Require<XWindow>(CHILD_TEXT);
+  if (!RequiredFound()) return 0;
+  m_pBar->m_pMouseMove = MakeHandler([this](XWindow*, u32, u32, void*) { m_pText->SetVisible(TRUE); });
+  m_pBar->m_pMouseExit = MakeHandler([](XWindow*, u32, u32, void*) {});
   // The mouse reaches what lies below everywhere but over the bar (when it takes it).
   for (int i = 0; i < GetChildCount(); ++i)
     if (GetChild(i) != m_pBar || !BarTakesMouse()) GetChild(i)->SetTransparent(TRUE);
@@ -46,8 +24,7 @@ int CProcessBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pBorderDone = images->LoadImageA("ProcessBar\\Border_l.tga");
   MoveWindow(326, 441);
   SetVisible(FALSE);
-  m_nWndId = wndId;
-  if (IVaskel* vaskel = Manager()) vaskel->EnableShowEvent(wndId);
+  EnableShowEvents();
   return 1;
 }
 
@@ -74,10 +51,8 @@ int CProcessBarMoveWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CProcessBarWnd::KillTimers() {
-  if (ITimerService* timers = Timers()) {
-    timers->KillTimer(TIMER_STEP, this);
-    timers->KillTimer(TIMER_CLOSE, this);
-  }
+  m_registrations.KillTimer(this, TIMER_STEP);
+  m_registrations.KillTimer(this, TIMER_CLOSE);
 }
 
 // A frame image the window keeps stays loaded: the child gets its own reference.
@@ -93,21 +68,18 @@ void CProcessBarWnd::Start(int durationMs, const char* caption) {
   ShowFrame(m_pFrame, "ProcessBar\\Border.tga");
   m_pBar->SetPos(0);
   SetVisible(TRUE);
-  if (ITimerService* timers = Timers()) timers->SetTimer(TIMER_STEP, this, durationMs / 100, "CProcessBarWnd::__ShowWnd");
+  m_registrations.SetTimer(this, TIMER_STEP, durationMs / 100, "CProcessBarWnd::__ShowWnd");
 }
 
 void CProcessBarWnd::OnTimer(int timerId) {
-  ITimerService* timers = Timers();
   if (timerId == TIMER_CLOSE) {
     Stop();
     return;
   }
   int p = m_pBar->GetPos();
   if (p > 99) {
-    if (timers) {
-      timers->KillTimer(TIMER_STEP, this);
-      timers->SetTimer(TIMER_CLOSE, this, 200, "CProcessBarWnd::Timer_Callback1");
-    }
+    m_registrations.KillTimer(this, TIMER_STEP);
+    m_registrations.SetTimer(this, TIMER_CLOSE, 200, "CProcessBarWnd::Timer_Callback1");
     ShowFrame(m_pFrame, "ProcessBar\\Border_l.tga");
   }
   m_pBar->SetPos(p + 1);

@@ -13,7 +13,7 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
  public:
   // Events; child ids match client/layouts/controls.res.
   enum : int { EV_START = 2, EV_HIDE = 3, EV_MOVE = 4 };
-  enum : int { CHILD_FRAME = 0, CHILD_TEXT = 2 };
+  enum : int { CHILD_FRAME = 0, CHILD_BAR = 1, CHILD_TEXT = 2 };
   enum : int { TIMER_STEP = 0, TIMER_CLOSE = 1 };
 
   CProcessBarWnd() = default;
@@ -42,7 +42,6 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
   std::string m_caption;
   IBitmap* m_pBorder = nullptr;
   IBitmap* m_pBorderDone = nullptr;
-  int m_nWndId = 0;
 };
 
 // The progress window (138) that an event can also move.

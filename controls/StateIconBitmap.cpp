@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "controls/LayoutProps.h"
 #include "core/HostPtr.h"
 
 namespace {
@@ -25,10 +26,8 @@ XStateIconBitmap::~XStateIconBitmap() {
 }
 
 int XStateIconBitmap::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
-  SetParent(parent);
-  helper->CreateStockProperty(this, res, id);
+  AttachControl(helper, this, parent, res, id);
   SetBitmap(nullptr);  // only icon images are shown here
-  if (parent) parent->AddWindow(this);
   return 1;
 }
 
@@ -82,14 +81,4 @@ void XStateIconBitmap::Clear() {
   }
   Show(nullptr);
   m_pIcon = nullptr;
-}
-
-void XStateIconBitmap::OnMouseEnter() {
-  Fire(m_pMouseEnter, this);
-  XStaticBitmap::OnMouseEnter();
-}
-
-void XStateIconBitmap::OnMouseExit() {
-  Fire(m_pMouseExit, this);
-  XStaticBitmap::OnMouseExit();
 }

@@ -5,7 +5,7 @@
 #include "platform/orlith/TimeAxis.h"
 #include "platform/orlith/XStaticBitmap.h"
 
-class XStateIconBitmap : public XStaticBitmap, public ITimerCallback {
+class XStateIconBitmap : public CPointerHandlers<XStaticBitmap>, public ITimerCallback {
  public:
   enum : int { TIMER_WAIT = 0, TIMER_FLASH = 1 };
   static constexpr int kFlashFromMs = 3000;
@@ -21,11 +21,6 @@ class XStateIconBitmap : public XStaticBitmap, public ITimerCallback {
   IBitmap* GetIcon() const { return m_pIcon; }
 
   void OnTimer(int timerId) override;
-  void OnMouseEnter() override;
-  void OnMouseExit() override;
-
-  HandlerSlot m_pMouseEnter;
-  HandlerSlot m_pMouseExit;
 
  private:
   // The icon is the icon resource's, not the image loader's: the window only shows it.

@@ -26,7 +26,15 @@ IBitmap* CursorReference(IBitmap* image) {
 
 CViewBoxMgr::CViewBoxMgr() = default;
 
-CViewBoxMgr::~CViewBoxMgr() { HideOwnGroup(); }
+// A drag out of this manager's cells must not outlive it. Only a manager that started
+// one asks: the module-wide ones go at process exit, after the host.
+CViewBoxMgr::~CViewBoxMgr() {
+  HideOwnGroup();
+  if (!m_bDragStarted) return;
+  CViewBoxDragOperation* drag = GetHeldDrag();
+  IVaskel* manager = Manager();
+  if (drag && drag->GetSourceMgr() == this && manager) manager->ResetCursor();
+}
 
 void CViewBoxMgr::AddCell(CViewBoxButtonBase* cell) {
   if (!cell) return;
@@ -59,6 +67,7 @@ void CViewBoxMgr::BeginDrag(int index) {
   IVaskel* manager = Manager();
   if (!manager) return;
   manager->ResetCursor();
+  m_bDragStarted = true;
   auto* op = new CViewBoxDragOperation(this, index);
   CViewBoxButtonBase* cell = GetCell(index);
   manager->SetCursorImage(CursorReference(cell ? cell->GetBitmapUp() : nullptr), op);

@@ -101,6 +101,7 @@ class CViewBoxMgr : public IViewBoxMgr {
   int m_nBusy = 0;
 
  private:
+  bool m_bDragStarted = false;
   void PlaySound(int kind, int id, int action);
   void HideOwnGroup();
 };

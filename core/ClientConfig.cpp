@@ -12,3 +12,9 @@ const char* ReadClientOption(const char* clientDir, const char* key, const char*
   GetPrivateProfileStringA("Option", key, def, out, DWORD(size), path);
   return out;
 }
+
+void WriteClientOption(const char* clientDir, const char* key, const char* value) {
+  char path[MAX_PATH + 16];
+  snprintf(path, sizeof path, "%s\\config.ini", clientDir ? clientDir : ".");
+  WritePrivateProfileStringA("Option", key, value, path);
+}

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "controls/ControlTypes.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Subsystems.h"
 #include "core/WndTabGroup.h"
 
 namespace {
@@ -24,16 +24,18 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 template <class Base>
-bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                                          const OwnChildMaker& own) {
   if (!helper || !res || !helper->CreateXWindow(parent, res, wndId, this)) {
     LogPrintf(HostLogger(), "[Vaskel]: window %d has no layout to be made from", wndId);
     return false;
   }
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
-    // The module's own control types first; a failed one stays a child the window drops.
-    bool made = false;
-    if (CreateModuleControl(helper, this, res->GetSubObj(i), i, &made) ? !made
-                                                                        : !helper->CreateXWindow(this, res->GetSubObj(i), i, nullptr)) {
+    IResObject* sub = res->GetSubObj(i);
+    bool ok = true;
+    XWindow* child = own ? own(sub, i, &ok) : nullptr;
+    if (!child) ok = CreateLayoutChild(helper, this, sub, i) != nullptr;
+    if (!ok) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;
     }

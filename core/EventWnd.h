@@ -2,6 +2,7 @@
 // windows implement. The manager reaches a window's events through IEventListener.
 #pragma once
 
+#include <functional>
 #include <typeinfo>
 
 #include "core/GameHost.h"
@@ -46,8 +47,13 @@ class CLayoutWnd : public Base, public SlotHolder {
 
  protected:
   // The window itself from res under parent, then every sub-object of res as a child
-  // whose id is its index. False, after a log line, when anything fails.
-  bool CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  // whose id is its index (the module's control where its type is one). False, after a
+  // log line, when anything fails.
+  // own, when given, is asked first for each child: a window that gives a layout type a
+  // meaning of its own makes it there (null: not its type; *ok its Create's answer).
+  using OwnChildMaker = std::function<XWindow*(IResObject* res, int id, bool* ok)>;
+  bool CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                          const OwnChildMaker& own = nullptr);
 
   // The child of that id when it is a T; otherwise null, one log line naming the window,
   // the child and the type, and RequiredFound() false from then on.

@@ -179,6 +179,12 @@ void SendTaggedMsg(u16 msgType, const void* body, int len) {
   if (archive.WriteValue(STagMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
 }
 
+void SendHeaderMsg(u16 msgType, const void* body, int len) {
+  u8 buffer[256];
+  CDataArchive archive(buffer, sizeof buffer);
+  if (archive.WriteValue(SMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
+}
+
 int CheckEquipLock() {
   IGameData* data = GameData();
   if (!data) return 1;
@@ -287,8 +293,7 @@ int CountUnusedItems(int itemTypeId) {
 }
 
 IMountData* GetMountData() {
-  IMountService* mounts = Data<IMountService>(DATA_MOUNTS);
-  return mounts ? mounts->GetMountData() : nullptr;
+  return Data<IMountData>(DATA_MOUNTS);
 }
 
 // ---- Objects by id ----------------------------------------------------------------------------

@@ -18,6 +18,8 @@ int ShowSystemMsg(const char* text, int size);
 // Sends the archive's message through the host, only when every write of it fitted.
 int SendArchive(CDataArchive& archive);
 void SendTaggedMsg(u16 msgType, const void* body, int len);
+// The 6-byte message header of msgType, then the body, in a 256-byte message.
+void SendHeaderMsg(u16 msgType, const void* body, int len);
 int CheckEquipLock();  // 0 (after a message) while the equipment lock is on
 
 // ---- Item records ---------------------------------------------------------------------------

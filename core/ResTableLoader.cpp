@@ -20,6 +20,7 @@ int CResTableLoader::Load() {
   IResScript* script = g_pGameHost->m_pResMgr->Open(GetFileName(), 0, key);
   if (!script) return 0;
   IResObject* root = script->GetRoot();
-  if (!root) return 0;
-  return Parse(root);
+  int parsed = root ? Parse(root) : 0;
+  script->Release();
+  return parsed;
 }

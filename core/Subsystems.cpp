@@ -1,5 +1,7 @@
 #include "core/Subsystems.h"
 
+#include "platform/orlith/OrlithHelper.h"
+
 // Each subsystem's steps, defined in <folder>/<Folder>Steps.cpp.
 extern const SSubsystemSteps g_hudSteps;
 extern const SSubsystemSteps g_itemdescSteps;
@@ -18,4 +20,22 @@ static const SSubsystemSteps* const kSteps[] = {
 const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {
   *count = sizeof kSteps / sizeof kSteps[0];
   return kSteps;
+}
+
+// Each subsystem's maker of its own controls, defined beside its control table.
+extern const LayoutControlMaker g_controlsControlMaker;
+extern const LayoutControlMaker g_chatControlMaker;
+
+static const LayoutControlMaker* const kControlMakers[] = {
+    &g_controlsControlMaker,
+    &g_chatControlMaker,
+};
+
+XWindow* CreateLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
+  if (!helper || !parent || !res) return nullptr;
+  for (const LayoutControlMaker* make : kControlMakers) {
+    bool ok = false;
+    if (XWindow* control = (*make)(helper, parent, res, id, &ok)) return ok ? control : nullptr;
+  }
+  return helper->CreateXWindow(parent, res, id, nullptr);
 }

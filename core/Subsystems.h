@@ -7,6 +7,8 @@
 
 #include "core/GameHost.h"
 
+class COrlithHelper;
+class IResObject;
 class XWindow;
 
 struct SSubsystemSteps {
@@ -20,6 +22,16 @@ struct SSubsystemSteps {
 
 // The table, in order.
 const SSubsystemSteps* const* GetSubsystemSteps(size_t* count);
+
+// ---- Layout children --------------------------------------------------------------------
+// A subsystem's own controls by layout type name: the control of res's type, made under
+// parent with its Create (*ok: it succeeded), or null when the type is none of its.
+typedef XWindow* (*LayoutControlMaker)(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok);
+
+// The child res of a window made from a layout: the module's control where a subsystem
+// knows the type, the library's stock one otherwise. Null when it could not be made (a
+// module control that failed stays under parent, to go with it).
+XWindow* CreateLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);
 
 // ---- What the manager passes on ---------------------------------------------------------
 // The lead's speech bubble on parent (activities).

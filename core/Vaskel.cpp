@@ -52,6 +52,8 @@ CVaskel::~CVaskel() {
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();
+    // What the cursor carries is ended while the windows it came from still exist.
+    ResetCursor();
     if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
     RunSteps(&SSubsystemSteps::stopAfterWindows);

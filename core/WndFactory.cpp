@@ -4,13 +4,19 @@
 extern const WndClassTable g_chatWndClasses;
 extern const WndClassTable g_activitiesWndClasses;
 extern const WndClassTable g_controlsWndClasses;
+extern const WndClassTable g_loginWndClasses;
+extern const WndClassTable g_loginSelectWndClasses;
 extern const WndClassTable g_hudWndClasses;
+extern const WndClassTable g_mapsWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
     &g_activitiesWndClasses,
     &g_controlsWndClasses,
+    &g_loginWndClasses,
+    &g_loginSelectWndClasses,
     &g_hudWndClasses,
+    &g_mapsWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -33,6 +33,7 @@ const FiredFormat kFiredFormats[] = {
     {50, 21, kInt, kText},       // passport flag, passport text
     {80, 0, kActorSlot, kInt},   // enter the game with this character
     {80, 3, kInt, kText},        // delete: character id, second password
+    {82, 0, kInt, kText},        // create: portrait choice, name
 };
 
 // The longest text read out of an event parameter.

@@ -148,12 +148,11 @@ int ListWindows(CStandInHost* host, ProcCreateVaskelDLL create) {
   int ok = 0, failed = 0, missing = 0;
   for (const WndIdInfo& w : kWindowIds) {
     const char* status;
-    size_t before = host->m_trace.Size();
     std::string notBuilt = "window " + std::to_string(w.id) + " (" + w.className + ") is not built";
     if (vaskel->CreateWnd(w.id)) {
       status = "ok";
       ++ok;
-    } else if (!SaidNotBuilt(host->m_trace, before, notBuilt)) {
+    } else if (!SaidNotBuilt(host->m_trace, 0, notBuilt)) {  // said once, maybe while making another window
       status = "failed";
       ++failed;
     } else {

@@ -1,5 +1,7 @@
 // The settings store's part in the module's start-up and shut-down.
 #include "core/Subsystems.h"
+#include "hud/ExitGameConfirmBox.h"
+#include "hud/HudShared.h"
 #include "hud/UserSetting.h"
 
 namespace {
@@ -9,12 +11,15 @@ constexpr int kDisplayOption = 1016;
 bool g_loaded = false;
 
 void Start(IGameHost* host) {
+  CExitGameConfirmBox::ResetLogoffSent();
   CUserSetting::GetInstance()->LoadGlobal();
   g_loaded = true;
   if (host->m_pOptions) host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
 }
 
 void Stop() {
+  // Answers still waiting on the server would call into a module that is gone.
+  CPendingAnswer::DeleteAll();
   if (!g_loaded) return;
   CUserSetting::GetInstance()->SaveGlobal();
   g_loaded = false;

@@ -2,7 +2,6 @@
 // character is left.
 #include <cstring>
 
-#include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
@@ -11,25 +10,25 @@
 
 namespace {
 
-constexpr int kMainBarSlots = 10;
-constexpr int kBarSlotsEvent = 10;  // windows 90 and 115 copy their first slots into p1
-constexpr int kToCache = 1;
+constexpr int kBlockSize = 80;
+constexpr int kMainSent = 10;
+constexpr int kMainTypes = 1, kExtraTypes = 4, kMainIds = 7, kExtraIds = 37, kSwitches = 70, kAutoRevive = 72,
+              kPetRevive = 78;
+// The bar windows copy their slots into the buffer an event hands them.
+constexpr int kEventCopySlots = 10;
 
 struct SSwitch {
   const char* key;
-  int def;
+  int def;  // sent while the server never gave one
 };
-// Bit i of the two switch bytes, in order.
-constexpr SSwitch kSwitches[16] = {
-    {"DispActorName", 1}, {"DispHP", 1},       {"DispExtraShortCut", 1}, {"DispMagicLight", 1},
+// Bit n of byte 70 is entry n, bit n of byte 71 entry 8 + n.
+constexpr SSwitch kSwitchBits[16] = {
+    {"DispActorName", 1}, {"DispHP", 1},         {"DispExtraShortCut", 1}, {"DispMagicLight", 1},
     {"DispPetShortCut", 0}, {"DispFightTip", 0}, {"DenyTeam", 0},          {"DenyTrade", 0},
     {"LockFire", 1},        {"DenyPetTrade", 0}, {"DisFamilyName", 0},     {"DisTrainLv", 0},
     {"DenyEffect", 0},      {"DenyJoinFamily", 0}, {"DenyJoinClan", 0},    {"DenyRole", 0},
 };
-
 constexpr int kPetReviveItems[4] = {-1, 60302, 60305, 61158};
-constexpr int kDefaultAutoRevive[6] = {-1, -1, 40, 40, -1, 10};
-constexpr int kDefaultPetAutoRevive[2] = {-1, 40};
 
 void DecodeSlots(const uint8_t* types, const uint8_t* ids, SShortCutSlot* out, int count) {
   for (int n = 0; n < count; ++n) {
@@ -39,35 +38,27 @@ void DecodeSlots(const uint8_t* types, const uint8_t* ids, SShortCutSlot* out, i
   }
 }
 
-// Types other than 1, 2 and 3 leave the slot empty on the server.
-void EncodeSlots(const SShortCutSlot* slots, uint8_t* types, uint8_t* ids, int count) {
-  for (int n = 0; n < count; ++n) {
-    int type = slots[n].type;
-    if (type < 1 || type > 3) continue;
-    types[n / 4] |= uint8_t(type << (2 * (n % 4)));
-    uint32_t id = uint32_t(slots[n].id);
-    ids[3 * n] = uint8_t(id);
-    ids[3 * n + 1] = uint8_t(id >> 8);
-    ids[3 * n + 2] = uint8_t(id >> 16);
-  }
-}
-
 int OptionValue(int list, int index) {
   IDataCenter* center = DataCenter();
   const SOptionDef* option = center ? center->GetOption(list, index) : nullptr;
   return option ? int(option->value) : 0;
 }
 
-uint8_t OptionIndex(int list, int value) {
-  IDataCenter* center = DataCenter();
-  int index = center ? center->FindOption(list, u32(value)) : -1;
-  return index >= 0 ? uint8_t(index) : 0;
+// Two type bits a slot, four slots a byte; three id bytes a slot.
+void PutSlots(u8* block, int typeAt, int idAt, const SShortCutSlot* slots, int count) {
+  for (int n = 0; n < count; ++n) {
+    int type = slots[n].type == -1 ? 0 : slots[n].type & 3;
+    block[typeAt + n / 4] |= u8(type << (2 * (n % 4)));
+    u32 id = u32(slots[n].id);
+    for (int b = 0; b < 3; ++b) block[idAt + 3 * n + b] = u8(id >> (8 * b));
+  }
 }
 
-// A window that is not there leaves its slots empty.
-void AskBarSlots(int wndId, SShortCutSlot* slots, int count) {
-  for (int n = 0; n < count; ++n) slots[n] = {-1, 0};
-  if (IVaskel* manager = Manager()) manager->SendEvent(wndId, kBarSlotsEvent, int(intptr_t(slots)), 0);
+// The index of the option with that value in the host's list, or 0 when none.
+u8 OptionIndex(int list, int value) {
+  IDataCenter* dc = DataCenter();
+  int index = dc ? dc->FindOption(list, u32(value)) : -1;
+  return index >= 0 ? u8(index) : 0;
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ int CUserSetting::ParseUserSetting(const void* data, int len) {
 
   SShortCutSlot main[kMainSlots];
   LoadShortCut(main, nullptr);
-  DecodeSlots(block.mainTypes, block.mainIds, main, kMainBarSlots);
+  DecodeSlots(block.mainTypes, block.mainIds, main, kMainSent);
   SaveShortCut(main, nullptr);
 
   SShortCutSlot extra[kExtraSlots];
@@ -88,7 +79,7 @@ int CUserSetting::ParseUserSetting(const void* data, int len) {
   DecodeSlots(block.extraTypes, block.extraIds, extra, kExtraSlots);
   SaveExtraShortCut(extra, nullptr);
 
-  for (int i = 0; i < 16; ++i) SetInt(kSwitches[i].key, (block.switches[i / 8] >> (i % 8)) & 1, kToCache);
+  for (int i = 0; i < 16; ++i) SetInt(kSwitchBits[i].key, (block.switches[i / 8] >> (i % 8)) & 1, 1);
 
   const uint8_t* revive = block.autoRevive;
   int autoRevive[6] = {OptionValue(1, revive[0]), OptionValue(2, revive[1]), revive[2],
@@ -103,41 +94,42 @@ int CUserSetting::ParseUserSetting(const void* data, int len) {
 }
 
 void CUserSetting::SendUserSetting() {
-  SShortCutSlot main[kMainBarSlots];
-  SShortCutSlot extra[kExtraSlots];
-  AskBarSlots(WND_MAINBAR, main, kMainBarSlots);
-  AskBarSlots(WND_EXTRA_SHORTCUT, extra, kExtraSlots);
+  SShortCutSlot main[kMainSent], extra[kExtraSlots];
+  for (auto& s : main) s = {-1, 0};
+  for (auto& s : extra) s = {-1, 0};
+  if (IVaskel* vaskel = Manager()) {
+    vaskel->SendEvent(WND_MAINBAR, kEventCopySlots, int(intptr_t(main)), 0);
+    vaskel->SendEvent(WND_EXTRASHORTCUT, kEventCopySlots, int(intptr_t(extra)), 0);
+  }
 
-  SUserSettingBlock block;
-  memset(&block, 0, sizeof block);
-  block.present = 1;
-  EncodeSlots(main, block.mainTypes, block.mainIds, kMainBarSlots);
-  EncodeSlots(extra, block.extraTypes, block.extraIds, kExtraSlots);
+  u8 block[kBlockSize] = {1};
+  PutSlots(block, kMainTypes, kMainIds, main, kMainSent);
+  PutSlots(block, kExtraTypes, kExtraIds, extra, kExtraSlots);
+  const char* key = GetActorName();
+  for (int i = 0; i < 16; ++i) {
+    int on = GetInt(kSwitchBits[i].key, kSwitchBits[i].def, key[0] ? 1 : 0) & 1;
+    block[kSwitches + i / 8] |= u8(on << (i % 8));
+  }
 
-  for (int i = 0; i < 16; ++i)
-    if (GetInt(kSwitches[i].key, kSwitches[i].def, kToCache) & 1) block.switches[i / 8] |= uint8_t(1 << (i % 8));
+  int revive[6] = {-1, -1, 40, 40, -1, 10};
+  int got[6];
+  if (GetArray("AutoRevive", got, 6) == 6) memcpy(revive, got, sizeof revive);
+  block[kAutoRevive] = OptionIndex(1, revive[0]);
+  block[kAutoRevive + 1] = OptionIndex(2, revive[1]);
+  block[kAutoRevive + 2] = u8(revive[2]);
+  block[kAutoRevive + 3] = u8(revive[3]);
+  block[kAutoRevive + 4] = OptionIndex(3, revive[4]);
+  block[kAutoRevive + 5] = u8(revive[5]);
 
-  int autoRevive[6];
-  if (GetArray("AutoRevive", autoRevive, 6) != 6) memcpy(autoRevive, kDefaultAutoRevive, sizeof autoRevive);
-  block.autoRevive[0] = OptionIndex(1, autoRevive[0]);
-  block.autoRevive[1] = OptionIndex(2, autoRevive[1]);
-  block.autoRevive[2] = uint8_t(autoRevive[2]);
-  block.autoRevive[3] = uint8_t(autoRevive[3]);
-  block.autoRevive[4] = OptionIndex(3, autoRevive[4]);
-  block.autoRevive[5] = uint8_t(autoRevive[5]);
-
-  int petAutoRevive[2];
-  if (GetArray("PetAutoRevive", petAutoRevive, 2) != 2) memcpy(petAutoRevive, kDefaultPetAutoRevive, sizeof petAutoRevive);
+  int pet[2] = {-1, 40};
+  int gotPet[2];
+  if (GetArray("PetAutoRevive", gotPet, 2) == 2) memcpy(pet, gotPet, sizeof pet);
   for (int i = 0; i < 4; ++i)
-    if (kPetReviveItems[i] == petAutoRevive[0]) {
-      block.petAutoRevive[0] = uint8_t(i);
+    if (kPetReviveItems[i] == pet[0]) {
+      block[kPetRevive] = u8(i);
       break;
     }
-  block.petAutoRevive[1] = uint8_t(petAutoRevive[1]);
+  block[kPetRevive + 1] = u8(pet[1]);
 
-  uint8_t buffer[256];
-  CDataArchive archive(buffer, sizeof buffer);
-  archive.WriteValue(SMsgHeader(PZUV_USERSETTING));
-  archive.WriteValue(block);
-  SendArchive(archive);
+  SendHeaderMsg(PZUV_USERSETTING, block, kBlockSize);
 }

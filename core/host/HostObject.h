@@ -19,9 +19,9 @@ HOST_INTERFACE IGameHost {
   virtual IPacketHub* GetPacketHub() = 0;
   virtual IScriptCaller* GetScriptCaller() = 0;
   virtual IClickGuard* GetClickGuard() = 0;
+  virtual IFeatureSwitch* GetFeatureSwitch() = 0;
   virtual IWorldMapService* GetWorldMapService() = 0;
   virtual ILaunchInfo* GetLaunchInfo() = 0;
-  virtual IFeatureSwitch* GetFeatureSwitch() = 0;
   virtual IAccountAuth* GetAccountAuth() = 0;
   virtual ITeamService* GetTeamService() = 0;
   virtual int GetClientType() = 0;  // 1: the 800x600 layout

@@ -228,6 +228,14 @@ HOST_INTERFACE IGameObject {
   ~IGameObject() = default;
 };
 
+// The box of items a defeated monster leaves.
+HOST_INTERFACE ILootBox {
+  virtual void OnWindowClosed() = 0;
+
+ protected:
+  ~ILootBox() = default;
+};
+
 // The character's model in the scene.
 HOST_INTERFACE IGameModel {
   virtual void SetShown(int shown) = 0;

@@ -58,8 +58,8 @@ HOST_INTERFACE IMountData : IDataService {  // 36; its package is the mount bag
   ~IMountData() = default;
 };
 
-HOST_INTERFACE IMountService : IDataObject {
-  virtual IMountData* GetMountData() = 0;
+// Using a mount item (IGameHost::GetMountService).
+HOST_INTERFACE IMountService {
   virtual int CheckUse(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) = 0;
   virtual int Use(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) = 0;
 

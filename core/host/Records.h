@@ -146,6 +146,24 @@ HOST_INTERFACE IEudemonTable {
   ~IEudemonTable() = default;
 };
 
+// A territory (IDataCenter::GetTerritoryDef): names, the power level, the city's
+// position and the two sides.
+struct STerritoryDef {
+  i32 id;
+  char name[32];
+  i32 powerLevel;
+  char text[128];
+  char desc[128];
+  i32 x;
+  i32 y;
+  u8 sideBlocks[2][32];
+  i32 sideEntry[2];
+};
+static_assert(sizeof(STerritoryDef) == 376 && __builtin_offsetof(STerritoryDef, powerLevel) == 36 &&
+                  __builtin_offsetof(STerritoryDef, x) == 296 && __builtin_offsetof(STerritoryDef, sideBlocks) == 304 &&
+                  __builtin_offsetof(STerritoryDef, sideEntry) == 368,
+              "territory record layout");
+
 // Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
 HOST_INTERFACE IDataCenter {
   virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
@@ -186,7 +204,7 @@ HOST_INTERFACE IDataCenter {
   virtual u32 GetAdvancedLevelExp(int level) = 0;
 
   // Maps, territories and camps.
-  virtual const void* GetMapDef(int mapId) = 0;  // name text at byte 12, sound id at 2148
+  virtual const void* GetMapDef(int mapId) = 0;  // laid out in maps/MapDef.h
   virtual const void* GetTerritoryDef(int cityId) = 0;
   virtual const void* GetCultivationDef(int level, int camp) = 0;  // 15 i32
 

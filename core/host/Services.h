@@ -4,6 +4,8 @@
 // information, the word filter.
 #pragma once
 
+#include <vector>
+
 #include "core/host/HostTypes.h"
 
 HOST_INTERFACE INetworkSession {
@@ -84,6 +86,16 @@ HOST_INTERFACE IOptionService {
   ~IOptionService() = default;
 };
 
+// The weather IGameScene::SetWeather takes (20 bytes).
+struct WeatherParams {
+  i32 kind;
+  i32 value;
+  i32 density;
+  i32 wind;
+  i32 speed;
+};
+static_assert(sizeof(WeatherParams) == 20, "weather layout");
+
 HOST_INTERFACE IGameScene {
   virtual void SetWeather(const void* record, int size) = 0;
   virtual void SetMinimapRect(const RECT* rect) = 0;
@@ -158,13 +170,16 @@ HOST_INTERFACE IWorldMapService {
   ~IWorldMapService() = default;
 };
 
+// In slot order: IsEnabled is slot 2, IsStalling slot 7.
 HOST_INTERFACE IFeatureSwitch {
   virtual void RequestActorView(u32 idLow, u32 idHigh) = 0;
   virtual void SetTradeAllowed(int allowed) = 0;
   virtual int IsEnabled(int feature) = 0;
-  virtual int IsStalling(u32 idLow, u32 idHigh) = 0;  // that player keeps a stall
   virtual int GetPriceRate() = 0;   // percent
   virtual int GetPriceRate2() = 0;  // percent
+  virtual void Op5() = 0;
+  virtual void Op6() = 0;
+  virtual int IsStalling(u32 idLow, u32 idHigh) = 0;  // that player keeps a stall
 
  protected:
   ~IFeatureSwitch() = default;
@@ -188,25 +203,26 @@ HOST_INTERFACE ITeamService {
 
 // A battle team's member row (57 bytes).
 struct SBattleTeamMember {
-  u32 id;
+  u32 id;  // the member's player id
   char name[32];
-  u8 position;
-  i32 level;
-  i32 profession;
-  i32 contribution;
-  i32 online;
-  i32 reserved;
+  i32 value1;
+  i32 value2;  // when positive, value1 is shown empty
+  i32 position;  // 1 creator … 5 reserve member
+  i32 cls;
+  u8 online;
+  u8 reserved[4];
 } __attribute__((packed));
-static_assert(sizeof(SBattleTeamMember) == 57, "battle team member layout");
+static_assert(sizeof(SBattleTeamMember) == 57 && __builtin_offsetof(SBattleTeamMember, online) == 52,
+              "battle team member layout");
 
 // In slot order from slot 2.
 HOST_INTERFACE IBattleTeamService {
   virtual void Op0() = 0;
   virtual void Op1() = 0;
-  virtual int Invite(const char* name) = 0;
+  virtual int Invite(int playerId) = 0;
   virtual void Op3() = 0;
-  virtual int RemoveMember(u32 id) = 0;
-  virtual int ChangePosition(u32 id, int position) = 0;
+  virtual int RemoveMember(int memberId) = 0;
+  virtual int ChangePosition(int memberId, int position) = 0;
   virtual int Dissolve() = 0;
   virtual int CancelDissolve() = 0;
   virtual int Quit() = 0;
@@ -224,7 +240,7 @@ HOST_INTERFACE IBattleTeamService {
   virtual int GetIconCount() = 0;
   virtual IBitmap* GetIconBitmap(int icon) = 0;
   virtual void Op22() = 0;
-  virtual const SBattleTeamMember* GetMembers(int* count) = 0;
+  virtual const std::vector<SBattleTeamMember>* GetMembers() = 0;  // null: none
   virtual void Op24() = 0;
   virtual void Op25() = 0;
   virtual u32 GetDissolveTime() = 0;
@@ -235,7 +251,7 @@ HOST_INTERFACE IBattleTeamService {
 };
 
 HOST_INTERFACE ITeacherListener {
-  virtual void OnTeacherNotify(int code, const void* data, int size) = 0;  // codes 1-8
+  virtual int OnTeacherNotify(int code, const void* data, int size) = 0;  // codes 1-8 in the low 16 bits
 
  protected:
   ~ITeacherListener() = default;
@@ -251,15 +267,15 @@ HOST_INTERFACE ITeacherService {
   virtual void Op5() = 0;
   virtual const char* GetNotice() = 0;
   virtual int PublishNotice(const char* text) = 0;
-  virtual int ApplyToTeacher(u32 id) = 0;
+  virtual void ApplyToTeacher(u32 teacherId) = 0;
   virtual void Op9() = 0;
   virtual void Op10() = 0;
-  virtual int ExpelApprentice(u32 id) = 0;
-  virtual int RelationAction(int action, u32 id) = 0;
-  virtual int PostRecruitInfo(const char* text) = 0;
-  virtual int DeleteOwnEntry() = 0;
-  virtual int RequestBoardPage(int page, int flag) = 0;
-  virtual int SearchBoard(int page, const char* text, int flag) = 0;
+  virtual void ExpelApprentice(u32 memberId) = 0;
+  virtual void RelationAction() = 0;
+  virtual void PostRecruitInfo(const char* text) = 0;
+  virtual void DeleteOwnEntry() = 0;
+  virtual void RequestBoardPage(int page, int flag) = 0;
+  virtual void SearchBoard(int page, const char* text, int flag) = 0;
   virtual u16 GetMemberCount() = 0;
   virtual void Op18() = 0;
   virtual void Op19() = 0;
@@ -267,7 +283,7 @@ HOST_INTERFACE ITeacherService {
   virtual const char* GetMemberName(int row, int column) = 0;
   virtual const void* GetMember(int index) = 0;
   virtual void Op23() = 0;
-  virtual void GetBoardPageInfo(int* page, int* pages, int* entries) = 0;
+  virtual void GetBoardPageInfo(int* page, int* pageCount, int* entryCount) = 0;
   virtual const void* GetBoardEntry(int index) = 0;
   virtual void AddListener(ITeacherListener* l) = 0;
   virtual void RemoveListener(ITeacherListener* l) = 0;

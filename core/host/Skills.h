@@ -29,6 +29,9 @@ struct SkillBaseRecord {
 };
 static_assert(sizeof(SkillBaseRecord) == 304, "skill group record layout");
 
+// (level << 16) | skill id.
+typedef u32 SkillKey;
+
 HOST_INTERFACE ISkill {
   virtual const SkillRecord* GetRecord() = 0;
   virtual const void* GetLevelRecord(int level) = 0;
@@ -96,6 +99,7 @@ HOST_INTERFACE ISkillData : IDataObject {  // 4
   virtual int CanWashSkillV2() = 0;
   virtual const u16* GetHigherSkillV2List(int skillId, int* count) = 0;
   virtual int HasStateId(int stateId) = 0;
+  virtual void Op44(int value) = 0;
 
  protected:
   ~ISkillData() = default;

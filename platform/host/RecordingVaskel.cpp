@@ -2,6 +2,12 @@
 
 #include <string>
 
+int CRecordingVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
+  m_pTrace->Add("event", std::to_string(wndId) + ":" + std::to_string(eventId) + " " + std::to_string(p1) + " " +
+                             std::to_string(p2));
+  return m_pTarget->SendEvent(wndId, eventId, p1, p2);
+}
+
 void CRecordingVaskel::MessageBox(const char* text, int button1, int button2, int button3,
                                   IMsgBoxCallback* callback, const RECT* anchor, int param, int checked, int tag,
                                   const char* checkText) {
@@ -13,10 +19,4 @@ void CRecordingVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, i
                                 int allowEmpty, int password, int tag) {
   m_pTrace->Add("msgbox", prompt ? prompt : "");
   m_pTarget->InputBox(prompt, callback, maxLen, digitsOnly, allowEmpty, password, tag);
-}
-
-int CRecordingVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
-  m_pTrace->Add("event", std::to_string(wndId) + ":" + std::to_string(eventId) + " " + std::to_string(p1) + " " +
-                             std::to_string(p2));
-  return m_pTarget->SendEvent(wndId, eventId, p1, p2);
 }

@@ -1,7 +1,7 @@
 // What the host hands out as IGameHost::m_pVaskel: the module's own manager, seen
 // through a pass-through that records the message and input boxes the module's
-// windows open ("msgbox TEXT") and the events the module sends its windows through
-// the host's pointer ("event ID:EVENT P1 P2"), which no other service would see.
+// windows open ("msgbox TEXT") and the events sent to its windows ("event ID:EVENT P1
+// P2"), which no other service of the host would see.
 #pragma once
 
 #include "core/GameHost.h"

@@ -10,29 +10,26 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void CStandInModel::Record(const std::string& what) {
-  if (m_pTrace) m_pTrace->Add("model", std::to_string(m_actorId) + " " + what);
-}
-
 void CStandInModel::SetShown(int shown) {
   m_shown = shown;
-  Record("shown " + std::to_string(shown));
+  Tell("shown " + std::to_string(shown));
 }
 
 void CStandInModel::SetState(int state) {
   m_states.push_back(state);
-  Record("state " + std::to_string(state));
+  Tell("state " + std::to_string(state));
 }
 
 void CStandInModel::ClearState(int state) {
   std::erase(m_states, state);
-  Record("clear " + std::to_string(state));
+  Tell("clear " + std::to_string(state));
 }
 
 void CStandInModel::SetLabel(int kind, const char* text, const int* values) {
-  std::string line = "label " + std::to_string(kind) + " " + Text(text);
+  m_label = Text(text);
+  std::string line = "label " + std::to_string(kind) + " \"" + m_label + "\"";
   for (int i = 0; i < 3 && values; ++i) line += " " + std::to_string(values[i]);
-  Record(line);
+  Tell(line);
 }
 
 int CStandInObjectPart::GetValue(int index) {
@@ -47,11 +44,11 @@ IGameObjectPart* CStandInActorSide::Part(int index) {
 
 void CStandInNamePlate::SetLine(int line, const char* text, int flag) {
   m_lines[line] = Text(text);
-  m_pTrace->Add("nameplate", std::to_string(line) + " " + std::to_string(flag) + " " + Text(text));
+  Record(std::to_string(line) + " " + std::to_string(flag) + " " + Text(text));
 }
 
 int CStandInMapData::Command(int code, intptr_t arg, int value) {
-  m_pTrace->Add("mapdata", std::to_string(code) + " " + std::to_string(arg) + " " + std::to_string(value));
+  Record(std::to_string(code) + " " + std::to_string(arg) + " " + std::to_string(value));
   auto it = m_answers.find(code);
   return it == m_answers.end() ? 0 : it->second;
 }
@@ -73,27 +70,47 @@ IMountEntry* CStandInMountData::GetEntry(int index) {
   return index >= 0 && index < int(m_entries.size()) ? m_entries[size_t(index)].get() : nullptr;
 }
 
-int CStandInMountService::Record(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh,
-                                 const SHostPos* pos, int answer) {
+int CStandInMountService::Ask(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh,
+                              const SHostPos* pos, int answer) {
   u64 mount = u64(mountHigh) << 32 | mountLow;
   u64 player = u64(playerHigh) << 32 | playerLow;
   std::string line = std::string(what) + " " + std::to_string(mount) + " " + std::to_string(player);
   if (pos) line += " " + std::to_string(pos->x) + " " + std::to_string(pos->y);
-  m_pTrace->Add("mount", line);
+  Record(line);
   return answer;
 }
 
 int CStandInMountService::CheckUse(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) {
-  return Record("check", mountLow, mountHigh, playerLow, playerHigh, pos, m_checkAnswer);
+  return Ask("check", mountLow, mountHigh, playerLow, playerHigh, pos, m_checkAnswer);
 }
 
 int CStandInMountService::Use(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) {
-  return Record("use", mountLow, mountHigh, playerLow, playerHigh, pos, m_useAnswer);
+  return Ask("use", mountLow, mountHigh, playerLow, playerHigh, pos, m_useAnswer);
 }
 
 int CStandInRiding::SetRidingMount(u32 idLow, u32 idHigh) {
   m_mount = u64(idHigh) << 32 | idLow;
-  m_pTrace->Add("riding", std::to_string(m_mount));
+  Record(std::to_string(m_mount));
+  return 1;
+}
+
+const char* CStandInStateTexts::Find(const std::map<int, std::string>* texts, const SStateEntry* entry) {
+  if (!texts || !entry) return "";
+  auto it = texts->find(entry->stateId);
+  return it == texts->end() ? "" : it->second.c_str();
+}
+
+const char* CStandInStateTexts::Name(const CStandInStateTexts* texts, const SStateEntry* entry) {
+  return Find(texts ? &texts->names : nullptr, entry);
+}
+
+const char* CStandInStateTexts::Desc(const CStandInStateTexts* texts, const SStateEntry* entry) {
+  return Find(texts ? &texts->descs : nullptr, entry);
+}
+
+int CStandInStateTexts::Request(const CStandInStateTexts* texts, int kind, const u64* objectId, int size) {
+  if (!texts || !objectId || size != 8) return 0;
+  if (texts->trace) texts->trace->Add("state", "request " + std::to_string(kind) + " " + std::to_string(*objectId));
   return 1;
 }
 
@@ -102,10 +119,10 @@ std::string KeyText(const SGuid& key) {
          std::to_string(key.data4) + ":" + std::to_string(key.data5);
 }
 
-CStandInPetActions::CStandInPetActions() = default;
+CStandInPetActions::CStandInPetActions() : CRecordingService("pet") {}
 CStandInPetActions::~CStandInPetActions() = default;
 
-const void* CStandInPetActions::Record(const SGuid* key) const {
+const void* CStandInPetActions::Find(const SGuid* key) const {
   for (const PetRecord& r : m_records) {
     if (key && r.key == *key && !r.bytes.empty()) return r.bytes.data();
   }
@@ -113,25 +130,25 @@ const void* CStandInPetActions::Record(const SGuid* key) const {
 }
 
 int CStandInPetActions::Summon(int slot) {
-  Trace("summon " + std::to_string(slot));
+  Record("summon " + std::to_string(slot));
   return slot >= 1 && slot <= 6 ? m_answer : 0;
 }
 
 int CStandInPetActions::Recall() {
-  Trace("recall");
+  Record("recall");
   return m_answer;
 }
 
 int CStandInPetActions::Release(const SGuid* key) {
   if (!key) return 0;
-  Trace("release " + KeyText(*key));
+  Record("release " + KeyText(*key));
   return m_answer;
 }
 
 void CStandInPetActions::SetQuick(const SGuid* key) {
   m_hasQuick = key != nullptr;
   if (key) m_quick = *key;
-  Trace("quick " + (key ? KeyText(*key) : std::string("none")));
+  Record("quick " + (key ? KeyText(*key) : std::string("none")));
 }
 
 CStandInContainer* CStandInPetActions::Equipment(const SGuid* key, bool make) {

@@ -13,27 +13,28 @@
 
 #include "core/GameHost.h"
 #include "core/Utility.h"
+#include "platform/host/RecordingService.h"
 #include "platform/host/Trace.h"
 
 class CStandInContainer;
 
 // "model ACTOR shown|state|clear|label …".
-class CStandInModel final : public IGameModel {
+class CStandInModel final : public IGameModel, public CRecordingService {
  public:
-  CStandInModel(u64 actorId, CTrace* trace) : m_actorId(actorId), m_pTrace(trace) {}
+  CStandInModel(u64 actorId, CTrace* trace) : CRecordingService("model", trace), m_actorId(actorId) {}
   void SetShown(int shown) override;
   void SetState(int state) override;
   void ClearState(int state) override;
-  // "model ACTOR label KIND TEXT V1 V2 V3" (the three values the labels carry).
+  // "model ACTOR label KIND \"TEXT\" V1 V2 V3" (the three values the labels carry).
   void SetLabel(int kind, const char* text, const int* values) override;
 
   int m_shown = 1;
   std::vector<int> m_states;  // set, in order
+  std::string m_label;        // the last label's text
 
  private:
-  void Record(const std::string& what);
+  void Tell(const std::string& what) const { Record(std::to_string(m_actorId) + " " + what); }
   u64 m_actorId;
-  CTrace* m_pTrace;
 };
 
 class CStandInObjectPart final : public IGameObjectPart {
@@ -61,25 +62,19 @@ struct CStandInActorSide {
 };
 
 // "nameplate LINE FLAG TEXT".
-class CStandInNamePlate final : public INamePlate {
+class CStandInNamePlate final : public INamePlate, public CRecordingService {
  public:
-  explicit CStandInNamePlate(CTrace* trace) : m_pTrace(trace) {}
+  explicit CStandInNamePlate(CTrace* trace) : CRecordingService("nameplate", trace) {}
   void SetLine(int line, const char* text, int flag) override;
   std::map<int, std::string> m_lines;
-
- private:
-  CTrace* m_pTrace;
 };
 
 // "mapdata CODE ARG VALUE"; answers what tests set for the code (0 unless set).
-class CStandInMapData final : public IMapData {
+class CStandInMapData final : public IMapData, public CRecordingService {
  public:
-  explicit CStandInMapData(CTrace* trace) : m_pTrace(trace) {}
+  explicit CStandInMapData(CTrace* trace) : CRecordingService("mapdata", trace) {}
   int Command(int code, intptr_t arg, int value) override;
   std::map<int, int> m_answers;
-
- private:
-  CTrace* m_pTrace;
 };
 
 // The war-soul face of data object 28: souls by object key, the current and the main
@@ -111,13 +106,13 @@ class CStandInWarSouls final : public IWarSoulService {
 // What the pet data does beyond its keys and infos: pet records, summoning,
 // recalling and releasing ("pet summon SLOT", "pet recall", "pet release KEY",
 // "pet quick KEY"), the quick-summon key and the pets' equipment (13 cells each).
-struct CStandInPetActions {
+struct CStandInPetActions : CRecordingService {
   CStandInPetActions();
   ~CStandInPetActions();
   CStandInPetActions(const CStandInPetActions&) = delete;
   CStandInPetActions& operator=(const CStandInPetActions&) = delete;
 
-  const void* Record(const SGuid* key) const;  // null for an unknown key
+  const void* Find(const SGuid* key) const;  // the pet's record; null for an unknown key
   int Summon(int slot);                        // slots 1..6; 0 for any other
   int Recall();
   int Release(const SGuid* key);  // 1 ok; 0 for no key
@@ -135,16 +130,53 @@ struct CStandInPetActions {
   int m_answer = 1;  // of summoning, recalling and releasing
   bool m_hasQuick = false;
   SGuid m_quick;
-  CTrace* m_pTrace = nullptr;
-
- private:
-  void Trace(const std::string& what) const {
-    if (m_pTrace) m_pTrace->Add("pet", what);
-  }
 };
 
 // "a:b:c:d:e", as `set` keys write an object key.
 std::string KeyText(const SGuid& key);
+
+// A character's clan (another character's service 21) and the player's family (25).
+class CStandInClan final : public IClanData {
+ public:
+  int IsMember() override { return m_member; }
+  const char* GetName() override { return m_name.c_str(); }
+  int m_member = 0;
+  std::string m_name;
+};
+
+class CStandInFamily final : public IFamilyData {
+ public:
+  u32 GetFamilyId() override { return m_id; }
+  const char* GetName() override { return m_name.c_str(); }
+  int ShowOnNamePlate() override { return m_shown; }
+  u32 m_id = 0;
+  std::string m_name;
+  int m_shown = 0;
+};
+
+// Data object 27.
+class CStandInVip final : public IVipService {
+ public:
+  int IsVip() override { return m_vip; }
+  int GetTokenLevel() override { return m_tokenLevel & 0xFF; }
+  int m_vip = 0;
+  int m_tokenLevel = 0;
+};
+
+// The names and descriptions of states by state id, which every state list shares,
+// and the requests of a state list ("state request KIND ID"; answered 1, 0 for a
+// block of another size than 8).
+struct CStandInStateTexts {
+  static const char* Name(const CStandInStateTexts* texts, const SStateEntry* entry);
+  static const char* Desc(const CStandInStateTexts* texts, const SStateEntry* entry);
+  static int Request(const CStandInStateTexts* texts, int kind, const u64* objectId, int size);
+
+  std::map<int, std::string> names, descs;
+  CTrace* trace = nullptr;
+
+ private:
+  static const char* Find(const std::map<int, std::string>* texts, const SStateEntry* entry);
+};
 
 class CStandInMountEntry final : public IMountEntry {
  public:
@@ -171,10 +203,9 @@ class CStandInMountData final : public IMountData, public IMountList {
 };
 
 // The mount service: "mount check|use MOUNT PLAYER X Y"; the answers tests set.
-class CStandInMountService final : public IMountService {
+class CStandInMountService final : public IMountService, public CRecordingService {
  public:
-  CStandInMountService(CStandInMountData* data, CTrace* trace) : m_pData(data), m_pTrace(trace) {}
-  IMountData* GetMountData() override { return m_pData; }
+  explicit CStandInMountService(CTrace* trace) : CRecordingService("mount", trace) {}
   int CheckUse(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) override;
   int Use(u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos) override;
 
@@ -182,21 +213,16 @@ class CStandInMountService final : public IMountService {
   int m_useAnswer = 1;
 
  private:
-  int Record(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos,
-             int answer);
-  CStandInMountData* m_pData;
-  CTrace* m_pTrace;
+  int Ask(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh, const SHostPos* pos,
+           int answer);
 };
 
 // Data object 23: "riding MOUNT" when the module sets the riding mount.
-class CStandInRiding final : public IRidingData {
+class CStandInRiding final : public IRidingData, public CRecordingService {
  public:
-  explicit CStandInRiding(CTrace* trace) : m_pTrace(trace) {}
+  explicit CStandInRiding(CTrace* trace) : CRecordingService("riding", trace) {}
   int IsRidingActive() override { return m_active; }
   int SetRidingMount(u32 idLow, u32 idHigh) override;
   int m_active = 0;
   u64 m_mount = ~u64(0);
-
- private:
-  CTrace* m_pTrace;
 };

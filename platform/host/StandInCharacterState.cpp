@@ -5,6 +5,7 @@
 #include "platform/host/Hex.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StateArgs.h"
+#include "platform/win32/Win32Host.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ bool SkillText(Args& a, std::map<u32, std::string>* texts) {
   return true;
 }
 
+// "CODE [HEX]": an event's code and its bytes.
+bool CodeAndBytes(const Args& a, int* code, std::vector<u8>* data) {
+  return a.Count() >= 1 && a.Count() <= 2 && WordInt(a, 0, code) && (a.Count() == 1 || WordHex(a, 1, data));
+}
+
 // A setter of one integer member.
 CStandInHost::StateSetter OneInt(int* target) {
   return With([target](Args& a) { return a.Count() == 1 && WordInt(a, 0, target); });
@@ -56,7 +62,7 @@ CStandInHost::StateSetter OneInt(int* target) {
 }  // namespace
 
 CStandInCharacterState::CStandInCharacterState(const CStandInTimers* clock, CTrace* trace)
-    : m_coolDown(clock), m_namePlate(trace), m_mapData(trace), m_mountService(&m_mountData, trace), m_riding(trace) {
+    : m_coolDown(clock), m_namePlate(trace), m_mapData(trace), m_mountService(trace), m_riding(trace) {
   m_battleTeam.m_pTrace = trace;
   m_teacher.m_pTrace = trace;
   m_clickGuard.m_pTrace = trace;
@@ -66,7 +72,6 @@ CStandInCharacterState::CStandInCharacterState(const CStandInTimers* clock, CTra
 void CStandInCharacterState::Attach(CStandInHost* host) {
   m_pHost = host;
   host->m_answers.clickGuard = &m_clickGuard;
-  host->m_answers.launchInfo = &m_launchInfo;
   host->m_answers.accountAuth = &m_accountAuth;
   host->m_answers.battleTeam = &m_battleTeam;
   host->m_answers.skillModifier = &m_skillModifier;
@@ -79,11 +84,15 @@ void CStandInCharacterState::Attach(CStandInHost* host) {
   data.m_services[DATA_COOLDOWN] = &m_coolDown;
   data.m_services[DATA_RIDING] = &m_riding;
   data.m_services[DATA_MOUNTS] = &m_mountData;
+  data.m_services[DATA_FAMILY] = &m_family;
+  data.m_services[DATA_VIP] = &m_vip;
   data.m_pNamePlate = &m_namePlate;
   data.m_pMapData = &m_mapData;
 
-  host->m_gameState.m_skills.m_more.trace = &host->m_trace;
+  host->m_gameState.m_skills.m_more.m_pTrace = &host->m_trace;
   host->m_gameState.m_pets.m_more.m_pTrace = &host->m_trace;
+  m_stateTexts.trace = &host->m_trace;
+  host->m_gameState.m_states.m_pTexts = &m_stateTexts;
   RegisterPlayerKeys();
   RegisterSkillKeys();
   RegisterActorKeys();
@@ -97,9 +106,11 @@ void CStandInCharacterState::RegisterPlayerKeys() {
 
   host->AddStateKey("player.pos", With([&data](Args& a) {
                       int x, y;
-                      if (a.Count() != 2 || !WordInt(a, 0, &x) || !WordInt(a, 1, &y)) return false;
+                      if (a.Count() != 2 || !WordInt(a, 0, &x) || !WordInt(a, 1, &y) || x != int16_t(x) ||
+                          y != int16_t(y))
+                        return false;
                       data.m_pos = SHostPos{int16_t(x), int16_t(y)};
-                      return x == data.m_pos.x && y == data.m_pos.y;
+                      return true;
                     }));
   host->AddStateKey("player.dead", OneInt(&data.m_dead));
   host->AddStateKey("player.advanced", OneInt(&data.m_advanced));
@@ -141,11 +152,19 @@ void CStandInCharacterState::RegisterPlayerKeys() {
 
   // Map definitions and territories, laid out where the windows read them.
   host->AddStateKey("mapdef", With([host](Args& a) {
-                      int id, sound = 0;
-                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "sound", &sound)) return false;
-                      std::vector<u8> record(2152);
+                      int id, sound = 0, width = 0, height = 0, noMarkers = 0;
+                      char picture[260] = {};
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "sound", &sound) ||
+                          !OptInt(a, "w", &width) || !OptInt(a, "h", &height) || !OptInt(a, "nomarkers", &noMarkers) ||
+                          !OptText(a, "pic", picture, sizeof picture))
+                        return false;
+                      std::vector<u8> record(2424);
                       if (!PutText(&record, 12, 64, a.words[1])) return false;
                       PutInt(&record, 2148, sound);
+                      PutInt(&record, 2152, width);
+                      PutInt(&record, 2156, height);
+                      PutInt(&record, 2160, noMarkers);
+                      memcpy(record.data() + 2164, picture, sizeof picture);
                       host->m_gameState.m_dataCenter.m_records.Set("GetMapDef", {id}, std::move(record));
                       return true;
                     }));
@@ -291,6 +310,57 @@ void CStandInCharacterState::RegisterActorKeys() {
                       }
                       return true;
                     }));
+  // "ID NAME [member=0]": a character's clan, its service 21.
+  host->AddStateKey("actor.clan", With([this, host](Args& a) {
+                      u64 id;
+                      int member = 1;
+                      if (a.Count() != 2 || !ToId(a.words[0], &id) || !OptInt(a, "member", &member)) return false;
+                      auto found = host->m_gameState.m_objects.find(id);
+                      if (found == host->m_gameState.m_objects.end()) return false;
+                      auto& clan = m_clans[id];
+                      if (!clan) clan = std::make_unique<CStandInClan>();
+                      clan->m_name = a.words[1];
+                      clan->m_member = member;
+                      found->second->m_services[DATA_POWER] = clan.get();
+                      return true;
+                    }));
+  // "ID STATE [icon= remain=]": a state of another character, its service 10.
+  host->AddStateKey("actor.state", With([this, host](Args& a) {
+                      u64 id;
+                      int state, icon = 0, remain = 0;
+                      if (a.Count() != 2 || !ToId(a.words[0], &id) || !WordInt(a, 1, &state) ||
+                          !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain))
+                        return false;
+                      auto found = host->m_gameState.m_objects.find(id);
+                      if (found == host->m_gameState.m_objects.end()) return false;
+                      auto& list = m_actorStates[id];
+                      if (!list) {
+                        list = std::make_unique<CStandInStateList>();
+                        list->m_pTexts = &m_stateTexts;
+                      }
+                      list->m_entries.push_back({state, icon, remain});
+                      found->second->m_services[DATA_STATES] = list.get();
+                      return true;
+                    }));
+  // "STATE NAME [desc=]": the texts of a state, for every state list.
+  host->AddStateKey("state.text", With([this](Args& a) {
+                      int state;
+                      if (a.Count() != 2 || !WordInt(a, 0, &state)) return false;
+                      m_stateTexts.names[state] = a.words[1];
+                      if (const std::string* desc = a.Named("desc")) m_stateTexts.descs[state] = *desc;
+                      return true;
+                    }));
+  host->AddStateKey("family", With([this](Args& a) {
+                      int id, shown = 0;
+                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "nameplate", &shown)) return false;
+                      m_family.m_id = u32(id);
+                      m_family.m_name = a.words[1];
+                      m_family.m_shown = shown;
+                      return true;
+                    }));
+  host->AddStateKey("vip", With([this](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &m_vip.m_vip) && OptInt(a, "token", &m_vip.m_tokenLevel);
+                    }));
   host->AddStateKey("actor.part", With([host](Args& a) {
                       u64 id;
                       int part, index, value;
@@ -429,16 +499,16 @@ void CStandInCharacterState::RegisterSocialKeys() {
                       int id, position = 0;
                       if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], m.name, sizeof m.name))
                         return false;
-                      int level = 0, profession = 0, contribution = 0, online = 1;
-                      bool ok = OptInt(a, "position", &position) && OptInt(a, "level", &level) &&
-                                OptInt(a, "profession", &profession) && OptInt(a, "contribution", &contribution) &&
+                      int value1 = 0, value2 = 0, cls = 0, online = 1;
+                      bool ok = OptInt(a, "position", &position) && OptInt(a, "value1", &value1) &&
+                                OptInt(a, "value2", &value2) && OptInt(a, "class", &cls) &&
                                 OptInt(a, "online", &online);
                       m.id = u32(id);
-                      m.position = u8(position);
-                      m.level = level;
-                      m.profession = profession;
-                      m.contribution = contribution;
-                      m.online = online;
+                      m.value1 = value1;
+                      m.value2 = value2;
+                      m.position = position;
+                      m.cls = cls;
+                      m.online = u8(online);
                       if (ok) m_battleTeam.m_members.push_back(m);
                       return ok;
                     }));
@@ -469,9 +539,7 @@ void CStandInCharacterState::RegisterSocialKeys() {
   host->AddStateKey("teacher.notify", With([this](Args& a) {
                       int code;
                       std::vector<u8> data;
-                      if (a.Count() < 1 || a.Count() > 2 || !WordInt(a, 0, &code) ||
-                          (a.Count() == 2 && !WordHex(a, 1, &data)))
-                        return false;
+                      if (!CodeAndBytes(a, &code, &data)) return false;
                       m_teacher.Notify(code, data);
                       return true;
                     }));
@@ -484,7 +552,8 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       return a.Count() == 2 && WordInt(a, 0, &m_clickGuard.m_gate.m_open) &&
                              WordInt(a, 1, &m_clickGuard.m_gate.m_switch);
                     }));
-  host->AddStateKey("launch", With([this](Args& a) {
+  // Until one of the launch keys is set the host has no launch information.
+  host->AddStateKey("launch", With([this, host](Args& a) {
                       CStandInLaunchInfo& l = m_launchInfo;
                       if (a.Count() != 1 || !OptInt(a, "external", &l.m_accountLaunch)) return false;
                       l.m_account = a.words[0];
@@ -493,8 +562,15 @@ void CStandInCharacterState::RegisterServiceKeys() {
                         const std::string* hex = a.Named(names[i]);
                         if (hex && !ParseHex(*hex, &l.m_tickets[i])) return false;
                       }
+                      host->m_answers.launchInfo = &l;
                       return true;
                     }));
+  host->AddStateKey("launch.account", [this, host](const std::string& v) {
+    m_launchInfo.m_accountLaunch = 1;
+    m_launchInfo.m_account = v;
+    host->m_answers.launchInfo = &m_launchInfo;
+    return true;
+  });
   host->AddStateKey("auth", With([this](Args& a) {
                       if (a.Count() != 0 || !OptInt(a, "answer", &m_accountAuth.m_answer)) return false;
                       const std::string* signature = a.Named("signature");
@@ -503,9 +579,7 @@ void CStandInCharacterState::RegisterServiceKeys() {
   host->AddStateKey("auth.event", With([this](Args& a) {
                       int code;
                       std::vector<u8> data;
-                      if (a.Count() < 1 || a.Count() > 2 || !WordInt(a, 0, &code) ||
-                          (a.Count() == 2 && !WordHex(a, 1, &data)))
-                        return false;
+                      if (!CodeAndBytes(a, &code, &data)) return false;
                       m_accountAuth.Raise(code, data);
                       return true;
                     }));
@@ -537,4 +611,29 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       return true;
                     }));
   host->AddStateKey("autoplay.ready", OneInt(&host->m_packetHub.m_autoPlayReady));
+  // "ID [DESC] ID [DESC] …": the layouts in order, the first active; a layout's
+  // description (its input method's) follows it.
+  host->AddStateKey("keyboard.layouts", With([](Args& a) {
+                      std::vector<HKL> layouts;
+                      std::vector<std::string> texts;
+                      std::vector<bool> described;
+                      for (const std::string& w : a.words) {
+                        u64 id;
+                        if (ToId(w, &id) && id <= 0xffffffffu) {
+                          layouts.push_back(reinterpret_cast<HKL>(uintptr_t(id)));
+                          texts.emplace_back();
+                          described.push_back(false);
+                        } else if (!layouts.empty() && !described.back()) {
+                          texts.back() = w;
+                          described.back() = true;
+                        } else {
+                          return false;
+                        }
+                      }
+                      std::vector<const char*> descriptions;
+                      for (size_t i = 0; i < texts.size(); ++i)
+                        descriptions.push_back(described[i] ? texts[i].c_str() : nullptr);
+                      Win32_SetKeyboardLayouts(int(layouts.size()), layouts.data(), descriptions.data());
+                      return true;
+                    }));
 }

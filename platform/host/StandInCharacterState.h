@@ -29,6 +29,11 @@ class CStandInCharacterState {
   CStandInNamePlate m_namePlate;
   CStandInMapData m_mapData;
   CStandInWarSouls m_warSouls;
+  CStandInFamily m_family;
+  CStandInVip m_vip;
+  CStandInStateTexts m_stateTexts;
+  std::map<u64, std::unique_ptr<CStandInClan>> m_clans;  // by object id
+  std::map<u64, std::unique_ptr<CStandInStateList>> m_actorStates;  // by object id
   CStandInContainer m_mountBag;
   CStandInMountData m_mountData{&m_mountBag};
   CStandInMountService m_mountService;

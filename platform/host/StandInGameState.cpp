@@ -176,11 +176,6 @@ int CStandInContainer::DetachWindow(int wndId) {
   return 1;
 }
 
-void CStandInContainer::Release() {
-  m_released = true;
-  if (m_owned) delete this;
-}
-
 IViewBoxItem* CStandInContainer::GetItem(int cell) {
   return cell >= 0 && cell < int(m_cells.size()) ? m_cells[size_t(cell)].get() : nullptr;
 }
@@ -820,6 +815,37 @@ void CStandInGameState::RegisterItemKeys() {
                       }
                       return ok;
                     }));
+  // "ID WHICH name=value …" with any names: the part reads them (StandInItemParts.h);
+  // text= is the engraving's text, slot.N=CODE:NAME a metasoul slot.
+  host->AddStateKey("object.part", [this](const std::string& value) {
+    Args a;
+    if (!Split(value, &a) || a.Count() != 2) return false;
+    u64 id;
+    if (!ToId(a.words[0], &id) || !m_objects.count(id)) return false;
+    CStandInObject& o = *m_objects[id];
+    CStandInValues* part = o.m_parts.Make(a.words[1]);
+    if (!part) return false;
+    for (const auto& [name, v] : a.named) {
+      if (name == "text") {
+        part->m_text = v;
+        continue;
+      }
+      if (name.rfind("slot.", 0) == 0 && o.m_parts.metasoul.get() == part) {
+        int index, code;
+        size_t colon = v.find(':');
+        if (!ToInt(name.substr(5), &index) || colon == std::string::npos || !ToInt(v.substr(0, colon), &code))
+          return false;
+        CStandInMetasoulSlot& slot = o.m_parts.metasoul->m_slots[index];
+        slot.m_code = code;
+        slot.m_name = v.substr(colon + 1);
+        continue;
+      }
+      int n;
+      if (!ToInt(v, &n)) return false;
+      part->m_values[name] = n;
+    }
+    return true;
+  });
   host->AddStateKey("object.text", With([this](Args& a) {
                       u64 id;
                       int index;

@@ -15,6 +15,7 @@
 #include "core/GameHost.h"
 #include "core/Utility.h"
 #include "platform/host/StandInActors.h"
+#include "platform/host/StandInItemParts.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/StandInServices.h"
 #include "platform/host/StandInSkills.h"
@@ -163,6 +164,14 @@ class CStandInDataCenter final : public IDataCenter {
   } m_defBuffer{};
 };
 
+#undef STANDIN_RECORD
+#undef STANDIN_PARAMS
+#undef STANDIN_PARAMS_N
+#undef STANDIN_PARAMS_1
+#undef STANDIN_PARAMS_2
+#undef STANDIN_PARAMS_3
+#undef STANDIN_ARGS
+
 class CStandInSkill final : public ISkill {
  public:
   const SkillRecord* GetRecord() override { return &m_record; }
@@ -274,7 +283,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   const char* GetEngraverName() override { return m_engraver.c_str(); }
   int GetEngraveLevel() override { return m_engraveLevel; }
   int GetLuck() override { return m_luck; }
-  IEngraving* GetEngraving() override { return nullptr; }
+  IEngraving* GetEngraving() override { return m_parts.engraving.get(); }
   int GetEffectLevel() override { return m_effectLevel; }
   const void* GetNatalData() override { return nullptr; }
   int GetOriginSealId() override { return m_originSealId; }
@@ -282,12 +291,12 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetInscription(int) override { return 0; }
   int GetNeiDanState() override { return 0; }
   const void* GetNeiDanData() override { return nullptr; }
-  IGrowthInfo* GetGrowthInfo() override { return nullptr; }
-  IHorseData* GetHorseData() override { return nullptr; }
-  IAvatarInfo* GetAvatarInfo() override { return nullptr; }
-  IMetasoul* GetMetasoul() override { return nullptr; }
-  ISoulRefine* GetSoulRefine() override { return nullptr; }
-  IWeaponSoul* GetWeaponSoul() override { return nullptr; }
+  IGrowthInfo* GetGrowthInfo() override { return m_parts.growth.get(); }
+  IHorseData* GetHorseData() override { return m_parts.horse.get(); }
+  IAvatarInfo* GetAvatarInfo() override { return m_parts.avatar.get(); }
+  IMetasoul* GetMetasoul() override { return m_parts.metasoul.get(); }
+  ISoulRefine* GetSoulRefine() override { return m_parts.soulRefine.get(); }
+  IWeaponSoul* GetWeaponSoul() override { return m_parts.weaponSoul.get(); }
   const SEudemonSkillData* GetEudemonSkill() override { return m_hasEudemonSkill ? &m_eudemonSkill : nullptr; }
   int HasAttrData() override { return m_hasKindInfo ? 1 : 0; }
   int GetLevel() override { return m_level; }
@@ -363,6 +372,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_canPick = 1;
   int m_subKind = 0;
   CStandInActorSide m_actor;
+  CStandInItemParts m_parts;
 };
 
 // ---- Containers -----------------------------------------------------------------------------
@@ -421,7 +431,8 @@ class CStandInContainer final : public IItemContainer {
 
   int AttachWindow(int wndId) override;
   int DetachWindow(int wndId) override;
-  void Release() override;
+  // Freed with the host: a window may still read a container it released.
+  void Release() override { m_released = true; }
   int GetCellCount() override { return int(m_cells.size()); }
   IViewBoxItem* GetItem(int cell) override;
   IViewBoxItem* FindItem(u32 idLow, u32 idHigh) override;
@@ -486,6 +497,7 @@ class CStandInSkillData final : public ISkillData {
   int CanWashSkillV2() override { return m_more.canWash; }
   const u16* GetHigherSkillV2List(int skillId, int* count) override;
   int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
+  void Op44(int) override {}
   CStandInSkillDataState m_more;
 
   std::map<u16, int> m_levels;
@@ -501,10 +513,13 @@ class CStandInStateList final : public IStateList {
   int GetCount() override { return int(m_entries.size()); }
   const SStateEntry* GetEntry(int index) override;
   int HasState(int stateId) override;
-  const char* GetName(int) override { return ""; }
-  const char* GetDesc(int) override { return ""; }
-  int Request(int, const u64*, int) override { return 0; }
+  const char* GetName(int index) override { return CStandInStateTexts::Name(m_pTexts, GetEntry(index)); }
+  const char* GetDesc(int index) override { return CStandInStateTexts::Desc(m_pTexts, GetEntry(index)); }
+  int Request(int kind, const u64* objectId, int size) override {
+    return CStandInStateTexts::Request(m_pTexts, kind, objectId, size);
+  }
   std::vector<SStateEntry> m_entries;
+  const CStandInStateTexts* m_pTexts = nullptr;  // null: no texts, requests refused
 };
 
 class CStandInEquipData final : public IEquipData {
@@ -573,7 +588,7 @@ class CStandInPetData final : public IPetData {
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
-  const void* GetPet(const SGuid* key) override { return m_more.Record(key); }
+  const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
   int Summon(int slot) override { return m_more.Summon(slot); }
   int Recall() override { return m_more.Recall(); }
   int Release(const SGuid* key) override { return m_more.Release(key); }
@@ -599,6 +614,8 @@ class CStandInFeatureSwitch final : public IFeatureSwitch {
   void RequestActorView(u32, u32) override {}
   void SetTradeAllowed(int allowed) override { m_tradeAllowed = allowed; }
   int m_tradeAllowed = 1;
+  void Op5() override {}
+  void Op6() override {}
   int IsEnabled(int feature) override { return m_enabled.count(feature) ? 1 : 0; }
   int IsStalling(u32 idLow, u32 idHigh) override;
   int GetPriceRate() override { return m_rate; }

@@ -78,6 +78,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   AddStandardStateKeys();
   m_scriptFiles.SetRoot(m_szClientDir);
   m_gameState.Attach(this);
+  AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/host/StandInPacketHub.h"
 #include "platform/host/StandInResourceFactory.h"
 #include "platform/host/StandInScene.h"
+#include "platform/host/StandInSceneActors.h"
 #include "platform/host/StandInScriptCaller.h"
 #include "platform/host/StandInScriptFiles.h"
 #include "platform/host/StandInSound.h"
@@ -110,12 +111,13 @@ class CStandInHost final : public IGameHost {
   CStandInSound m_sound{&m_trace};
   CStandInMessageCenter m_messageCenter{&m_trace};
   CStandInScriptCaller m_scriptCaller{&m_trace};
-  CStandInOptions m_options;
+  CStandInOptions m_options{&m_trace};
   CStandInWorldMap m_worldMap;
   CStandInResourceFactory m_resFactory;
   CStandInScene m_scene;
   CStandInScriptFiles m_scriptFiles;
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
+  CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
   CStandInCharacterState m_characters{&m_timers, &m_trace};  // cool-downs, actors, team, services …
 
   struct Answers {

@@ -3,7 +3,8 @@
 void CStandInMessageCenter::ShowTip(const char* text, int) { m_pTrace->Add("msgbox", text ? text : ""); }
 
 // The channel follows as a record of its own, so that older expectations of the text stay.
-void CStandInMessageCenter::ShowChannelText(int channel, const char*, const char* text) {
+void CStandInMessageCenter::ShowChannelText(int channel, const char* receiver, const char* text) {
+  if (receiver && *receiver) m_pTrace->Add("receiver", receiver);
   m_pTrace->Add("sysmsg", text ? text : "");
   m_pTrace->Add("channel", std::to_string(channel) + " " + (text ? text : ""));
 }

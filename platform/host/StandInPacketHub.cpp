@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/host/Hex.h"
+
 int CStandInPacketHub::AddPacketListener(IPacketListener* l, int channel, int subChannel) {
   if (!l) return 0;
   m_entries.Add({l, channel, subChannel});
@@ -30,6 +32,7 @@ int CStandInPacketHub::Relay(int kind, const void* data, int size) {
   if (size < 0 || (size > 0 && !data)) return 0;
   const u8* p = static_cast<const u8*>(data);
   m_relayed.push_back({kind, std::vector<u8>(p, p + size)});
+  if (m_pTrace) m_pTrace->Add("relay", std::to_string(kind) + " " + ToHex(p, size_t(size)));
   return 1;
 }
 
@@ -49,6 +52,7 @@ void CStandInPacketHub::SetAutoPlay(int mode) {
 
 // The client keeps its last mode after a stop, as it reports it.
 void CStandInPacketHub::StopAutoPlay() {
+  ++m_stopCalls;
   if (!m_autoPlayOn) return;
   m_autoPlayOn = 0;
   if (m_pTrace) m_pTrace->Add("autoplay", "stop " + std::to_string(m_autoPlayMode));

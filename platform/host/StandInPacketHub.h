@@ -16,7 +16,7 @@ class CStandInPacketHub final : public IPacketHub {
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
   void EnableChannels(int enable) override { m_enabled = enable; }
-  // Kept in m_relayed, in order.
+  // Kept in m_relayed, in order, and recorded as "relay KIND HEX".
   int Relay(int kind, const void* data, int size) override;
   // Starting answers 0 unless auto-play is ready (m_autoPlayReady).
   int StartAutoPlay(int mode) override;
@@ -40,6 +40,8 @@ class CStandInPacketHub final : public IPacketHub {
   int DeliverPacket(int channel, const std::vector<u8>& bytes, int subChannel = 0);
 
   int IsEnabled() const { return m_enabled; }
+  // Calls of StopAutoPlay, whether anything ran or not.
+  int CountStopCalls() const { return m_stopCalls; }
   int CountListeners() const;
   void Clear() { m_entries.Clear(); }
 
@@ -54,5 +56,6 @@ class CStandInPacketHub final : public IPacketHub {
   int m_enabled = 1;
   int m_autoPlayOn = 0;
   int m_autoPlayMode = 0;
-  CTrace* m_pTrace;
+  int m_stopCalls = 0;
+  CTrace* m_pTrace;  // null: relays and stops are not recorded
 };

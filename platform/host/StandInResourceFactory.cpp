@@ -35,17 +35,6 @@ void CStandInResourceFactory::Record(const std::string& what) {
   if (m_pTrace) m_pTrace->Add("preview", what);
 }
 
-void CStandInResourceFactory::ResetModel(int view) { Record("model" + Nums({view}) + " reset"); }
-void CStandInResourceFactory::SetModelBody(int view, int body) { Record("model" + Nums({view}) + " body" + Nums({body})); }
-void CStandInResourceFactory::SetModelPart(int view, int part, int model, int extra, int flag) {
-  Record("model" + Nums({view}) + " part" + Nums({part, model, extra, flag}));
-}
-void CStandInResourceFactory::SetModelDirection(int view, int direction) {
-  Record("model" + Nums({view}) + " direction" + Nums({direction}));
-}
-void CStandInResourceFactory::RenderModel(int view, ICanvas*, const POINT* at, int flag) {
-  Record("model" + Nums({view}) + " render" + At(at) + Nums({flag}));
-}
 void CStandInResourceFactory::ResetPetModel(int channel) { Record("pet" + Nums({channel}) + " reset"); }
 void CStandInResourceFactory::SetPetModel(int model, int channel) {
   Record("pet" + Nums({channel}) + " model" + Nums({model}));
@@ -59,6 +48,9 @@ void CStandInResourceFactory::SetPetPreviewFlag(int flag, int channel) {
 void CStandInResourceFactory::RenderPetModel(ICanvas*, const POINT* at, int flag, int channel) {
   Record("pet" + Nums({channel}) + " render" + At(at) + Nums({flag}));
 }
-void CStandInResourceFactory::ShowOtherEffects(int show) { Record("effects other" + Nums({show})); }
+void CStandInResourceFactory::ShowOtherEffects(int show) {
+  m_otherEffects = show;
+  Record("effects other" + Nums({show}));
+}
 void CStandInResourceFactory::ShowOfficialEffects(int show) { Record("effects official" + Nums({show})); }
 void CStandInResourceFactory::SetPreviewScale(int a, int b) { Record("scale" + Nums({a, b})); }

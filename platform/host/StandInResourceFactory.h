@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameHost.h"
 #include "platform/host/NullServices.h"
@@ -18,12 +19,15 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
 
-  // "preview model VIEW reset|body B|part P MODEL EXTRA FLAG|direction D|render X Y FLAG"
+  // Character previews (StandInCharacters.cpp): each call is kept as one text,
+  // "body 0 13", "part 0 4 3387 0", "direction 0 2", "render 0 140 379", "reset 0",
+  // and recorded as "preview model TEXT".
   void ResetModel(int view) override;
   void SetModelBody(int view, int body) override;
-  void SetModelPart(int view, int part, int model, int extra, int flag) override;
+  void SetModelPart(int view, int part, int model, int extra, int flags) override;
   void SetModelDirection(int view, int direction) override;
-  void RenderModel(int view, ICanvas* canvas, const POINT* at, int flag) override;
+  void RenderModel(int view, ICanvas* canvas, const POINT* at, int flags) override;
+  std::vector<std::string> m_modelCalls;
   // "preview pet CHANNEL reset|model M|direction D|flag F|render X Y FLAG"
   void ResetPetModel(int channel) override;
   void SetPetModel(int model, int channel) override;
@@ -37,8 +41,10 @@ class CStandInResourceFactory final : public CNullResourceFactory {
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
+  int m_otherEffects = 1;  // other players' effects shown
   CTrace* m_pTrace = nullptr;  // null: previews record nothing
 
  private:
   void Record(const std::string& what);
+  void ModelCall(const std::string& text);
 };

@@ -49,10 +49,10 @@ int CStandInBattleTeam::Request(const std::string& what) {
   return m_answer;
 }
 
-int CStandInBattleTeam::Invite(const char* name) { return Request("invite " + Text(name)); }
-int CStandInBattleTeam::RemoveMember(u32 id) { return Request("remove " + Num(id)); }
-int CStandInBattleTeam::ChangePosition(u32 id, int position) {
-  return Request("position " + Num(id) + " " + Num(position));
+int CStandInBattleTeam::Invite(int playerId) { return Request("invite " + Num(playerId)); }
+int CStandInBattleTeam::RemoveMember(int memberId) { return Request("remove " + Num(memberId)); }
+int CStandInBattleTeam::ChangePosition(int memberId, int position) {
+  return Request("position " + Num(memberId) + " " + Num(position));
 }
 int CStandInBattleTeam::Dissolve() { return Request("dissolve"); }
 int CStandInBattleTeam::CancelDissolve() { return Request("canceldissolve"); }
@@ -63,27 +63,24 @@ int CStandInBattleTeam::SendMeetingMessage(const void* record, int size) {
 int CStandInBattleTeam::SetIcon(int icon) { return Request("icon " + Num(icon)); }
 int CStandInBattleTeam::Op27(int first, int second) { return Request("op27 " + Num(first) + " " + Num(second)); }
 
-const SBattleTeamMember* CStandInBattleTeam::GetMembers(int* count) {
-  if (count) *count = int(m_members.size());
-  return m_members.empty() ? nullptr : m_members.data();
+const std::vector<SBattleTeamMember>* CStandInBattleTeam::GetMembers() {
+  return m_members.empty() ? nullptr : &m_members;
 }
 
 // ---- Teacher -----------------------------------------------------------------------------
 
-int CStandInTeacher::Request(const std::string& what) {
-  Record(what);
+int CStandInTeacher::PublishNotice(const char* text) {
+  Record("notice " + Text(text));
   return m_answer;
 }
-
-int CStandInTeacher::PublishNotice(const char* text) { return Request("notice " + Text(text)); }
-int CStandInTeacher::ApplyToTeacher(u32 id) { return Request("apply " + Num(id)); }
-int CStandInTeacher::ExpelApprentice(u32 id) { return Request("expel " + Num(id)); }
-int CStandInTeacher::RelationAction(int action, u32 id) { return Request("relation " + Num(action) + " " + Num(id)); }
-int CStandInTeacher::PostRecruitInfo(const char* text) { return Request("recruit " + Text(text)); }
-int CStandInTeacher::DeleteOwnEntry() { return Request("delete"); }
-int CStandInTeacher::RequestBoardPage(int page, int flag) { return Request("board " + Num(page) + " " + Num(flag)); }
-int CStandInTeacher::SearchBoard(int page, const char* text, int flag) {
-  return Request("search " + Num(page) + " " + Num(flag) + " " + Text(text));
+void CStandInTeacher::ApplyToTeacher(u32 teacherId) { Record("apply " + Num(teacherId)); }
+void CStandInTeacher::ExpelApprentice(u32 memberId) { Record("expel " + Num(memberId)); }
+void CStandInTeacher::RelationAction() { Record("relation"); }
+void CStandInTeacher::PostRecruitInfo(const char* text) { Record("recruit " + Text(text)); }
+void CStandInTeacher::DeleteOwnEntry() { Record("delete"); }
+void CStandInTeacher::RequestBoardPage(int page, int flag) { Record("board " + Num(page) + " " + Num(flag)); }
+void CStandInTeacher::SearchBoard(int page, const char* text, int flag) {
+  Record("search " + Num(page) + " " + Num(flag) + " " + Text(text));
 }
 
 const STeacherEntry* CStandInTeacher::Member(int row) const {
@@ -102,10 +99,10 @@ const char* CStandInTeacher::GetMemberName(int row, int column) {
 
 const void* CStandInTeacher::GetMember(int index) { return Member(index); }
 
-void CStandInTeacher::GetBoardPageInfo(int* page, int* pages, int* entries) {
+void CStandInTeacher::GetBoardPageInfo(int* page, int* pageCount, int* entryCount) {
   if (page) *page = m_page;
-  if (pages) *pages = m_pages;
-  if (entries) *entries = int(m_board.size());
+  if (pageCount) *pageCount = m_pages;
+  if (entryCount) *entryCount = int(m_board.size());
 }
 
 const void* CStandInTeacher::GetBoardEntry(int index) {

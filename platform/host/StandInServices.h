@@ -9,22 +9,8 @@
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/RecordingService.h"
 #include "platform/host/Trace.h"
-
-// A service that records its calls; without a trace it records nothing.
-class CRecordingService {
- protected:
-  CRecordingService(const char* kind) : m_kind(kind) {}
-  void Record(const std::string& what) const {
-    if (m_pTrace) m_pTrace->Add(m_kind, what);
-  }
-
- public:
-  CTrace* m_pTrace = nullptr;
-
- private:
-  const char* m_kind;
-};
 
 class CStandInTeam final : public ITeamService, public CRecordingService {
  public:
@@ -54,10 +40,10 @@ class CStandInBattleTeam final : public IBattleTeamService, public CRecordingSer
   CStandInBattleTeam() : CRecordingService("battleteam") {}
   void Op0() override {}
   void Op1() override {}
-  int Invite(const char* name) override;
+  int Invite(int playerId) override;
   void Op3() override {}
-  int RemoveMember(u32 id) override;
-  int ChangePosition(u32 id, int position) override;
+  int RemoveMember(int memberId) override;
+  int ChangePosition(int memberId, int position) override;
   int Dissolve() override;
   int CancelDissolve() override;
   int Quit() override;
@@ -75,7 +61,7 @@ class CStandInBattleTeam final : public IBattleTeamService, public CRecordingSer
   int GetIconCount() override { return m_iconCount; }
   IBitmap* GetIconBitmap(int) override { return nullptr; }
   void Op22() override {}
-  const SBattleTeamMember* GetMembers(int* count) override;
+  const std::vector<SBattleTeamMember>* GetMembers() override;  // null when there are none
   void Op24() override {}
   void Op25() override {}
   u32 GetDissolveTime() override { return m_dissolveTime; }
@@ -117,15 +103,15 @@ class CStandInTeacher final : public ITeacherService, public CRecordingService {
   void Op5() override {}
   const char* GetNotice() override { return m_notice.c_str(); }
   int PublishNotice(const char* text) override;
-  int ApplyToTeacher(u32 id) override;
+  void ApplyToTeacher(u32 teacherId) override;
   void Op9() override {}
   void Op10() override {}
-  int ExpelApprentice(u32 id) override;
-  int RelationAction(int action, u32 id) override;
-  int PostRecruitInfo(const char* text) override;
-  int DeleteOwnEntry() override;
-  int RequestBoardPage(int page, int flag) override;
-  int SearchBoard(int page, const char* text, int flag) override;
+  void ExpelApprentice(u32 memberId) override;
+  void RelationAction() override;
+  void PostRecruitInfo(const char* text) override;
+  void DeleteOwnEntry() override;
+  void RequestBoardPage(int page, int flag) override;
+  void SearchBoard(int page, const char* text, int flag) override;
   u16 GetMemberCount() override { return u16(m_members.size()); }
   void Op18() override {}
   void Op19() override {}
@@ -134,7 +120,7 @@ class CStandInTeacher final : public ITeacherService, public CRecordingService {
   const char* GetMemberName(int row, int column) override;
   const void* GetMember(int index) override;
   void Op23() override {}
-  void GetBoardPageInfo(int* page, int* pages, int* entries) override;
+  void GetBoardPageInfo(int* page, int* pageCount, int* entryCount) override;
   const void* GetBoardEntry(int index) override;
   void AddListener(ITeacherListener* l) override { m_listeners.Add(l); }
   void RemoveListener(ITeacherListener* l) override { m_listeners.Remove([l](ITeacherListener* e) { return e == l; }); }
@@ -150,10 +136,9 @@ class CStandInTeacher final : public ITeacherService, public CRecordingService {
   std::vector<STeacherEntry> m_board;
   int m_page = 0;
   int m_pages = 0;
-  int m_answer = 1;
+  int m_answer = 1;  // of publishing the notice
 
  private:
-  int Request(const std::string& what);
   const STeacherEntry* Member(int row) const;
   CListenerList<ITeacherListener*> m_listeners;
 };

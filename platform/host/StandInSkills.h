@@ -11,6 +11,7 @@
 
 #include "core/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/RecordingService.h"
 #include "platform/host/StandInTimers.h"
 #include "platform/host/Trace.h"
 
@@ -80,7 +81,8 @@ struct CStandInSkillTableState {
 
 // What the player's skill data answers beyond levels, states and overrides. Learning,
 // confirming and refreshing become "skill learn|confirm ID" and "skill refresh" records.
-struct CStandInSkillDataState {
+struct CStandInSkillDataState : CRecordingService {
+  CStandInSkillDataState() : CRecordingService("skill") {}
   std::map<u16, int> added;
   std::map<int, int> substitutes, levelIndex, v2Levels, v2Extra, itemChecks, learnChecks;
   std::map<int, std::vector<u16>> higher;  // pairs of words
@@ -91,10 +93,7 @@ struct CStandInSkillDataState {
   int canWash = 0;
   int learnAnswer = 1;
   std::string checkMessage;
-  CTrace* trace = nullptr;
 
   int Learn(int skillId);
-  void Record(const std::string& what) const {
-    if (trace) trace->Add("skill", what);
-  }
+  using CRecordingService::Record;
 };

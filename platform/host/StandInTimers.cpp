@@ -36,8 +36,14 @@ void CStandInTimers::KillTimer(int timerId, ITimerCallback* callback) {
   m_timers.erase(m_timers.begin() + at);
 }
 
+namespace {
+// Long enough for any worker of the module to reach its next wait.
+constexpr DWORD kSettleMs = 2000;
+}  // namespace
+
 void CStandInTimers::Advance(uint32_t ms) {
   const uint64_t end = m_now + ms;
+  Win32_SettleThreads(kSettleMs);
   for (;;) {
     int next = -1;
     for (size_t i = 0; i < m_timers.size(); ++i) {
@@ -51,6 +57,7 @@ void CStandInTimers::Advance(uint32_t ms) {
     Timer& t = m_timers[size_t(next)];
     m_now = t.due;
     Win32_ClockAdvanced();
+    Win32_SettleThreads(kSettleMs);
     // Rescheduled before the call: OnTimer may restart or kill this very timer.
     t.due += uint64_t(t.interval);
     int id = t.id;
@@ -60,6 +67,7 @@ void CStandInTimers::Advance(uint32_t ms) {
   m_now = end;
   // Threads sleeping or waiting on the clock look again.
   Win32_ClockAdvanced();
+  Win32_SettleThreads(kSettleMs);
 }
 
 bool CStandInTimers::IsRunning(int timerId, ITimerCallback* callback) const { return Find(timerId, callback) >= 0; }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -30,6 +31,8 @@ struct Object {
   int suspended = 0;
   bool terminated = false;
   std::vector<std::pair<PAPCFUNC, uintptr_t>> queued;
+  // A thread of CreateThread while it blocks: what lets it go on. Empty while it runs.
+  std::function<bool()> canGo;
 };
 
 // Thrown at a thread's next wait after TerminateThread; caught where the thread began.
@@ -39,6 +42,7 @@ struct State {
   std::mutex lock;
   std::condition_variable changed;
   std::unordered_set<Object*> open;  // the handles not closed yet
+  std::unordered_set<Object*> threads;  // the threads of CreateThread still running
 };
 
 // Never destroyed: detached threads may still signal their handles while the program exits.
@@ -87,10 +91,24 @@ Object* FindThread(HANDLE h) {
 
 // A thread's place to stop: it ends when it was terminated and waits while suspended.
 // Under the lock.
+// Blocks the calling thread until the condition changes; a thread of CreateThread counts
+// as idle meanwhile, for as long as canGo does not hold (Win32_SettleThreads).
+template <class CanGo>
+void Block(const CanGo& canGo, const std::function<void()>& wait) {
+  Object* self = t_self;
+  if (self) {
+    self->canGo = canGo;
+    S().changed.notify_all();
+  }
+  wait();
+  if (self) self->canGo = nullptr;
+}
+
 void SafePoint(std::unique_lock<std::mutex>& hold) {
   Object* self = t_self;
   if (!self) return;
-  while (!self->terminated && self->suspended > 0) S().changed.wait(hold);
+  auto canGo = [self] { return self->terminated || self->suspended == 0; };
+  while (!canGo()) Block(canGo, [&] { S().changed.wait(hold); });
   if (self->terminated) throw ThreadEnd{};
 }
 
@@ -155,7 +173,9 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
 // The time a wait may last, on the host's clock while it steers one.
 class Deadline {
  public:
-  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock()) {
+  // The thread that moves the host's clock would wait for itself on it: it waits in
+  // real time, as it did before the host steered the clock.
+  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock() && !win32::OnClockThread()) {
     if (m_virtual)
       m_startTick = GetTickCount();
     else
@@ -164,8 +184,7 @@ class Deadline {
   bool Passed() const {
     if (m_ms == INFINITE) return false;
     if (!m_virtual) return std::chrono::steady_clock::now() >= m_end;
-    // The thread that moves the clock would wait for itself.
-    return GetTickCount() - m_startTick >= m_ms || win32::OnClockThread();
+    return GetTickCount() - m_startTick >= m_ms;
   }
   // Until something changes: a signal, the host's clock, a suspension or an end.
   void Wait(std::unique_lock<std::mutex>& hold) const {
@@ -215,6 +234,14 @@ static DWORD Wait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BO
   auto consume = [](Object* o) {
     if (o->autoReset) o->signalled = false;
   };
+  auto anyReady = [&] {
+    if (count == 0) return false;
+    for (DWORD i = 0; i < count; ++i) {
+      if (objects[i]->signalled && !waitAll) return true;
+      if (!objects[i]->signalled && waitAll) return false;
+    }
+    return bool(waitAll);
+  };
   auto ready = [&]() -> DWORD {
     if (count == 0) return WAIT_TIMEOUT;
     if (waitAll) {
@@ -237,7 +264,12 @@ static DWORD Wait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BO
     if (alertable && RunQueued(hold)) return WAIT_IO_COMPLETION;
     DWORD result = ready();
     if (result != WAIT_TIMEOUT || deadline.Passed()) return result;
-    deadline.Wait(hold);
+    Object* self = t_self;
+    auto canGo = [&, self] {
+      return anyReady() || deadline.Passed() || (alertable && self && !self->queued.empty()) ||
+             (self && (self->terminated || self->suspended > 0));
+    };
+    Block(canGo, [&] { deadline.Wait(hold); });
   }
 }
 
@@ -256,6 +288,16 @@ void Sleep(DWORD ms) {
     return;
   }
   SleepEx(ms, FALSE);
+}
+
+void Win32_SettleThreads(DWORD ms) {
+  std::unique_lock<std::mutex> hold(S().lock);
+  auto settled = [] {
+    for (Object* t : S().threads)
+      if (!t->canGo || t->canGo()) return false;
+    return true;
+  };
+  S().changed.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), settled);
 }
 
 void Win32_ClockAdvanced() {
@@ -310,6 +352,10 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
   o->refs = 2;  // the handle and the thread
   DWORD id = g_nextThreadId++;
   Register(o);
+  {
+    std::lock_guard<std::mutex> hold(S().lock);
+    S().threads.insert(o);
+  }
   try {
     std::thread([o, id, start, param] {
       t_threadId = id;
@@ -324,12 +370,14 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
       std::lock_guard<std::mutex> hold(S().lock);
       if (!ended && !o->terminated) o->exitCode = code;
       o->signalled = true;
+      S().threads.erase(o);
       S().changed.notify_all();
       t_self = nullptr;
       Release(o);
     }).detach();
   } catch (...) {
     std::lock_guard<std::mutex> hold(S().lock);
+    S().threads.erase(o);
     S().open.erase(o);
     delete o;
     return nullptr;

@@ -9,9 +9,15 @@ typedef DWORD (*Win32TickFn)(void* ctx);
 WIN32_API void Win32_SetTickSource(Win32TickFn fn, void* ctx);
 
 // The host advanced its clock: Sleep and wait time-outs measured on it look again.
-// With a tick source installed, those of the thread that installed it return at once
-// when they would time out, since that thread is the one that moves the clock.
+// While a tick source is installed, every thread but the one that installed it (the
+// one that moves the clock) sleeps and times out on it.
 WIN32_API void Win32_ClockAdvanced();
+
+// Waits, at most ms of real time, until every thread of CreateThread is blocked on
+// something the clock or another thread must change: the host settles the module's
+// threads before and after it moves its clock, so that a worker's sleep starts and
+// ends at the same virtual moments on every run.
+WIN32_API void Win32_SettleThreads(DWORD ms);
 
 // The calendar's date (seconds since 1970, UTC) now; from then on it moves with the
 // tick source. Until it is set the calendar starts at the system's time when the tick

@@ -102,15 +102,14 @@ TEST_F(HistoryListTest, APickedEntryGoesIntoTheTargetField) {
   EXPECT_STREQ(edit->GetText(), "two");
 }
 
-TEST_F(HistoryListTest, ALayoutWithoutRoomForARowStillKeepsOne) {
+TEST_F(HistoryListTest, ALayoutWithoutRoomForARowKeepsTheUsualEight) {
   Stop();
   WriteWorkFile("Data/scp/Window.res",
                 "resscript \"wxqm\"\nXMainWnd 75 \"H\" {\n  rect = 0, 0, 100, 40\n  max_item = 0\n}\n");
   ASSERT_EQ(Start(), 1);
   ASSERT_NE(List(75), nullptr);
-  Add(75, "a");
-  Add(75, "b");
-  EXPECT_EQ(List(75)->GetEntries(), std::vector<std::string>{"b"});
+  for (const char* t : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) Add(75, t);
+  EXPECT_EQ(List(75)->GetEntries(), (std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 TEST_F(HistoryListTest, AFailedCreateLeavesNothingOnTheDesktop) {

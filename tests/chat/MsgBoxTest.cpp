@@ -141,10 +141,10 @@ TEST_F(MsgBoxTest, TickedCheckBoxMakesTheAnswerChecked) {
   EXPECT_EQ(Check()->GetState(), 0) << "a new question starts unticked";
 }
 
-TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithoutAnswering) {
-  Ask("A", 1, 0, 0, 7);
-  Ask("B", 1, 0, 0, 8);
-  Ask("C", 1, 0, 0, 9);
+TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithTheCancelAnswer) {
+  Ask("A", 1, 0, 0, 7, 70);
+  Ask("B", 1, 0, 0, 8, 80);
+  Ask("C", 1, 0, 0, 9, 90);
   int tag = -1;
   Event(12, int(intptr_t(&tag)));
   EXPECT_EQ(tag, 7) << "event 12 tells the tag on screen";
@@ -159,12 +159,13 @@ TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithoutAnswering) {
   EXPECT_FALSE(m_box->IsVisible());
   EXPECT_EQ(m_box->GetQueueSize(), 0u);
   EXPECT_EQ(Event(13, 9), 0) << "a hidden box withdraws nothing";
-  EXPECT_TRUE(m_cb.m_answers.empty()) << "withdrawn requests are never answered";
+  EXPECT_EQ(m_cb.m_answers, (std::vector<SAnswer>{{10, 0, 80, 0, ""}, {10, 0, 70, 0, ""}, {10, 0, 90, 0, ""}}))
+      << "each withdrawn request gets the cancel answer, once";
   Key(VK_RETURN);
-  EXPECT_TRUE(m_cb.m_answers.empty());
+  EXPECT_EQ(m_cb.m_answers.size(), 3u);
 }
 
-TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsAreNeverAnswered) {
+TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsGetTheCancelAnswer) {
   Event(8, 2);
   Ask("A", 1, 0, 0, 7);
   Ask("B", 1, 0, 0, 8);
@@ -186,7 +187,10 @@ TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsAreNeverAnswered) {
   Event(11, 0);
   EXPECT_FALSE(m_box->IsVisible());
   EXPECT_EQ(m_box->GetQueueSize(), 0u);
-  EXPECT_EQ(m_cb.m_answers.size(), 1u) << "dropped requests are not answered";
+  ASSERT_EQ(m_cb.m_answers.size(), 2u) << "a dropped request gets the cancel answer";
+  EXPECT_EQ(m_cb.m_answers[1].result, 0);
+  Click(Button(1));
+  EXPECT_EQ(m_cb.m_answers.size(), 2u) << "and no other";
 }
 
 TEST_F(MsgBoxTest, RequestBlockOfAnotherSizeIsIgnored) {

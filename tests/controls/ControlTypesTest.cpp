@@ -9,6 +9,8 @@
 #include "controls/EncryptEdit.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/RimEdit.h"
+#include "core/EventWnd.h"
+#include "platform/orlith/XButton.h"
 #include "tests/controls/ControlsFixture.h"
 
 TEST_F(ControlsTest, TypeNamesChooseTheControlWithoutCase) {
@@ -34,4 +36,42 @@ TEST_F(ControlsTest, TypeNamesChooseTheControlWithoutCase) {
   EXPECT_EQ(CreateModuleControl(Helper(), Desktop(), Layout("XButton 3 \"C\" { }\n"), 3, &ok), nullptr)
       << "the library's own types are not the module's";
   EXPECT_FALSE(ok);
+}
+
+namespace {
+
+// A window made from a layout by the bases, as every window of the module is.
+class CLayoutOnlyWnd : public CEventGeneralWnd {
+ public:
+  int OnEvent(int, int, int) override { return 0; }
+  using CEventGeneralWnd::CreateWithChildren;
+  using CEventGeneralWnd::Require;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, WindowBasesMakeTheModulesControlsAndTheLibrarysAlike) {
+  auto* w = new CLayoutOnlyWnd();
+  ClearTrace();
+  ASSERT_TRUE(w->CreateWithChildren(Helper(), Desktop(),
+                                    Layout("XGeneralMainWnd 500 \"W\" {\n rect = 0, 0, 90, 90\n"
+                                           " ButtonEX 0 \"B\" { rect = 0, 0, 9, 9 }\n"
+                                           " XButton 1 \"S\" { rect = 0, 10, 9, 9 }\n"
+                                           " processbarex 2 \"P\" { rect = 0, 20, 9, 9 }\n}\n"),
+                                    500));
+  EXPECT_EQ(w->GetChildCount(), 3);
+  EXPECT_NE(w->Require<CButtonEx>(0), nullptr);
+  EXPECT_EQ(typeid(*w->Require<XButton>(1)), typeid(XButton));
+  EXPECT_NE(w->Require<CProcessBarEx>(2), nullptr);
+  EXPECT_EQ(Records("log"), std::vector<std::string>{});
+  w->Release();
+
+  // A module control whose own Create fails fails the window like a stock one.
+  w = new CLayoutOnlyWnd();
+  EXPECT_FALSE(w->CreateWithChildren(Helper(), Desktop(),
+                                     Layout("XGeneralMainWnd 501 \"W\" {\n XButton 0 \"S\" { }\n"
+                                            " AnimateX 1 \"A\" { file = \"Ani\\none.mfp\" }\n}\n"),
+                                     501));
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 501: child 1 could not be made"});
+  w->Release();
 }

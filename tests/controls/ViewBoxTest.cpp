@@ -320,6 +320,38 @@ TEST_F(ViewBoxTest, DisplayOnlyCellsIgnorePressesAndARightReleaseCancelsTheDrag)
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
 }
 
+// The eudemon skill store as the sell cursor sees it.
+class CSkillStore final : public IDataService {
+ public:
+  IItemContainer* GetPackage() override { return &package; }
+  int GetOpenCellCount() override { return package.GetCellCount(); }
+  CStandInContainer package{34};
+};
+
+TEST_F(ViewBoxTest, TheSellCursorOffersSkillItemsAndRefusesOthers) {
+  WritePicture("cursor/Fixing.tga", MakeTga(8, 8, 255));
+  Set("item", "8024 技能书 1 24");
+  CSkillStore store;
+  store.package.Put(0, 8024, 1, 4100);
+  store.package.Put(1, kHerb, 1, 4101);
+  m_host->m_gameData.m_services[DATA_EUDEMON_SKILLS] = &store;
+  auto* sell = new CSellItemOperation(Desktop(), WND_EUDEMON_SKILL_DEPOT);
+  ASSERT_TRUE(sell->LoadCursorImage("cursor\\Fixing.tga"));
+  m_vaskel->SetCursorImage(sell->GetCursorImage(), sell);
+  ClearTrace();
+
+  u64 skillItem = 4100, herb = 4101, none = 0;
+  sell->OnTargetItem(&skillItem, 0);
+  EXPECT_EQ(Records("event"),
+            std::vector<std::string>{"907:1000 " + std::to_string(int(reinterpret_cast<intptr_t>(&skillItem))) + " 0"});
+  sell->OnTargetItem(&herb, 0);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"该物品不能出售"});
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_SELL) << "both keep the sell cursor";
+  sell->OnTargetItem(&none, 0);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "id 0 ends the selling";
+  m_host->m_gameData.m_services.erase(DATA_EUDEMON_SKILLS);
+}
+
 // The cursor lets go of its own references only: a drag of a cell whose picture the
 // loader holds, and the sell cursor, leave every picture alive exactly as long as
 // someone holds it (the address sanitizer sees a second free).

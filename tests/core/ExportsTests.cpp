@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,15 +44,23 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& elf) {
 }
 
 // The names the script's global part lists.
-std::set<std::string> ScriptNames(const std::string& script) {
-  std::string text = std::regex_replace(script, std::regex(R"(/\*[\s\S]*?\*/)"), "");
+std::set<std::string> ScriptNames(std::string text) {
+  for (size_t open; (open = text.find("/*")) != std::string::npos;) {
+    size_t close = text.find("*/", open + 2);
+    text.erase(open, close == std::string::npos ? std::string::npos : close + 2 - open);
+  }
   size_t from = text.find("global:");
   size_t to = text.find("local:");
   std::set<std::string> names;
-  if (from == std::string::npos || to == std::string::npos) return names;
+  if (from == std::string::npos || to == std::string::npos || to < from) return names;
   std::string globals = text.substr(from + 7, to - from - 7);
-  std::regex name(R"(([A-Za-z_][A-Za-z0-9_]*)\s*;)");
-  for (std::sregex_iterator it(globals.begin(), globals.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+  for (char& c : globals)
+    if (c == ';') c = '\n';
+  std::istringstream lines(globals);
+  for (std::string line, name; std::getline(lines, line);) {
+    std::istringstream words(line);
+    if (words >> name) names.insert(name);
+  }
   return names;
 }
 

@@ -54,6 +54,24 @@ const SBrokenLayout kBroken[] = {
     {75, "FilterDuplicate = 1\n", "FilterDuplicate = 1\n  XNoSuchControl 0 \"Odd\" {\n  }\n",
      "[Vaskel]: window 75: child 0 could not be made"},
     {1000012, "XButton 2 \"Ok\"", "XWindow 2 \"Ok\"", "[Vaskel]: window 1000012: child 2 is not a XButton"},
+    {137, "ProcessBarEX 1 \"Bar\"", "XStaticBitmap 1 \"Bar\"", "[Vaskel]: window 137: child 1 is not a CProcessBarEx"},
+    {138, "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  ProcessBarEX",
+     "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  XWindow",
+     "[Vaskel]: window 138: child 1 is not a CProcessBarEx"},
+    {80, "HLButton 2 \"Create\"", "XButton 2 \"Create\"", "[Vaskel]: window 80: child 2 is not a CHighlightButton"},
+    {81, "XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 1024", "XNoSuchControl 0 \"Frame\" {\n    rect = 0, 0, 1024",
+     "[Vaskel]: window 81: child 0 could not be made"},
+    {228, "XEdit 12 \"Password\"", "XButton 12 \"Password\"", "[Vaskel]: window 228: child 12 is not a XEdit"},
+    {205, "XChat 3 \"Caption\"", "XButton 3 \"Caption\"", "[Vaskel]: window 205: child 3 is not a XChat"},
+    {82, "XActorHeadIcon 6 \"Head\"", "XWindow 6 \"Head\"", "[Vaskel]: window 82: child 6 is not a CActorHeadIcon"},
+    {258, "RimEdit 7 \"Number\"", "XButton 7 \"Number\"", "[Vaskel]: window 258: child 7 is not a XEdit"},
+    {261, "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XListBox",
+     "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XEdit",
+     "[Vaskel]: window 261: child 6 is not a XListBox"},
+    {203, "XListBox 6 \"Answers\" {\n    rect = 16, 110, 368, 130\n  }\n}", "XChat 6 \"Answers\" {\n    rect = 16, 110, 368, 130\n  }\n}",
+     "[Vaskel]: window 203: child 6 is not a XListBox"},
+    {171, "ProcessBarEX 0 \"Bar\"", "XStaticBitmap 0 \"Bar\"", "[Vaskel]: window 171: child 0 is not a CProcessBarEx"},
+    {201, "SCROLLBITMAP 0 \"Strip\"", "XWindow 0 \"Strip\"", "[Vaskel]: window 201 has no SCROLLBITMAP child"},
 };
 
 }  // namespace
@@ -82,7 +100,8 @@ TEST_F(WindowBaseTest, AWrongChildFailsTheWindowWithOneLineNamingIt) {
 TEST_F(WindowBaseTest, TheShippedLayoutsMakeEveryBuiltWindowWithoutAWord) {
   ASSERT_EQ(Start(), 1);
   m_host->m_trace.Clear();
-  for (int id : {10, 20, 75, 76, 1000012}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
+  // 81 and 82 are left out: the client ships no frame packs for their backgrounds.
+  for (int id : {10, 20, 75, 76, 137, 138, 1000012, 80, 228, 205, 258, 261, 203, 171, 201}) EXPECT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
   EXPECT_EQ(Records("log"), std::vector<std::string>{});
 }
 

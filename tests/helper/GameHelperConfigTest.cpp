@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/win32/Win32.h"
-#include "tests/hud/FakeHost.h"
+#include "tests/support/HostPartFixture.h"
+#include "tests/support/ProfileText.h"
 
 namespace {
 
-constexpr char kFile[] = "GameHelperPlugin.ini";
+constexpr char kFile[] = "Data\\Scp\\GameHelperPlugin.ini";
+constexpr char kSysLog[] = "log\\syslog.txt";
 constexpr int kRecordSize = CGameHelperConfig::kRecordSize;
 constexpr int kDataSize = 3210;  // type, 132 unread bytes, stamp, 512 pairs
 
@@ -60,9 +60,12 @@ std::vector<uint8_t> FromHex(const std::string& hex) {
   return out;
 }
 
-class GameHelperConfigTest : public ::testing::Test {
+class GameHelperConfigTest : public HostPartTest {
  protected:
-  void SetUp() override { host.gameData.playerName = "Hero"; }
+  void SetUp() override {
+    HostPartTest::SetUp();
+    if (m_host) m_host->m_gameData.m_playerName = "Hero";
+  }
 
   // The server's data with no pairs: the stamp that lets values be read and saved.
   void Grant(CGameHelperConfig& store, uint32_t stamp = 77) {
@@ -71,12 +74,12 @@ class GameHelperConfigTest : public ::testing::Test {
   }
   // The 2048 bytes filed for the character, without the checksum byte.
   std::vector<uint8_t> Record() const {
-    std::vector<uint8_t> bytes = FromHex(ProfileValue(host.ReadScpFile(kFile), "Hero", "GameHelper"));
+    std::vector<uint8_t> bytes = FromHex(ProfileValue(ReadHostFile(kFile), "Hero", "GameHelper"));
     if (!bytes.empty()) bytes.pop_back();
     return bytes;
   }
   void WriteRecord(const std::vector<uint8_t>& record) const {
-    std::string path = host.dir + "\\Data\\Scp\\GameHelperPlugin.ini";
+    std::string path = HostFile(kFile);
     ASSERT_TRUE(WritePrivateProfileStructA("Hero", "GameHelper", record.data(), UINT(record.size()), path.c_str()));
   }
   std::string Text(const CGameHelperConfig& store, int key) const {
@@ -84,7 +87,6 @@ class GameHelperConfigTest : public ::testing::Test {
     return text ? text : "(null)";
   }
 
-  FakeHost host;
   CGameHelperConfig config;
 };
 
@@ -137,8 +139,8 @@ TEST_F(GameHelperConfigTest, NothingIsSavedBeforeServerData) {
   config.SetValue(22, 40, true);
   config.SetString(26, "x");
   config.ResetAll();
-  EXPECT_FALSE(host.ScpFileExists(kFile));
-  EXPECT_TRUE(host.network.sent.empty());
+  EXPECT_FALSE(HostFileExists(kFile));
+  EXPECT_TRUE(Sent().empty());
 }
 
 // ---- the ini record ----------------------------------------------------------------------------
@@ -225,13 +227,13 @@ TEST_F(GameHelperConfigTest, BadRecordsLeaveWhatWasReadBefore) {
        false, 42, "abc", "(null)"},
   };
   for (const Case& c : cases) {
-    std::remove((host.dir + "/Data/Scp/" + kFile).c_str());
+    std::remove(HostFile(kFile).c_str());
     if (!c.record.empty()) WriteRecord(c.record);
     if (c.flipDigit) {
-      std::string text = host.ReadScpFile(kFile);
+      std::string text = ReadHostFile(kFile);
       size_t at = text.find("GameHelper=") + 11 + 16;  // a digit of the first value, 42
       text[at] = text[at] == '1' ? '2' : '1';
-      host.WriteScpFile(kFile, text);
+      WriteHostFile(kFile, text);
     }
     CGameHelperConfig store;
     store.SetValue(10, 9, false);
@@ -246,27 +248,23 @@ TEST_F(GameHelperConfigTest, BadRecordsLeaveWhatWasReadBefore) {
 
 // The maker's system log goes to "log\syslog.txt" under the current directory, the
 // client directory in the real client.
-std::string SysLogText(const FakeHost& host) {
-  std::ifstream in(host.dir + "/log/syslog.txt");
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST_F(GameHelperConfigTest, BadRecordsAreReportedInTheSystemLog) {
   config.Load();  // no file yet
-  EXPECT_NE(SysLogText(host).find("-----------error:24"), std::string::npos) << SysLogText(host);
-  host.gameData.playerName = "";
+  EXPECT_NE(ReadHostFile(kSysLog).find("-----------error:24"), std::string::npos) << ReadHostFile(kSysLog);
+  m_host->m_gameData.m_playerName = "";
   config.Load();
-  EXPECT_NE(SysLogText(host).find("-----------error:87"), std::string::npos) << "without a player, too";
-  host.gameData.playerName = "Hero";
+  EXPECT_NE(ReadHostFile(kSysLog).find("-----------error:87"), std::string::npos) << "without a player, too";
+  m_host->m_gameData.m_playerName = "Hero";
   WriteRecord(Bytes().u32v(0).u32v(1).u32v(27).u32v(200).Padded(kRecordSize));
   config.Load();
-  EXPECT_NE(SysLogText(host).find("ERROR!!! CHK_COND_LOG_RET, len < sizeof(str), at(GameHelperConfig.cpp,"),
+  EXPECT_NE(ReadHostFile(kSysLog).find("ERROR!!! CHK_COND_LOG_RET, len < sizeof(str), at(GameHelperConfig.cpp,"),
             std::string::npos)
-      << SysLogText(host);
+      << ReadHostFile(kSysLog);
 }
 
 TEST_F(GameHelperConfigTest, TheRecordIsTheRelativePathInTheCurrentDirectory) {
-  snprintf(host.m_szClientDir, sizeof host.m_szClientDir, "%s", "/no/such/client");
+  snprintf(m_host->m_szClientDir, sizeof m_host->m_szClientDir, "%s", "/no/such/client");
   Grant(config);
   config.SetValue(10, 4, false);
   EXPECT_EQ(Record(), Bytes().u32v(1).u32v(10).u32v(4).u32v(0).Padded(kRecordSize));
@@ -275,6 +273,7 @@ TEST_F(GameHelperConfigTest, TheRecordIsTheRelativePathInTheCurrentDirectory) {
 // Every change of the switches stops the helper's own auto-play (modes 1 and 2) and
 // leaves the client's HOME-key function (mode 0) running; server data stops nothing.
 TEST_F(GameHelperConfigTest, ChangesStopTheHelpersOwnAutoPlay) {
+  CStandInPacketHub& hub = m_host->m_packetHub;
   Grant(config);
   const std::pair<const char*, void (*)(CGameHelperConfig&)> changes[] = {
       {"switched off", [](CGameHelperConfig& c) { c.SwitchOnOff(false); }},
@@ -288,19 +287,24 @@ TEST_F(GameHelperConfigTest, ChangesStopTheHelpersOwnAutoPlay) {
   } modes[] = {{1, 1, 1}, {1, 2, 1}, {1, 0, 0}, {0, 1, 0}};
   for (const auto& [label, change] : changes) {
     for (const Mode& m : modes) {
-      host.hub.autoPlayOn = m.on;
-      host.hub.autoPlayMode = m.mode;
-      host.hub.stops = 0;
+      hub.SetAutoPlay(m.on ? m.mode : -1);
+      m_host->m_trace.Clear();
+      const int calls = hub.CountStopCalls();
       change(config);
-      EXPECT_EQ(host.hub.stops, m.stops) << label << ", mode " << m.mode << (m.on ? " running" : " off");
+      const std::string where = std::string(label) + ", mode " + std::to_string(m.mode) + (m.on ? " running" : " off");
+      std::vector<std::string> expected;
+      if (m.stops) expected.push_back("stop " + std::to_string(m.mode));
+      EXPECT_EQ(Records("autoplay"), expected) << where;
+      EXPECT_EQ(hub.CountStopCalls() - calls, m.stops) << where;
     }
   }
-  host.hub.autoPlayOn = 1;
-  host.hub.autoPlayMode = 1;
-  host.hub.stops = 0;
+  hub.SetAutoPlay(1);
+  m_host->m_trace.Clear();
+  const int calls = hub.CountStopCalls();
   Grant(config);
-  EXPECT_EQ(host.hub.stops, 0) << "server data";
-  host.hasHub = false;
+  EXPECT_TRUE(Records("autoplay").empty()) << "server data";
+  EXPECT_EQ(hub.CountStopCalls(), calls) << "server data";
+  m_host->m_answers.packetHub = nullptr;
   config.SwitchOnOff(false);  // no hub: nothing to stop
 }
 
@@ -317,8 +321,8 @@ TEST_F(GameHelperConfigTest, LoadDoesNothingOnceServerDataArrived) {
 TEST_F(GameHelperConfigTest, RecordNeedsACharacter) {
   Grant(config);
   config.SetValue(10, 1, false);
-  EXPECT_TRUE(host.ScpFileExists(kFile));
-  host.gameData.playerName = "";
+  EXPECT_TRUE(HostFileExists(kFile));
+  m_host->m_gameData.m_playerName = "";
   config.SetValue(10, 2, false);  // no character: no section to write
   EXPECT_EQ(Record()[8], 1);
 }
@@ -363,27 +367,27 @@ TEST_F(GameHelperConfigTest, ServerPairsEndAtKeyZero) {
 TEST_F(GameHelperConfigTest, KeptValuesGoToTheServerWithTheStamp) {
   Grant(config, 0x01020304);
   config.SetValue(10, 1, false);
-  EXPECT_TRUE(host.network.sent.empty()) << "a local value sends nothing";
+  EXPECT_TRUE(Sent().empty()) << "a local value sends nothing";
   config.SetValue(23, 3, true);
   config.SetValue(22, 50, true);
 
-  ASSERT_EQ(host.network.sent.size(), 2u);
+  ASSERT_EQ(Sent().size(), 2u);
   std::vector<uint8_t> expected =
       Bytes().u16v(5).u16v(9).u16v(9).u32v(0x01020304).u16v(22).u32v(50).u16v(23).u32v(3).Padded(3082);
-  EXPECT_EQ(host.network.sent[1], expected);
+  EXPECT_EQ(Sent()[1], expected);
   EXPECT_EQ(Record(), Bytes().u32v(1).u32v(10).u32v(1).u32v(0).Padded(kRecordSize)) << "kept values are not filed";
 }
 
 TEST_F(GameHelperConfigTest, AtMost512KeptValuesAreSent) {
   Grant(config);
   for (int key = 1; key <= 600; ++key) config.SetValue(key, -key, true);  // 142 at -142 stays on
-  const std::vector<uint8_t>& last = host.network.sent.back();
+  const std::vector<uint8_t> last = Sent().back();
   ASSERT_EQ(last.size(), 3082u);
   u16 key;
   memcpy(&key, last.data() + 10 + 511 * 6, 2);
   EXPECT_EQ(key, 512);
-  host.network.sent.clear();
-  host.m_pNetwork = nullptr;
+  m_host->m_trace.Clear();
+  m_host->m_pNetwork = nullptr;
   config.SetValue(601, 1, true);  // without a network the value is still kept
   EXPECT_EQ(config.GetValue(601), 1);
 }
@@ -398,14 +402,14 @@ TEST_F(GameHelperConfigTest, ResetAllKeepsTheSwitchAndStrongRecovery) {
   config.SetValue(10, 5, false);
   config.SetString(26, "x");
   config.SwitchOnOff(false);
-  host.network.sent.clear();
+  m_host->m_trace.Clear();
 
   config.ResetAll();
   EXPECT_FALSE(config.IsOn());
   EXPECT_EQ(config.GetValue(139), 1);
   EXPECT_EQ(config.GetValue(140), 60);
-  ASSERT_EQ(host.network.sent.size(), 1u);
-  EXPECT_EQ(host.network.sent[0],
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0],
             Bytes().u16v(5).u16v(9).u16v(9).u32v(3).u16v(22).u32v(0).u16v(139).u32v(1).u16v(140).u32v(60).Padded(3082));
   EXPECT_EQ(Record(), Bytes().u32v(2).u32v(10).u32v(0).u32v(142).u32v(1).u32v(1).u32v(26).u32v(0).Padded(kRecordSize));
 
@@ -444,19 +448,23 @@ TEST(GameHelperConfigRules, OnlyTheStrongRecoveryAndTheSwitchAreKeptWhenOff) {
 }
 
 TEST_F(GameHelperConfigTest, ListensOnChannel5Sub9UntilDestroyed) {
+  CStandInPacketHub& hub = m_host->m_packetHub;
+  const std::vector<uint8_t> data = ServerData(44, {});
   {
     CGameHelperConfig store;
     store.StartListen();
-    ASSERT_EQ(host.hub.added.size(), 1u);
-    EXPECT_EQ(host.hub.added[0], std::make_tuple(static_cast<IPacketListener*>(&store), 5, 9));
-    EXPECT_TRUE(host.hub.removed.empty());
+    EXPECT_EQ(hub.CountListeners(), 1);
+    EXPECT_EQ(hub.DeliverPacket(5, data, 8), 0) << "another sub-channel";
+    EXPECT_EQ(hub.DeliverPacket(6, data, 9), 0) << "another channel";
+    EXPECT_EQ(hub.DeliverPacket(5, data, 9), 1);
+    EXPECT_EQ(store.GetServerStamp(), 44u);
   }
-  EXPECT_EQ(host.hub.removed, host.hub.added);
+  EXPECT_EQ(hub.CountListeners(), 0) << "removed as it was added";
 
-  host.hasHub = false;
+  m_host->m_answers.packetHub = nullptr;
   CGameHelperConfig unheard;
   unheard.StartListen();
-  EXPECT_EQ(host.hub.added.size(), 1u);
+  EXPECT_EQ(hub.CountListeners(), 0);
 }
 
 TEST(GameHelperConfigInstance, OneStoreForTheModule) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hud/UserSetting.h"
-#include "tests/hud/FakeHost.h"
+#include "tests/support/HostPartFixture.h"
 
 namespace {
 
@@ -21,24 +21,25 @@ struct BarVaskel : CNullVaskel {
   std::vector<SShortCutSlot>* extra = nullptr;
 };
 
-class UserSettingBlockTest : public ::testing::Test {
+class UserSettingBlockTest : public HostPartTest {
  protected:
-  UserSettingBlockTest() {
-    host.m_pVaskel = &bars;
+  void SetUp() override {
+    HostPartTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_host->AttachModule(&bars);
     store.SetActorName("Hero7");
   }
-  std::vector<uint8_t> Sent() {
+  std::vector<uint8_t> SentBlock() {
+    size_t before = Sent().size();
     store.SendUserSetting();
-    EXPECT_EQ(host.network.sent.size(), 1u);
-    std::vector<uint8_t> packet = host.network.sent.empty() ? std::vector<uint8_t>() : host.network.sent.back();
-    host.network.sent.clear();
-    return packet;
+    std::vector<std::vector<uint8_t>> sent = Sent();
+    EXPECT_EQ(sent.size(), before + 1);
+    return sent.size() == before + 1 ? sent.back() : std::vector<uint8_t>();
   }
   static std::vector<uint8_t> Block(const std::vector<uint8_t>& packet) {
     return packet.size() == 86 ? std::vector<uint8_t>(packet.begin() + 6, packet.end()) : std::vector<uint8_t>();
   }
 
-  FakeHost host;
   BarVaskel bars;
   CUserSetting store;
 };
@@ -46,23 +47,23 @@ class UserSettingBlockTest : public ::testing::Test {
 TEST_F(UserSettingBlockTest, SentBlockCarriesHeaderSlotsAndDefaults) {
   std::vector<SShortCutSlot> main(10, SShortCutSlot{-1, 0}), extra(11, SShortCutSlot{-1, 0});
   main[0] = {3, 0x01234567};  // the id travels as its low three bytes
-  main[1] = {49, 7};          // not a slot type: empty
-  main[2] = {7, 9};           // low bits 11, but not a slot type: empty
+  main[1] = {49, 7};          // goes as its low two bits, 01
+  main[2] = {7, 9};           // and this one as 11
   main[9] = {2, 0x0A0B0C};
   extra[10] = {1, 0x111213};
   bars.main = &main;
   bars.extra = &extra;
 
-  std::vector<uint8_t> packet = Sent();
+  std::vector<uint8_t> packet = SentBlock();
   ASSERT_EQ(packet.size(), 86u);
   EXPECT_EQ(std::vector<uint8_t>(packet.begin(), packet.begin() + 6), (std::vector<uint8_t>{5, 0, 5, 0, 0x64, 0x10}));
   std::vector<uint8_t> b = Block(packet);
   EXPECT_EQ(b[0], 1);
-  EXPECT_EQ(b[1], 0x03) << "slot 0 type 3, slots 1 and 2 empty";
+  EXPECT_EQ(b[1], 0x03 | 0x01 << 2 | 0x03 << 4) << "slot 0 type 3, slot 1 bits 01, slot 2 bits 11";
   EXPECT_EQ(b[3], 0x02 << 2) << "slot 9 in the third byte's bits 2-3";
   EXPECT_EQ(b[6], 0x01 << 4) << "extra slot 10";
-  EXPECT_EQ(std::vector<uint8_t>(b.begin() + 7, b.begin() + 13), (std::vector<uint8_t>{0x67, 0x45, 0x23, 0, 0, 0}));
-  EXPECT_EQ(std::vector<uint8_t>(b.begin() + 13, b.begin() + 16), (std::vector<uint8_t>{0, 0, 0})) << "empty slot 2 id";
+  EXPECT_EQ(std::vector<uint8_t>(b.begin() + 7, b.begin() + 13), (std::vector<uint8_t>{0x67, 0x45, 0x23, 7, 0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(b.begin() + 13, b.begin() + 16), (std::vector<uint8_t>{9, 0, 0}));
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + 34, b.begin() + 37), (std::vector<uint8_t>{0x0C, 0x0B, 0x0A}));
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + 67, b.begin() + 70), (std::vector<uint8_t>{0x13, 0x12, 0x11}));
   EXPECT_EQ(b[70], 0x0F) << "DispActorName, DispHP, DispExtraShortCut, DispMagicLight on by default";
@@ -70,7 +71,7 @@ TEST_F(UserSettingBlockTest, SentBlockCarriesHeaderSlotsAndDefaults) {
 }
 
 TEST_F(UserSettingBlockTest, MissingBarWindowsSendEmptySlots) {
-  std::vector<uint8_t> b = Block(Sent());
+  std::vector<uint8_t> b = Block(SentBlock());
   ASSERT_EQ(b.size(), 80u);
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + 1, b.begin() + 70), std::vector<uint8_t>(69, 0));
 }
@@ -129,9 +130,12 @@ TEST_F(UserSettingBlockTest, AppliedBlockReachesTheStoreAndReadsBackTheSame) {
   std::vector<SShortCutSlot> shownMain(main, main + 10), shownExtra(extra, extra + 11);
   bars.main = &shownMain;
   bars.extra = &shownExtra;
-  std::vector<uint8_t> b = Block(Sent());
+  std::vector<uint8_t> b = Block(SentBlock());
   ASSERT_EQ(b.size(), 80u);
-  EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 70), std::vector<uint8_t>(block, block + 70));
+  EXPECT_EQ(extra[0].type, 49) << "the war soul's cell while no soul is out";
+  std::vector<uint8_t> expected(block, block + 70);
+  expected[4] |= 0x01;  // and it travels as its low two bits
+  EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 70), expected);
   EXPECT_EQ(b[70], 0x50);
   EXPECT_EQ(b[71], 0x81);
   EXPECT_EQ(b[78], 2) << "60305 is entry 2";
@@ -164,7 +168,7 @@ TEST_F(UserSettingBlockTest, PetReviveIndexOutsideTheTableIsNone) {
   }
   int unknown[2] = {12345, 40};
   store.SetArray("PetAutoRevive", unknown, 2);
-  EXPECT_EQ(Block(Sent())[78], 0) << "an item in no entry goes as index 0";
+  EXPECT_EQ(Block(SentBlock())[78], 0) << "an item in no entry goes as index 0";
 }
 
 }  // namespace

@@ -1,27 +1,26 @@
 #include "hud/UserSetting.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/hud/FakeHost.h"
+#include "core/HostPtr.h"
+#include "tests/support/HostPartFixture.h"
+#include "tests/support/ProfileText.h"
 
 namespace {
 
-constexpr char kFile[] = "GameSetting.ini";
+constexpr char kFile[] = "Data\\Scp\\GameSetting.ini";
 
-class UserSettingTest : public ::testing::Test {
+class UserSettingTest : public HostPartTest {
  protected:
-  std::string File() const { return host.ReadScpFile(kFile); }
+  std::string File() const { return ReadHostFile(kFile); }
   std::string Value(const char* section, const char* key) const { return ProfileValue(File(), section, key); }
-  bool Logged(const std::string& line) const {
-    return std::find(host.logger.lines.begin(), host.logger.lines.end(), line) != host.logger.lines.end();
-  }
 
-  FakeHost host;
   CUserSetting store;
 };
 
@@ -71,19 +70,17 @@ TEST_F(UserSettingTest, LoadGlobalDefaultsWithoutAFile) {
   EXPECT_EQ(store.GetSaveAccount(), 0);
   EXPECT_EQ(store.GetFullScreen(), 1);
   EXPECT_EQ(store.GetUsingPassport(), 0);
-  EXPECT_FALSE(host.ScpFileExists(kFile)) << "loading writes nothing";
+  EXPECT_FALSE(HostFileExists(kFile)) << "loading writes nothing";
 }
 
 TEST_F(UserSettingTest, SaveGlobalFilesTheHostsDisplayModeForTheNextStart) {
   store.LoadGlobal();
   store.SetSaveAccount(1);
   store.SetUsingPassport(1);
-  host.options.fullScreen = 0;  // the player switched to a window meanwhile
+  m_host->m_options.m_values[1016] = 0;  // the player switched to a window meanwhile
   store.SaveGlobal();
 
-  ASSERT_EQ(host.options.calls.size(), 1u);
-  EXPECT_EQ(std::get<0>(host.options.calls[0]), 1016);
-  EXPECT_EQ(std::get<1>(host.options.calls[0]), 1);
+  EXPECT_EQ(Records("option"), std::vector<std::string>{"read 1016"});
   EXPECT_EQ(Value("brelvan2", "saveaccount"), "1");
   EXPECT_EQ(Value("brelvan2", "fullscreen"), "0");
   EXPECT_EQ(Value("brelvan2", "usingpassport"), "1");
@@ -96,15 +93,15 @@ TEST_F(UserSettingTest, SaveGlobalFilesTheHostsDisplayModeForTheNextStart) {
 }
 
 TEST_F(UserSettingTest, SaveGlobalWithoutOptionServiceFilesTheStoredMode) {
-  host.m_pOptions = nullptr;
+  m_host->m_pOptions = nullptr;
   store.LoadGlobal();
   store.SaveGlobal();
   EXPECT_EQ(Value("brelvan2", "fullscreen"), "1");
 }
 
 TEST_F(UserSettingTest, ReadOnlyFileIsMadeWritable) {
-  host.WriteScpFile(kFile, "[brelvan2]\r\nSoundVol=20\r\n");
-  std::string path = host.dir + "/Data/Scp/" + kFile;
+  WriteHostFile(kFile, "[brelvan2]\r\nSoundVol=20\r\n");
+  std::string path = HostFile(kFile);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   EXPECT_EQ(store.GetInt("SoundVol", 100, 0), 20);
   struct stat st;
@@ -117,13 +114,13 @@ TEST_F(UserSettingTest, ReadOnlyFileIsMadeWritable) {
 // The client runs in its directory: the file is found there by its relative path,
 // whatever the host says its directory is.
 TEST_F(UserSettingTest, TheFileIsTheRelativePathInTheCurrentDirectory) {
-  snprintf(host.m_szClientDir, sizeof host.m_szClientDir, "%s", "/no/such/client");
+  snprintf(m_host->m_szClientDir, sizeof m_host->m_szClientDir, "%s", "/no/such/client");
   EXPECT_EQ(store.SetInt("SoundVol", 35, 0), 1);
   EXPECT_EQ(Value("brelvan2", "SoundVol"), "35");
   g_pGameHost = nullptr;
   EXPECT_EQ(store.SetGlobalString("USERNAME", "x"), 1) << "nor does it need the host";
   EXPECT_STREQ(store.GetGlobalString("USERNAME", ""), "x");
-  g_pGameHost = &host;
+  g_pGameHost = m_host.get();
 }
 
 // ---- per-character values ------------------------------------------------------------------
@@ -131,7 +128,7 @@ TEST_F(UserSettingTest, TheFileIsTheRelativePathInTheCurrentDirectory) {
 TEST_F(UserSettingTest, ActorIntsLiveInTheCharactersSection) {
   EXPECT_EQ(store.SetActorInt("HPMPType", 2, nullptr), 1) << "without a character: 1, and nothing written";
   EXPECT_EQ(store.SetActorInt(nullptr, 2, "Other1"), 1);
-  EXPECT_FALSE(host.ScpFileExists(kFile));
+  EXPECT_FALSE(HostFileExists(kFile));
   store.SetActorName("Hero7");
   EXPECT_EQ(store.GetActorInt("HPMPPoint", 10000, nullptr), 10000);
   EXPECT_EQ(store.SetActorInt("HPMPType", 2, nullptr), 1);
@@ -186,8 +183,8 @@ TEST_F(UserSettingTest, DamagedLayoutsLoadAsEmptySlots) {
       {"empty", ""},
   };
   for (const Case& c : cases) {
-    host.WriteScpFile(kFile, "[Hero7]\r\nshortcut=" + c.value + "\r\n");
-    host.logger.lines.clear();
+    WriteHostFile(kFile, "[Hero7]\r\nshortcut=" + c.value + "\r\n");
+    m_host->m_trace.Clear();
     CUserSetting fresh;
     fresh.SetActorName("Hero7");
     std::vector<SShortCutSlot> out = Slots(30, {5, 5});
@@ -220,7 +217,7 @@ TEST_F(UserSettingTest, LayoutOperationsWithoutCharacterFailAndLeaveOutAlone) {
     EXPECT_EQ((store.*c.save)(out.data(), nullptr), 0) << c.saveText;
     EXPECT_TRUE(Logged(c.saveText));
   }
-  EXPECT_FALSE(host.ScpFileExists(kFile));
+  EXPECT_FALSE(HostFileExists(kFile));
 }
 
 TEST_F(UserSettingTest, WarSoulLayoutRoundTrip) {
@@ -236,7 +233,7 @@ TEST_F(UserSettingTest, WarSoulLayoutRoundTrip) {
   EXPECT_EQ(fresh.LoadEx2(out.data(), "Hero7"), 1);
   EXPECT_TRUE(SameSlots(out, slots));
 
-  host.logger.lines.clear();
+  m_host->m_trace.Clear();
   EXPECT_EQ(fresh.LoadEx2(out.data(), "Nobody"), 1);
   EXPECT_TRUE(SameSlots(out, Slots(11, {-1, 0})));
   EXPECT_TRUE(Logged("LoadEx2 fail  2!"));
@@ -251,13 +248,13 @@ TEST_F(UserSettingTest, ExtraLayoutFirstSlotDependsOnTheWarSoul) {
   EXPECT_EQ(Value("Hero7", "eshortcut").size(), 178u);
 
   std::vector<SShortCutSlot> out = Slots(11, {0, 0});
-  host.gameData.soulOut = 0;
+  m_host->m_gameData.m_summonedSoul = 0;
   EXPECT_EQ(store.LoadExtraShortCut(out.data(), nullptr), 1);
   EXPECT_EQ(out[0].type, 49);
   EXPECT_EQ(out[0].id, 300);
   EXPECT_TRUE(SameSlots(std::vector<SShortCutSlot>(out.begin() + 1, out.end()), Slots(10, {2, 300})));
 
-  host.gameData.soulOut = 1;
+  m_host->m_gameData.m_summonedSoul = 1;
   EXPECT_EQ(store.LoadExtraShortCut(out.data(), nullptr), 1);
   EXPECT_TRUE(SameSlots(out, slots));
 }
@@ -268,12 +265,12 @@ TEST_F(UserSettingTest, FailedExtraLayoutKeepsTypesWhileTheWarSoulIsOut) {
   store.SaveExtraShortCut(slots.data(), nullptr);
   std::vector<SShortCutSlot> out = Slots(11, {0, 0});
 
-  host.gameData.soulOut = 1;
+  m_host->m_gameData.m_summonedSoul = 1;
   EXPECT_EQ(store.LoadExtraShortCut(out.data(), "Nobody"), 1);
   EXPECT_TRUE(SameSlots(out, Slots(11, {3, 0}))) << "types stay, ids are cleared";
   EXPECT_TRUE(Logged("LoadExtraShortCut fail  2!"));
 
-  host.gameData.soulOut = 0;
+  m_host->m_gameData.m_summonedSoul = 0;
   EXPECT_EQ(store.LoadExtraShortCut(out.data(), "Nobody"), 1);
   std::vector<SShortCutSlot> expected = Slots(11, {-1, 0});
   expected[0].type = 49;
@@ -284,7 +281,7 @@ TEST_F(UserSettingTest, SectionBookkeepingChangesNothing) {
   EXPECT_EQ(store.HasShortCut("NoSuchCharacter"), 1);
   EXPECT_EQ(store.CopyActorSetting("To", "From"), 1);
   store.RemoveActorSetting("Hero7");
-  EXPECT_FALSE(host.ScpFileExists(kFile));
+  EXPECT_FALSE(HostFileExists(kFile));
 }
 
 // ---- arrays ----------------------------------------------------------------------------------
@@ -303,7 +300,7 @@ TEST_F(UserSettingTest, ArraysRoundTripInMemoryOnly) {
   EXPECT_EQ(store.GetArray("SanhuangRight", many, 20), 16) << "at most 16 values";
   EXPECT_EQ(many[15], 0);
   EXPECT_EQ(many[16], 9);
-  EXPECT_FALSE(host.ScpFileExists(kFile));
+  EXPECT_FALSE(HostFileExists(kFile));
 }
 
 TEST_F(UserSettingTest, UnknownArrayKeyIsRefused) {
@@ -311,7 +308,7 @@ TEST_F(UserSettingTest, UnknownArrayKeyIsRefused) {
   EXPECT_EQ(store.GetArray("HPMPPoint", out, 4), 0);
   EXPECT_EQ(out[0], 5);
   EXPECT_TRUE(Logged("暂时不支持 其它自动回复外的数组数据存储"));
-  host.logger.lines.clear();
+  m_host->m_trace.Clear();
   EXPECT_EQ(store.SetArray("autorevive", out, 4), 0) << "names are case-sensitive";
   EXPECT_TRUE(Logged("暂时不支持 其它自动回复外的数组数据存储"));
 }
@@ -321,26 +318,24 @@ TEST_F(UserSettingTest, UnknownArrayKeyIsRefused) {
 TEST_F(UserSettingTest, BattleMeritStatusTellsThePrivilegeWindow) {
   struct Case {
     std::vector<uint8_t> data;
-    std::array<int, 4> event;
+    const char* event;
   } cases[] = {
-      {{1, 0x10, 0x27, 0, 0}, {310, 200, 1, 10000}},
-      {{1, 0xFF, 0xFF, 0xFF, 0xFF}, {310, 201, 0, 0}},  // a negative value counts as 0
-      {{0, 5, 0, 0, 0}, {310, 201, 0, 0}},
+      {{1, 0x10, 0x27, 0, 0}, "310:200 1 10000"},
+      {{1, 0xFF, 0xFF, 0xFF, 0xFF}, "310:201 0 0"},  // a negative value counts as 0
+      {{0, 5, 0, 0, 0}, "310:201 0 0"},
   };
   for (const Case& c : cases) {
-    host.vaskel.events.clear();
+    m_host->m_trace.Clear();
     EXPECT_EQ(store.UpdateVipZhanxunStatus(c.data.data(), int(c.data.size())), 1);
-    ASSERT_EQ(host.vaskel.events.size(), 1u);
-    EXPECT_EQ(host.vaskel.events[0], c.event);
+    EXPECT_EQ(Records("event"), std::vector<std::string>{c.event});
   }
 }
 
 TEST_F(UserSettingTest, ShortNoticesAreLoggedAndRefused) {
   uint8_t data[16] = {1, 2, 3, 4};
-  host.vaskel.events.clear();
   EXPECT_EQ(store.UpdateVipZhanxunStatus(data, 4), 0);
   EXPECT_TRUE(Logged("CUserSetting::UpdateVipZhanxunStatus 收到不完整消息,长度(4)"));
-  EXPECT_TRUE(host.vaskel.events.empty());
+  EXPECT_TRUE(Records("event").empty());
   EXPECT_EQ(store.UpdateSanhuangRight(data, 9), 0);
   EXPECT_TRUE(Logged("CActorPartVip::OnAction 收到不完整消息,长度(9)"));
 }

@@ -25,9 +25,10 @@ class CCoolDownWatcher final : public ICoolDownListener {
 
 class CTeacherWatcher final : public ITeacherListener {
  public:
-  void OnTeacherNotify(int code, const void* data, int size) override {
+  int OnTeacherNotify(int code, const void* data, int size) override {
     heard.push_back(std::to_string(code) + ":" + std::string(static_cast<const char*>(data), size_t(size)));
     if (removeOther) teacher->RemoveListener(removeOther);
+    return 1;
   }
   std::vector<std::string> heard;
   ITeacherService* teacher = nullptr;
@@ -165,9 +166,10 @@ TEST_F(CharacterStateTest, TheTeacherServiceTellsItsListenersInOrderUntilTheyLea
   teacher->GetBoardPageInfo(&page, &pages, &entries);
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(entries, 0);
-  EXPECT_EQ(teacher->SearchBoard(1, "李", 0), 1);
-  EXPECT_EQ(teacher->RelationAction(2, 501), 1);
-  EXPECT_THAT(Lines(), ElementsAre("teacher search 1 0 李", "teacher relation 2 501"));
+  teacher->SearchBoard(1, "李", 0);
+  teacher->RelationAction();
+  teacher->ApplyToTeacher(88);
+  EXPECT_THAT(Lines(), ElementsAre("teacher search 1 0 李", "teacher relation", "teacher apply 88"));
 }
 
 TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequests) {
@@ -187,15 +189,26 @@ TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequ
 
   IBattleTeamService* battle = host.GetBattleTeamService();
   Set("battleteam", "\"龙队\" grade=3 dissolve=2 answer=0");
-  Set("battleteam.member", "501 \"甲\" position=1 level=70");
+  EXPECT_EQ(battle->GetMembers(), nullptr);
+  Set("battleteam.member", "501 \"甲\" position=1 value1=70 class=4 online=0");
   EXPECT_STREQ(battle->GetName(), "龙队");
   EXPECT_EQ(battle->GetGrade(), 3);
   EXPECT_EQ(battle->GetDissolveState(), 2);
-  const SBattleTeamMember* members = battle->GetMembers(&count);
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(members[0].id, 501u);
-  EXPECT_EQ(members[0].position, 1);
-  EXPECT_EQ(members[0].level, 70);
+  const std::vector<SBattleTeamMember>* members = battle->GetMembers();
+  ASSERT_TRUE(members && members->size() == 1);
+  const u8* row = reinterpret_cast<const u8*>(members->data());  // the member row as the windows read it
+  u32 id;
+  i32 value1, position, cls;
+  memcpy(&id, row, 4);
+  memcpy(&value1, row + 36, 4);
+  memcpy(&position, row + 44, 4);
+  memcpy(&cls, row + 48, 4);
+  EXPECT_EQ(id, 501u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(row + 4), "甲");
+  EXPECT_EQ(value1, 70);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(cls, 4);
+  EXPECT_EQ(row[52], 0);
 
   POINT at{30, 40};
   team->ShowActorMenu(host.m_pGameData, &at, 1);
@@ -203,8 +216,9 @@ TEST_F(CharacterStateTest, TheTeamAndTheBattleTeamAnswerTheirMembersAndTraceRequ
   const u8 meeting[] = {0xab, 0x01};
   EXPECT_EQ(battle->SendMeetingMessage(meeting, 2), 0);  // refused as set
   EXPECT_EQ(battle->ChangePosition(501, 2), 0);
+  EXPECT_EQ(battle->Invite(502), 0);
   EXPECT_THAT(Lines(), ElementsAre("team menu 1 30 40", "team invite 103", "battleteam meeting ab01",
-                                   "battleteam position 501 2"));
+                                   "battleteam position 501 2", "battleteam invite 502"));
 }
 
 TEST_F(CharacterStateTest, AnActorAnswersItsCharacterSideAndItsModelTracesWhatItIsTold) {
@@ -224,8 +238,31 @@ TEST_F(CharacterStateTest, AnActorAnswersItsCharacterSideAndItsModelTracesWhatIt
   const int values[3] = {120, 2, 5};
   actor->GetModel()->SetLabel(36, "修为", values);
   actor->GetModel()->SetShown(0);
-  EXPECT_THAT(Lines(), ElementsAre("model 4294967301 label 36 修为 120 2 5", "model 4294967301 shown 0"));
+  EXPECT_THAT(Lines(), ElementsAre("model 4294967301 label 36 \"修为\" 120 2 5", "model 4294967301 shown 0"));
   EXPECT_TRUE(Refused("actor.side", "0x100000006 model=1"));
+
+  Set("actor.clan", "0x100000005 \"青龙\"");
+  auto* clan = static_cast<IClanData*>(actor->GetService(DATA_POWER));
+  ASSERT_NE(clan, nullptr);
+  EXPECT_EQ(clan->IsMember(), 1);
+  EXPECT_STREQ(clan->GetName(), "青龙");
+  Set("actor.state", "0x100000005 1720 icon=33");
+  Set("state.text", "1720 \"护体\" desc=\"减伤\"");
+  auto* states = static_cast<IStateList*>(actor->GetService(DATA_STATES));
+  ASSERT_NE(states, nullptr);
+  ASSERT_EQ(states->GetCount(), 1);
+  EXPECT_EQ(states->GetEntry(0)->iconId, 33);
+  EXPECT_STREQ(states->GetName(0), "护体");
+  EXPECT_STREQ(states->GetDesc(0), "减伤");
+  EXPECT_STREQ(states->GetName(1), "");
+  const u64 target = 0x100000005;
+  EXPECT_EQ(states->Request(0, &target, 4), 0);
+  EXPECT_EQ(states->Request(0, &target, 8), 1);
+  EXPECT_EQ(Lines().back(), "state request 0 4294967301");
+  Set("family", "12 \"李家\" nameplate=1");
+  Set("vip", "1 token=0x105");
+  EXPECT_EQ(static_cast<IFamilyData*>(host.m_pGameData->GetService(DATA_FAMILY))->GetFamilyId(), 12u);
+  EXPECT_EQ(static_cast<IVipService*>(host.m_pGameData->GetService(DATA_VIP))->GetTokenLevel(), 5);
 }
 
 TEST_F(CharacterStateTest, ThePlayersDataAnswersWhatWasSetAndTracesWhatTheModuleChanges) {
@@ -234,6 +271,7 @@ TEST_F(CharacterStateTest, ThePlayersDataAnswersWhatWasSetAndTracesWhatTheModule
   EXPECT_EQ(data->GetPlayerPos()->x, -12);
   EXPECT_EQ(data->GetPlayerPos()->y, 300);
   EXPECT_TRUE(Refused("player.pos", "40000 1"));
+  EXPECT_EQ(data->GetPlayerPos()->x, -12);
   Set("pending", "2 9");
   Set("mapdata", "12 4");
   Set("tasklist", "000102");
@@ -270,7 +308,6 @@ TEST_F(CharacterStateTest, MountsRidingAndWarSoulsAnswerFromState) {
   Set("mount.answer", "0 1");
   IMountService* mounts = host.GetMountService();
   IMountData* mountData = Data<IMountData>(DATA_MOUNTS);
-  ASSERT_EQ(mounts->GetMountData(), mountData);
   ASSERT_EQ(mountData->GetMountList()->GetCount(), 1);
   EXPECT_EQ(mountData->GetMountList()->GetEntry(0)->GetObjectId(), 0x300000001u);
   EXPECT_EQ(mountData->GetMountList()->GetEntry(1), nullptr);
@@ -332,8 +369,10 @@ TEST_F(CharacterStateTest, PetsAreSummonedRecalledAndReleasedAsTheTraceShows) {
 }
 
 TEST_F(CharacterStateTest, LaunchAndAuthenticationKeepTheirSecretsOutOfTheTrace) {
+  EXPECT_EQ(host.GetLaunchInfo(), nullptr);
   Set("launch", "\"玩家\" external=1 ticket1=c0ffee");
   ILaunchInfo* launch = host.GetLaunchInfo();
+  ASSERT_NE(launch, nullptr);
   EXPECT_EQ(launch->IsAccountLaunch(), 1);
   EXPECT_STREQ(launch->GetAccount(), "玩家");
   int size = -1;
@@ -393,10 +432,31 @@ TEST_F(CharacterStateTest, TheHostsOtherServicesAnswerWhatWasSetAndTraceWhatThey
   host.m_pResFactory->SetModelPart(1, 3, 5002, 7, 0);
   host.m_pResFactory->RenderPetModel(nullptr, &at, 0, 5);
   EXPECT_THAT(Lines(), ElementsAre("clickguard 1 1", "msgcenter resume 21474836482", "msgcenter mapshown -1",
-                                   "preview model 1 part 3 5002 7 0", "preview pet 5 render 8 9 0"));
+                                   "preview model part 1 3 5002 7", "preview pet 5 render 8 9 0"));
 
   Set("autoplay.ready", "0");
   EXPECT_EQ(host.GetPacketHub()->StartAutoPlay(1), 0);
+  const u8 block[] = {0x57, 0x10};
+  EXPECT_EQ(host.GetPacketHub()->Relay(1, block, 2), 1);
+  EXPECT_EQ(Lines().back(), "relay 1 5710");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterStateTest, KeyboardLayoutsAreTheOnesSetTheFirstActiveWithTheirDescriptions) {
+  Set("keyboard.layouts", "0x04090409 0xE0210804 \"微软拼音\"");
+  HKL layouts[4] = {};
+  ASSERT_EQ(GetKeyboardLayoutList(4, layouts), 2);
+  EXPECT_EQ(uintptr_t(layouts[1]), 0xE0210804u);
+  EXPECT_EQ(GetKeyboardLayout(0), layouts[0]);
+  char text[32] = {};
+  EXPECT_EQ(ImmGetDescriptionA(layouts[0], text, sizeof text), 0u);
+  EXPECT_EQ(ImmGetDescriptionA(layouts[1], text, sizeof text), strlen("微软拼音"));
+  EXPECT_STREQ(text, "微软拼音");
+  EXPECT_TRUE(Refused("keyboard.layouts", "\"微软拼音\" 0x04090409"));
+  EXPECT_TRUE(Refused("keyboard.layouts", "0x04090409 \"甲\" \"乙\""));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class CWatcher final : public IUpdateListener {
 class ItemStateTest : public HostTest {
  protected:
   ItemStateTest() { host.AttachModule(&module); }
-  // The module goes before the host, which would otherwise end it once more.
-  ~ItemStateTest() override { host.AttachModule(nullptr); }
+  // The module goes before the host would release it.
+  ~ItemStateTest() override { host.StopModule(nullptr); }
 
   IItemContainer* Bag() {
     return static_cast<IBagData*>(host.m_pGameData->GetService(DATA_BAGS))->GetPackage();
@@ -201,6 +201,26 @@ TEST_F(ItemStateTest, TheWordFilterMatchesWholeCharactersAndCutsNoneInHalf) {
   char small[4];
   EXPECT_EQ(filter->HasForbiddenWords("好好", small, sizeof small, 0), 0);
   EXPECT_STREQ(small, "好") << "the second character does not fit whole";
+}
+
+TEST_F(ItemStateTest, AnItemCarriesOnlyThePartsThatWereSet) {
+  Set("object", "51 4 type=700 equip=1");
+  Set("object.part", "51 metasoul stage=2 prop.3=40 slot.1=7:\"火\"");
+  Set("object.part", "51 engraving text=\"刻\"");
+  IGameObject* item = host.m_pObjects->GetObjectTable()->Find(51, 0);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->GetMetasoul(), nullptr);
+  EXPECT_EQ(item->GetMetasoul()->GetStage(), 2);
+  EXPECT_EQ(item->GetMetasoul()->GetProp(3), 40);
+  EXPECT_EQ(item->GetMetasoul()->GetProp(4), 0);
+  ASSERT_NE(item->GetMetasoul()->GetSlot(1), nullptr);
+  EXPECT_EQ(item->GetMetasoul()->GetSlot(1)->GetCode(), 7);
+  EXPECT_STREQ(item->GetMetasoul()->GetSlot(1)->GetName(), "火");
+  EXPECT_EQ(item->GetMetasoul()->GetSlot(0), nullptr);
+  EXPECT_STREQ(item->GetEngraving()->GetText(), "刻");
+  EXPECT_EQ(item->GetHorseData(), nullptr);
+  EXPECT_TRUE(Refused("object.part", "51 wings level=1"));
+  EXPECT_TRUE(Refused("object.part", "52 growth level=1")) << "no such object";
 }
 
 TEST_F(ItemStateTest, ItemUseAndSkillTextsAnswerWhatWasSet) {

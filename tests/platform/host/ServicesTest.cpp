@@ -1,4 +1,7 @@
 // The host's recorders and seams: what the module hands the host comes out as records.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 
 #include "platform/easel/Easel.h"
@@ -208,3 +211,28 @@ TEST_F(HostTest, SetKeysChangeTheGameState) {
 }
 
 }  // namespace
+
+// The clock moves only once the module's threads are blocked, and hands back only once
+// those it woke are blocked again: a worker's sleep spans the same virtual time on
+// every run, however late the thread got to it.
+TEST_F(HostTest, TheClockSettlesWorkerThreadsBeforeAndAfterItMoves) {
+  struct Worker {
+    std::atomic<int> step{0};
+    static DWORD Run(void* p) {
+      auto* w = static_cast<Worker*>(p);
+      usleep(20000);  // late to its sleep, in real time
+      w->step = 1;
+      Sleep(100);  // on the host's clock
+      w->step = 2;
+      return 0;
+    }
+  } worker;
+  HANDLE thread = CreateThread(nullptr, 0, &Worker::Run, &worker, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  host.m_timers.Advance(99);
+  EXPECT_EQ(worker.step.load(), 1) << "asleep, and not yet woken";
+  host.m_timers.Advance(1);
+  EXPECT_EQ(worker.step.load(), 2) << "woken and done before the clock hands back";
+  EXPECT_EQ(WaitForSingleObject(thread, 1000), WAIT_OBJECT_0);
+  CloseHandle(thread);
+}

@@ -96,10 +96,18 @@ TEST_F(VirtualClock, SleepsAndWaitTimeoutsOnAWorkerEndOnlyWhenTheClockMoves) {
   CloseHandle(ev);
 }
 
-TEST_F(VirtualClock, TheThreadThatMovesTheClockDoesNotWaitForItself) {
+// It would wait for itself on the host's clock: it waits in real time.
+TEST_F(VirtualClock, TheThreadThatMovesTheClockWaitsInRealTime) {
   HANDLE ev = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-  EXPECT_EQ(WaitForSingleObject(ev, 1000), WAIT_TIMEOUT);
-  Sleep(1000);
+  auto ms = [] {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  };
+  int64_t start = ms();
+  EXPECT_EQ(WaitForSingleObject(ev, 30), WAIT_TIMEOUT);
+  Sleep(20);
+  EXPECT_GE(ms() - start, 45);
   EXPECT_EQ(now.load(), 5000u) << "nothing moved the clock";
   CloseHandle(ev);
 }

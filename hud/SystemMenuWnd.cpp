@@ -1,0 +1,116 @@
+#include "hud/SystemMenuWnd.h"
+
+#include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "hud/ExitGameConfirmBox.h"
+#include "hud/HudShared.h"
+#include "hud/ReSelectActorProcess.h"
+#include "hud/UserSetting.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XDesktop.h"
+
+namespace {
+
+constexpr int kMenuSound = 564;
+// Events of the boxes that store the tag of the question on screen.
+constexpr int kMsgBoxFrontTag = 12;
+constexpr int kInputBoxFrontTag = 8;
+
+int FrontTag(int boxId, int eventId) {
+  int tag = 0;
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(boxId, eventId, int(intptr_t(&tag)), 0);
+  return tag;
+}
+
+}  // namespace
+
+int CSystemMenuWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  XButton* gameOptions = Require<XButton>(CHILD_GAME_OPTIONS);
+  XButton* closed = Require<XButton>(CHILD_CLOSED_FEATURE);
+  XButton* autoRecover = Require<XButton>(CHILD_AUTO_RECOVER);
+  XButton* reselect = Require<XButton>(CHILD_RESELECT);
+  XButton* exit = Require<XButton>(CHILD_EXIT);
+  XButton* back = Require<XButton>(CHILD_RETURN);
+  XButton* uiOptions = Require<XButton>(CHILD_UI_OPTIONS);
+  if (!RequiredFound()) return 0;
+  if (!IsSmallLayout()) PlaceWindow(this, 200, 90);
+
+  gameOptions->m_sigClick.connect(this, [this] { OnGameOptionsClick(); });
+  closed->m_sigClick.connect(this, [this] { OnClosedFeatureClick(); });
+  autoRecover->m_sigClick.connect(this, [this] { OnAutoRecoverClick(); });
+  reselect->m_sigClick.connect(this, [this] { OnReselectClick(); });
+  exit->m_sigClick.connect(this, [this] { OnExitClick(); });
+  back->m_sigClick.connect(this, [this] { OnReturnClick(); });
+  uiOptions->m_sigClick.connect(this, [this] { OnUiOptionsClick(); });
+  return 1;
+}
+
+int CSystemMenuWnd::OnEvent(int eventId, int, int) {
+  if (eventId == EVENT_TOGGLE) {
+    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(GetID(), IsVisible() ? SHOW_MODE_HIDE : SHOW_MODE_SHOW);
+    BringToTopLevel();
+  } else if (eventId == EVENT_EXIT) {
+    OnExitClick();
+  }
+  return 1;
+}
+
+void CSystemMenuWnd::Hide() {
+  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
+}
+
+void CSystemMenuWnd::OnGameOptionsClick() {
+  Hide();
+  if (IVaskel* vaskel = Manager()) {
+    vaskel->CreateWnd(WND_GRAPHIC_SETTING);
+    vaskel->ShowWnd(WND_GRAPHIC_SETTING, SHOW_MODE_SHOW);
+  }
+  PlayHudSound(kMenuSound);
+}
+
+void CSystemMenuWnd::OnClosedFeatureClick() { ShowHudTip("此功能暂未开放"); }
+
+void CSystemMenuWnd::OnAutoRecoverClick() {
+  if (IVaskel* vaskel = Manager()) {
+    vaskel->CreateWnd(WND_AUTORECOVER);
+    vaskel->ShowWnd(WND_AUTORECOVER, SHOW_MODE_SHOW);
+  }
+}
+
+void CSystemMenuWnd::OnReselectClick() {
+  Hide();
+  IVaskel* vaskel = Manager();
+  if (vaskel && CUserSetting::GetInstance()->GetUsingPassport()) {
+    if (FrontTag(WND_INPUTBOX, kInputBoxFrontTag) != CReSelectActorProcess::kPromptTag)
+      // The token is a secret: the box masks what is typed.
+      vaskel->InputBox("请输入澜垣2密宝:", new CReSelectPassportConfirm, 10, 0, 1, 1,
+                       CReSelectActorProcess::kPromptTag);
+  } else if (vaskel && FrontTag(WND_MSGBOX, kMsgBoxFrontTag) != CReSelectActorProcess::kPromptTag) {
+    vaskel->MessageBox("您确定要重选角色吗?", 1, 2, 0, new CReSelectConfirm, nullptr, 0, 0,
+                       CReSelectActorProcess::kPromptTag, nullptr);
+  }
+  PlayHudSound(kMenuSound);
+}
+
+void CSystemMenuWnd::OnExitClick() {
+  Hide();
+  IVaskel* vaskel = Manager();
+  if (vaskel && FrontTag(WND_MSGBOX, kMsgBoxFrontTag) != CExitGameConfirmBox::kPromptTag)
+    vaskel->MessageBox("您确定要退出游戏吗?", 1, 2, 0, new CExitGameConfirmBox, nullptr, 0, 0,
+                       CExitGameConfirmBox::kPromptTag, nullptr);
+  PlayHudSound(kMenuSound);
+}
+
+void CSystemMenuWnd::OnReturnClick() {
+  Hide();
+  PlayHudSound(kMenuSound);
+}
+
+void CSystemMenuWnd::OnUiOptionsClick() {
+  Hide();
+  if (IVaskel* vaskel = Manager()) {
+    vaskel->CreateWnd(WND_UISETTING);
+    vaskel->ShowWnd(WND_UISETTING, SHOW_MODE_SHOW);
+  }
+}

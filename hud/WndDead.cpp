@@ -1,0 +1,252 @@
+#include "hud/WndDead.h"
+
+#include <cstring>
+
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "hud/HudShared.h"
+#include "platform/orlith/XButton.h"
+
+namespace {
+
+constexpr int kShift = 15;
+constexpr int kOfferWidth = 240;
+constexpr int kExpAttr = 1005;
+constexpr int kBloodLineAttr = 7;
+constexpr int kSecurityFactorReset = 2;  // event of window 279
+constexpr int kMsgBoxRemoveTag = 13;
+constexpr u8 kOptionItem = 1, kOptionExp = 2;
+const char kReliveTag[] = "CWndDead::__StartRelive";
+
+void SendRelivePoint() { SendHeaderMsg(PZUV_RELIVEPOINT, nullptr, 0); }
+
+// The answer to another player's offer: sent once, and the object goes.
+class CReliveConfirm : public CPendingAnswer, public IMsgBoxCallback {
+ public:
+  CReliveConfirm(u32 low, u32 high) : m_low(low), m_high(high) {}
+  int OnMsgBoxResult(int, int result, int, int) override {
+    u32 body[3] = {m_low, m_high, result == 1 ? 1u : 0u};
+    SendHeaderMsg(PZUV_RELIVEACCEPT, body, sizeof body);
+    delete this;
+    return 1;
+  }
+
+ private:
+  u32 m_low, m_high;
+};
+
+void SetWidth(XWindow* w, int width) {
+  RECT r;
+  w->GetWindowRect(&r);
+  r.right = r.left + width;
+  w->SetWindowPos(r);
+}
+
+}  // namespace
+
+CWndDead::~CWndDead() { m_relive.ReleaseAll(); }
+
+int CWndDead::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  m_pPointText = Require<XWindow>(CHILD_POINT_TEXT);
+  m_pTimeText = Require<XWindow>(CHILD_TIME_TEXT);
+  XButton* revivePoint = Require<XButton>(CHILD_REVIVE_POINT);
+  if (!RequiredFound()) return 0;
+  m_pCostText = FindWindowByID(CHILD_COST_TEXT);
+  m_pReviveExp = dynamic_cast<XButton*>(FindWindowByID(CHILD_REVIVE_EXP));
+  m_pReviveItem = dynamic_cast<XButton*>(FindWindowByID(CHILD_REVIVE_ITEM));
+  m_nLayoutWidth = GetWidth();
+  int screenW = IsSmallLayout() ? 800 : 1024, screenH = IsSmallLayout() ? 600 : 768;
+  PlaceWindow(this, (screenW - GetWidth()) / 2, (screenH - GetHeight()) / 2);
+  SetVisible(0);
+  Reset();
+  EnableShowEvents();
+  // The player frame registers these for the window in the client; here the window
+  // takes them itself, for as long as it lives.
+  m_death.AddActionListener(this, PZUV_MSG_1056, 3, GameData(), "CWndDead::Create");
+  m_death.AddActionListener(this, PZUV_RELIVEINPLACE, 3, GameData(), "CWndDead::Create");
+
+  revivePoint->m_sigClick.connect(this, [this] { OnRevivePointClick(); });
+  if (m_pReviveExp) m_pReviveExp->m_sigClick.connect(this, [this] { OnReviveExpClick(); });
+  if (m_pReviveItem) m_pReviveItem->m_sigClick.connect(this, [this] { OnReviveItemClick(); });
+  return 1;
+}
+
+int CWndDead::OnEvent(int eventId, int p1, int) {
+  if (eventId == EVENT_SHOW_NOTICE) {
+    if (p1 != 1)
+      StopRelive();
+    else if (!m_bListening)
+      StartRelive();
+  }
+  return 1;
+}
+
+void CWndDead::OnUpdate(IUpdateEvent* e) {
+  if (e && e->GetMsgId() == PZUV_RELIVE) StopRelive();
+}
+
+void CWndDead::OnAction(IAction* msg) {
+  if (!msg) return;
+  int size = 0;
+  const u8* data = static_cast<const u8*>(msg->GetData(&size));
+  if (!data) size = 0;
+  switch (msg->GetMsgId()) {
+    case PZUV_MSG_1056:
+      OnDeathNotice(data, size);
+      break;
+    case PZUV_RELIVEINPLACE:
+      OnReliveInPlaceOffer(data, size);
+      break;
+    case PZUV_RELIVEACCEPT:
+      OnReliveOffer(data, size);
+      break;
+    default:
+      break;
+  }
+}
+
+// Listening starts before the window shows, so that the manager's show notice finds
+// it already listening and does not start twice.
+void CWndDead::ShowListening() {
+  if (IsVisible()) return;
+  StartRelive();
+  if (IVaskel* vaskel = Manager())
+    vaskel->ShowWnd(GetID(), SHOW_MODE_SHOW);
+  else
+    SetVisible(1);
+}
+
+void CWndDead::OnDeathNotice(const u8* data, int size) {
+  // A notice shorter than its body is not read.
+  if (size < 16) return;
+  i32 body[4];
+  memcpy(body, data, sizeof body);
+  ShowListening();
+  const u8* map = DataCenter() ? static_cast<const u8*>(DataCenter()->GetMapDef(body[1])) : nullptr;
+  std::string text = map ? StrFormat("复活到 %s(%d, %d)", reinterpret_cast<const char*>(map + 12), body[2], body[3])
+                         : std::string("回最近的复活点");
+  m_pPointText->SetWindowTextA(CutText(text, 127).c_str());
+  SetReliveTime(body[0]);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_AUTHFACTOR, kSecurityFactorReset, 0, 0);
+  IGameData* game = GameData();
+  IScriptCaller* scripts = g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr;
+  if (game && scripts && game->GetAttr(kBloodLineAttr) > 0)
+    scripts->CallScript(
+        StrFormat("NQP_BloodLine_OnDyingCheckHpChangeBugClient?1=%d", game->GetAttr(kBloodLineAttr)).c_str());
+}
+
+void CWndDead::SetReliveTime(int ms) {
+  if (ms < 1) SendRelivePoint();
+  std::string text = ms >= 60000 ? StrFormat("剩余  %d 分 %d 秒", ms / 60000, ms % 60000 / 1000)
+                                 : StrFormat("剩余  %d 秒", ms / 1000);
+  m_pTimeText->SetWindowTextA(CutText(text, 31).c_str());
+}
+
+void CWndDead::OnReliveInPlaceOffer(const u8* data, int size) {
+  if (size < int(sizeof(SReliveInPlaceInfo))) return;
+  ShowListening();
+  memcpy(&m_inPlace, data, sizeof m_inPlace);
+  u8 mask = m_inPlace.options;
+  std::string cost = "您可消耗";
+  if (mask & kOptionExp)
+    cost += StrFormat("%d%s", int(m_inPlace.attrAmount), m_inPlace.attrId == kExpAttr ? "经验" : "");
+  if (mask == (kOptionExp | kOptionItem)) cost += "或";
+  if (mask & kOptionItem) {
+    const char* name = GetItemName(int(m_inPlace.itemTypeId));
+    cost += StrFormat("%d张%s", int(m_inPlace.itemCount), name);
+    if (m_pReviveItem) m_pReviveItem->SetWindowTextA(CutText(StrFormat("%s复活", name), 23).c_str());
+  }
+  if (m_pCostText) m_pCostText->SetWindowTextA(CutText(cost, 127).c_str());
+  if (mask == (kOptionExp | kOptionItem) && !m_bShifted && m_pReviveExp && m_pReviveItem) {
+    m_pReviveExp->MoveWindow(0, kShift);
+    m_pReviveItem->MoveWindow(0, -kShift);
+    m_bShifted = true;
+  }
+  if (m_pReviveItem && (mask & kOptionItem)) m_pReviveItem->SetVisible(1);
+  if (m_pReviveExp && (mask & kOptionExp)) m_pReviveExp->SetVisible(1);
+  SetWidth(this, kOfferWidth);
+}
+
+void CWndDead::OnReliveOffer(const u8* data, int size) {
+  if (size < 8) return;
+  u32 id[2];
+  memcpy(id, data, sizeof id);
+  IObjectService* objects = g_pGameHost ? g_pGameHost->m_pObjects : nullptr;
+  IVaskel* vaskel = Manager();
+  if (!objects || !vaskel) return;
+  IObjectTable* table = objects->GetObjectTable();
+  IGameObject* reviver = table ? table->Find(id[0], id[1]) : nullptr;
+  std::string text = reviver ? StrFormat("要接受 %s 对你的复活吗?", reviver->GetName())
+                             : std::string("要接受其它玩家对你的复活吗?");
+  vaskel->MessageBox(CutText(text, 63).c_str(), 1, 2, 0, new CReliveConfirm(id[0], id[1]), nullptr, 0, 0,
+                     kReliveOfferTag, nullptr);
+}
+
+void CWndDead::OnRevivePointClick() { SendRelivePoint(); }
+
+void CWndDead::OnReviveExpClick() {
+  IGameData* game = GameData();
+  if (!game || game->GetAttr(int(m_inPlace.attrId)) < int(m_inPlace.attrAmount)) {
+    const char msg[] = "您的经验值不足，不能使用原地复活。";
+    ShowSystemMsg(msg, sizeof msg);
+    return;
+  }
+  u8 option = kOptionExp;
+  SendHeaderMsg(PZUV_RELIVEINPLACE, &option, 1);
+}
+
+void CWndDead::OnReviveItemClick() {
+  if (GetItemCount(int(m_inPlace.itemTypeId)) < int(m_inPlace.itemCount)) {
+    const char msg[] = "您物品数量不足，不能使用原地复活。";
+    ShowSystemMsg(msg, sizeof msg);
+    return;
+  }
+  u8 option = kOptionItem;
+  SendHeaderMsg(PZUV_RELIVEINPLACE, &option, 1);
+}
+
+void CWndDead::StartRelive() {
+  if (m_bListening) StopRelive();
+  IGameData* game = GameData();
+  if (game) {
+    m_relive.AddUpdateListener(this, PZUV_RELIVE, 3, game, kReliveTag);
+    m_relive.AddActionListener(this, PZUV_RELIVEACCEPT, 3, game, kReliveTag);
+  }
+  m_bListening = true;
+}
+
+void CWndDead::StopRelive() {
+  // Hiding through the manager brings its show notice back here.
+  if (m_bStopping) return;
+  m_bStopping = true;
+  bool wasListening = m_bListening;
+  m_bListening = false;
+  if (IsVisible()) {
+    if (IVaskel* vaskel = Manager())
+      vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
+    else
+      SetVisible(0);
+  }
+  // Only the revive offer goes: every other window's question stays queued.
+  if (wasListening)
+    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MSGBOX, kMsgBoxRemoveTag, kReliveOfferTag, 0);
+  m_relive.ReleaseAll();
+  Reset();
+  m_bStopping = false;
+}
+
+void CWndDead::Reset() {
+  memset(&m_inPlace, 0, sizeof m_inPlace);
+  if (m_pReviveExp) m_pReviveExp->SetVisible(0);
+  if (m_pReviveItem) m_pReviveItem->SetVisible(0);
+  if (m_bShifted) {
+    m_pReviveItem->MoveWindow(0, kShift);
+    m_pReviveExp->MoveWindow(0, -kShift);
+    m_bShifted = false;
+  }
+  if (m_nLayoutWidth > 0) SetWidth(this, m_nLayoutWidth);
+}

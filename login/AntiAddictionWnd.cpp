@@ -1,0 +1,63 @@
+#include "login/AntiAddictionWnd.h"
+
+#include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "hud/WebLinkItem.h"
+#include "platform/orlith/XLinkText.h"
+#include "login/LoginWnd.h"
+#include "platform/orlith/XCheckBox.h"
+
+namespace {
+
+constexpr const char* kVerifyPage = "https://account.example.com/identity/verify";
+constexpr const char* kRegisterPage = "https://account.example.com/identity/register";
+
+void HideSelf() {
+  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_ANTI_ADDICTION, SHOW_MODE_HIDE);
+}
+
+}  // namespace
+
+int CAntiAddictionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;
+  Require<XWindow>(CHILD_TITLE);
+  m_pVerifyLink = Require<XLinkText>(CHILD_VERIFY_LINK);
+  m_pSkipLink = Require<XLinkText>(CHILD_SKIP_LINK);
+  m_pConfirmCheck = Require<XCheckBox>(CHILD_CONFIRM);
+  m_pSubmitButton = Require<XButton>(CHILD_SUBMIT);
+  m_pCloseButton = Require<XButton>(CHILD_CLOSE);
+  m_pTickHint = Require<XWindow>(CHILD_TICK_HINT);
+  if (!RequiredFound()) return 0;
+  for (XLinkText* link : {m_pVerifyLink, m_pSkipLink}) {
+    link->SetNotVisitedColor(RGB565(255, 240, 0));
+    link->SetVisitedColor(RGB565(255, 255, 255));
+    link->SetRollOverColor(RGB565(255, 255, 255));
+  }
+  m_pVerifyLink->m_sigClick.connect(this, [this] {
+    OpenWebAddress(kVerifyPage);
+    m_pVerifyLink->SetVisible(1);
+  });
+  m_pSkipLink->m_sigClick.connect(this, [this] { ReleaseLogin(); });
+  m_pSkipLink->SetVisible(0);
+  m_pConfirmCheck->SetState(1);
+  m_pTickHint->SetVisible(0);
+  m_pSubmitButton->m_sigClick.connect(this, [this] { OnSubmit(); });
+  m_pCloseButton->m_sigClick.connect(this, [this] { ReleaseLogin(); });
+  MoveWindow(100, 120);
+  return 1;
+}
+
+void CAntiAddictionWnd::OnSubmit() {
+  if (m_pConfirmCheck->GetState() != 1) {
+    m_pTickHint->SetVisible(1);
+    return;
+  }
+  OpenWebAddress(kRegisterPage);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_13, 0, 0);
+  HideSelf();
+}
+
+void CAntiAddictionWnd::ReleaseLogin() {
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_LOGIN, EVENT_SHOW_NOTICE, 0, 0);
+  HideSelf();
+}

@@ -1,0 +1,33 @@
+#include "login/LoginButtonListWnd.h"
+
+#include "controls/LayoutProps.h"
+#include "controls/MultiLineButton.h"
+#include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "login/LoginWnd.h"
+
+int CLoginButtonListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  // Here "Button" means the multi-line text button, not the library's.
+  auto own = [helper, this](IResObject* sub, int id, bool* ok) -> XWindow* {
+    if (!IsLayoutType(sub, "Button")) return nullptr;
+    auto* button = new CMultiLineButton;
+    *ok = button->Create(helper, this, sub, id) != 0;
+    return button;
+  };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  for (int i = 0; i < kItems; ++i) m_pItems[i] = Require<CMultiLineButton>(CHILD_FIRST_ITEM + i);
+  XButton* back = Require<XButton>(CHILD_BACK);
+  XButton* intro = Require<XButton>(CHILD_INTRO);
+  if (!RequiredFound()) return 0;
+  for (int i = 0; i < kItems; ++i) {
+    m_pItems[i]->SetAlign(ALIGN_LEFT);
+    m_pItems[i]->m_sigClick.connect(this, [this, i] { OnItem(i); });
+  }
+  back->m_sigClick.connect(this, [] {
+    if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_LOGIN, CLoginWnd::UI_LOGIN_1, 0, 0);
+  });
+  intro->m_sigClick.connect(this, [] {
+    if (IVaskel* vaskel = Manager()) vaskel->CreateWnd(WND_INTRO);
+  });
+  return 1;
+}

@@ -1,0 +1,87 @@
+#include "login/ServerList.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/HostPtr.h"
+
+namespace {
+
+// The property's text cut to 31 characters; empty when absent.
+void ReadDesc(IResObject* obj, const char* name, char (&out)[32]) {
+  memset(out, 0, sizeof out);
+  const char* text = obj ? obj->GetPropertyString(name) : nullptr;
+  if (text) strncpy(out, text, sizeof out - 1);
+}
+
+void CopyText(char* out, int size, const char* text) { snprintf(out, size_t(size), "%s", text); }
+
+}  // namespace
+
+CServerList* CServerList::GetInstance() {
+  static CServerList* list = [] {
+    auto* l = new CServerList;
+    l->Load();
+    return l;
+  }();
+  return list;
+}
+
+int CServerList::Load() {
+  IResMgr* resMgr = g_pGameHost ? g_pGameHost->m_pResMgr : nullptr;
+  if (!resMgr) return 0;
+  IResScript* script = resMgr->Open(kPath, 0, "tnzo");
+  if (!script) return 0;
+  int ok = Parse(script);
+  script->Release();
+  return ok;
+}
+
+int CServerList::Parse(IResScript* script) {
+  if (!script) return 0;
+  m_groups.clear();
+  IResObject* root = script->GetRoot();
+  if (!root) return 0;
+  for (int i = 0; i < root->GetSubObjCount(); ++i) {
+    IResObject* isps = root->GetSubObj(i);
+    const char* name = isps->GetName();
+    if (!name || strcmp(name, "ISPS") != 0) continue;
+    for (int g = 0; g < isps->GetSubObjCount(); ++g) {
+      IResObject* groupObj = isps->GetSubObj(g);
+      SServerGroup group;
+      ReadDesc(groupObj, "DESC", group.desc);
+      for (int l = 0; l < groupObj->GetSubObjCount(); ++l) {
+        IResObject* level = groupObj->GetSubObj(l);
+        for (int s = 0; s < level->GetSubObjCount(); ++s) {
+          SServerInfo server;
+          ReadDesc(level->GetSubObj(s), "DESC", server.desc);
+          ReadDesc(level->GetSubObj(s), "ADDR", server.addr);
+          group.servers.push_back(server);
+        }
+      }
+      m_groups.push_back(std::move(group));
+    }
+  }
+  return 1;
+}
+
+int CServerList::FindByAddress(const char* address, char* groupName, char* serverName) const {
+  if (!address) {
+    CopyText(serverName, 64, "Server IP is Null");
+    return 0;
+  }
+  if (m_groups.empty()) {
+    CopyText(serverName, 64, "No Servers Info");
+    return 0;
+  }
+  for (const SServerGroup& group : m_groups) {
+    for (const SServerInfo& server : group.servers) {
+      if (strcmp(server.addr, address) != 0) continue;
+      CopyText(groupName, 128, group.desc);
+      CopyText(serverName, 128, server.desc);
+      return 1;
+    }
+  }
+  CopyText(serverName, 64, "szSerIP");
+  return 0;
+}

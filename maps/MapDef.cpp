@@ -1,0 +1,74 @@
+#include "maps/MapDef.h"
+
+#include <cstring>
+
+#include "core/HostPtr.h"
+
+namespace {
+
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
+constexpr int kMenuBarHeight = 22;  // markers never cover the top row of the screen
+
+int ReadU32(const u8* record, int offset) {
+  u32 v;
+  memcpy(&v, record + offset, 4);
+  return int(v);
+}
+
+// The half-size box round a point of the 800 x 600 picture, on the screen of the
+// layout: shifted, never shrunk, onto the screen and below its top row.
+RECT ScreenRectAt(POINT pt, int half) {
+  int screenW = 800, screenH = 600;
+  if (!IsSmallLayout()) {
+    pt.x += 112;
+    pt.y += 84;
+    screenW = 1024;
+    screenH = 768;
+  }
+  RECT r{pt.x - half, pt.y - half, pt.x + half, pt.y + half};
+  if (r.left < 0) OffsetRect(&r, -r.left, 0);
+  if (r.right > screenW) OffsetRect(&r, screenW - r.right, 0);
+  if (r.top < kMenuBarHeight) OffsetRect(&r, 0, kMenuBarHeight - r.top);
+  if (r.bottom > screenH) OffsetRect(&r, 0, screenH - r.bottom);
+  return r;
+}
+
+}  // namespace
+
+bool ReadMapDef(int mapId, SMapDefView* out) {
+  IDataCenter* data = DataCenter();
+  const u8* record = data ? static_cast<const u8*>(data->GetMapDef(mapId)) : nullptr;
+  if (!record) return false;
+  out->width = ReadU32(record, MAPDEF_WIDTH);
+  out->height = ReadU32(record, MAPDEF_HEIGHT);
+  out->noMarkers = ReadU32(record, MAPDEF_NO_MARKERS);
+  memcpy(out->picture, record + MAPDEF_PICTURE, sizeof out->picture);
+  out->picture[sizeof out->picture - 1] = 0;
+  return true;
+}
+
+RECT MapPosToRect(int mapId, const SHostPos* pos, int half) {
+  RECT none{0, 0, kNoRectRight, 0};
+  SMapDefView def;
+  if (!pos || !ReadMapDef(mapId, &def)) return none;
+  const int sx = (def.width << 6) / kPictureWidth;
+  const int sy = (def.height << 5) / kPictureHeight;
+  // A map too small for one picture pixel would divide by zero.
+  if (sx == 0 || sy == 0) return none;
+  POINT scene{0, 0};
+  if (!g_pGameHost->m_pScene || !g_pGameHost->m_pScene->MapToScene(pos, &scene)) return none;
+  return ScreenRectAt(POINT{scene.x / sx, scene.y / sy}, half);
+}
+
+RECT FamilyPosToRect(POINT pos, int half) { return ScreenRectAt(pos, half); }
+
+bool PicturePointToMap(int mapId, POINT point, POINT origin, POINT* out) {
+  const float fx = float(point.x - origin.x) / 800.0f;
+  const float fy = float(point.y - origin.y) / 600.0f;
+  SMapDefView def;
+  if (!ReadMapDef(mapId, &def)) return false;
+  out->x = int(float(def.width) * fx);
+  out->y = int(float(def.height) * fy) + kMenuBarHeight;
+  return true;
+}

@@ -1,0 +1,9 @@
+// The character screens' side of the stand-in client: model previews are recorded
+// (see StandInResourceFactory.h); launch information is StandInServices.h's.
+#pragma once
+
+#include <string>
+
+#include "core/GameHost.h"
+#include "platform/host/StandInServices.h"
+

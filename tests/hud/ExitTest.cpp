@@ -1,0 +1,225 @@
+// The system menu's prompts, the exit answer object and its logoff sequence, the
+// account program's command line, and the countdown window.
+#include <cstring>
+
+#include "chat/CustomMsgBox.h"
+#include "chat/InputWnd.h"
+#include "hud/ExitGameConfirmBox.h"
+#include "hud/UserSetting.h"
+#include "platform/orlith/XEdit.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+std::vector<u8> Reply(i32 code, i32 value) {
+  std::vector<u8> bytes(8);
+  memcpy(bytes.data(), &code, 4);
+  memcpy(bytes.data() + 4, &value, 4);
+  return bytes;
+}
+
+class CTestLaunchInfo final : public ILaunchInfo {
+ public:
+  int IsAccountLaunch() override { return m_external; }
+  const char* GetAccount() override { return m_account.c_str(); }
+  const void* GetTicket(int, int* size) override {
+    if (size) *size = 0;
+    return nullptr;
+  }
+  int m_external = 1;
+  std::string m_account;
+};
+
+class ExitTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    m_box = dynamic_cast<CCustomMsgBox*>(m_vaskel->CreateWnd(10));
+    ASSERT_NE(m_box, nullptr);
+    ASSERT_NE(m_vaskel->CreateWnd(106), nullptr) << "the menu is made from the shipped layout";
+    m_vaskel->SendEvent(106, 1, 0, 0);
+    m_baseListeners = m_host->m_registry.CountListeners();
+  }
+  // The listeners the exit added; other subsystems listen from the start.
+  int ExitListeners() const { return m_host->m_registry.CountListeners() - m_baseListeners; }
+
+  void AskToExit() { Click("106/4"); }
+  void Confirm() { Click("10/1"); }
+  void Answer(i32 code, i32 value) { m_host->m_registry.DeliverAction(0x102A, Reply(code, value)); }
+  std::vector<std::string> Sent() { return Records("sent"); }
+  void UseLauncherAccount(const char* account) {
+    m_launch.m_account = account;
+    m_host->m_answers.launchInfo = &m_launch;
+  }
+  void TearDown() override {
+    m_host->m_answers.launchInfo = nullptr;
+    ModuleTest::TearDown();
+  }
+
+  CCustomMsgBox* m_box = nullptr;
+  CTestLaunchInfo m_launch;
+  int m_baseListeners = 0;
+};
+
+TEST_F(ExitTest, ExitAndReselectPromptsAreNotDuplicated) {
+  AskToExit();
+  m_vaskel->SendEvent(106, 3, 0, 0);  // the main window's exit key
+  EXPECT_EQ(m_box->GetQueueSize(), 1u) << "the exit prompt on screen is not asked again";
+  EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"您确定要退出游戏吗?"});
+  Click("10/2");
+
+  Click("106/3");
+  m_vaskel->SendEvent(106, 1, 0, 0);
+  Click("106/3");
+  EXPECT_EQ(m_box->GetQueueSize(), 1u) << "nor is the re-select prompt";
+  Click("10/2");
+}
+
+TEST_F(ExitTest, CancelShowsTheMenuAgainAndLeavesNothingBehind) {
+  AskToExit();
+  EXPECT_FALSE(m_vaskel->IsWndVisible(106));
+  Click("10/2");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(106));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ExitListeners(), 0);
+  EXPECT_TRUE(Records("timer").empty() || Records("timer").back().rfind("set 0", 0) != 0);
+}
+
+TEST_F(ExitTest, ConfirmSendsTheSettingsBlockThenTheLogoffRequestOnce) {
+  AskToExit();
+  Confirm();
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 17), "5.5 0500050064100") << "the 86-byte settings block first";
+  EXPECT_EQ(sent[0].size(), 4u + 86 * 2);
+  EXPECT_EQ(sent[1], "5.5 050005002a10") << "then the 6-byte logoff request";
+
+  m_vaskel->SendEvent(106, 3, 0, 0);
+  Confirm();
+  EXPECT_EQ(Sent().size(), 3u) << "a second confirmation sends the block but no second request";
+  EXPECT_EQ(ExitListeners(), 1) << "and registers no second listener";
+}
+
+TEST_F(ExitTest, EachReplyOfTheServer) {
+  UseLauncherAccount("player01");  // the account program needs an account
+  AskToExit();
+  Confirm();
+  Answer(1, 15500);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(245));
+  char text[64] = {};
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在15秒后退出游戏") << "whole seconds, the rest dropped";
+
+  Answer(2, 0);
+  EXPECT_TRUE(HasRecord("msgbox", "正在保存人物数据"));
+
+  m_host->m_registry.DeliverAction(0x102A, {1, 0, 0, 0});
+  EXPECT_TRUE(HasRecord("log", "CMapChangingLinkSink::OnAction, 接收到现场出错")) << "a reply of 4 bytes";
+  Answer(7, 0);
+  EXPECT_TRUE(Records("run").empty() && !m_host->QuitPosted()) << "an unknown code does nothing";
+
+  Answer(3, 0);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(245));
+  EXPECT_EQ(Records("run").size(), 1u);
+  EXPECT_TRUE(m_host->QuitPosted());
+  EXPECT_EQ(ExitListeners(), 0);
+}
+
+TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccountProgram) {
+  AskToExit();
+  Confirm();
+  m_host->m_timers.Advance(29999);
+  EXPECT_FALSE(m_host->QuitPosted());
+  m_host->m_timers.Advance(1);
+  EXPECT_TRUE(m_host->QuitPosted());
+  EXPECT_TRUE(Records("run").empty());
+  Answer(1, 5000);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(245)) << "the reply listener went with the timer";
+}
+
+TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
+  UseLauncherAccount("player01");  // the account program needs an account
+  m_host->m_network.m_session.m_state = 0;
+  AskToExit();
+  Confirm();
+  EXPECT_TRUE(m_host->QuitPosted());
+  EXPECT_EQ(Records("run").size(), 1u);
+  std::vector<std::string> timers = Records("timer");
+  ASSERT_FALSE(timers.empty());
+  EXPECT_EQ(timers.back(), "kill 0 30000 CExitGameConfirmBox");
+  EXPECT_NE(Sent().back(), "5.5 050005002a10") << "no logoff request";
+}
+
+TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
+  m_host->m_answers.launchInfo = &m_launch;
+  struct Row {
+    const char* account;
+    const char* run;  // empty: nothing is started
+  } rows[] = {
+      {"abc", " -vek \"abc\""},
+      {"a b", " -vek \"a b\""},
+      {"a\" -zuv x", ""},
+      {"a\nb", ""},
+  };
+  for (const Row& row : rows) {
+    m_host->m_trace.Clear();
+    m_launch.m_account = row.account;
+    m_host->m_network.m_session.m_state = 0;
+    AskToExit();
+    Confirm();
+    std::vector<std::string> runs = Records("run");
+    if (*row.run)
+      EXPECT_EQ(runs, std::vector<std::string>{m_work.Path() + "\\data\\tibe\\tibe.exe" + row.run}) << row.account;
+    else
+      EXPECT_TRUE(runs.empty()) << row.account;
+    m_vaskel->SendEvent(106, 1, 0, 0);
+  }
+  m_host->m_answers.launchInfo = nullptr;
+}
+
+TEST_F(ExitTest, ReselectLeavesTheCharacterOnTheServersWord) {
+  Click("106/3");
+  EXPECT_TRUE(HasRecord("msgbox", "您确定要重选角色吗?"));
+  Click("10/2");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(106));
+  EXPECT_TRUE(Sent().empty()) << "cancelling sends nothing";
+
+  struct CFired : IWndListener {
+    void OnWndEvent(int, int, int*) override { ++count; }
+    int count = 0;
+  } left;
+  m_vaskel->AddListener(106, 2, &left);
+  Click("106/3");
+  Click("10/1");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], "5.5 050005002a10");
+  Answer(1, 4999);
+  char text[64] = {};
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在4秒后退出游戏");
+  Answer(3, 0);
+  EXPECT_EQ(left.count, 1) << "106:2 as the windows close";
+  EXPECT_FALSE(m_vaskel->IsWndVisible(245));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(10));
+  EXPECT_TRUE(HasRecord("posted", "4025 0 0")) << "the login form logs in again";
+  Answer(1, 9000);
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在4秒后退出游戏") << "the process is gone";
+  m_vaskel->RemoveListener(106, 2, &left);
+}
+
+TEST_F(ExitTest, TheSecurityTokenPromptIsMasked) {
+  ASSERT_NE(m_vaskel->CreateWnd(20), nullptr);
+  CUserSetting::GetInstance()->SetUsingPassport(1);
+  Click("106/3");
+  CUserSetting::GetInstance()->SetUsingPassport(0);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(20));
+  auto* edit = dynamic_cast<XEdit*>(At("20/3"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->IsPassword());
+  Click("20/2");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(106)) << "cancelling brings the menu back";
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The minimap frame as the host sees it: the two modes' places, the map disc, the fold
+// group, the keys, and the pages it opens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "maps/MiniMapWnd.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+class MiniMapTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    std::string error;
+    ASSERT_TRUE(m_host->SetState("client.type", "1", &error)) << error;
+    m_map = dynamic_cast<CMiniMapWnd*>(At("60"));
+    ASSERT_NE(m_map, nullptr);
+    m_vaskel->ShowWnd(60, 5);
+  }
+  RECT RectOf(const std::string& path) {
+    RECT r{};
+    At(path)->GetWindowRect(&r);
+    return r;
+  }
+  static std::string Str(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+  }
+  CMiniMapWnd* m_map = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MiniMapTest, TheTwoModesPlaceTheFrameAndItsButtons) {
+  EXPECT_EQ(Str(RectOf("60")), "570,0,800,306");
+  EXPECT_EQ(Str(RectOf("60/0")), "698,138,715,155");
+  EXPECT_EQ(Str(RectOf("60/17")), "737,135,761,159");
+  EXPECT_TRUE(At("60/17")->IsVisible());
+  m_vaskel->SendEvent(60, 1000, 0, 0);
+  Key('M');
+  EXPECT_EQ(m_map->IsLarge(), 1);
+  EXPECT_EQ(Str(RectOf("60")), "570,0,800,251");
+  EXPECT_EQ(Str(RectOf("60/0")), "638,211,655,228");
+  EXPECT_EQ(Str(RectOf("60/8")), "548,90,633,175");
+  EXPECT_FALSE(At("60/17")->IsVisible()) << "no fold button when enlarged";
+  EXPECT_FALSE(At("60/14")->IsVisible()) << "nor the group";
+  m_vaskel->SendEvent(60, 3, 0, 0);
+  EXPECT_FALSE(At("60/11")->IsVisible()) << "no teacher light while enlarged";
+  m_vaskel->ShowWnd(60, 0);
+  m_vaskel->ShowWnd(60, 5);
+  EXPECT_EQ(m_map->IsLarge(), 0) << "every show returns to the normal mode";
+}
+
+TEST_F(MiniMapTest, TheDiscCountsItsRimAndFollowsTheMode) {
+  const RECT w = RectOf("60");
+  struct {
+    int dx, dy;
+    bool large, inside;
+  } cases[] = {
+      {125, 85, false, true},  {125 + 60, 85, false, true}, {125 + 61, 85, false, false},
+      {125 + 36, 85 + 48, false, true},  // 36² + 48² = 60²: on the rim
+      {105, 122 + 100, true, true},      {105, 122 + 101, true, false},
+  };
+  for (auto& c : cases) {
+    if (m_map->IsLarge() != int(c.large)) {
+      m_vaskel->SendEvent(60, 1000, 0, 0);
+      Key('M');
+    }
+    EXPECT_EQ(m_map->IsOnDisc(POINT{w.left + c.dx, w.top + c.dy}), c.inside) << c.dx << "," << c.dy;
+  }
+}
+
+TEST_F(MiniMapTest, TheFoldButtonHidesAndShowsTheGroup) {
+  const bool before = At("60/9")->IsVisible();
+  Click("60/17");
+  for (const char* child : {"60/9", "60/14", "60/7", "60/10", "60/5"})
+    EXPECT_NE(At(child)->IsVisible(), before) << child;
+  Click("60/17");
+  EXPECT_EQ(At("60/9")->IsVisible(), before);
+}
+
+TEST_F(MiniMapTest, TabTogglesTheWorldMapWithItsSoundOnlyAfterTheActorExists) {
+  Key(VK_TAB);
+  EXPECT_TRUE(Records("sound").empty()) << "no keys before the actor is made";
+  m_vaskel->SendEvent(60, 1000, 0, 0);
+  Key(VK_TAB);
+  EXPECT_EQ(Records("sound"), (std::vector<std::string>{"556"}));
+  EXPECT_TRUE(m_vaskel->IsWndVisible(174));
+}
+
+TEST_F(MiniMapTest, OnlyWebAddressesAreOpenedForCustomerService) {
+  for (const char* address : {"file:///etc/passwd", "https://help.example.com/page/portalpage/wpa.php?uin=1"}) {
+    std::ifstream in(WorkPath("config.ini"));
+    std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteWorkFile("config.ini", "[OPTION]\nServiceURL=" + std::string(address) + "\n" + ini);
+    if (!At("60/5")->IsVisible()) Click("60/17");
+    Click("60/5");
+  }
+  EXPECT_EQ(Records("open"), (std::vector<std::string>{"https://help.example.com/page/portalpage/wpa.php?uin=1"}));
+  EXPECT_TRUE(HasRecord("log", "[Vaskel]: refused to open \"file:///etc/passwd\": not an http or https address"));
+}

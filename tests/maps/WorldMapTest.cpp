@@ -1,0 +1,204 @@
+// The world map as the host sees it: marker rectangles, hover texts, the click notice,
+// the team and family requests, and server data of short and hostile sizes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/HostPtr.h"
+#include "maps/MapDef.h"
+#include "maps/WorldMapLayers.h"
+#include "platform/orlith/XToolTip.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+// The host's listener of the click notice: the points it was told.
+struct SClickListener : IWndListener {
+  void OnWndEvent(int p1, int p2, int*) override { points.push_back({p1, p2}); }
+  std::vector<std::pair<int, int>> points;
+};
+
+class WorldMapTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    // Map 1 is 400 x 300 units: a picture pixel is 32 scene units across and 16 down.
+    Set("client.type", "1");
+    Set("player.map", "1");
+    Set("player.id", "7");
+    Set("player.name", "Hero");
+    Set("mapdef", "1 One w=400 h=300");
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << key << ": " << error;
+  }
+  // Map cell (x, y) lies at picture pixel (px, py).
+  void Place(int x, int y, int px, int py) {
+    Set("scene.point", std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(px * 32) + " " +
+                           std::to_string(py * 16));
+  }
+  static SMapIconRecord Icon(u32 id, u32 mapId, int x, int y, const char* text) {
+    SMapIconRecord r{};
+    r.id = id;
+    r.mapId = mapId;
+    r.x = x;
+    r.y = y;
+    strncpy(r.text, text, sizeof r.text);
+    return r;
+  }
+  void OpenMap() {
+    ASSERT_NE(At("174/0"), nullptr);
+    m_vaskel->ShowWnd(174, 5);
+  }
+  // The system tooltip's text after the mouse moved to a point of the map picture.
+  std::string TipAt(int x, int y) {
+    Desktop()->GetSysToolTip()->SetText("");
+    MouseAt(WM_MOUSEMOVE, x, y);
+    return Desktop()->GetSysToolTip()->GetText();
+  }
+  // A mouse message at a point of the map picture, through the host.
+  void MouseAt(UINT msg, int x, int y) {
+    RECT r;
+    At("174/0")->GetWindowRect(&r);
+    m_vaskel->OnMessage(msg, msg == WM_LBUTTONDOWN ? u32(MK_LBUTTON) : 0u, MAKELPARAM(r.left + x, r.top + y));
+  }
+};
+
+}  // namespace
+
+TEST_F(WorldMapTest, MarkerRectanglesAreShiftedOntoTheScreenWholeAndBelowRow22) {
+  struct {
+    int px, py, half;
+    RECT want;
+  } cases[] = {
+      {200, 200, 8, {192, 192, 208, 208}},
+      {5, 200, 8, {0, 192, 16, 208}},      // left edge: moved right, width kept
+      {798, 200, 8, {784, 192, 800, 208}},  // right edge
+      {200, 10, 7, {193, 22, 207, 36}},     // top: pushed down to row 22
+      {200, 598, 8, {192, 584, 208, 600}},  // bottom edge
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Place(int(i), 0, cases[i].px, cases[i].py);
+    SHostPos pos{int16_t(i), 0};
+    RECT r = MapPosToRect(1, &pos, cases[i].half);
+    const RECT& w = cases[i].want;
+    EXPECT_TRUE(r.left == w.left && r.top == w.top && r.right == w.right && r.bottom == w.bottom)
+        << "case " << i << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
+  Set("client.type", "0");  // the 1024 layout moves the picture by (112, 84)
+  SHostPos first{0, 0};
+  RECT r = MapPosToRect(1, &first, 8);
+  EXPECT_EQ(r.left, 312 - 8);
+  EXPECT_EQ(r.top, 284 - 8);
+}
+
+TEST_F(WorldMapTest, PositionsWithoutMapOrSceneOrSizeGiveNoRectangle) {
+  Place(1, 1, 100, 100);
+  SHostPos pos{1, 1}, elsewhere{2, 2};
+  EXPECT_FALSE(IsRect(MapPosToRect(9, &pos, 8))) << "no map record";
+  EXPECT_FALSE(IsRect(MapPosToRect(1, &elsewhere, 8))) << "the scene does not map the cell";
+  Set("mapdef", "3 Tiny w=10 h=300");  // narrower than one unit a pixel
+  EXPECT_FALSE(IsRect(MapPosToRect(3, &pos, 8))) << "a zero scale would divide by zero";
+}
+
+TEST_F(WorldMapTest, IconsAreKeyedByIdAndSkipMapsWithoutMarkers) {
+  Place(10, 10, 100, 100);
+  Set("mapdef", "2 Quiet w=400 h=300 nomarkers=1");
+  CWorldMapIconLayer layer;
+  SMapIconRecord a = Icon(1, 1, 10, 10, "first"), b = Icon(1, 1, 10, 10, "second");
+  SMapIconRecord c = Icon(2, 1, 10, 10, "third"), quiet = Icon(3, 2, 10, 10, "q"), lost = Icon(4, 9, 10, 10, "l");
+  for (auto* r : {&a, &b, &c, &quiet, &lost}) layer.AddIcon(r);
+  layer.RemoveIcon(77);
+  EXPECT_EQ(layer.GetIconCount(), 2u);
+  EXPECT_STREQ(layer.GetToolTip(POINT{100, 100}, 1), "\r\n[:255,255,000,c]second\r\n[:255,255,000,c]third");
+  EXPECT_STREQ(layer.GetToolTip(POINT{100, 100}, 2), "");
+  layer.RemoveIcon(1);
+  EXPECT_STREQ(layer.GetToolTip(POINT{100, 100}, 1), "\r\n[:255,255,000,c]third");
+}
+
+TEST_F(WorldMapTest, ClanDataIsReadWithinItsSizeAndSkipsThePlayerAndTheTeam) {
+  Place(1, 1, 50, 50);
+  Set("worldmap.member", "20 Clansman");
+  CWorldMapPosLayer layer;
+  u32 team[] = {8};
+  layer.SetTeamMembers(team, 1);
+  // map 1, three entries: the player (7), a team member (8) and a clansman (20) at cell (1, 1)
+  u32 data[] = {1, 3, 7, 0x00010001, 8, 0x00010001, 20, 0x00010001};
+  EXPECT_EQ(layer.SetClanMembers(data, sizeof data), 1);
+  EXPECT_EQ(layer.GetClanCount(), 1u);
+  EXPECT_STREQ(layer.GetToolTip(POINT{50, 50}, 1), "\r\n[:255,255,000,c]Clansman");
+
+  EXPECT_EQ(layer.SetClanMembers(data, 7), 0) << "shorter than its header";
+  EXPECT_EQ(layer.GetClanCount(), 0u) << "a refused answer still empties the layer";
+  EXPECT_EQ(layer.SetClanMembers(data, sizeof data - 1), 0) << "the last entry is cut";
+  u32 hostile[] = {1, 0x20000000, 20, 0x00010001};  // 8 + 8 N wraps to 8 in 32 bits
+  EXPECT_EQ(layer.SetClanMembers(hostile, sizeof hostile), 0);
+  EXPECT_EQ(layer.GetClanCount(), 0u);
+}
+
+TEST_F(WorldMapTest, TeamListsOfMoreThanFiveKeepTheMarkersAndSmallerOnesDropOthers) {
+  CWorldMapPosLayer layer;
+  for (u32 id : {8u, 9u, 10u}) layer.UpdateTeammate(id, 1, 0, "m");
+  layer.UpdateTeammate(7, 1, 0, "self");  // the player is no team marker
+  EXPECT_EQ(layer.GetTeammateCount(), 3u);
+  u32 six[] = {8, 9, 10, 11, 12, 13};
+  layer.SetTeamMembers(six, 6);
+  EXPECT_EQ(layer.GetTeammateCount(), 3u);
+  u32 two[] = {9, 30};
+  layer.SetTeamMembers(two, 2);
+  EXPECT_EQ(layer.GetTeammateCount(), 1u);
+}
+
+TEST_F(WorldMapTest, OpeningAsksForTheTeamPositionsInOne262ByteRequest) {
+  std::string members = "3";
+  for (int i = 0; i < 70; ++i) members += " " + std::to_string(100 + i);
+  Set("team", members);
+  OpenMap();
+  std::vector<std::string> sent = Records("sent");
+  ASSERT_EQ(sent.size(), 1u);
+  std::string want = "5.5 050005005910";
+  for (int i = 0; i < 64; ++i) {  // the first 64 ids, little-endian
+    char hex[9];
+    snprintf(hex, sizeof hex, "%02x%02x0000", (100 + i) & 0xFF, (100 + i) >> 8);
+    want += hex;
+  }
+  EXPECT_EQ(sent[0], want);
+  EXPECT_TRUE(HasRecord("script", "ActorOpenWorldMapWnd"));
+}
+
+TEST_F(WorldMapTest, HoverShowsCoordinatesAndMarkerNamesAndAClickOnThePlayersMapIsReported) {
+  Set("player.pos", "3 3");
+  Place(3, 3, 200, 200);
+  OpenMap();
+  EXPECT_EQ(TipAt(0, 0), "(0, 22)") << "the top-left pixel";
+  EXPECT_EQ(TipAt(200, 200), "(100, 122)\r\n[gc]Hero");
+
+  SClickListener clicks;
+  m_vaskel->AddListener(174, 6, &clicks);
+  MouseAt(WM_LBUTTONDOWN, 200, 200);
+  MouseAt(WM_LBUTTONUP, 200, 200);
+  Set("player.map", "2");  // the picture is no longer of the player's map
+  MouseAt(WM_LBUTTONDOWN, 200, 200);
+  MouseAt(WM_LBUTTONUP, 200, 200);
+  EXPECT_EQ(clicks.points, (std::vector<std::pair<int, int>>{{100, 122}}));
+  m_vaskel->RemoveListener(174, 6, &clicks);
+}
+
+TEST_F(WorldMapTest, TeamAnswersOfAnyOtherSizeAreLoggedAndNamesAreCutAtTheirField) {
+  Place(4, 4, 300, 300);
+  OpenMap();
+  std::vector<u8> answer(136);
+  u32 mapId = 1, id = 8;
+  memcpy(&answer[8], &mapId, 4);
+  memset(&answer[16], 'N', 24);  // no terminator up to the position
+  answer[40] = 4;
+  answer[42] = 4;
+  memcpy(&answer[88], &id, 4);
+  m_host->m_registry.DeliverAction(0x1059, std::vector<u8>(answer.begin(), answer.begin() + 135));
+  EXPECT_TRUE(HasRecord("log", "CWorldMapWnd::OnAction, 收到错误队友数据")) << ::testing::PrintToString(Records("log"));
+  m_host->m_registry.DeliverAction(0x1059, answer);
+  EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + std::string(24, 'N'));
+}
