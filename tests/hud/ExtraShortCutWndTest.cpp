@@ -3,6 +3,7 @@
 // on hide and read again on the next start.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class ExtraShortCutWndTest : public ControlsTest {
   }
   void TearDown() override {
     ReleaseSkillCells();
+    skills.reset();
     ControlsTest::TearDown();
   }
   // The skill list's cells live on the desktop: they go before the module does.
@@ -59,15 +61,16 @@ class ExtraShortCutWndTest : public ControlsTest {
   }
   void DragSkillTo(int cell) {
     skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
-    skills.AddCell(skillCells.back());
+    skills->AddCell(skillCells.back());
     int ids[] = {kSkill};
-    skills.SetSkills(ids, 1);
-    skills.BeginDrag(0);
+    skills->SetSkills(ids, 1);
+    skills->BeginDrag(0);
     ClickCellOf(std::to_string(kBar) + "/" + std::to_string(cell));
   }
 
   CExtraShortCutWnd* bar = nullptr;
-  CSKillViewBoxMgr skills;
+  // Made and let go while the host is there: letting go asks the host for a held drag.
+  std::optional<CSKillViewBoxMgr> skills{std::in_place};
   std::vector<CViewBoxButtonBase*> skillCells;
 };
 
@@ -147,10 +150,10 @@ TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideAn
   EXPECT_EQ(soulBar->GetMgr()->GetPage(), 1) << "entering the game keeps the page";
 
   skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
-  skills.AddCell(skillCells.back());
+  skills->AddCell(skillCells.back());
   int ids[] = {kSkill};
-  skills.SetSkills(ids, 1);
-  skills.BeginDrag(0);
+  skills->SetSkills(ids, 1);
+  skills->BeginDrag(0);
   ClickCellOf("244/0");
   EXPECT_EQ(soulBar->GetMgr()->GetEntryId(0), kSkill) << "cell 0 is free here";
 
