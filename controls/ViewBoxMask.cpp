@@ -6,9 +6,9 @@
 #include "core/HostPtr.h"
 
 CAni* GetSharedAni() {
-  // Never destroyed: its frames belong to the drawing library, which may be gone at exit.
-  static CAni* ani = new CAni();
-  return ani;
+  // Freed when the module unloads; its frames are let go by ReleaseSharedAni before then.
+  static CAni ani;
+  return &ani;
 }
 
 int OpenSharedAni(IFileSystem* fs, const char* name) { return GetSharedAni()->Open(fs, name) ? 1 : 0; }

@@ -9,6 +9,7 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/SysLog.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -26,23 +27,6 @@ constexpr int kDataPairsAt = 138;
 constexpr int kPairBlockSize = CGameHelperConfig::kMaxServerPairs * 6;  // {u16 key, u32 value}
 
 CGameHelperConfig g_helperConfig;
-
-// The maker's system log, loaded on first use; without the library the line is dropped.
-void SysLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void SysLog(const char* format, ...) {
-  typedef void (*SysLogSaveFn)(const char* format, ...);
-  static SysLogSaveFn save = [] {
-    HMODULE dll = LoadLibraryA("Basalt.dll");
-    return dll ? reinterpret_cast<SysLogSaveFn>(GetProcAddress(dll, "SysLogSave")) : nullptr;
-  }();
-  if (!save) return;
-  char text[1024];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  save("%s", text);
-}
 
 // Ends the record's reading at the first field that is not there; what was read stays.
 #define CHK_COND_LOG_RET(cond, text)                                                       \

@@ -2,9 +2,13 @@
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "hud/ExitCountdownWnd.h"
+#include "hud/ExtraShortCutWnd.h"
 #include "hud/GraphicSettingWnd.h"
+#include "hud/LevelItemWnd.h"
+#include "hud/MainAnimBarWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
+#include "hud/TrickItemBarWnd.h"
 #include "hud/UISettingWnd.h"
 #include "hud/WndDead.h"
 
@@ -19,6 +23,11 @@ const WndClassRow kRows[] = {
     WndRow<CSystemMenuWnd>(WND_SYSTEMMENU),
     WndRow<CWndDead>(WND_DEAD),
     WndRow<CExitCountdownWnd>(WND_EXITCOUNTDOWN),
+    // the shortcut and item bars
+    WndRow<CExtraShortCutWnd>(WND_EXTRASHORTCUT),
+    WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
+    WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
+    WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
 };
 
 }  // namespace

@@ -14,6 +14,21 @@ struct SShortCutSlot {
 };
 static_assert(sizeof(SShortCutSlot) == 8, "a filed slot is 8 bytes");
 
+// The copy of the settings the server keeps, the same both ways.
+#pragma pack(push, 1)
+struct SUserSettingBlock {
+  uint8_t present;         // 1 in every block sent; 0: not to be applied
+  uint8_t mainTypes[3];    // two bits a slot, slot n at byte n / 4, bits 2 * (n % 4)
+  uint8_t extraTypes[3];
+  uint8_t mainIds[30];     // three bytes a slot, little-endian
+  uint8_t extraIds[33];
+  uint8_t switches[2];
+  uint8_t autoRevive[6];
+  uint8_t petAutoRevive[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(SUserSettingBlock) == 80, "the server's settings block is 80 bytes");
+
 class CUserSetting {
  public:
   static constexpr int kMainSlots = 30;
@@ -72,7 +87,11 @@ class CUserSetting {
   int IsUserSettingLoaded() const { return m_settingsLoaded; }
   void SetUserSettingLoaded(int v) { m_settingsLoaded = v; }
 
-  // The 86-byte settings message to the server, before the character is left.
+  // The block starts at this offset of the player's born notice.
+  static constexpr int kBornNoticeBlockOffset = 261;
+  // 1 when the block was whole and present and went to the store.
+  int ParseUserSetting(const void* block, int len);
+  // Sends the bars, switches and revive choices back to the server.
   void SendUserSetting();
 
   int UpdateVipZhanxunStatus(const void* data, int len);

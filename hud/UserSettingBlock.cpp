@@ -1,5 +1,5 @@
-// The settings block the server keeps for the character, built and sent when the
-// player leaves the character (re-select or exit).
+// The settings block the server keeps: applied from the born notice, sent back when the
+// character is left.
 #include <cstring>
 
 #include "core/HostHelpers.h"
@@ -30,6 +30,20 @@ constexpr SSwitch kSwitchBits[16] = {
 };
 constexpr int kPetReviveItems[4] = {-1, 60302, 60305, 61158};
 
+void DecodeSlots(const uint8_t* types, const uint8_t* ids, SShortCutSlot* out, int count) {
+  for (int n = 0; n < count; ++n) {
+    int bits = (types[n / 4] >> (2 * (n % 4))) & 3;
+    out[n].type = bits ? bits : -1;
+    out[n].id = ids[3 * n] | ids[3 * n + 1] << 8 | ids[3 * n + 2] << 16;
+  }
+}
+
+int OptionValue(int list, int index) {
+  IDataCenter* center = DataCenter();
+  const SOptionDef* option = center ? center->GetOption(list, index) : nullptr;
+  return option ? int(option->value) : 0;
+}
+
 // Two type bits a slot, four slots a byte; three id bytes a slot.
 void PutSlots(u8* block, int typeAt, int idAt, const SShortCutSlot* slots, int count) {
   for (int n = 0; n < count; ++n) {
@@ -48,6 +62,36 @@ u8 OptionIndex(int list, int value) {
 }
 
 }  // namespace
+
+int CUserSetting::ParseUserSetting(const void* data, int len) {
+  if (!data || len < int(sizeof(SUserSettingBlock))) return 0;
+  SUserSettingBlock block;
+  memcpy(&block, data, sizeof block);
+  if (!block.present) return 0;
+
+  SShortCutSlot main[kMainSlots];
+  LoadShortCut(main, nullptr);
+  DecodeSlots(block.mainTypes, block.mainIds, main, kMainSent);
+  SaveShortCut(main, nullptr);
+
+  SShortCutSlot extra[kExtraSlots];
+  LoadExtraShortCut(extra, nullptr);
+  DecodeSlots(block.extraTypes, block.extraIds, extra, kExtraSlots);
+  SaveExtraShortCut(extra, nullptr);
+
+  for (int i = 0; i < 16; ++i) SetInt(kSwitchBits[i].key, (block.switches[i / 8] >> (i % 8)) & 1, 1);
+
+  const uint8_t* revive = block.autoRevive;
+  int autoRevive[6] = {OptionValue(1, revive[0]), OptionValue(2, revive[1]), revive[2],
+                       revive[3],                 OptionValue(3, revive[4]), revive[5]};
+  SetArray("AutoRevive", autoRevive, 6);
+
+  // An index past the table means no item.
+  uint8_t petIndex = block.petAutoRevive[0];
+  int petAutoRevive[2] = {petIndex < 4 ? kPetReviveItems[petIndex] : -1, block.petAutoRevive[1]};
+  SetArray("PetAutoRevive", petAutoRevive, 2);
+  return 1;
+}
 
 void CUserSetting::SendUserSetting() {
   SShortCutSlot main[kMainSent], extra[kExtraSlots];

@@ -1,0 +1,19 @@
+// The war-soul shortcut bar: shown while the war soul is out, filed under "ex2".
+#pragma once
+
+#include "hud/ExtraShortCutWnd.h"
+
+class CMainAnimBarWnd final : public CExtraShortCutWnd {
+ public:
+  CMainAnimBarWnd() = default;
+  // Files the layout too: what changed since the last hide survives the shut-down.
+  ~CMainAnimBarWnd() override { ShutDown(); }
+
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+
+ protected:
+  int LoadStored(SShortCutSlot* slots) override;
+  int SaveStored(const SShortCutSlot* slots) override;
+  void OnEnterGame() override;
+  void OnShowNotice(bool shown) override;
+};

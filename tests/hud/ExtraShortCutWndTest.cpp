@@ -1,0 +1,174 @@
+// Window 115 on the stand-in host: a skill dragged from a skill list onto the bar, used
+// by its number key with its cool-down, the locked cell 0, pages, and the layout filed
+// on hide and read again on the next start.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/SKillViewBoxMgr.h"
+#include "controls/ViewBoxButton.h"
+#include "hud/ExtraShortCutWnd.h"
+#include "hud/UserSetting.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+constexpr int kBar = 115;
+constexpr int kSkill = 3001;
+
+class ExtraShortCutWndTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    Prepare();
+  }
+  void TearDown() override {
+    ReleaseSkillCells();
+    skills.reset();
+    ControlsTest::TearDown();
+  }
+  // The skill list's cells live on the desktop: they go before the module does.
+  void ReleaseSkillCells() {
+    for (CViewBoxButtonBase* c : skillCells) c->Release();
+    skillCells.clear();
+  }
+  void Prepare() {
+    Set("skilldef", "3001 icons=81,82,83,84");
+    Set("icon", "82");
+    Set("skillvalue", "3001 0 6 12");
+    CUserSetting::GetInstance()->SetActorName("Hero7");
+    bar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kBar)));
+    ASSERT_NE(bar, nullptr);
+    m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_ENTER_GAME, 0, 0);
+    m_vaskel->ShowWnd(kBar, 5);
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << key << " " << value << ": " << error;
+  }
+  void ClickCellOf(const std::string& path) {
+    RECT r;
+    At(path)->GetWindowRect(&r);
+    ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  // {handled, skill} of the bar's number key.
+  std::pair<int, int> Key(int key) {
+    int skill = 0;
+    m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_NUMBER_KEY, int(intptr_t(&key)), int(intptr_t(&skill)));
+    return {key, skill};
+  }
+  void DragSkillTo(int cell) {
+    skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
+    skills->AddCell(skillCells.back());
+    int ids[] = {kSkill};
+    skills->SetSkills(ids, 1);
+    skills->BeginDrag(0);
+    ClickCellOf(std::to_string(kBar) + "/" + std::to_string(cell));
+  }
+
+  CExtraShortCutWnd* bar = nullptr;
+  // Made and let go while the host is there: letting go asks the host for a held drag.
+  std::optional<CSKillViewBoxMgr> skills{std::in_place};
+  std::vector<CViewBoxButtonBase*> skillCells;
+};
+
+TEST_F(ExtraShortCutWndTest, ADraggedSkillIsUsedByItsKeyWithItsCoolDownAndSurvivesARestart) {
+  DragSkillTo(3);
+  ASSERT_EQ(bar->GetMgr()->GetEntryType(3), 3);
+  EXPECT_EQ(bar->GetMgr()->GetEntryId(3), kSkill);
+  EXPECT_EQ(Key(3), std::make_pair(0, kSkill)) << "the caller uses the skill";
+  EXPECT_EQ(Key(4), std::make_pair(1, 0)) << "an empty cell";
+
+  auto* cell = dynamic_cast<CViewBoxButtonBase*>(At("115/3"));
+  Set("cooldown", "1 12 1500");
+  EXPECT_EQ(cell->GetMask().GetTotalTime(), 1500);
+  Advance(1500);
+  EXPECT_EQ(cell->GetMask().GetRemainingTime(), 0) << "ended on the clock";
+
+  m_vaskel->ShowWnd(kBar, 0);
+  EXPECT_EQ(Key(3), std::make_pair(1, 0)) << "a hidden bar uses nothing";
+  ReleaseSkillCells();
+  Stop();
+  ASSERT_EQ(Start(), 1);
+  Prepare();
+  EXPECT_EQ(bar->GetMgr()->GetEntryType(3), 3) << "filed under eshortcut on hide";
+  EXPECT_EQ(bar->GetMgr()->GetEntryId(3), kSkill);
+}
+
+TEST_F(ExtraShortCutWndTest, CellZeroHoldsTheProfessionSkillAndIsLocked) {
+  Set("attr.6", "3");
+  m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_LOAD, 0, 0);
+  EXPECT_EQ(bar->GetMgr()->GetEntryId(0), 51);
+  EXPECT_EQ(Key(0), std::make_pair(0, 51));
+  DragSkillTo(0);
+  EXPECT_EQ(bar->GetMgr()->GetEntryId(0), 51) << "drops refused";
+  EXPECT_EQ(bar->GetMgr()->CanDrag(bar->GetMgr()->GetCellItem(0), 0), 0);
+
+  Set("player.soul", "1");
+  DragSkillTo(0);
+  EXPECT_EQ(bar->GetMgr()->GetEntryId(0), kSkill) << "open while the war soul is out";
+}
+
+TEST_F(ExtraShortCutWndTest, PagesAreClampedAndKeysFollowThem) {
+  bar->GetMgr()->SetEntry(8, 3, kSkill);
+  m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_SET_PAGE, 7, 0);
+  EXPECT_EQ(bar->GetMgr()->GetPage(), 1);
+  EXPECT_TRUE(At("115/6")->IsVisible());
+  EXPECT_FALSE(At("115/1")->IsVisible());
+  EXPECT_EQ(Key(3), std::make_pair(0, kSkill)) << "key 3 on page 1 is cell 8";
+  m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_SET_PAGE, -3, 0);
+  EXPECT_EQ(bar->GetMgr()->GetPage(), 0);
+  EXPECT_TRUE(At("115/1")->IsVisible());
+  EXPECT_TRUE(At("115/0")->IsVisible());
+}
+
+TEST_F(ExtraShortCutWndTest, SlotsGoToTheSettingsBlock) {
+  bar->GetMgr()->SetEntry(2, 1, 6001);
+  SShortCutSlot slots[11] = {};
+  m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_GET_SLOTS, int(intptr_t(slots)), 0);
+  EXPECT_EQ(slots[2].type, 1);
+  EXPECT_EQ(slots[2].id, 6001);
+  EXPECT_EQ(slots[3].type, -1);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kWarSoulBar = 244;
+
+// Window 244 over the same fixture: every cell free, filed under "ex2".
+TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideAndShutDown) {
+  Set("attr.6", "3");
+  auto* soulBar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kWarSoulBar)));
+  ASSERT_NE(soulBar, nullptr);
+  m_vaskel->ShowWnd(kWarSoulBar, 5);
+  m_vaskel->SendEvent(kWarSoulBar, CExtraShortCutWnd::EVENT_SET_PAGE, 1, 0);
+  m_vaskel->SendEvent(kWarSoulBar, CExtraShortCutWnd::EVENT_ENTER_GAME, 0, 0);
+  EXPECT_EQ(soulBar->GetMgr()->GetPage(), 1) << "entering the game keeps the page";
+
+  skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
+  skills->AddCell(skillCells.back());
+  int ids[] = {kSkill};
+  skills->SetSkills(ids, 1);
+  skills->BeginDrag(0);
+  ClickCellOf("244/0");
+  EXPECT_EQ(soulBar->GetMgr()->GetEntryId(0), kSkill) << "cell 0 is free here";
+
+  m_vaskel->ShowWnd(kWarSoulBar, 0);
+  SShortCutSlot ex2[11] = {}, extra[11] = {};
+  CUserSetting::GetInstance()->LoadEx2(ex2, nullptr);
+  EXPECT_TRUE(ex2[0].type == 3 && ex2[0].id == kSkill) << "filed on hide";
+
+  m_vaskel->ShowWnd(kWarSoulBar, 5);
+  soulBar->GetMgr()->SetEntry(5, 1, 6001);
+  m_vaskel->DestroyWnd(kWarSoulBar);
+  CUserSetting::GetInstance()->LoadEx2(ex2, nullptr);
+  EXPECT_TRUE(ex2[5].type == 1 && ex2[5].id == 6001) << "changes since the last hide survive";
+  CUserSetting::GetInstance()->LoadExtraShortCut(extra, nullptr);
+  EXPECT_NE(extra[5].id, 6001) << "the extra bar's layout is not touched";
+}
+
+}  // namespace
