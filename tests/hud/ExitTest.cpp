@@ -18,18 +18,6 @@ std::vector<u8> Reply(i32 code, i32 value) {
   return bytes;
 }
 
-class CTestLaunchInfo final : public ILaunchInfo {
- public:
-  int IsAccountLaunch() override { return m_external; }
-  const char* GetAccount() override { return m_account.c_str(); }
-  const void* GetTicket(int, int* size) override {
-    if (size) *size = 0;
-    return nullptr;
-  }
-  int m_external = 1;
-  std::string m_account;
-};
-
 class ExitTest : public ModuleTest {
  protected:
   void SetUp() override {
@@ -49,6 +37,7 @@ class ExitTest : public ModuleTest {
   void Answer(i32 code, i32 value) { m_host->m_registry.DeliverAction(0x102A, Reply(code, value)); }
   std::vector<std::string> Sent() { return Records("sent"); }
   void UseLauncherAccount(const char* account) {
+    m_launch.m_accountLaunch = 1;
     m_launch.m_account = account;
     m_host->m_answers.launchInfo = &m_launch;
   }
@@ -58,7 +47,7 @@ class ExitTest : public ModuleTest {
   }
 
   CCustomMsgBox* m_box = nullptr;
-  CTestLaunchInfo m_launch;
+  CStandInLaunchInfo m_launch;
   int m_baseListeners = 0;
 };
 
@@ -152,6 +141,7 @@ TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
 }
 
 TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
+  m_launch.m_accountLaunch = 1;
   m_host->m_answers.launchInfo = &m_launch;
   struct Row {
     const char* account;
