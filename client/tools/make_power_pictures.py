@@ -28,13 +28,13 @@ def solid(colour):
     return lambda x, y: colour
 
 
-def anim(path, colour):
-    # Eight frames of a ring that grows from the centre.
+def anim(path, colour, count=8):
+    # Frames of a ring that grows from the centre.
     def ring(i):
-        return lambda x, y: 1 if abs(max(abs(x - 7.5), abs(y - 7.5)) - i) < 1 else None
+        return lambda x, y: 1 if abs(max(abs(x - 7.5), abs(y - 7.5)) - i % 8) < 1 else None
     r, g, b = colour
     rgb565 = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3
-    mfp(path, [(0, 0, rle8(16, 16, ring(i))) for i in range(8)], [0x0000, rgb565])
+    mfp(path, [(0, 0, rle8(16, 16, ring(i))) for i in range(count)], [0x0000, rgb565])
 
 
 def main():
@@ -47,7 +47,8 @@ def main():
         bmp(out("PowerInfo", "PowerName", "basepoint%d.bmp" % k), 24, 8, solid((250, 250, 250 - 4 * k)))
     bmp(out("PowerInfo", "PowerBG", "BG800X600.bmp"), 80, 60, solid((60, 50, 30)))
     for n in range(3):
-        anim(out("PowerInfo", "War", "war%d.mfp" % n), (255, 200 - 80 * n, 0))
+        # 8, 10 and 12 frames, so that the pack a city plays can be told apart.
+        anim(out("PowerInfo", "War", "war%d.mfp" % n), (255, 200 - 80 * n, 0), 8 + 2 * n)
     for level in range(1, 5):
         bmp(out("BigWorld", "citylevel%d.bmp" % level), 48, 32, solid((60 * level, 100, 60)))
     bmp(out("BigWorld", "BG.bmp"), 80, 60, solid((30, 50, 70)))
