@@ -8,6 +8,7 @@
 #include "controls/LayoutProps.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "maps/WorldMapWnd.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
@@ -18,7 +19,6 @@ const char* const g_BigWorldStateNames[kBigWorldStateCount + 1] = {
 
 namespace {
 
-enum : int { WE_WORLDMAP_16 = 16 };  // the world map's whole-world view
 constexpr int kStatesSize = int(sizeof(SBigWorldState)) * kBigWorldStateCount;
 
 bool IsValidState(i32 value) { return value >= 0 && value <= kBigWorldStateCount; }
@@ -205,5 +205,5 @@ void CBigWorldMapWnd::Close() {
 
 void CBigWorldMapWnd::OnBigMapClicked() {
   OpenWorldMap();
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_WORLDMAP, WE_WORLDMAP_16, 0, 0);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_WORLDMAP, CWorldMapWnd::WE_WORLDMAP_16, 0, 0);
 }

@@ -5,10 +5,10 @@
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
+#include "maps/PowerMapWnd.h"
 
 namespace {
 
-enum : int { kPowerMapRedraw = 18 };
 constexpr int kFamilyGuardMs = 3000;
 
 }  // namespace
@@ -37,7 +37,7 @@ void OpenWorldMap() { OpenMapWnd(WND_WORLDMAP, {WND_FAMILYMAP, WND_POWERMAP, WND
 
 void OpenPowerMap() {
   OpenMapWnd(WND_POWERMAP, {WND_FAMILYMAP, WND_WORLDMAP, WND_BIGWORLDMAP});
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, kPowerMapRedraw, 0, 0);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, CPowerMapWnd::WE_POWERMAP_18, 0, 0);
 }
 
 void CFamilyMapGuard::Click(ITimerCallback* owner, CHostRegistrations& registrations) {
