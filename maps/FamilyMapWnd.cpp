@@ -15,7 +15,7 @@
 
 namespace {
 
-enum : int { kFamilyAnswer = 63, kFamilyChannel = 12, kPluginAnswerEvent = 104, kPowerMapOpened = 18 };
+enum : int { kFamilyAnswer = 63, kFamilyChannel = 12, kPluginAnswerEvent = 104 };
 enum : u32 { KIND_OTHER_FAMILY = 14, KIND_OWN_FAMILY = 15, KIND_NO_HOLDER = 16 };
 
 // At most 63 bytes of the text, as the marker's field holds them.
@@ -56,11 +56,8 @@ int CFamilyMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   close->m_sigClick.connect(this, [] {
     if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_FAMILYMAP, SHOW_MODE_HIDE);
   });
-  world->m_sigClick.connect(this, [] { OpenMapWnd(WND_WORLDMAP, {WND_FAMILYMAP, WND_POWERMAP, WND_BIGWORLDMAP}); });
-  power->m_sigClick.connect(this, [] {
-    OpenMapWnd(WND_POWERMAP, {WND_FAMILYMAP, WND_WORLDMAP, WND_BIGWORLDMAP});
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, kPowerMapOpened, 0, 0);
-  });
+  world->m_sigClick.connect(this, [] { OpenWorldMap(); });
+  power->m_sigClick.connect(this, [] { OpenPowerMap(); });
   SetVisible(FALSE);
   EnableShowEvents();
   if (!IsSmallLayout()) MoveWindow(112, 84);

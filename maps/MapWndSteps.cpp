@@ -1,7 +1,17 @@
 #include "maps/MapWndSteps.h"
 
 #include "core/EventWnd.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "maps/FamilyMapRequest.h"
+#include "maps/PowerMapWnd.h"
+
+namespace {
+
+constexpr int kFamilyGuardMs = 3000;
+
+}  // namespace
 
 IBitmap* LoadSrcWorldImage(IResObject* res) {
   const char* path = res ? res->GetPropertyString("SrcWorldMap") : nullptr;
@@ -21,4 +31,33 @@ void OpenMapWnd(int wndId, std::initializer_list<int> toHide) {
   vaskel->CreateWnd(wndId);
   vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
   for (int id : toHide) vaskel->ShowWnd(id, SHOW_MODE_HIDE);
+}
+
+void OpenWorldMap() { OpenMapWnd(WND_WORLDMAP, {WND_FAMILYMAP, WND_POWERMAP, WND_BIGWORLDMAP}); }
+
+void OpenPowerMap() {
+  OpenMapWnd(WND_POWERMAP, {WND_FAMILYMAP, WND_WORLDMAP, WND_BIGWORLDMAP});
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, CPowerMapWnd::WE_POWERMAP_18, 0, 0);
+}
+
+void CFamilyMapGuard::Click(ITimerCallback* owner, CHostRegistrations& registrations) {
+  if (m_bBusy) {
+    char text[] = "正在读取地图数据，请稍候";
+    ShowSystemMsg(text, sizeof text);
+    return;
+  }
+  SendFamilyMapRequest(0);
+  if (IVaskel* vaskel = Manager()) {
+    vaskel->CreateWnd(WND_FAMILYMAP);
+    for (int id : {WND_WORLDMAP, WND_POWERMAP, WND_BIGWORLDMAP}) vaskel->ShowWnd(id, SHOW_MODE_HIDE);
+  }
+  m_bBusy = true;
+  registrations.SetTimer(owner, m_timerId, kFamilyGuardMs, "CWorldMapWnd::OnFamilyMapClicked-世界地图家族按钮");
+}
+
+bool CFamilyMapGuard::OnTimer(ITimerCallback* owner, CHostRegistrations& registrations, int timerId) {
+  if (timerId != m_timerId) return false;
+  m_bBusy = false;
+  registrations.KillTimer(owner, m_timerId);
+  return true;
 }

@@ -96,13 +96,19 @@ void OpenPage(const char* key) {
 typedef void (*AdShowFn)(const char* page, int x, int y);
 typedef void (*AdHideFn)();
 
+// Closes the advertisement window of a loaded library.
+void HideAdWindow(HMODULE dll) {
+  if (!dll) return;
+  if (auto hide = reinterpret_cast<AdHideFn>(GetProcAddress(dll, "ZOLVAdWindow_HideWindow"))) hide();
+}
+
 }  // namespace
 
 CMiniMapWnd::~CMiniMapWnd() {
   if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_MINIMAP);
   if (m_bListening && MsgRegistry()) MsgRegistry()->UnregisterActionListener(this, PZUV_METASOULFEED, 3, nullptr);
   if (m_hAdDll) {
-    if (auto hide = reinterpret_cast<AdHideFn>(GetProcAddress(m_hAdDll, "ZOLVAdWindow_HideWindow"))) hide();
+    HideAdWindow(m_hAdDll);
     FreeLibrary(m_hAdDll);
     m_hAdDll = nullptr;
   }
@@ -222,8 +228,7 @@ int CMiniMapWnd::OnEvent(int eventId, int p1, int) {
         ZoomOut();
       } else {
         m_children[CHILD_TEACHER_LIGHT]->SetVisible(FALSE);
-        if (m_hAdDll)
-          if (auto hide = reinterpret_cast<AdHideFn>(GetProcAddress(m_hAdDll, "ZOLVAdWindow_HideWindow"))) hide();
+        HideAdWindow(m_hAdDll);
       }
       break;
     case WE_ACTORCREATED:

@@ -7,14 +7,14 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "maps/PowerMapWnd.h"
 
 namespace {
 
-enum : int { kPowerMapRedraw = 18 };
 constexpr int kRecordSize = int(sizeof(SPowerRecord));
 
 void AskPowerMapToRedraw() {
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, kPowerMapRedraw, 0, 0);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, CPowerMapWnd::WE_POWERMAP_18, 0, 0);
 }
 
 // A page is taken only whole and within the 49 powers; the checks run in 64 bits so

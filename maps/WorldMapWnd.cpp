@@ -12,7 +12,6 @@
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/WindowIds.h"
-#include "maps/FamilyMapRequest.h"
 #include "maps/MapWndSteps.h"
 #include "maps/MapDef.h"
 #include "platform/orlith/XDesktop.h"
@@ -21,9 +20,6 @@
 namespace {
 
 enum : int { WE_ACTORCREATED = 1000, WE_ACTORRESELECT = 1001 };
-enum : int { kPowerMapOpened = 18 };
-constexpr int kFamilyTimer = 0;
-constexpr int kFamilyGuardMs = 3000;
 const char kDefaultPicture[] = "WorldMap\\RegionMap\\default.jpg";
 
 class CMapListHandler final : public IImageListClickHandler {
@@ -301,31 +297,13 @@ void CWorldMapWnd::OnCloseClicked() {
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_WORLDMAP, SHOW_MODE_HIDE);
 }
 
-void CWorldMapWnd::OnPowerMapClicked() {
-  OpenMapWnd(WND_POWERMAP, {WND_FAMILYMAP, WND_WORLDMAP, WND_BIGWORLDMAP});
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_POWERMAP, kPowerMapOpened, 0, 0);
-}
+void CWorldMapWnd::OnPowerMapClicked() { OpenPowerMap(); }
 
 void CWorldMapWnd::OnBigWorldClicked() { OpenMapWnd(WND_BIGWORLDMAP, {WND_FAMILYMAP, WND_POWERMAP, WND_WORLDMAP}); }
 
-void CWorldMapWnd::OnFamilyMapClicked() {
-  if (m_bFamilyBusy) {
-    char text[] = "正在读取地图数据，请稍候";
-    ShowSystemMsg(text, sizeof text);
-    return;
-  }
-  SendFamilyMapRequest(0);
-  if (IVaskel* vaskel = Manager()) vaskel->CreateWnd(WND_FAMILYMAP);
-  HideWnds({WND_WORLDMAP, WND_POWERMAP, WND_BIGWORLDMAP});
-  m_bFamilyBusy = 1;
-  m_registrations.SetTimer(this, kFamilyTimer, kFamilyGuardMs, "CWorldMapWnd::OnFamilyMapClicked-世界地图家族按钮");
-}
+void CWorldMapWnd::OnFamilyMapClicked() { m_familyGuard.Click(this, m_registrations); }
 
-void CWorldMapWnd::OnTimer(int timerId) {
-  if (timerId != kFamilyTimer) return;
-  m_bFamilyBusy = 0;
-  m_registrations.KillTimer(this, kFamilyTimer);
-}
+void CWorldMapWnd::OnTimer(int timerId) { m_familyGuard.OnTimer(this, m_registrations, timerId); }
 
 // Map coordinates of a point over the map picture in the local view. The picture lets
 // the mouse through to this window, so the point must lie on it and on no control.

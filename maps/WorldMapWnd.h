@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "maps/MapWndSteps.h"
 #include "maps/WorldMapLayers.h"
 #include "platform/orlith/TimeAxis.h"
 
@@ -83,7 +84,7 @@ class CWorldMapWnd : public CEventMainWnd, public IActionListener, public ITimer
   const void* m_pPosSource = nullptr;
   CWorldMapPosLayer m_positions;
   CWorldMapIconLayer m_icons;
-  int m_bFamilyBusy = 0;
+  CFamilyMapGuard m_familyGuard{0};  // timer 0
   XWindow* m_pPicture = nullptr;
   XWindow* m_pCaption = nullptr;
   XWindow* m_pCaption2 = nullptr;

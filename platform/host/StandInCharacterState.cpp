@@ -169,15 +169,18 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                       return true;
                     }));
   host->AddStateKey("territory", With([host](Args& a) {
-                      int id, level = 0, x = 0, y = 0;
+                      int id, level = 0, x = 0, y = 0, enter1 = 0, enter2 = 0;
                       if (a.Count() != 2 || !WordInt(a, 0, &id) || !OptInt(a, "level", &level) ||
-                          !OptInt(a, "x", &x) || !OptInt(a, "y", &y))
+                          !OptInt(a, "x", &x) || !OptInt(a, "y", &y) || !OptInt(a, "enter1", &enter1) ||
+                          !OptInt(a, "enter2", &enter2))
                         return false;
                       std::vector<u8> record(376);
                       if (!PutText(&record, 4, 32, a.words[1])) return false;
                       PutInt(&record, 36, level);
                       PutInt(&record, 296, x);
                       PutInt(&record, 300, y);
+                      PutInt(&record, 368, enter1);
+                      PutInt(&record, 372, enter2);
                       host->m_gameState.m_dataCenter.m_records.Set("GetTerritoryDef", {id}, std::move(record));
                       return true;
                     }));

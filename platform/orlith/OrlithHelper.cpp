@@ -57,6 +57,7 @@ const ControlRow kControls[] = {
     {"XButton", Make<XButton>, Read<XButton>},
     {"XEdit", Make<XEdit>, Read<XEdit>},
     {"XStaticBitmap", Make<XStaticBitmap>, ReadNothing},
+    {"staticbitmap", Make<XStaticBitmap>, ReadNothing},  // what layouts retype their groups to
     {"XCheckBox", Make<XCheckBox>, Read<XCheckBox>},
     {"XScrollBar", Make<XScrollBar>, Read<XScrollBar>},
     {"XLinkText", Make<XLinkText>, Read<XLinkText>},

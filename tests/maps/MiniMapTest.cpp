@@ -102,3 +102,23 @@ TEST_F(MiniMapTest, OnlyWebAddressesAreOpenedForCustomerService) {
   EXPECT_EQ(Records("open"), (std::vector<std::string>{"https://help.example.com/page/portalpage/wpa.php?uin=1"}));
   EXPECT_TRUE(HasRecord("log", "[Vaskel]: refused to open \"file:///etc/passwd\": not an http or https address"));
 }
+
+TEST_F(MiniMapTest, TheAdvertisementLibraryOfTheClientDirectoryShowsTheEventsPage) {
+  m_vaskel->ShowWnd(60, 0);
+  EXPECT_TRUE(Records("debug").empty()) << "no library call before it was ever loaded";
+  m_vaskel->ShowWnd(60, 5);
+  if (!At("60/14")->IsVisible()) Click("60/17");
+  Click("60/14");
+  m_vaskel->ShowWnd(60, 0);
+  EXPECT_EQ(Records("debug"), (std::vector<std::string>{
+                                  "ZOLVAdWindow_ShowWindow https://www.example.com/client/event.htm 80 60",
+                                  "ZOLVAdWindow_HideWindow"}));
+}
+
+TEST_F(MiniMapTest, WithoutTheAdvertisementLibraryTheButtonDoesNothing) {
+  RemoveWorkFile("libZOLVAdWindow.so");
+  if (!At("60/14")->IsVisible()) Click("60/17");
+  Click("60/14");
+  m_vaskel->ShowWnd(60, 0);
+  EXPECT_TRUE(Records("debug").empty());
+}
