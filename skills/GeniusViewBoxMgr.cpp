@@ -33,6 +33,13 @@ ISkillData* Skills() { return static_cast<ISkillData*>(GetDataObject(GameData(),
 ISkillTable* Table() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
 int Profession() { return GameData() ? GameData()->GetAttr(kAttrProfession) : 0; }
 
+// Only an active flag of 1 makes a skill active; a skill without a record is not held back.
+bool IsPassive(int skillId) {
+  ISkill* skill = Table() ? Table()->GetSkill(skillId) : nullptr;
+  const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
+  return record && record->active != 1;
+}
+
 // The length of text's longest prefix of whole GBK characters within limit bytes.
 size_t WholeCharsWithin(const std::string& text, size_t limit) {
   size_t i = 0;
@@ -110,7 +117,7 @@ int CGeniusViewBoxMgr::GetSkillLevel(int skillId) {
 IViewBoxItem* CGeniusViewBoxMgr::GetCellItem(int index) {
   if (!IsShownCell(index)) return nullptr;
   const SSkillEntry& e = m_entries[size_t(index)];
-  if (IsPassiveSkill(e.skillId)) return nullptr;
+  if (IsPassive(e.skillId)) return nullptr;
   m_ref.Set(GetSkillUseType(e.skillId), e.second, this, -1);
   return &m_ref;
 }
@@ -137,7 +144,7 @@ int CGeniusViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int i
     OnSkillRightClick(skillId);
     return 0;
   }
-  if (button == MOUSE_LEFT && IsPassiveSkill(skillId)) return 0;
+  if (button == MOUSE_LEFT && IsPassive(skillId)) return 0;
   return CViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
 }
 
