@@ -47,9 +47,9 @@ class CSKillViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
     int skillId = 0;
   };
   std::vector<SSkillEntry> m_entries;
+  CSkillRef m_ref;  // handed out for drags
 
  private:
   int m_nReserved = 0;
-  CSkillRef m_ref;
   IGameData* m_pSource = nullptr;
 };

@@ -7,6 +7,7 @@ extern const SSubsystemSteps g_hudSteps;
 extern const SSubsystemSteps g_itemdescSteps;
 extern const SSubsystemSteps g_activitiesSteps;
 extern const SSubsystemSteps g_helperSteps;
+extern const SSubsystemSteps g_skillsSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone.
@@ -15,6 +16,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_itemdescSteps,
     &g_activitiesSteps,
     &g_helperSteps,
+    &g_skillsSteps,
 };
 
 const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {

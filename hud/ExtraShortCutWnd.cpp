@@ -106,7 +106,10 @@ void CExtraShortCutWnd::StartObservers() {
     if (bag && registry->RegisterUpdateListener(this, kBagUpdate, kContainerKind, bag, "CMainWnd::RegPackageUpdate"))
       m_pBag = bag;
   }
-  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) m_pMgr->AttachCoolDown(i);
+  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
+    m_pMgr->AttachCoolDown(i);
+    m_pMgr->AttachSkillObserver(i);
+  }
   m_pMgr->StartSkillObserver();
 }
 
@@ -114,7 +117,10 @@ void CExtraShortCutWnd::StopObservers() {
   IMsgRegistry* registry = MsgRegistry();
   if (registry && m_pBag) registry->UnregisterUpdateListener(this, kBagUpdate, kContainerKind, m_pBag);
   m_pBag = nullptr;
-  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) m_pMgr->DetachCoolDown(i, 0);
+  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
+    m_pMgr->DetachCoolDown(i, 0);
+    m_pMgr->DetachSkillObserver(i);
+  }
   m_pMgr->StopSkillObserver();
 }
 

@@ -1,9 +1,10 @@
-// The one skill of the level item window, in its first cell.
+// The one skill of the level item window, in its first cell; its tooltip is the genius
+// description of that skill.
 #pragma once
 
-#include "controls/SKillViewBoxMgr.h"
+#include "skills/GeniusViewBoxMgr.h"
 
-class CLevelSkillViewBoxMgr final : public CSKillViewBoxMgr {
+class CLevelSkillViewBoxMgr final : public CGeniusViewBoxMgr {
  public:
   ~CLevelSkillViewBoxMgr() override = default;
   // The list holds this skill alone.

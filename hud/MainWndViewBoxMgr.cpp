@@ -69,6 +69,8 @@ void CMainWndViewBoxMgr::AddCell(CViewBoxButtonBase* cell) {
   CViewBoxMgr::AddCell(cell);
   m_coolDowns.push_back(std::make_unique<CCellCoolDown>());
   m_coolDowns.back()->SetCell(cell);
+  m_skillObservers.push_back(std::make_unique<CCellSkillObserver>());
+  m_skillObservers.back()->SetCell(cell);
 }
 
 int CMainWndViewBoxMgr::GetEntryType(int index) const {
@@ -225,6 +227,7 @@ int CMainWndViewBoxMgr::CanDrag(IViewBoxItem*, int index) {
 int CMainWndViewBoxMgr::MoveItem(IViewBoxItem* item, int index, int) {
   if (!ValidCell(index) || !item) return 0;
   DetachCoolDown(index);
+  DetachSkillObserver(index);
   SShortcutEntry& e = m_entries[size_t(index)];
   switch (item->GetKind()) {
     case VIEWBOX_KIND_ITEM:
@@ -249,6 +252,7 @@ int CMainWndViewBoxMgr::MoveItem(IViewBoxItem* item, int index, int) {
   RestoreCoolDownMask(index);
   RefreshCells(index);
   AttachCoolDown(index);
+  AttachSkillObserver(index);
   return 1;
 }
 
@@ -256,6 +260,7 @@ void CMainWndViewBoxMgr::RemoveItem(IViewBoxItem* item) {
   int index = item ? item->GetCellIndex() : -1;
   if (!ValidCell(index)) return;
   DetachCoolDown(index);
+  DetachSkillObserver(index);
   m_entries[size_t(index)] = {};
   RefreshCells(index);
   RestoreCoolDownMask(index);
@@ -359,6 +364,12 @@ int CMainWndViewBoxMgr::GetSkillCoolDownGroup(int skillId, int level) {
     int substitute = skills->GetSubstituteSkill(skillId);
     if (substitute > 0) group = table->GetSkillValue(u32(substitute & 0xFFFF) | u32(level) << 16, kCoolDownField);
   }
+  // The skill service's own group wins over the table's.
+  if (skills) {
+    int found = 0, own = 0;
+    skills->GetSkillValueOverride(u16(skillId), &found, &own);
+    if (found) return own;
+  }
   return group;
 }
 
@@ -385,6 +396,19 @@ void CMainWndViewBoxMgr::DetachCoolDown(int index, int) {
 
 int CMainWndViewBoxMgr::GetCoolDownRegistrations(int index) const {
   return index >= 0 && index < int(m_coolDowns.size()) ? m_coolDowns[size_t(index)]->GetRegistrationCount() : 0;
+}
+
+void CMainWndViewBoxMgr::AttachSkillObserver(int index) {
+  if (!ValidCell(index) || m_entries[size_t(index)].type != 3) return;
+  m_skillObservers[size_t(index)]->Attach(m_entries[size_t(index)].id);
+}
+
+void CMainWndViewBoxMgr::DetachSkillObserver(int index) {
+  if (ValidCell(index)) m_skillObservers[size_t(index)]->Detach();
+}
+
+bool CMainWndViewBoxMgr::HasSkillObserver(int index) const {
+  return index >= 0 && index < int(m_skillObservers.size()) && m_skillObservers[size_t(index)]->IsAttached();
 }
 
 void CMainWndViewBoxMgr::RestoreCoolDownMask(int index) {

@@ -9,6 +9,7 @@
 #include "controls/ViewBoxMgr.h"
 #include "controls/ViewBoxRefs.h"
 #include "hud/CellCoolDown.h"
+#include "hud/CellSkillObserver.h"
 
 struct SShortcutEntry {
   int type = -1;  // -1 empty, 1 or 2 an item type, 3 a skill
@@ -46,6 +47,9 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   void SwitchCoolDownGroup(int skillId, int group, int mode);
   void RemoveFlaggedSkills();
   int GetCoolDownRegistrations(int index) const;
+  void AttachSkillObserver(int index);
+  void DetachSkillObserver(int index);
+  bool HasSkillObserver(int index) const;
 
   // The animation over the cell of the active toggle skill; the owner window's.
   void SetMarkWindow(WndCAnimateX* mark) { m_pMark = mark; }
@@ -104,6 +108,7 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   int m_nPressed = -1;
   int m_groups[kMaxCells] = {};  // the cool-down group each skill cell watches
   std::vector<std::unique_ptr<CCellCoolDown>> m_coolDowns;  // one a cell
+  std::vector<std::unique_ptr<CCellSkillObserver>> m_skillObservers;  // one a cell
   CShortcutRef m_ref;
   IGameData* m_pSource = nullptr;
   u32 m_lastMountHint = 0;

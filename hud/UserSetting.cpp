@@ -9,6 +9,7 @@
 #include "core/GameHost.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "helper/AutoRecoverMgr.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -301,7 +302,6 @@ int CUserSetting::UpdateVipZhanxunStatus(const void* data, int len) {
 
 // data: bytes 0 to 2 unread, u8 at 3, u8 level at 4 (255: no data), u8 count at 5,
 // then an unaligned i32 value at 6.
-// FIXME: hand level, value and count to the auto-recover manager once it exists.
 int CUserSetting::UpdateSanhuangRight(const void* data, int len) {
   if (!data || len < 10) {
     LogPrintf(HostLogger(), "CActorPartVip::OnAction 收到不完整消息,长度(%d)", len);
@@ -315,5 +315,6 @@ int CUserSetting::UpdateSanhuangRight(const void* data, int len) {
   m_sanhuangRight[1] = value;
   m_sanhuangRight[2] = bytes[5];
   m_sanhuangRight[3] = bytes[3];
+  ApplySanHuangRight(m_sanhuangRight);
   return 1;
 }

@@ -32,6 +32,26 @@ static_assert(sizeof(SkillBaseRecord) == 304, "skill group record layout");
 // (level << 16) | skill id.
 typedef u32 SkillKey;
 
+// One level of a skill, as ISkill::GetLevelRecord gives it.
+struct SkillLevelRecord {
+  char text[256];  // the level's description
+  i32 cultivationCost;
+  i32 skillCount;  // prerequisite skills used of skills[]
+  struct {
+    i32 skillId;
+    i32 level;
+  } skills[4];
+  i32 geniusCount;  // prerequisite genius skills used of genius[]
+  struct {
+    i32 skillId;
+    i32 level;
+  } genius[4];
+  i32 spentGenius;  // cultivation points already spent on genius skills
+  i32 fixedCoolDown;  // 1: coolDownMs holds the cool-down
+  i32 coolDownMs;
+};
+static_assert(sizeof(SkillLevelRecord) == 344, "skill level record layout");
+
 HOST_INTERFACE ISkill {
   virtual const SkillRecord* GetRecord() = 0;
   virtual const void* GetLevelRecord(int level) = 0;
@@ -74,6 +94,14 @@ HOST_INTERFACE ISkillTable {
   ~ISkillTable() = default;
 };
 
+// Told the icon ids a skill shows from now on: normal (up, down, disabled) and hover.
+HOST_INTERFACE ISkillIconObserver {
+  virtual void ChangeIcon(int unused, u32 normalIconId, u32 hoverIconId) = 0;
+
+ protected:
+  ~ISkillIconObserver() = default;
+};
+
 HOST_INTERFACE ISkillData : IDataObject {  // 4
   virtual int GetSkillLevel(u16 skillId) = 0;
   virtual int GetSkillState(int skillId) = 0;
@@ -100,6 +128,9 @@ HOST_INTERFACE ISkillData : IDataObject {  // 4
   virtual const u16* GetHigherSkillV2List(int skillId, int* count) = 0;
   virtual int HasStateId(int stateId) = 0;
   virtual void Op44(int value) = 0;
+  // Observers of a skill's icons; added twice, an observer is told twice.
+  virtual void AddIconObserver(int skillId, ISkillIconObserver* observer) = 0;
+  virtual void RemoveIconObserver(int skillId, ISkillIconObserver* observer) = 0;
 
  protected:
   ~ISkillData() = default;

@@ -233,6 +233,13 @@ void CStandInCharacterState::RegisterSkillKeys() {
                              OptEntry(a, "itemcheck", &data.itemChecks, id) &&
                              OptEntry(a, "learncheck", &data.learnChecks, id);
                     }));
+  host->AddStateKey("skill.icons", With([&data](Args& a) {
+                      int id, normal, hover;
+                      if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &normal) || !WordInt(a, 2, &hover))
+                        return false;
+                      data.ChangeIcons(id, u32(normal), u32(hover));
+                      return true;
+                    }));
   host->AddStateKey("skill.stateid", With([&data](Args& a) {
                       int id;
                       if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;

@@ -498,6 +498,8 @@ class CStandInSkillData final : public ISkillData {
   const u16* GetHigherSkillV2List(int skillId, int* count) override;
   int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
   void Op44(int) override {}
+  void AddIconObserver(int skillId, ISkillIconObserver* o) override { m_more.iconObservers.Add({skillId, o}); }
+  void RemoveIconObserver(int skillId, ISkillIconObserver* o) override { m_more.RemoveIconObserver(skillId, o); }
   CStandInSkillDataState m_more;
 
   std::map<u16, int> m_levels;

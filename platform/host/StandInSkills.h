@@ -96,4 +96,14 @@ struct CStandInSkillDataState : CRecordingService {
 
   int Learn(int skillId);
   using CRecordingService::Record;
+
+  struct IconObserver {
+    int skillId;
+    ISkillIconObserver* observer;
+  };
+  CListenerList<IconObserver> iconObservers;
+  // Every registration of the observer for the skill goes.
+  void RemoveIconObserver(int skillId, ISkillIconObserver* observer);
+  // Tells the skill's observers its icons; the answer is how many were told.
+  int ChangeIcons(int skillId, u32 normalIconId, u32 hoverIconId);
 };

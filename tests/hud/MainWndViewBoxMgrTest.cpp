@@ -9,6 +9,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
+#include "core/HostHelpers.h"
 #include "hud/MainWndViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -193,6 +194,53 @@ TEST_F(MainWndViewBoxMgrTest, CellsForgetEveryCoolDownObserverTheyRegistered) {
   Set("cooldown", "1 40 1500");
   EXPECT_NE(cells[1]->GetMask().GetTotalTime(), 1500);
   EXPECT_NE(cells[0]->GetMask().GetTotalTime(), 1500);
+}
+
+TEST_F(MainWndViewBoxMgrTest, TheSkillServicesOwnCoolDownGroupWinsOverTheTables) {
+  Set("skillvalue", "3001 0 6 12");
+  Set("skill.override", "3001 55");
+  CSkillRef skill;
+  skill.Set(kSkill, 0, nullptr, 0);
+  mgr.MoveItem(&skill, 0, 1);
+  Set("cooldown", "1 12 1500");
+  EXPECT_NE(cells[0]->GetMask().GetTotalTime(), 1500) << "not the table's group";
+  Set("cooldown", "1 55 2500");
+  EXPECT_EQ(cells[0]->GetMask().GetTotalTime(), 2500);
+}
+
+// The skill service tells a skill cell new icons until the cell lets the skill go; a
+// manager that goes leaves no observer with the service.
+TEST_F(MainWndViewBoxMgrTest, SkillCellsShowTheIconsTheSkillServiceTellsWhileTheyHoldTheSkill) {
+  for (const char* icon : {"91", "92", "93"}) Set("icon", icon);
+  auto& observers = m_host->m_gameState.m_skills.m_more;
+  CSkillRef skill;
+  skill.Set(kSkill, 0, nullptr, 0);
+  mgr.MoveItem(&skill, 0, 1);
+  mgr.MoveItem(BagItem(0), 1, 1);
+  EXPECT_TRUE(mgr.HasSkillObserver(0));
+  EXPECT_FALSE(mgr.HasSkillObserver(1)) << "an item cell watches no skill";
+
+  Set("skill.icons", "3001 91 92");
+  EXPECT_EQ(cells[0]->GetBitmapUp(), GetIconImage(91));
+  EXPECT_EQ(cells[0]->GetBitmapDown(), GetIconImage(91));
+  EXPECT_EQ(cells[0]->GetBitmapDisable(), GetIconImage(91));
+  EXPECT_EQ(cells[0]->GetBitmapHover(), GetIconImage(92));
+
+  CShortcutRef moved;
+  moved.Set(3, kSkill, &mgr, 0);
+  mgr.MoveItem(&moved, 2, 1);
+  EXPECT_FALSE(mgr.HasSkillObserver(0)) << "the source cell emptied";
+  EXPECT_TRUE(mgr.HasSkillObserver(2));
+  Set("skill.icons", "3001 93 93");
+  EXPECT_EQ(cells[0]->GetBitmapUp(), nullptr);
+  EXPECT_EQ(cells[2]->GetBitmapHover(), GetIconImage(93));
+  EXPECT_EQ(observers.ChangeIcons(kSkill, 91, 92), 1) << "one registration for one cell";
+
+  mgr.DetachSkillObserver(2);
+  EXPECT_EQ(observers.ChangeIcons(kSkill, 91, 92), 0);
+  mgr.AttachSkillObserver(2);
+  owned.reset();
+  EXPECT_EQ(observers.ChangeIcons(kSkill, 91, 92), 0) << "nothing outlives the bar";
 }
 
 TEST_F(MainWndViewBoxMgrTest, ASkillCellDescribesTheSkillAtThePlayersLevel) {

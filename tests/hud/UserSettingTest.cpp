@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/HostPtr.h"
+#include "helper/AutoRecoverMgr.h"
 #include "tests/support/HostPartFixture.h"
 #include "tests/support/ProfileText.h"
 
@@ -355,6 +356,21 @@ TEST_F(UserSettingTest, PrivilegeDataFillsSanhuangRight) {
   EXPECT_EQ(store.UpdateSanhuangRight(data, 10), 0);
   store.GetArray("SanhuangRight", out, 4);
   EXPECT_EQ(out[3], 4) << "unchanged";
+}
+
+TEST_F(UserSettingTest, PrivilegeDataReachesTheAutoRecoverManagerWithItsCountClamped) {
+  CAutoRecoverMgr& recover = CAutoRecoverMgr::GetInstance();
+  struct Case {
+    uint8_t count;
+    int percent;
+  } cases[] = {{20, 20}, {0, 1}, {150, 99}};
+  for (const Case& c : cases) {
+    uint8_t data[10] = {0, 0, 0, 4, 3, c.count, 0x40, 0x42, 0x0F, 0x00};
+    ASSERT_EQ(store.UpdateSanhuangRight(data, 10), 1);
+    EXPECT_EQ(recover.GetRightOn(), 3);
+    EXPECT_EQ(recover.GetRightItem(), 1000000u);
+    EXPECT_EQ(recover.GetRightPercent(), c.percent) << "count " << int(c.count);
+  }
 }
 
 TEST(UserSettingInstance, OneStoreForTheModule) {

@@ -1,0 +1,261 @@
+#include "skills/GeniusViewBoxMgr.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "controls/ViewBoxButtonBase.h"
+#include "core/EventWnd.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+
+namespace {
+
+constexpr char kRed[] = "[:255,000,000,c]";
+constexpr char kGreen[] = "[:000,248,000,c]";
+constexpr char kYellow[] = "[:252,248,144,c]";
+constexpr int kAttrProfession = 6;
+constexpr int kEventSetSkill = 1;  // window 242: p1 the skill id
+constexpr int kCheckMessageSize = 512;
+constexpr int kFieldRange = 0;
+constexpr int kFieldMagicCost = 2;
+constexpr int kFieldCoolDown = 6;
+constexpr int kFieldCharge = 7;
+constexpr int kTimingCoolDown = 1;
+
+// By 2 x profession - 2 for form 1, 2 x profession - 1 for form 2.
+constexpr const char* kFormNames[10] = {"蓄势", "磐石", "独行", "群攻", "治疗", "幻化", "召唤", "诅咒", "猎杀", "天羽"};
+
+ISkillData* Skills() { return static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS)); }
+ISkillTable* Table() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
+int Profession() { return GameData() ? GameData()->GetAttr(kAttrProfession) : 0; }
+
+// Only an active flag of 1 makes a skill active; a skill without a record is not held back.
+bool IsPassive(int skillId) {
+  ISkill* skill = Table() ? Table()->GetSkill(skillId) : nullptr;
+  const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
+  return record && record->active != 1;
+}
+
+// The length of text's longest prefix of whole GBK characters within limit bytes.
+size_t WholeCharsWithin(const std::string& text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t width = (u8(text[i]) >= 0x81 && i + 1 < text.size()) ? 2 : 1;
+    if (i + width > limit) break;
+    i += width;
+  }
+  return i;
+}
+
+// Appends the formatted line as far as the description has room; what does not fit is
+// dropped, never half a character.
+void Append(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Append(std::string& text, const char* format, ...) {
+  size_t room = size_t(CGeniusViewBoxMgr::kDescLimit) > text.size() ? CGeniusViewBoxMgr::kDescLimit - text.size() : 0;
+  if (!room) return;
+  char line[CGeniusViewBoxMgr::kDescLimit + 1];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  std::string piece = line;
+  text.append(piece, 0, WholeCharsWithin(piece, room));
+}
+
+const char* FormName(int form) {
+  int profession = Profession();
+  if (profession < 1 || profession > 5 || (form != 1 && form != 2)) return "";
+  return kFormNames[2 * profession - 3 + form];
+}
+
+const char* WeaponWord(int kind) {
+  switch (kind) {
+    case 12: return "单手武器";
+    case 15: return "双手武器";
+    case 18: return "盾牌";
+    default: return "";
+  }
+}
+
+bool IsWeaponEquipped(int cell, int kind) {
+  IDataService* equipment = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EQUIPMENT));
+  IItemContainer* container = equipment ? equipment->GetPackage() : nullptr;
+  IViewBoxItem* item = container ? container->GetItem(cell) : nullptr;
+  const SItemDef* def = item && DataCenter() ? DataCenter()->GetItemDef(item->GetTypeId()) : nullptr;
+  if (!def) return false;
+  int subtype = def->subType;
+  return (kind == 12 && subtype == 8) || (kind == 15 && subtype == 14) || (kind == 18 && subtype == 7);
+}
+
+}  // namespace
+
+int CGeniusViewBoxMgr::GetFormPage(int form) {
+  int profession = Profession();
+  if (profession < 1 || profession > 5 || form < 0 || form > 1) return 1;
+  return 2 * profession - 1 + form;
+}
+
+int CGeniusViewBoxMgr::FillSkills(ISkillTable* table, int page) {
+  m_entries.clear();
+  if (!table || page < 1 || page > kPageCount) return 0;
+  int count = 0;
+  const int* ids = table->GetGeniusSkills(page, &count);
+  if (!ids) return 0;
+  for (int i = 0; i < count; ++i) m_entries.push_back({0, ids[i]});
+  return 1;
+}
+
+int CGeniusViewBoxMgr::GetSkillLevel(int skillId) {
+  ISkillData* skills = Skills();
+  return skills ? skills->GetSkillV2Level(skillId) + (skills->GetSkillV2ExtraLevel(skillId) & 0xFFFF) : 0;
+}
+
+IViewBoxItem* CGeniusViewBoxMgr::GetCellItem(int index) {
+  if (!IsShownCell(index)) return nullptr;
+  const SSkillEntry& e = m_entries[size_t(index)];
+  if (IsPassive(e.skillId)) return nullptr;
+  m_ref.Set(GetSkillUseType(e.skillId), e.second, this, -1);
+  return &m_ref;
+}
+
+void CGeniusViewBoxMgr::RefreshCells(int index) {
+  for (CViewBoxButtonBase* cell : m_cells) cell->ShowItem(nullptr);
+  int first = index == -1 ? 0 : index;
+  int end = index == -1 ? GetCellCount() : std::min(index + 1, GetCellCount());
+  if (!GameData() || !Skills()) return;
+  for (int i = std::max(first, 0); i < end; ++i) {
+    int skillId = m_entries[size_t(i)].skillId;
+    CViewBoxButtonBase* cell = GetCell(i);
+    if (!cell) continue;
+    if (int level = GetSkillLevel(skillId)) cell->SetCountText(StrFormat("%d", level).c_str());
+    cell->SetAllBitmaps(GetSkillIcon(skillId, 0));
+    cell->SetDarkMask(CheckSkillState(skillId) ? 0 : 1);
+  }
+}
+
+int CGeniusViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) {
+  if (index < 0 || index >= int(m_entries.size())) return 0;
+  int skillId = m_entries[size_t(index)].skillId;
+  if (button == MOUSE_RIGHT) {
+    OnSkillRightClick(skillId);
+    return 0;
+  }
+  if (button == MOUSE_LEFT && IsPassive(skillId)) return 0;
+  return CViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
+}
+
+void CGeniusViewBoxMgr::OnSkillRightClick(int skillId) {
+  ISkillData* skills = Skills();
+  if (!skills) return;
+  if (!skills->CheckSkillV2Item(skillId)) {
+    char text[kCheckMessageSize] = {};
+    if (const char* message = skills->GetCheckMessage()) snprintf(text, sizeof text, "%s", message);
+    ShowSystemMsg(text, kCheckMessageSize);
+    return;
+  }
+  IVaskel* manager = Manager();
+  if (!manager) return;
+  manager->CreateWnd(WND_LEVEL_ITEM);
+  manager->SendEvent(WND_LEVEL_ITEM, kEventSetSkill, skillId, 0);
+  manager->ShowWnd(WND_LEVEL_ITEM, SHOW_MODE_SHOW);
+}
+
+const char* CGeniusViewBoxMgr::GetCellTipText(int index) {
+  m_descText.clear();
+  if (!IsShownCell(index) || !Skills()) return m_descText.c_str();
+  int skillId = m_entries[size_t(index)].skillId;
+  BuildSkillDesc(skillId, false, m_descText);
+  BuildSkillDesc(skillId, true, m_descText);
+  return m_descText.c_str();
+}
+
+void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text) {
+  ISkillTable* table = Table();
+  int level = GetSkillLevel(skillId) + (next ? 1 : 0);
+  ISkill* skill = table ? table->GetSkill(skillId) : nullptr;
+  const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
+  auto* levelRecord = skill ? static_cast<const SkillLevelRecord*>(skill->GetLevelRecord(level)) : nullptr;
+  if (!record || !levelRecord) return;
+  const char* name = skill->GetName() ? skill->GetName() : "";
+  ISkillData* skills = Skills();
+
+  if (next) {
+    Append(text, "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]%s %d级\r\n", name, level);
+  } else {
+    text.clear();
+    if (level == 0)
+      Append(text, "[:088,208,243,c]%s 未学会 \r\n", name);
+    else
+      Append(text, "[:088,208,243,c]%s %d级\r\n", name, level);
+  }
+  if (levelRecord->text[0]) {
+    char own[sizeof levelRecord->text + 1] = {};
+    memcpy(own, levelRecord->text, sizeof levelRecord->text);
+    Append(text, "\r\n[:255,255,255,c]%s\r\n ", own);
+  }
+  if (record->form > 0) {
+    int expected = record->form == 2 ? 1 : 0;
+    Append(text, "\r\n%s %s形态下使用", GetCurrentForm() == expected ? kYellow : kRed, FormName(record->form));
+  }
+  if (next && !IsCampSkillView() && levelRecord->cultivationCost > 0)
+    Append(text, "\r\n%s学习该技能需要消耗%d点修验点数",
+           GetFreeCultivationLevels() >= levelRecord->cultivationCost ? kYellow : kRed, levelRecord->cultivationCost);
+  if (next && IsCampSkillView()) {
+    int required = std::min((level - 1) * 10, 100);
+    Append(text, "\r\n%s需要修验等级达到%d级", GetCultivationLevel() >= required ? kGreen : kRed, required);
+  }
+  // The counts come from the host's record: no more than the record holds.
+  int skillCount = std::clamp(levelRecord->skillCount, 0, int(std::size(levelRecord->skills)));
+  for (int i = 0; i < skillCount && skills; ++i) {
+    const auto& need = levelRecord->skills[i];
+    char needName[200] = {};
+    table->GetSkillName(u32(u16(need.skillId)) | u32(need.level) << 16, needName, int(sizeof needName));
+    needName[sizeof needName - 1] = 0;
+    int have = skills->GetSkillLevel(u16(need.skillId)) & 0xFFFF;
+    if (have > need.level) continue;
+    if (next)
+      Append(text, "\r\n%s您必须学会 %s", have == need.level ? kGreen : kRed, needName);
+    else if (have < need.level)
+      Append(text, "\r\n%s您必须学会 %s", kRed, needName);
+  }
+  int geniusCount = std::clamp(levelRecord->geniusCount, 0, int(std::size(levelRecord->genius)));
+  for (int i = 0; i < geniusCount; ++i) {
+    const auto& need = levelRecord->genius[i];
+    ISkill* other = table->GetSkill(need.skillId);
+    if (!other || !other->GetRecord()) continue;
+    bool met = GetSkillLevel(need.skillId) >= need.level;
+    const char* otherName = other->GetName() ? other->GetName() : "";
+    if (next || !met) Append(text, "\r\n%s您必须学会 %s %d级", met ? kGreen : kRed, otherName, need.level);
+  }
+  if (next && levelRecord->spentGenius > 0) {
+    if (!skills) return;
+    Append(text, "\r\n%s学习该技能需要在修验技能中投过%d点",
+           skills->GetSpentGeniusPoints() >= levelRecord->spentGenius ? kYellow : kRed, levelRecord->spentGenius);
+  }
+  bool active = record->active == 1;
+  Append(text, "\r\n%s %s", kYellow, active ? "主动技能" : "被动技能");
+  u32 key = u32(record->castSkillId) | u32(level) << 16;
+  if (!next && active) {
+    int cost = table->GetSkillValue(key, kFieldMagicCost);
+    int range = table->GetSkillValue(key, kFieldRange);
+    if (cost > 0) Append(text, " \r\n%s消耗法术值:%d", kYellow, cost);
+    if (range > 0) Append(text, "\r\n%s距离:%d ", kYellow, range);
+    float charge = float(table->GetSkillValue(key, kFieldCharge));
+    if (charge > 0) Append(text, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
+  }
+  ISkillModifier* modifier = g_pGameHost ? g_pGameHost->GetSkillModifier() : nullptr;
+  if (!modifier) return;
+  if (!next && active) {
+    int base = levelRecord->fixedCoolDown == 1 ? levelRecord->coolDownMs : table->GetSkillValue(key, kFieldCoolDown);
+    int shown = modifier->Modify(kTimingCoolDown, base);
+    if (shown > 0) Append(text, "\r\n%s冷却时间: %d秒", kYellow, shown / 1000);
+  }
+  if (record->equipCell >= 2 && record->equipCell <= 15)
+    Append(text, "\r\n%s需要装备%s", IsWeaponEquipped(record->equipCell, record->weaponKind) ? kYellow : kRed,
+           WeaponWord(record->weaponKind));
+  if (!next && level == record->topLevel) Append(text, "\r\n%s%s", kYellow, "已达到最高等级");
+}

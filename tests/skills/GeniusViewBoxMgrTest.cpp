@@ -1,0 +1,153 @@
+// The genius skill manager as window 242's cell uses it: the description of the current
+// and the next level, drags of active skills only, and the right click that offers the
+// skill in window 242 or says why not.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "controls/ViewBoxButton.h"
+#include "hud/LevelSkillViewBoxMgr.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+constexpr int kFire = 3001;   // active genius skill
+constexpr int kGuard = 3002;  // passive genius skill
+constexpr int kWind = 3005;   // an ordinary skill
+
+class GeniusViewBoxMgrTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    Set("skilldef", "3001 icons=81,82,83,84 name=烈火");
+    Set("skilldef", "3002 active=0 icons=85,86,87,88 name=坚韧");
+    Set("skilldef", "3005 name=疾风");
+    Set("skillname", "3005 2 疾风");
+    SkillRecord& fire = Skill(kFire).m_record;
+    fire.castSkillId = kFire;
+    fire.topLevel = 2;
+    cell = Make<CViewBoxButton>("ItemViewBox 1 \"cell\" {\n  rect = 10, 10, 36, 36\n}\n");
+    mgr->AddCell(cell);
+  }
+  void TearDown() override {
+    mgr.reset();
+    cell->Release();
+    ControlsTest::TearDown();
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << key << " " << value << ": " << error;
+  }
+  CStandInSkill& Skill(int id) { return m_host->m_gameState.m_skillTable.m_skills[id]; }
+  void SetLevel(int id, int level, const SkillLevelRecord& record) {
+    const u8* bytes = reinterpret_cast<const u8*>(&record);
+    Skill(id).m_levelRecords[level].assign(bytes, bytes + sizeof record);
+  }
+  static SkillLevelRecord Level(const char* text) {
+    SkillLevelRecord r{};
+    strncpy(r.text, text, sizeof r.text - 1);
+    return r;
+  }
+  void PressCell(bool right) {
+    RECT r;
+    cell->GetWindowRect(&r);
+    ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, right);
+  }
+
+  std::unique_ptr<CLevelSkillViewBoxMgr> mgr = std::make_unique<CLevelSkillViewBoxMgr>();
+  CViewBoxButtonBase* cell = nullptr;
+};
+
+TEST_F(GeniusViewBoxMgrTest, DescribesTheCurrentAndTheNextLevelWithEveryRequirementColoured) {
+  Set("skill.more", "3001 v2=1");
+  Set("skill", "3005 2");
+  Set("skills", "genius=5");
+  Set("skillvalue", "3001 1 2 30");   // magic cost
+  Set("skillvalue", "3001 1 6 4000");  // cool-down
+  SetLevel(kFire, 1, Level("烈火之力"));
+  SkillLevelRecord second = Level("更强");
+  second.cultivationCost = 3;
+  second.skillCount = 1;
+  second.skills[0] = {kWind, 2};
+  second.geniusCount = 1;
+  second.genius[0] = {kGuard, 1};
+  second.spentGenius = 5;
+  SetLevel(kFire, 2, second);
+  mgr->SetSkill(kFire);
+
+  EXPECT_EQ(std::string(mgr->GetCellTipText(0)),
+            "[:088,208,243,c]烈火 1级\r\n"
+            "\r\n[:255,255,255,c]烈火之力\r\n "
+            "\r\n[:252,248,144,c] 主动技能"
+            " \r\n[:252,248,144,c]消耗法术值:30"
+            "\r\n[:252,248,144,c]冷却时间: 4秒"
+            "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]烈火 2级\r\n"
+            "\r\n[:255,255,255,c]更强\r\n "
+            "\r\n[:255,000,000,c]学习该技能需要消耗3点修验点数"
+            "\r\n[:000,248,000,c]您必须学会 疾风"
+            "\r\n[:255,000,000,c]您必须学会 坚韧 1级"
+            "\r\n[:252,248,144,c]学习该技能需要在修验技能中投过5点"
+            "\r\n[:252,248,144,c] 主动技能");
+  EXPECT_EQ(std::string(mgr->GetCellTipText(1)), "") << "no such cell";
+}
+
+TEST_F(GeniusViewBoxMgrTest, AnUnlearnedPassiveSkillAtItsTopLevelCannotBeDragged) {
+  SkillRecord& guard = Skill(kGuard).m_record;
+  guard.topLevel = 0;
+  guard.equipCell = 3;
+  guard.weaponKind = 18;
+  SkillLevelRecord none = Level("");
+  none.skillCount = 99;  // more than the record holds: read no further than it does
+  SetLevel(kGuard, 0, none);
+  mgr->SetSkill(kGuard);
+  EXPECT_EQ(std::string(mgr->GetCellTipText(0)),
+            "[:088,208,243,c]坚韧 未学会 \r\n"
+            "\r\n[:252,248,144,c] 被动技能"
+            "\r\n[:255,000,000,c]需要装备盾牌"
+            "\r\n[:252,248,144,c]已达到最高等级")
+      << "no next level record: the current part alone";
+  EXPECT_EQ(mgr->GetCellItem(0), nullptr);
+  PressCell(false);
+  EXPECT_EQ(m_vaskel->GetCursorState(), nullptr) << "no drag of a passive skill";
+}
+
+TEST_F(GeniusViewBoxMgrTest, ARightClickOffersTheSkillInWindow242OrShowsWhyNot) {
+  Set("skills", "message=修验点数不足");
+  Set("skill.more", "3001 itemcheck=1");
+  mgr->SetSkill(kGuard);
+  PressCell(true);
+  EXPECT_TRUE(HasRecord("sysmsg", "修验点数不足"));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(242));
+
+  mgr->SetSkill(kFire);
+  PressCell(true);
+  EXPECT_TRUE(HasRecord("event", "242:1 3001 0"));
+  EXPECT_TRUE(m_vaskel->IsWndVisible(242));
+}
+
+TEST_F(GeniusViewBoxMgrTest, ActiveSkillsAreDraggedAsTheirCastSkill) {
+  Skill(kFire).m_record.useType = 3100;
+  mgr->SetSkill(kFire);
+  IViewBoxItem* item = mgr->GetCellItem(0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetKind(), VIEWBOX_KIND_SKILL);
+  EXPECT_EQ(item->GetParam(0), 3100);
+}
+
+TEST_F(GeniusViewBoxMgrTest, FillsAGeniusPageAndPagesFollowProfessionAndForm) {
+  Set("geniuspage", "3 3001 3002");
+  EXPECT_EQ(mgr->FillSkills(&m_host->m_gameState.m_skillTable, 3), 1);
+  EXPECT_EQ(mgr->GetSkillCount(), 2);
+  EXPECT_EQ(mgr->FillSkills(&m_host->m_gameState.m_skillTable, 11), 0) << "pages are 1 to 10";
+  EXPECT_EQ(mgr->GetSkillCount(), 0);
+
+  m_host->m_gameData.m_attrs[6] = 2;
+  EXPECT_EQ(CGeniusViewBoxMgr::GetFormPage(1), 4);
+  EXPECT_EQ(CGeniusViewBoxMgr::GetFormPage(2), 1) << "forms are 0 and 1";
+  m_host->m_gameData.m_attrs[6] = 6;
+  EXPECT_EQ(CGeniusViewBoxMgr::GetFormPage(0), 1);
+}
+
+}  // namespace
