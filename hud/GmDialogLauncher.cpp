@@ -1,5 +1,6 @@
 #include "hud/GmDialogLauncher.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>

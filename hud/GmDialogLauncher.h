@@ -5,7 +5,6 @@
 // it runs on a worker thread of its own.
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
