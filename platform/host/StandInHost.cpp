@@ -80,6 +80,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_gameState.Attach(this);
   AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
+  m_programs.Attach(this);
 }
 
 CStandInHost::~CStandInHost() {
@@ -174,6 +175,7 @@ BOOL CStandInHost::OnLaunch(const char* verb, const char* program, const char* a
   if (args && *args) text += std::string(" ") + args;
   bool run = !verb || strcmp(verb, "exec") == 0;
   host->m_trace.Add(run ? "run" : "open", text);
+  host->m_programs.OnStarted(program);
   return TRUE;
 }
 

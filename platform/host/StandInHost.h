@@ -27,6 +27,7 @@
 #include "platform/host/StandInObjects.h"
 #include "platform/host/StandInOptions.h"
 #include "platform/host/StandInPacketHub.h"
+#include "platform/host/StandInPrograms.h"
 #include "platform/host/StandInResourceFactory.h"
 #include "platform/host/StandInScene.h"
 #include "platform/host/StandInSceneActors.h"
@@ -119,6 +120,7 @@ class CStandInHost final : public IGameHost {
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
   CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
   CStandInCharacterState m_characters{&m_timers, &m_trace};  // cool-downs, actors, team, services …
+  CStandInPrograms m_programs{&m_trace};  // the process list and other programs' windows
 
   struct Answers {
     ISoundService* sound;

@@ -400,10 +400,13 @@ DWORD GetCurrentThreadId() {
 }
 
 BOOL CloseHandle(HANDLE h) {
-  std::lock_guard<std::mutex> hold(S().lock);
-  Object* o = Find(h);
-  if (!o) return FALSE;
-  S().open.erase(o);
-  Release(o);
-  return TRUE;
+  {
+    std::lock_guard<std::mutex> hold(S().lock);
+    if (Object* o = Find(h)) {
+      S().open.erase(o);
+      Release(o);
+      return TRUE;
+    }
+  }
+  return win32::CloseSnapshot(h);
 }

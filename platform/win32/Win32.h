@@ -104,6 +104,7 @@ enum : int {
 
 // ShowWindow / ShellExecute show modes.
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
+enum : int { SW_MINIMIZE = 6, SW_RESTORE = 9 };
 #define KLF_SETFORPROCESS 0x100u
 
 inline WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
@@ -280,3 +281,57 @@ WIN32_API HINSTANCE ShellExecuteA(HWND wnd, const char* verb, const char* file, 
 WIN32_API BOOL CreateProcessA(const char* application, char* commandLine, SECURITY_ATTRIBUTES* pa,
                               SECURITY_ATTRIBUTES* ta, BOOL inherit, DWORD flags, void* env,
                               const char* dir, STARTUPINFOA* si, PROCESS_INFORMATION* pi);
+
+// ---- Finding files and their attributes ---------------------------------------------------
+#define FILE_ATTRIBUTE_READONLY 0x1u
+struct FILETIME {
+  DWORD dwLowDateTime, dwHighDateTime;
+};
+struct WIN32_FIND_DATAA {
+  DWORD dwFileAttributes;
+  FILETIME ftCreationTime, ftLastAccessTime, ftLastWriteTime;
+  DWORD nFileSizeHigh, nFileSizeLow;
+  DWORD dwReserved0, dwReserved1;
+  char cFileName[MAX_PATH];
+  char cAlternateFileName[14];
+};
+// The entry the path names; wildcards are not matched, nothing here searches with one.
+// INVALID_HANDLE_VALUE when it does not exist.
+WIN32_API HANDLE FindFirstFileA(const char* path, WIN32_FIND_DATAA* out);
+WIN32_API BOOL FindClose(HANDLE find);
+// FILE_ATTRIBUTE_READONLY takes every write permission away; without it the owner may
+// write again. The other attributes have no meaning here.
+WIN32_API BOOL SetFileAttributesA(const char* path, DWORD attributes);
+
+// ---- Processes and top-level windows ------------------------------------------------------
+// The host fills both lists (Win32Host.h): no process or window of the machine shows.
+#define TH32CS_SNAPPROCESS 0x2u
+struct PROCESSENTRY32 {
+  DWORD dwSize;  // set by the caller to sizeof(PROCESSENTRY32)
+  DWORD cntUsage;
+  DWORD th32ProcessID;
+  uintptr_t th32DefaultHeapID;
+  DWORD th32ModuleID;
+  DWORD cntThreads;
+  DWORD th32ParentProcessID;
+  LONG pcPriClassBase;
+  DWORD dwFlags;
+  char szExeFile[MAX_PATH];
+};
+static_assert(sizeof(PROCESSENTRY32) == 296);
+// A copy of the process list as it is now; closed with CloseHandle.
+WIN32_API HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD processId);
+WIN32_API BOOL Process32First(HANDLE snapshot, PROCESSENTRY32* entry);
+WIN32_API BOOL Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
+
+typedef BOOL (*WNDENUMPROC)(HWND wnd, LPARAM param);
+// Calls fn for each top-level window, top first, until it answers FALSE.
+WIN32_API BOOL EnumWindows(WNDENUMPROC fn, LPARAM param);
+// The window's thread id, and its process id into *processId; 0 for no such window.
+WIN32_API DWORD GetWindowThreadProcessId(HWND wnd, DWORD* processId);
+WIN32_API int GetWindowTextA(HWND wnd, char* out, int size);
+WIN32_API BOOL IsIconic(HWND wnd);
+// Whether the window was visible before.
+WIN32_API BOOL ShowWindow(HWND wnd, int show);
+WIN32_API BOOL SetForegroundWindow(HWND wnd);
+WIN32_API HWND GetForegroundWindow();

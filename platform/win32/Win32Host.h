@@ -51,3 +51,19 @@ WIN32_API void Win32_SetKeyState(int vk, short state);
 
 // Where LoadLibraryA looks for libName.so; null restores the default.
 WIN32_API void Win32_SetLibraryDir(const char* dir);
+
+// The process list after the system's own first entry ("[System Process]", id 0), in
+// the order added; the new process's id. The launcher seam's host adds the programs it
+// starts.
+WIN32_API DWORD Win32_AddProcess(const char* exeName);
+// The id of the process last added under that name (letters in any case), 0 for none.
+WIN32_API DWORD Win32_FindProcess(const char* exeName);
+// Forgets every process added and every top-level window.
+WIN32_API void Win32_ClearProcesses();
+// A top-level window of a listed process, below those added before it; null for a
+// process that is not listed.
+WIN32_API HWND Win32_AddTopWindow(DWORD processId, const char* title, BOOL iconic);
+// ShowWindow (what "show", value the mode) and SetForegroundWindow (what "foreground",
+// value 0) on a listed window are handed to the sink after they took effect.
+typedef void (*Win32WindowFn)(HWND wnd, const char* title, const char* what, int value, void* ctx);
+WIN32_API void Win32_SetWindowSink(Win32WindowFn fn, void* ctx);

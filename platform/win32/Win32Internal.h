@@ -17,6 +17,9 @@ bool EqualNoCase(const char* a, const char* b);
 // A handle that every wait finds signalled: the processes the launcher "started".
 HANDLE NewSignalledHandle();
 
+// CloseHandle of a handle that is no waitable object: a process snapshot.
+BOOL CloseSnapshot(HANDLE h);
+
 // Whether the host steers the clock, and whether the caller is the thread that does.
 bool VirtualClock();
 bool OnClockThread();
