@@ -6,6 +6,7 @@
 #include "platform/assetry/Assetry.h"
 #include "platform/easel/Easel.h"
 #include "platform/host/Hex.h"
+#include "platform/host/StandInDesktopWnds.h"
 #include "platform/win32/Win32Host.h"
 
 namespace {
@@ -80,6 +81,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_gameState.Attach(this);
   AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
+  RegisterDesktopWindowKeys(this);
 }
 
 CStandInHost::~CStandInHost() {
