@@ -8,6 +8,7 @@ enum : int {
   ATTR_MONEY = 1003,
   ATTR_EXP = 1005,
   ATTR_SET_CONTAINER = 1070,
+  ATTR_ACHIEVEMENT = 1076,  // the mentorship achievement points
   ATTR_EQUIP_LOCK = 1083,  // low byte: the lock flags
   ATTR_OFFICIAL = 1097,
 };

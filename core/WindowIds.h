@@ -47,6 +47,8 @@ enum : int {
   WND_VALID_QUESTION = 203,
   WND_PASSWORD_INPUT = 205,
   WND_PIN_PAD = 213,
+  WND_ARTICLE = 224,
+  WND_ARTICLE_ICON = 225,
   WND_ACTOR_PWD = 228,
   WND_LOGIN_NOTICE = 230,
   WND_FAMILYMAP = 236,
@@ -58,11 +60,14 @@ enum : int {
   WND_PET_MAIN = 246,
   WND_CREATE_VALIDATE_CODE = 258,
   WND_VALID_CODE = 261,
+  WND_LEVEL25_TOGGLE = 263,
   WND_AVATAR = 265,
   WND_UISETTING = 267,
   WND_AUTHFACTOR = 279,
   WND_PASSPORT = 308,
   WND_ACHIEVEMENT = 311,
+  WND_TEACHER_BOARD = 312,
+  WND_TEACHER_MANAGE = 314,
   WND_METASOUL_QUADRANT = 315,
   WND_METASOUL_TAB = 320,
   WND_AGREEMENT = 325,
@@ -79,6 +84,8 @@ enum : int {
   WND_EUDEMON_SKILL_DIGEST = 901,
   WND_EUDEMON_SKILL_DEPOT = 907,
   WND_LEAD_OPTION = 1000012,
+  WND_PRIVILEGE_NOTICE = 1000019,
+  WND_PRIVILEGE_EXPIRE = 1000020,
   WND_POWERMAP = 1000032,
   WND_POWERPOINT = 1000033,
   WND_WARFIELD = 1000043,
@@ -93,6 +100,8 @@ enum : int {
 
 // A window that is not made by the factory: the dialog of the NPC the player talks to.
 enum : int { WND_NPC_DIALOG = 166 };
+// The window the HUD's level-25 button toggles; the game client places it itself.
+enum : int { WND_LEVEL25_PANEL = 842 };
 
 struct WndIdInfo {
   int id;

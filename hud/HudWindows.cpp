@@ -1,11 +1,17 @@
 // The windows of the main window and HUD the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "hud/AchievementWnd.h"
+#include "hud/ArticleIconWnd.h"
+#include "hud/ArticleWnd.h"
 #include "hud/ExitCountdownWnd.h"
 #include "hud/ExtraShortCutWnd.h"
 #include "hud/GraphicSettingWnd.h"
+#include "hud/Level25ToggleWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/PrivilegeExpireWnd.h"
+#include "hud/PrivilegeNoticeWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
 #include "hud/TrickItemBarWnd.h"
@@ -28,6 +34,13 @@ const WndClassRow kRows[] = {
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
+    // the small panels: the guide, the level-25 button, mentorship, privilege notices
+    WndRow<CAchievementWnd>(WND_ACHIEVEMENT),
+    WndRow<CArticleIconWnd>(WND_ARTICLE_ICON),
+    WndRow<CArticleWnd>(WND_ARTICLE),
+    WndRow<CLevel25ToggleWnd>(WND_LEVEL25_TOGGLE),
+    WndRow<CPrivilegeExpireWnd>(WND_PRIVILEGE_EXPIRE),
+    WndRow<CPrivilegeNoticeWnd>(WND_PRIVILEGE_NOTICE),
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/assetry/Assetry.h"
 #include "platform/easel/Easel.h"
 #include "platform/host/Hex.h"
+#include "platform/host/StandInDesktopWnds.h"
 #include "platform/win32/Win32Host.h"
 
 namespace {
@@ -81,6 +82,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
   m_programs.Attach(this);
+  RegisterDesktopWindowKeys(this);
 }
 
 CStandInHost::~CStandInHost() {

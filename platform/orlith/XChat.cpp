@@ -135,6 +135,11 @@ BOOL XChat::OnMouseDown(uint32_t button, uint32_t, int x, int y) {
   return TRUE;
 }
 
+BOOL XChat::OnMouseUp(uint32_t, uint32_t, int x, int y) {
+  if (XItem* item = ItemAt(x, y)) item->OnMouseUp();  // may clear the chat or delete it
+  return TRUE;
+}
+
 BOOL XChat::OnMouseMove(uint32_t, uint32_t, POINT pt) {
   SetHover(ItemAt(pt.x, pt.y));
   return TRUE;

@@ -1,7 +1,8 @@
 // A chat view: lines of items drawn from the top row. With auto wrap a line breaks
 // where the next character would pass the right edge; with auto scroll a new line
 // brings the last rows into sight. Rows that do not fit scroll with the view's own
-// scroll bar and the wheel; a click on a link item reports it.
+// scroll bar and the wheel; a click on a link item reports it, and the item under a
+// released button is told.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,7 @@ class ORLITH_API XChat : public XScrolledLines {
   void SetWindowPos(const RECT& rect) override;
   std::string GetShownText() const override;
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
+  BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y) override;
   BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
   void OnMouseExit() override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;

@@ -27,6 +27,8 @@ class ORLITH_API XItem {
   // The user clicked the item: it reports itself.
   virtual void Emit() { m_sigClick.emit(this); }
   virtual void OnHover(BOOL) {}
+  // A mouse button was released over the item; 0 when the item took the release.
+  virtual int OnMouseUp() { return 1; }
   virtual std::string GetShownText() const { return ""; }
 
   Signal1<XItem*> m_sigClick;
@@ -77,6 +79,8 @@ class ORLITH_API XItemLinkText : public XItemText {
   XItem* Split(int start, int length) override;
   void Emit() override;
   void OnHover(BOOL on) override { (m_pWhole ? m_pWhole : this)->m_bHover = on; }
+  // A wrapped part hands the release to the link it belongs to.
+  int OnMouseUp() override { return m_pWhole ? m_pWhole->OnMouseUp() : XItemText::OnMouseUp(); }
 
   Signal1<const char*> m_sigLink;  // the address, after the click signal
 

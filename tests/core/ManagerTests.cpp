@@ -251,6 +251,10 @@ TEST_F(ManagerTest, EventNumbersOf256OrMoreAreRefused) {
 
 TEST_F(ManagerTest, CloseTopWndClosesTheFirstVisibleListedWindowEachCall) {
   ASSERT_EQ(Start(), 1);
+  // The guide (224) shows itself when it is made, and the walk makes it: closed first,
+  // it would take one of the calls below.
+  m_vaskel->CreateWnd(224);
+  m_vaskel->ShowWnd(224, 0);
   // 319 and 320 lead the close order; 500 comes near its end.
   Attach<ProbeWnd>(m_vaskel, 500);
   Attach<ProbeWnd>(m_vaskel, 320);

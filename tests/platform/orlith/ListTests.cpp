@@ -251,6 +251,28 @@ TEST_F(ListTest, ChatLinksReportClicksAndWrappedPartsShareTheirState) {
   EXPECT_FALSE(link->IsHovered());
 }
 
+// A released button reaches the item under it; a wrapped link's part hands it on.
+TEST_F(ListTest, ChatItemsHearAReleaseAndWrappedPartsPassItToTheirLink) {
+  struct CountingLink : XItemLinkText {
+    using XItemLinkText::XItemLinkText;
+    int OnMouseUp() override {
+      ++releases;
+      return 0;
+    }
+    int releases = 0;
+  };
+  auto* chat = Make<XChat>({0, 0, 60, 48});
+  chat->SetAutoWrap(TRUE);
+  chat->AddText("see ", 0xFFFF);
+  auto* link = new CountingLink("the-long-link", nullptr, 1, 2, 3);
+  chat->GetItemContainer()->AddItem(link, 0, 0, 2);
+  ASSERT_EQ(chat->GetRowText(1), "ng-link");
+  Click(6, 14);  // the link's second part
+  EXPECT_EQ(link->releases, 1);
+  Click(6, 2);
+  EXPECT_EQ(link->releases, 1) << "a plain text keeps its release";
+}
+
 TEST_F(ListTest, ChatImageItemsShowTheFrameOfTheClock) {
   auto* chat = Make<XChat>({0, 0, 100, 48});
   FakeBitmap frames(40, 10);  // four frames of 10
