@@ -31,7 +31,11 @@ enum : int {
   WND_SYSTEMMENU = 106,
   WND_SOUNDSETTING = 107,
   WND_EXTRASHORTCUT = 115,
+  WND_TARGETRIM = 120,
+  WND_PLAYERINFO = 122,
   WND_EQUIPMENT = 125,
+  WND_WELFARE_ICON = 221,  // the mall entry icon
+  WND_ARTICLE_ICON = 225,
   WND_PACKAGE = 130,
   WND_PROCESS_BAR = 137,       // the host's timed progress window
   WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
@@ -53,14 +57,17 @@ enum : int {
   WND_SHAPESHIFT_EVEN = 240,  // shape-shift skills of the even camp
   WND_SHAPESHIFT_ODD = 241,
   WND_LEVEL_ITEM = 242,
+  WND_NEW_MAX_LIMIT = 243,
   WND_MAINANIMBAR = 244,  // the war-soul shortcut bar
   WND_EXITCOUNTDOWN = 245,
   WND_PET_MAIN = 246,
+  WND_PETVIEW_OTHER = 250,
   WND_CREATE_VALIDATE_CODE = 258,
   WND_VALID_CODE = 261,
   WND_AVATAR = 265,
   WND_UISETTING = 267,
   WND_AUTHFACTOR = 279,
+  WND_EMPTY_SCROLL = 280,
   WND_PASSPORT = 308,
   WND_ACHIEVEMENT = 311,
   WND_METASOUL_QUADRANT = 315,
@@ -76,6 +83,7 @@ enum : int {
   WND_WASHPOINT_PAGE2 = 364,
   WND_WASHPOINT_PAGE3 = 365,
   WND_CHAT_INPUT = 393,  // the horn's line
+  WND_TOGGLE_842 = 842,  // placed on the desktop by the host
   WND_EUDEMON_SKILL_DIGEST = 901,
   WND_EUDEMON_SKILL_DEPOT = 907,
   WND_LEAD_OPTION = 1000012,

@@ -625,7 +625,7 @@ bool CPlayer::OnServer(const ScenarioStep& step) {
   else if (kind == "action")
     registry.DeliverAction(u16(id), bytes, from);
   else if (kind == "notify")
-    registry.DeliverNotify(u16(id), bytes);
+    registry.DeliverNotify(u16(id), bytes, from);
   else
     return Fail(&step, "server takes update, action or notify, not " + kind);
   return true;

@@ -6,8 +6,10 @@
 #include "hud/GraphicSettingWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/PlayerInfoWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
+#include "hud/TargetRimWnd.h"
 #include "hud/TrickItemBarWnd.h"
 #include "hud/UISettingWnd.h"
 #include "hud/WndDead.h"
@@ -28,6 +30,9 @@ const WndClassRow kRows[] = {
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
+    // the player and target frames
+    WndRow<CTargetRimWnd>(WND_TARGETRIM),
+    WndRow<CPlayerInfoWnd>(WND_PLAYERINFO),
 };
 
 }  // namespace
