@@ -252,6 +252,12 @@ TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
   Click("122/22");
   EXPECT_EQ(Records("open"), std::vector<std::string>{"https://www.example.com/portal/v1/super/super_zuv.shtml"});
   EXPECT_TRUE(Records("run").empty()) << "no browser program is named";
+
+  WriteWorkFile("config.ini", "[Option]\r\nSuperPageURL=file:///etc/passwd\r\n");
+  m_host->m_trace.Clear();
+  Click("122/22");
+  EXPECT_TRUE(Records("open").empty()) << "only an http or https page opens";
+  EXPECT_TRUE(HasRecord("log", "[Vaskel]: refused to open a link that is not a web page"));
 }
 
 // ---- The target frame -------------------------------------------------------------------
