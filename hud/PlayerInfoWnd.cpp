@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kStateService = 10, kAreaService = 13, kWarSoulService = 28;
+constexpr int kStateService = 10, kAreaService = 13;
 constexpr int kMinimapAreaText = 2;  // event of window 60
 constexpr int kEquipmentEnterGame = 10;  // event of window 125
 constexpr int kEnterGameRefresh = 3;  // event of windows 240, 241, 328, 331, 332 and 267
@@ -263,9 +263,10 @@ void CPlayerInfoWnd::UpdateSoulBar() {
 int CPlayerInfoWnd::UpdateShield() {
   IGameData* data = GameData();
   if (!m_pActorSource || !data) return 0;
-  IWarSoulService* souls = static_cast<IWarSoulService*>(data->GetService(kWarSoulService));
-  const SGuid* key = souls ? souls->GetCurrentKey() : nullptr;
-  if (!key || !souls->HasSoul(key) || !souls->GetSoul(key)) return 0;
+  // The player's war souls are its pets: the current one must be a soul with a record.
+  IPetData* souls = GetPetData();
+  const SGuid* key = souls ? souls->GetCurrentPetGuid() : nullptr;
+  if (!key || !souls->GetPetInfo(key) || !souls->GetPet(key)) return 0;
   int shield = data->GetAttr(ACTOR_ATTR_SHIELD), max = data->GetAttr(ACTOR_ATTR_MAX_SHIELD);
   if (shield > max) return 0;
   SetBarValues(m_pShield, shield, max);
