@@ -139,6 +139,23 @@ TEST_F(ActorFramesTest, HidingThePlayerFrameLeavesTheGameUntilTheNextBirth) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(122));
 }
 
+TEST_F(ActorFramesTest, PlayerShieldNeedsTheCurrentWarSoul) {
+  Set("attr.1094", "40");
+  Set("attr.1095", "100");
+  Born();
+  auto* shield = dynamic_cast<CProcessBarEx*>(At("122/21"));
+  ASSERT_NE(shield, nullptr);
+  EXPECT_EQ(shield->GetPos(), 0) << "no war soul, no shield";
+  Set("pet", "1:2:3:4:5 current=1");
+  Set("pet.record", "1:2:3:4:5 " + std::string(298, '0'));
+  m_host->m_registry.DeliverUpdate(kActorUpdate, {});
+  EXPECT_EQ(shield->GetPos(), 40);
+  EXPECT_EQ(shield->GetMax(), 100);
+  Set("attr.1094", "120");
+  m_host->m_registry.DeliverUpdate(kActorUpdate, {});
+  EXPECT_EQ(shield->GetPos(), 0) << "a shield above its maximum empties the bar";
+}
+
 // ---- The area label --------------------------------------------------------------------
 
 TEST_F(ActorFramesTest, AreaLabelTextsAndOnlyChanges) {
