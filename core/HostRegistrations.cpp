@@ -20,11 +20,12 @@ bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int ki
   return true;
 }
 
-bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, const char* tag) {
+bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source,
+                                           const char* tag) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
-  registry->RegisterNotifyListener(l, msgId, tag);
-  m_entries.push_back({l, -1, [=] { registry->UnregisterNotifyListener(l, msgId); }});
+  registry->RegisterNotifyListener(l, msgId, kind, source, tag);
+  m_entries.push_back({l, -1, [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
   return true;
 }
 

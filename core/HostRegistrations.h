@@ -18,7 +18,7 @@ class CHostRegistrations {
   // Each answers whether the host took the registration; without the service, false.
   bool AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag);
   bool AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag);
-  bool AddNotifyListener(INotifyListener* l, u16 msgId, const char* tag);
+  bool AddNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag);
   bool AddPacketListener(IPacketListener* l, int channel, int subChannel);
   bool SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name);
   bool EnableShowEvent(int wndId);

@@ -5,10 +5,14 @@
 #include "core/GameHost.h"
 
 enum : u16 {
+  PZUV_STATE0 = 0,  // a state list changed (kind 11)
+  PZUV_STATE1 = 1,
   PZUV_LOGON = 0x102A,
   PZUV_RELIVEPOINT = 0x1040,
   PZUV_RELIVEACCEPT = 0x104F,
+  PZUV_MSG_1055 = 0x1055,  // a monster's ownership: subscription and reply
   PZUV_MSG_1056 = 0x1056,  // the player died
+  PZUV_MSG_1057 = 0x1057,  // a block for the client's packet hub
   PZUV_USERSETTING = 0x1064,
   PZUV_RELIVEINPLACE = 0x107B,
   PZUV_RELIVE = 0x4040,  // the player revived
@@ -16,7 +20,9 @@ enum : u16 {
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends
   PZUV_TEAMMATEPOS = 0x1059,  // a team member's position, asked for by the world map
+  PZUV_ACTORDEAD = 0x402D,
   PZUV_ACTORBORN = 0x4037,
+  PZUV_ACTORRELEASE = 0x4041,  // an actor left the view
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded
   PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,

@@ -291,7 +291,8 @@ bool CPlayer::ToGbk(const ScenarioStep& step, const std::string& utf8, std::stri
   return Fail(&step, "no GBK form for " + utf8);
 }
 
-// An int, a "text" (a pointer to its GBK bytes) or x:HEX (a pointer to the bytes).
+// An int, a "text" (a pointer to its GBK bytes), x:HEX (a pointer to the bytes) or obj:ID
+// (the object of the table).
 bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
   *value = 0;
   if (arg >= step.args.size()) return true;
@@ -302,6 +303,13 @@ bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
     if (!ToGbk(step, w.text, &gbk)) return false;
     bytes.assign(gbk.begin(), gbk.end());
     bytes.push_back(0);
+  } else if (w.text.compare(0, 4, "obj:") == 0) {
+    long long id;
+    if (!ParseNumber(w.text.substr(4), &id)) return Fail(&step, "bad object id: " + w.text);
+    IGameObject* object = m_pHost->m_objects.GetObjectTable()->Find(u32(u64(id)), u32(u64(id) >> 32));
+    if (!object) return Fail(&step, "no object " + w.text.substr(4));
+    *value = int(intptr_t(object));
+    return true;
   } else if (w.text.compare(0, 2, "x:") == 0) {
     if (!ParseHex(w.text.substr(2), &bytes)) return Fail(&step, "bad hex: " + w.text);
     bytes.push_back(0);  // so that a text given in hex ends too
@@ -625,7 +633,7 @@ bool CPlayer::OnServer(const ScenarioStep& step) {
   else if (kind == "action")
     registry.DeliverAction(u16(id), bytes, from);
   else if (kind == "notify")
-    registry.DeliverNotify(u16(id), bytes);
+    registry.DeliverNotify(u16(id), bytes, from);
   else
     return Fail(&step, "server takes update, action or notify, not " + kind);
   return true;

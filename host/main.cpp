@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -166,6 +167,34 @@ int ListWindows(CStandInHost* host, ProcCreateVaskelDLL create) {
   return kExitOk;
 }
 
+// The last lines of a play: the windows that were shown, in the order they first
+// showed, and the packets sent, by message, with how often each went.
+void PrintSummary(const CTrace& trace, int result) {
+  std::vector<std::string> shown, sent;
+  std::vector<int> sentCount;
+  for (const TraceRecord& r : trace.Records()) {
+    if (r.kind == "shown" && std::find(shown.begin(), shown.end(), r.text) == shown.end()) shown.push_back(r.text);
+    if (r.kind != "sent") continue;
+    // "MAIN.SUB HEX": the message type is the u16 after the 4-byte header.
+    size_t blank = r.text.find(' ');
+    std::string hex = blank == std::string::npos ? "" : r.text.substr(blank + 1);
+    std::string name = r.text.substr(0, blank);
+    if (hex.size() >= 12) name += " 0x" + hex.substr(10, 2) + hex.substr(8, 2);
+    auto it = std::find(sent.begin(), sent.end(), name);
+    if (it == sent.end()) {
+      sent.push_back(name);
+      sentCount.push_back(1);
+    } else {
+      ++sentCount[size_t(it - sent.begin())];
+    }
+  }
+  std::cout << "summary: " << (result == kExitOk ? "every expectation held" : "the play failed") << "\nsummary: shown";
+  for (const std::string& id : shown) std::cout << ' ' << id;
+  std::cout << "\nsummary: sent";
+  for (size_t i = 0; i < sent.size(); ++i) std::cout << (i ? ", " : " ") << sent[i] << " x" << sentCount[i];
+  std::cout << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,5 +246,6 @@ int main(int argc, char** argv) {
   }
   // What the module does while it is unloaded is no longer printed.
   host->m_trace.SetOutput(nullptr);
+  PrintSummary(host->m_trace, result);
   return result;
 }

@@ -10,10 +10,12 @@
 #include "hud/Level25ToggleWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/PlayerInfoWnd.h"
 #include "hud/PrivilegeExpireWnd.h"
 #include "hud/PrivilegeNoticeWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
+#include "hud/TargetRimWnd.h"
 #include "hud/TrickItemBarWnd.h"
 #include "hud/UISettingWnd.h"
 #include "hud/WndDead.h"
@@ -41,6 +43,9 @@ const WndClassRow kRows[] = {
     WndRow<CLevel25ToggleWnd>(WND_LEVEL25_TOGGLE),
     WndRow<CPrivilegeExpireWnd>(WND_PRIVILEGE_EXPIRE),
     WndRow<CPrivilegeNoticeWnd>(WND_PRIVILEGE_NOTICE),
+    // the player and target frames
+    WndRow<CTargetRimWnd>(WND_TARGETRIM),
+    WndRow<CPlayerInfoWnd>(WND_PLAYERINFO),
 };
 
 }  // namespace

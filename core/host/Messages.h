@@ -38,8 +38,16 @@ HOST_INTERFACE IActionListener {
   ~IActionListener() = default;
 };
 
+HOST_INTERFACE INotifyEvent {
+  virtual u16 GetMsgId() = 0;
+  virtual const void* GetData(int* size) = 0;
+
+ protected:
+  ~INotifyEvent() = default;
+};
+
 HOST_INTERFACE INotifyListener {
-  virtual void OnNotify(u16 msgId, const void* data, int size) = 0;
+  virtual int OnNotify(INotifyEvent* e) = 0;
 
  protected:
   ~INotifyListener() = default;
@@ -52,8 +60,8 @@ HOST_INTERFACE IMsgRegistry {
   virtual int UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) = 0;
   virtual int RegisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag) = 0;
   virtual int UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) = 0;
-  virtual int RegisterNotifyListener(INotifyListener* l, u16 msgId, const char* tag) = 0;
-  virtual int UnregisterNotifyListener(INotifyListener* l, u16 msgId) = 0;
+  virtual int RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag) = 0;
+  virtual int UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) = 0;
 
  protected:
   ~IMsgRegistry() = default;

@@ -557,6 +557,7 @@ void CStandInGameState::RegisterKeys() {
                       }
                       return ok;
                     }));
+  host->AddStateKey("area.kind", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_areaKind); }));
   host->AddStateKey("hostile", With([this](Args& a) {
                       u64 id;
                       if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;

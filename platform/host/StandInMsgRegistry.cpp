@@ -39,6 +39,20 @@ class CAction final : public IAction {
   const void* m_pSource;
 };
 
+class CNotifyEvent final : public INotifyEvent {
+ public:
+  CNotifyEvent(u16 id, const std::vector<u8>& bytes) : m_id(id), m_bytes(bytes) {}
+  u16 GetMsgId() override { return m_id; }
+  const void* GetData(int* size) override {
+    if (size) *size = int(m_bytes.size());
+    return m_bytes.empty() ? nullptr : m_bytes.data();
+  }
+
+ private:
+  u16 m_id;
+  const std::vector<u8>& m_bytes;
+};
+
 }  // namespace
 
 int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag) {
@@ -58,7 +72,7 @@ int CStandInMsgRegistry::Deliver(Type type, u16 msgId, const Origin& from, Call 
   return m_entries.Deliver(
       [&](const Entry& e) {
         return e.type == type && e.msgId == msgId && (!e.source || e.source == from.source) &&
-               (from.kind == kNoKind || type == kNotify || e.kind == from.kind);
+               (from.kind == kNoKind || e.kind == from.kind);
       },
       call);
 }
@@ -81,12 +95,13 @@ int CStandInMsgRegistry::UnregisterActionListener(IActionListener* l, u16 msgId,
   return Unregister(kAction, l, msgId, kind, source, false);
 }
 
-int CStandInMsgRegistry::RegisterNotifyListener(INotifyListener* l, u16 msgId, const char* tag) {
-  return Register(kNotify, l, msgId, 0, nullptr, tag);
+int CStandInMsgRegistry::RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source,
+                                                const char* tag) {
+  return Register(kNotify, l, msgId, kind, source, tag);
 }
 
-int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId) {
-  return Unregister(kNotify, l, msgId, 0, nullptr, true);
+int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) {
+  return Unregister(kNotify, l, msgId, kind, source, false);
 }
 
 int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes, const Origin& from) {
@@ -103,9 +118,10 @@ int CStandInMsgRegistry::DeliverAction(u16 msgId, const std::vector<u8>& bytes, 
   });
 }
 
-int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes) {
-  return Deliver(kNotify, msgId, {nullptr}, [&](const Entry& e) {
-    static_cast<INotifyListener*>(e.listener)->OnNotify(msgId, bytes.empty() ? nullptr : bytes.data(), int(bytes.size()));
+int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes, const Origin& from) {
+  return Deliver(kNotify, msgId, from, [&](const Entry& e) {
+    CNotifyEvent event(msgId, bytes);
+    static_cast<INotifyListener*>(e.listener)->OnNotify(&event);
   });
 }
 

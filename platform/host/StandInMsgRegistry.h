@@ -20,8 +20,8 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) override;
   int RegisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag) override;
   int UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) override;
-  int RegisterNotifyListener(INotifyListener* l, u16 msgId, const char* tag) override;
-  int UnregisterNotifyListener(INotifyListener* l, u16 msgId) override;
+  int RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag) override;
+  int UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) override;
 
   static constexpr int kNoKind = -1;
   struct Origin {
@@ -36,7 +36,8 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int DeliverAction(u16 msgId, const std::vector<u8>& bytes) { return DeliverAction(msgId, bytes, {m_pDefaultSource}); }
   int DeliverUpdate(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
   int DeliverAction(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
-  int DeliverNotify(u16 msgId, const std::vector<u8>& bytes);
+  int DeliverNotify(u16 msgId, const std::vector<u8>& bytes) { return DeliverNotify(msgId, bytes, {m_pDefaultSource}); }
+  int DeliverNotify(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
 
   // The host makes its game data the default source: the game's own messages.
   void SetDefaultSource(const void* source) { m_pDefaultSource = source; }

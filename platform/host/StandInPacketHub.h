@@ -4,6 +4,7 @@
 // off at first; a stop of a running one is the record "autoplay stop MODE".
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameHost.h"
@@ -15,7 +16,10 @@ class CStandInPacketHub final : public IPacketHub {
   explicit CStandInPacketHub(CTrace* trace = nullptr) : m_pTrace(trace) {}
   int AddPacketListener(IPacketListener* l, int channel, int subChannel) override;
   int RemovePacketListener(IPacketListener* l, int channel, int subChannel) override;
-  void EnableChannels(int enable) override { m_enabled = enable; }
+  void EnableChannels(int enable) override {
+    m_enabled = enable;
+    if (m_pTrace) m_pTrace->Add("channels", std::to_string(enable));
+  }
   // Kept in m_relayed, in order, and recorded as "relay KIND HEX".
   int Relay(int kind, const void* data, int size) override;
   // Starting answers 0 unless auto-play is ready (m_autoPlayReady).

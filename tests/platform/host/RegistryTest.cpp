@@ -26,7 +26,12 @@ struct Listener : IUpdateListener, IActionListener, INotifyListener, IPacketList
     const void* data = a->GetData(&size);
     Note("action " + std::to_string(a->GetMsgId()) + (a->GetSource() ? " from source" : ""), data, size);
   }
-  void OnNotify(u16 id, const void* data, int size) override { Note("notify " + std::to_string(id), data, size); }
+  int OnNotify(INotifyEvent* e) override {
+    int size = 0;
+    const void* data = e->GetData(&size);
+    Note("notify " + std::to_string(e->GetMsgId()), data, size);
+    return 1;
+  }
   int OnPacket(const u16* packet, int size) override {
     Note("packet " + std::to_string(packet[0]), packet, size);
     return 1;
@@ -57,7 +62,7 @@ TEST_F(RegistryTest, DeliversToEveryListenerOfTheIdInRegistrationOrder) {
   registry.RegisterUpdateListener(a, 0x4043, 7, nullptr, "a");
   registry.RegisterUpdateListener(c, 0x4044, 3, nullptr, "c");
   registry.RegisterActionListener(c, 0x102A, 3, &player, "c");
-  registry.RegisterNotifyListener(a, 2, "a");
+  registry.RegisterNotifyListener(a, 2, 2, nullptr, "a");
   EXPECT_EQ(registry.DeliverUpdate(0x4043, Bytes("xy")), 2);
   EXPECT_EQ(registry.DeliverAction(0x102A, Bytes("z")), 1);
   EXPECT_EQ(registry.DeliverNotify(2, Bytes("n")), 1);

@@ -77,7 +77,12 @@ class CProbeListener final : public IUpdateListener, public IActionListener, pub
     const void* data = msg->GetData(&size);
     Log("action %u %s", msg->GetMsgId(), Hex(data, size).c_str());
   }
-  void OnNotify(u16 msgId, const void* data, int size) override { Log("notify %u %s", msgId, Hex(data, size).c_str()); }
+  int OnNotify(INotifyEvent* e) override {
+    int size = 0;
+    const void* data = e->GetData(&size);
+    Log("notify %u %s", e->GetMsgId(), Hex(data, size).c_str());
+    return 1;
+  }
   int OnPacket(const u16* packet, int size) override {
     Log("packet %s", Hex(packet, size).c_str());
     return 1;
@@ -164,7 +169,7 @@ class CProbe final : public CNullVaskel {
     if (!m_listenId) return;
     g_host->m_pMsgRegistry->UnregisterUpdateListener(&m_listener, u16(m_listenId), 3, nullptr);
     g_host->m_pMsgRegistry->UnregisterActionListener(&m_listener, u16(m_listenId), 3, nullptr);
-    g_host->m_pMsgRegistry->UnregisterNotifyListener(&m_listener, u16(m_listenId));
+    g_host->m_pMsgRegistry->UnregisterNotifyListener(&m_listener, u16(m_listenId), 3, nullptr);
     g_host->GetPacketHub()->RemovePacketListener(&m_listener, m_listenChannel, 0);
     m_listenId = 0;
   }
@@ -227,7 +232,7 @@ int CProbe::SendEvent(int, int eventId, int p1, int p2) {
       m_listenChannel = p2;
       g_host->m_pMsgRegistry->RegisterUpdateListener(&m_listener, u16(p1), 3, nullptr, "probe");
       g_host->m_pMsgRegistry->RegisterActionListener(&m_listener, u16(p1), 3, nullptr, "probe");
-      g_host->m_pMsgRegistry->RegisterNotifyListener(&m_listener, u16(p1), "probe");
+      g_host->m_pMsgRegistry->RegisterNotifyListener(&m_listener, u16(p1), 3, nullptr, "probe");
       g_host->GetPacketHub()->AddPacketListener(&m_listener, p2, 0);
       break;
     case 11:

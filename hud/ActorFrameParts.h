@@ -1,0 +1,68 @@
+// What the player frame and the target frame share: their bars, their 21 state icons
+// and the system tooltip over a control.
+#pragma once
+
+#include "core/GameHost.h"
+
+class COrlithHelper;
+class CProcessBarEx;
+struct IResObject;
+class XStateIconBitmap;
+class XWindow;
+
+// The attribute ids the two frames read of an actor.
+enum : int {
+  ACTOR_ATTR_LEVEL = 4,  // the level minus one
+  ACTOR_ATTR_HP = 7,
+  ACTOR_ATTR_MAX_HP = 8,
+  ACTOR_ATTR_MP = 9,
+  ACTOR_ATTR_MAX_MP = 10,
+  ACTOR_ATTR_SOUL_LEVEL = 60,  // the level while the war soul is summoned
+  ACTOR_ATTR_EXP = 1005,
+  ACTOR_ATTR_SHIELD = 1094,
+  ACTOR_ATTR_MAX_SHIELD = 1095,
+};
+
+// The children both frames have, by id; they must match client/layouts/hud5a.res.
+enum : int {
+  FRAME_CHILD_NAME = 0,
+  FRAME_CHILD_HP = 1,
+  FRAME_CHILD_MP = 2,
+  FRAME_CHILD_STATES = 3,  // state slots 0..13
+  FRAME_CHILD_PORTRAIT = 17,
+  FRAME_CHILD_LEVEL = 18,
+  FRAME_CHILD_LEADER = 19,
+};
+
+// The icons of the state strip: slots 0..13 and 14..20 lie in two runs of children.
+class CStateIconSlots {
+ public:
+  static constexpr int kCount = 21;
+  static constexpr int kFirstRun = 14;
+
+  // Looks the icons up under the frame; false when one is missing.
+  bool Fetch(XWindow* frame, int firstRunId, int secondRunId);
+  void ClearAll();
+  XStateIconBitmap* At(int slot) const { return slot >= 0 && slot < kCount ? m_icons[slot] : nullptr; }
+
+ private:
+  XStateIconBitmap* m_icons[kCount] = {};
+};
+
+// In the two frames "StateBitmap" children are state icons; icon makes the one for the
+// id (a plain XStateIconBitmap when null). Null for another type.
+XWindow* MakeFrameStateIcon(COrlithHelper* helper, XWindow* frame, IResObject* res, int id, bool* ok,
+                            XStateIconBitmap* icon = nullptr);
+
+// A bar's range 0..max at pos; a max of 0 leaves the range, as the bar ignores it.
+void SetBarValues(CProcessBarEx* bar, int pos, int max);
+// A bar emptied: the range it keeps, position 0.
+void EmptyBar(CProcessBarEx* bar);
+
+// The desktop's system tooltip with the text, at the control's right and top edges;
+// hidden again by HideSysTip.
+void ShowSysTipAt(XWindow* control, const char* text);
+void HideSysTip(XWindow* anyWnd);
+
+// The frame image of the two frames, by its path under Data\Pic; freed with the frame.
+IBitmap* LoadFrameImage(const char* path);

@@ -1,0 +1,457 @@
+#include "hud/PlayerInfoWnd.h"
+
+#include <cstring>
+
+#include "controls/ProcessBarEx.h"
+#include "controls/StateIconBitmap.h"
+#include "core/ClientConfig.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Logging.h"
+#include "core/MsgIds.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "helper/GameHelperConfig.h"
+#include "hud/HudShared.h"
+#include "hud/MembershipBadge.h"
+#include "hud/TargetRimWnd.h"
+#include "login/WebLink.h"
+#include "maps/MapDef.h"
+
+namespace {
+
+constexpr int kStateService = 10, kAreaService = 13;
+constexpr int kMinimapAreaText = 2;  // event of window 60
+constexpr int kEquipmentEnterGame = 10;  // event of window 125
+constexpr int kEnterGameRefresh = 3;  // event of windows 240, 241, 328, 331, 332 and 267
+constexpr int kSystemMenuPlayerDead = 2;  // fired on window 106
+constexpr int kWorldMapEnterGame = 9;  // fired on window 174
+constexpr int kPanelEnterGame = 5;  // IMessageCenter::PanelCommand
+constexpr int kRelayActive = 1;
+constexpr int kRelayHeaderSize = 12;  // the kind at byte 4, the block's length at byte 8
+constexpr int kRelayBlockAt = 144;
+constexpr int kMaxLevelChars = 7;
+constexpr int kMaxTipChars = 63;
+constexpr int kMaxAreaChars = 31;
+constexpr int kMemberValueAt = 22, kMemberExpiredAt = 26;
+constexpr u32 kMemberNever = 0, kMemberExpired = 1;
+const char kNormalWnd[] = "ActorInfo\\NormalWnd.tga";
+const char kNormalWnd2[] = "ActorInfo\\NormalWnd2.tga";
+// The membership page; the host's address is a setting of config.ini.
+const char kMemberPageKey[] = "SuperPageURL";
+const char kMemberPageDefault[] = "https://www.example.com/portal/v1/super/super_zuv.shtml";
+
+// The area kind the minimap was last told, for the whole program: a re-select into an
+// area of the same kind tells it nothing.
+int g_lastAreaKind = CPlayerInfoWnd::kNoAreaKind;
+
+const int kEnterGameWindows[] = {WND_MAINBAR, WND_CHAT, WND_TARGETRIM, WND_MINIMAP};
+const int kRefreshWindows[] = {WND_SHAPESHIFT_EVEN, WND_SHAPESHIFT_ODD, WND_OCCUPATION_PAGE1, WND_OCCUPATION_PAGE2,
+                               WND_OCCUPATION_PAGE3};
+
+u32 ReadU32(const void* data, int at) {
+  u32 v;
+  memcpy(&v, static_cast<const u8*>(data) + at, sizeof v);
+  return v;
+}
+
+ISoundService* Sound() { return g_pGameHost ? g_pGameHost->GetSoundService() : nullptr; }
+
+const void* SummonedSoulRecord(IPetData* pets) {
+  const SGuid* key = pets ? pets->GetCurrentPetGuid() : nullptr;
+  return key ? pets->GetPet(key) : nullptr;
+}
+
+}  // namespace
+
+CPlayerInfoWnd::~CPlayerInfoWnd() {
+  m_timers.ReleaseAll();
+  m_game.ReleaseAll();
+  m_born.ReleaseAll();
+  m_opMode.StopListen();
+  for (IBitmap* image : m_frameImages)
+    if (CImageLoader* loader = image ? CImageLoader::GetInstance() : nullptr) loader->FreeImage(image);
+}
+
+int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [helper, this](IResObject* sub, int id, bool* ok) -> XWindow* {
+    if (id != CHILD_MEMBER) return MakeFrameStateIcon(helper, this, sub, id, ok);
+    auto* badge = static_cast<CMembershipBadge*>(MakeFrameStateIcon(helper, this, sub, id, ok, new CMembershipBadge));
+    if (!badge) return nullptr;
+    badge->m_pMouseEnter = MakeHandler([this](XWindow*, u32, u32, void*) { OnMemberEnter(); });
+    badge->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnTipExit(); });
+    badge->m_pClick = MakeHandler([this](XWindow*, u32, u32, void*) { OnMemberClick(); });
+    return badge;
+  };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pHp = Require<CProcessBarEx>(FRAME_CHILD_HP);
+  m_pMp = Require<CProcessBarEx>(FRAME_CHILD_MP);
+  m_pSoul = Require<CProcessBarEx>(CHILD_SOUL);
+  m_pShield = Require<CProcessBarEx>(CHILD_SHIELD);
+  m_pMember = Require<CMembershipBadge>(CHILD_MEMBER);
+  m_pName = Require<XWindow>(FRAME_CHILD_NAME);
+  m_pPortrait = Require<XWindow>(FRAME_CHILD_PORTRAIT);
+  m_pLevel = Require<XWindow>(FRAME_CHILD_LEVEL);
+  m_pLeader = Require<XWindow>(FRAME_CHILD_LEADER);
+  if (!RequiredFound() || !m_icons.Fetch(this, FRAME_CHILD_STATES, CHILD_STATES2)) return 0;
+  EmptyBar(m_pMp);
+  EmptyBar(m_pShield);
+  m_frameImages[0] = LoadFrameImage(kNormalWnd);
+  m_frameImages[1] = LoadFrameImage(kNormalWnd2);
+  SetMembership(kMemberNever);
+  OnEvent(EVENT_SHOW_NOTICE, IsVisible() ? 1 : 0, 0);
+  EnableShowEvents();
+
+  for (CProcessBarEx* bar : {m_pHp, m_pMp, m_pSoul, m_pShield}) {
+    bar->m_pMouseEnter = MakeHandler([this](XWindow* s, u32, u32, void*) { OnBarEnter(s); });
+    bar->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnTipExit(); });
+  }
+  return 1;
+}
+
+int CPlayerInfoWnd::OnEvent(int eventId, int p1, int) {
+  switch (eventId) {
+    case WE_PLAYERINFO_1:
+      RegisterBorn();
+      break;
+    case WE_PLAYERINFO_2: {
+      IGameData* data = GameData();
+      m_pLeader->SetVisible(data && u32(p1) == data->GetPlayerId() ? TRUE : FALSE);
+      if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_TARGETRIM, CTargetRimWnd::WE_TARGETRIM_13, p1, 0);
+      break;
+    }
+    case WE_PLAYERINFO_3:
+      UpdateSoulBar();
+      break;
+    case EVENT_SHOW_NOTICE:
+      if (p1 == 0) LeaveGame();
+      break;
+    case WE_PLAYERINFO_10001:
+      if (const u8* record = reinterpret_cast<const u8*>(intptr_t(p1)))
+        SetMembership(ReadU32(record, kMemberExpiredAt) == 1 ? kMemberExpired : ReadU32(record, kMemberValueAt));
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+void CPlayerInfoWnd::RegisterBorn() {
+  m_born.ReleaseAll();
+  m_born.AddActionListener(this, PZUV_ACTORBORN, 3, nullptr, "CPlayerInfoWnd::RegBorn");
+}
+
+void CPlayerInfoWnd::OnAction(IAction* msg) {
+  switch (msg->GetMsgId()) {
+    case PZUV_ACTORBORN:
+      if (msg->GetSource() && msg->GetSource() == GameData()) EnterGame(msg->GetSource());
+      break;
+    case PZUV_MSG_1057:
+      RelayPacket(msg);
+      break;
+    case PZUV_MSG_1055:
+      RelayOwnership(msg);
+      break;
+    default:
+      break;
+  }
+}
+
+// The order is the client's: the loading screen goes only once the frame shows, the
+// packet hub opens before the HUD windows hear that the actor exists, and without
+// static data the sequence stops after telling them.
+void CPlayerInfoWnd::EnterGame(const void* source) {
+  LogPrintf(HostLogger(), "开始执行人物创建操作CPlayerInfoWnd::OnAction");
+  m_born.ReleaseAll();
+  m_game.ReleaseAll();
+  m_pActorSource = source;
+  m_game.AddUpdateListener(this, PZUV_ACTORUPDATE, 3, source, "CPlayerInfoWnd::RegActorUpdate");
+  IGameData* data = GameData();
+  m_pStateList = data ? static_cast<IStateList*>(data->GetService(kStateService)) : nullptr;
+  if (m_pStateList) {
+    m_game.AddUpdateListener(this, PZUV_STATE0, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
+    m_game.AddUpdateListener(this, PZUV_STATE1, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
+  }
+  IVaskel* vaskel = Manager();
+  // The death window takes its two notices itself once it exists.
+  if (vaskel) vaskel->CreateWnd(WND_DEAD);
+  m_game.AddActionListener(this, PZUV_MSG_1057, 3, source, nullptr);
+  m_game.AddActionListener(this, PZUV_MSG_1055, 3, source, nullptr);
+  UpdatePlayerInfo();
+  if (!UpdateShield()) EmptyBar(m_pShield);
+  SetVisible(TRUE);
+  SetActive();
+  if (vaskel) vaskel->ShowWnd(WND_LOADING, SHOW_MODE_HIDE);
+  LogPrintf(HostLogger(), "收到人物创建消息了, 把LOADING画面去掉,  CPlayerInfoWnd::OnAction");
+  if (IPacketHub* hub = g_pGameHost->GetPacketHub()) hub->EnableChannels(1);
+  if (!vaskel) return;
+  vaskel->ShowWnd(WND_DEAD, SHOW_MODE_HIDE);
+  for (int id : kEnterGameWindows) vaskel->SendEvent(id, WE_ACTORCREATED, 0, 0);
+
+  IDataCenter* center = DataCenter();
+  if (!center) return;
+  IObjectService* objects = g_pGameHost->m_pObjects;
+  int mapId = objects ? objects->GetMapId() : data ? data->GetMapId() : 0;
+  if (const u8* mapDef = static_cast<const u8*>(center->GetMapDef(mapId))) {
+    if (ISoundService* sound = Sound()) sound->PlayMapSound(int(ReadU32(mapDef, MAPDEF_SOUND)));
+    StartEnvirSound();
+  }
+  m_opMode.StartListen();
+  vaskel->FireEvent(WND_WORLDMAP, kWorldMapEnterGame, 0, 0);
+  vaskel->ShowWnd(WND_WELFARE_ICON, SHOW_MODE_SHOW);
+  vaskel->ShowWnd(WND_ARTICLE_ICON, SHOW_MODE_SHOW);
+  vaskel->SendEvent(WND_EQUIPMENT, kEquipmentEnterGame, 0, 0);
+  for (int id : kRefreshWindows) vaskel->SendEvent(id, kEnterGameRefresh, 0, 0);
+  vaskel->CreateWnd(WND_NEW_MAX_LIMIT);
+  vaskel->ShowWnd(WND_NEW_MAX_LIMIT, SHOW_MODE_HIDE);
+  vaskel->CreateWnd(WND_MAINANIMBAR);
+  vaskel->ShowWnd(WND_MAINANIMBAR, data && data->HasSummonedSoul() == 1 ? SHOW_MODE_SHOW : SHOW_MODE_HIDE);
+  vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
+  vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
+  if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+}
+
+void CPlayerInfoWnd::LeaveGame() {
+  m_born.ReleaseAll();
+  m_game.ReleaseAll();
+  m_pStateList = nullptr;
+  m_pActorSource = nullptr;
+  m_icons.ClearAll();
+  SetBitmap(nullptr);
+  m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
+  m_opMode.StopListen();
+  m_levelUpAskedFor = 0;
+}
+
+void CPlayerInfoWnd::UpdatePlayerInfo() {
+  IGameData* data = GameData();
+  if (!data) return;
+  const char* name = data->GetPlayerName();
+  m_pName->SetWindowTextA(name ? name : "");
+  int hp = data->GetAttr(ACTOR_ATTR_HP), maxHp = data->GetAttr(ACTOR_ATTR_MAX_HP);
+  SetBarValues(m_pHp, hp, maxHp);
+  if (int64_t(hp) * 10 < maxHp)
+    if (ISoundService* sound = Sound()) sound->Play(kLowHpSound, 0, 0, 0);
+  SetBarValues(m_pMp, data->GetAttr(ACTOR_ATTR_MP), data->GetAttr(ACTOR_ATTR_MAX_MP));
+  UpdateSoulBar();
+  m_pPortrait->SetBitmap(data->GetPortrait());
+  bool soul = data->HasSummonedSoul() != 0;
+  SetBitmap(LoadFrameImage(soul ? kNormalWnd2 : kNormalWnd));
+  int level = soul ? data->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
+  m_pLevel->SetWindowTextA(CutText(std::to_string(level), kMaxLevelChars).c_str());
+}
+
+void CPlayerInfoWnd::UpdateSoulBar() {
+  int hp = 0, max = 0;
+  IPetData* pets = GetPetData();
+  u64 summoned = pets ? pets->GetSummonedPetId() : ~u64(0);
+  IDataCenter* center = DataCenter();
+  if (IGameObject* soul = FindObject(u32(summoned), u32(summoned >> 32))) {
+    hp = soul->GetAttr(ACTOR_ATTR_HP);
+    max = soul->GetAttr(ACTOR_ATTR_MAX_HP);
+  } else if (const u8* record = static_cast<const u8*>(SummonedSoulRecord(pets))) {
+    hp = int(ReadU32(record, 88));
+    if (center) {
+      int buffer[44] = {};
+      center->GetSoulExtraPropB(record, buffer, 44);
+      max = center->GetSoulExtraPropA(record, buffer, center->GetSoulExtraPropC(record[146]));
+    }
+  }
+  SetBarValues(m_pSoul, hp, max);
+}
+
+int CPlayerInfoWnd::UpdateShield() {
+  IGameData* data = GameData();
+  if (!m_pActorSource || !data) return 0;
+  // The player's war souls are its pets: the current one must be a soul with a record.
+  IPetData* souls = GetPetData();
+  const SGuid* key = souls ? souls->GetCurrentPetGuid() : nullptr;
+  if (!key || !souls->GetPetInfo(key) || !souls->GetPet(key)) return 0;
+  int shield = data->GetAttr(ACTOR_ATTR_SHIELD), max = data->GetAttr(ACTOR_ATTR_MAX_SHIELD);
+  if (shield > max) return 0;
+  SetBarValues(m_pShield, shield, max);
+  return 1;
+}
+
+void CPlayerInfoWnd::OnUpdate(IUpdateEvent* e) {
+  if ((e->GetKind() & 0xFF) == 11) return;  // the state strip refills itself from the list
+  if (e->GetMsgId() == PZUV_ACTORUPDATE) OnActorUpdate(e);
+}
+
+void CPlayerInfoWnd::OnActorUpdate(IUpdateEvent* e) {
+  IGameData* data = GameData();
+  if (!e->GetSource() || !data) {
+    LogPrintf(HostLogger(), "警告, 更新人物时发现指针为NULL");
+    return;
+  }
+  UpdatePlayerInfo();
+  if (!UpdateShield()) EmptyBar(m_pShield);
+  if (data->GetAttr(ACTOR_ATTR_HP) <= 0)
+    if (IVaskel* vaskel = Manager()) {
+      vaskel->FireEvent(WND_SYSTEMMENU, kSystemMenuPlayerDead, 0, 0);
+      vaskel->ShowWnd(WND_WORLDMAP, SHOW_MODE_HIDE);
+    }
+  RequestLevelUp();
+}
+
+// Asked once for each level: the server raises the level in its own time, and every
+// update in between would otherwise ask again.
+void CPlayerInfoWnd::RequestLevelUp() {
+  IGameData* data = GameData();
+  IDataCenter* center = DataCenter();
+  CGameHelperConfig* helper = CGameHelperConfig::GetInstance();
+  if (!data || !center || !helper) return;
+  int level = data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
+  if (helper->GetValue(kAutoLevelUpSetting) <= 0 || level >= kAutoLevelUpBelow || data->HasSummonedSoul() != 0)
+    return;
+  if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level) || level == m_levelUpAskedFor) return;
+  m_levelUpAskedFor = level;
+  SendHeaderMsg(PZUV_MSG_1030, nullptr, 0);
+}
+
+void CPlayerInfoWnd::RelayPacket(IAction* msg) {
+  int size = 0;
+  const u8* data = static_cast<const u8*>(msg->GetData(&size));
+  if (!data || size < kRelayHeaderSize || ReadU32(data, 4) != kRelayActive) return;
+  u32 length = ReadU32(data, 8);
+  if (int64_t(kRelayBlockAt) + length > size) {
+    LogPrintf(HostLogger(), "CPlayerInfoWnd: dropped 0x1057 of %d bytes, block of %u", size, length);
+    return;
+  }
+  if (IPacketHub* hub = g_pGameHost->GetPacketHub()) hub->Relay(kRelayActive, data + kRelayBlockAt, int(length));
+}
+
+void CPlayerInfoWnd::RelayOwnership(IAction* msg) {
+  int size = 0;
+  const void* data = msg->GetData(&size);
+  if (!data || size != int(sizeof(SOwnershipRecord))) return;
+  SOwnershipRecord record;
+  memcpy(&record, data, sizeof record);
+  if (IVaskel* vaskel = Manager())
+    vaskel->SendEvent(WND_TARGETRIM, CTargetRimWnd::WE_TARGETRIM_10, int(intptr_t(&record)), 0);
+}
+
+void CPlayerInfoWnd::StartEnvirSound() {
+  m_timers.SetTimer(this, TIMER_ENVIR_SOUND, 500, "CPlayerInfoWnd::StartEnvirSound");
+  if (ISoundService* sound = Sound()) {
+    POINT origin{0, 0};
+    sound->SetEnvirSoundPos(&origin);
+  }
+  PassEnvirSoundPos();
+}
+
+void CPlayerInfoWnd::PassEnvirSoundPos() {
+  IGameData* data = GameData();
+  ISoundService* sound = Sound();
+  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
+  if (!sound || !pos) return;
+  POINT at{pos->x, pos->y};
+  sound->SetEnvirSoundPos(&at);
+}
+
+void CPlayerInfoWnd::OnTimer(int timerId) {
+  if (timerId == TIMER_ENVIR_SOUND) {
+    if (!GameData()) return m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
+    PassEnvirSoundPos();
+    UpdateAreaLabel();
+  } else if (timerId == TIMER_STATE_TIP) {
+    m_timers.KillTimer(this, TIMER_STATE_TIP);
+  }
+}
+
+const char* CPlayerInfoWnd::AreaText(int kind) {
+  static const char* const kTexts[] = {"普通区", "安全区", "切磋区", "城战区", "危险区", "特殊区", "BOSS区", "攻城区"};
+  return kind >= 0 && kind < int(std::size(kTexts)) ? kTexts[kind] : "不知名地区";
+}
+
+void CPlayerInfoWnd::UpdateAreaLabel() {
+  IHostility* area = static_cast<IHostility*>(GetDataObject(GameData(), kAreaService));
+  if (!area) return;
+  int kind = area->GetAreaKind();
+  if (kind == g_lastAreaKind) return;
+  std::string text = CutText(AreaText(kind), kMaxAreaChars);
+  g_lastAreaKind = kind;
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MINIMAP, kMinimapAreaText, int(intptr_t(text.c_str())), 0);
+}
+
+std::string CPlayerInfoWnd::MembershipTip(u32 value) {
+  static const char kWhere[] = "[yc]特权的查询、开通、领取请到超级霜晶使者：天圣原(189，336)处。";
+  std::string lines[5];
+  int count = 0;
+  if (value == kMemberNever) {
+    lines[count++] = "[:146,146,146,c]超级霜晶-Vek澜垣贵族";
+    lines[count++] = "[:146,146,146,c]您还不是超级霜晶-Vek澜垣贵族，不能享受到尊贵的多项特权服务。";
+  } else if (value == kMemberExpired) {
+    lines[count++] = "[:146,146,146,c]超级霜晶-Vek澜垣贵族";
+    lines[count++] = "[:146,146,146,c]您曾经是超级霜晶-Vek澜垣贵族，遗憾的是当前特权服务已过期。请到";
+    lines[count++] = "[:146,146,146,c]相关页面重新开通，以继续享受到尊贵的多项特权服务。";
+  } else {
+    lines[count++] = "[:010,101,251,c]超级霜晶-Vek澜垣贵族";
+    lines[count++] = "[:000,255,000,c]您是超级霜晶-Vek澜垣贵族玩家，超级霜晶有效期间您将享受到尊贵的";
+    lines[count++] = "[:000,255,000,c]多项酷炫实用特权。您的特权服务到期日为：";
+    lines[count++] = StrFormat("[:000,255,000,c]%d年%d月%d日", int(value / 10000), int(value % 10000 / 100), int(value % 100));
+  }
+  lines[count++] = kWhere;
+  std::string tip;
+  for (int i = 0; i < count; ++i) tip += CutText(lines[i], 255) + (i == 0 ? "\r\n\r\n" : "\r\n");
+  return tip;
+}
+
+void CPlayerInfoWnd::SetMembership(u32 value) {
+  m_membership = value;
+  const char* dir = g_pGameHost ? g_pGameHost->m_szClientDir : "";
+  std::string path = StrFormat(value > 1 ? "%s\\Data\\Pic\\ActorInfo\\SuperBlue.tga" : "%s\\Data\\Pic\\ActorInfo\\SuperBlueOut.tga",
+                               CutText(dir, 259).c_str());
+  m_pMember->SetBitmap(LoadFrameImage(path.c_str()));
+}
+
+void CPlayerInfoWnd::OnBarEnter(XWindow* bar) {
+  std::string text;
+  if (bar == m_pHp)
+    text = StrFormat("生命值: %d / %d", m_pHp->GetPos(), m_pHp->GetMax());
+  else if (bar == m_pMp)
+    text = StrFormat("法术值: %d / %d", m_pMp->GetPos(), m_pMp->GetMax());
+  else if (bar == m_pSoul)
+    text = StrFormat("战魂生命值: %d / %d", m_pSoul->GetPos(), m_pSoul->GetMax());
+  else
+    text = StrFormat("罡气护盾: %d / %d", m_pShield->GetPos(), m_pShield->GetMax());
+  ShowSysTipAt(bar, CutText(text, kMaxTipChars).c_str());
+}
+
+void CPlayerInfoWnd::OnTipExit() {
+  HideSysTip(this);
+  m_timers.KillTimer(this, TIMER_STATE_TIP);
+}
+
+void CPlayerInfoWnd::OnMemberEnter() { ShowSysTipAt(m_pMember, MembershipTip(m_membership).c_str()); }
+
+// The page opens in the default browser, and only an http or https address.
+void CPlayerInfoWnd::OnMemberClick() {
+  char url[512];
+  ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : nullptr, kMemberPageKey, kMemberPageDefault, url,
+                   sizeof url);
+  OpenWebLink(url);
+}
+
+BOOL CPlayerInfoWnd::IsTransparent(POINT pt) {
+  if (!m_pMember || !CEventMainWnd::IsTransparent(pt) || !m_pMember->IsTransparent(pt)) return FALSE;
+  for (int slot = 0; slot < CStateIconSlots::kCount; ++slot)
+    if (XStateIconBitmap* icon = m_icons.At(slot); icon && !icon->IsTransparent(pt)) return FALSE;
+  return TRUE;
+}
+
+BOOL CPlayerInfoWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
+  BOOL result = CEventMainWnd::OnMouseDown(button, keys, x, y);
+  IGameData* data = GameData();
+  if (button == 1 && data) {
+    u64 guid = data->GetPlayerGuid();
+    if (IVaskel* vaskel = Manager())
+      vaskel->FireEvent(WND_TARGETRIM, CTargetRimWnd::UI_TARGETRIM_11, int(intptr_t(&guid)), 0);
+  } else if (button == 2 && data) {
+    if (ITeamService* team = g_pGameHost->GetTeamService()) {
+      POINT at{x, y};
+      team->ShowActorMenu(data, &at, 1);
+    }
+  }
+  return result;
+}
