@@ -34,8 +34,6 @@ enum : int {
   WND_TARGETRIM = 120,
   WND_PLAYERINFO = 122,
   WND_EQUIPMENT = 125,
-  WND_WELFARE_ICON = 221,  // the mall entry icon
-  WND_ARTICLE_ICON = 225,
   WND_PACKAGE = 130,
   WND_PROCESS_BAR = 137,       // the host's timed progress window
   WND_PROCESS_BAR_MOVE = 138,  // the server-driven one that moves
@@ -51,6 +49,7 @@ enum : int {
   WND_VALID_QUESTION = 203,
   WND_PASSWORD_INPUT = 205,
   WND_PIN_PAD = 213,
+  WND_WELFARE_ICON = 221,  // the mall entry icon
   WND_ARTICLE = 224,
   WND_ARTICLE_ICON = 225,
   WND_ACTOR_PWD = 228,
