@@ -6,6 +6,7 @@
 #include "hud/GraphicSettingWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/PassportInfoWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
 #include "hud/TrickItemBarWnd.h"
@@ -28,6 +29,8 @@ const WndClassRow kRows[] = {
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
+    // the account passport
+    WndRow<CPassportInfoWnd>(WND_PASSPORT),
 };
 
 }  // namespace
