@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "login/AuithMiBaoWnd.h"
 #include "login/AuthFactorSelectWnd.h"
 #include "login/AuthVerify.h"
 #include "platform/host/Hex.h"
@@ -205,6 +206,46 @@ TEST_F(AccountVerifyTest, HidingEmptiesTheTexts) {
   SetText("274/10", "55");
   m_vaskel->ShowWnd(274, 0);
   for (const char* path : {"274/3", "274/8", "274/9", "274/10"}) EXPECT_EQ(At(path)->GetShownText(), "") << path;
+}
+
+// A 2 x 2 picture of 24 bits, 70 bytes.
+std::string SmallBmp() {
+  std::string b(70, '\0');
+  auto put = [&b](size_t at, u32 v, int n) {
+    for (int i = 0; i < n; ++i) b[at + size_t(i)] = char(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, 70, 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, 2, 4);
+  put(22, 2, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  put(34, 16, 4);
+  return b;
+}
+
+TEST_F(AccountVerifyTest, APictureOfAtMost128BytesIsShownAndTakenOffOnHiding) {
+  std::string bmp = SmallBmp();
+  SAuthVerifyInfo info = Info({{3, 2, {{2, "\x01"}, {4, U16(int(bmp.size()))}, {6, bmp}}}});
+  Ask(info);
+  Click("279/9");
+  auto* window = dynamic_cast<CAuithMiBaoWnd*>(At("273"));
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->GetPicture(), nullptr);
+  EXPECT_EQ(window->GetPicture()->GetWidth(), 2);
+  EXPECT_EQ(At("273/9")->GetBitmap(), window->GetPicture());
+  m_vaskel->ShowWnd(273, 0);
+  EXPECT_EQ(At("273/9")->GetBitmap(), nullptr);
+
+  bmp.resize(129);  // one byte too many: not shown, but the window is
+  info = Info({{3, 2, {{2, "\x01"}, {4, U16(int(bmp.size()))}, {6, bmp}}}});
+  Ask(info);
+  Click("279/9");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(273));
+  EXPECT_EQ(At("273/9")->GetBitmap(), nullptr);
 }
 
 TEST(PositionCode, APairAfterTheFirstGetsADash) {
