@@ -5,6 +5,7 @@
 // Each subsystem's steps, defined in <folder>/<Folder>Steps.cpp.
 extern const SSubsystemSteps g_hudSteps;
 extern const SSubsystemSteps g_itemdescSteps;
+extern const SSubsystemSteps g_loginSteps;
 extern const SSubsystemSteps g_activitiesSteps;
 extern const SSubsystemSteps g_helperSteps;
 extern const SSubsystemSteps g_skillsSteps;
@@ -17,6 +18,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_activitiesSteps,
     &g_helperSteps,
     &g_skillsSteps,
+    &g_loginSteps,
 };
 
 const SSubsystemSteps* const* GetSubsystemSteps(size_t* count) {

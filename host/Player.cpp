@@ -1,5 +1,7 @@
 #include "host/Player.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <climits>
 #include <filesystem>
 #include <cstring>
@@ -291,7 +293,8 @@ bool CPlayer::ToGbk(const ScenarioStep& step, const std::string& utf8, std::stri
   return Fail(&step, "no GBK form for " + utf8);
 }
 
-// An int, a "text" (a pointer to its GBK bytes), x:HEX (a pointer to the bytes) or obj:ID
+// An int, a "text" (a pointer to its GBK bytes), x:HEX (a pointer to the bytes), xN:HEX
+// (a pointer to an N-byte record that starts with the bytes, zero after them) or obj:ID
 // (the object of the table).
 bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
   *value = 0;
@@ -313,6 +316,14 @@ bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
   } else if (w.text.compare(0, 2, "x:") == 0) {
     if (!ParseHex(w.text.substr(2), &bytes)) return Fail(&step, "bad hex: " + w.text);
     bytes.push_back(0);  // so that a text given in hex ends too
+  } else if (w.text.size() > 1 && w.text[0] == 'x' && isdigit(static_cast<unsigned char>(w.text[1]))) {
+    size_t colon = w.text.find(':');
+    char* end = nullptr;
+    unsigned long size = strtoul(w.text.c_str() + 1, &end, 10);
+    if (colon == std::string::npos || end != w.text.c_str() + colon || size > (1u << 20) ||
+        !ParseHex(w.text.substr(colon + 1), &bytes) || bytes.size() > size)
+      return Fail(&step, "bad record: " + w.text);
+    bytes.resize(size);
   } else {
     return Int32(step, arg, value);
   }

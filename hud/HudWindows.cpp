@@ -10,6 +10,7 @@
 #include "hud/Level25ToggleWnd.h"
 #include "hud/LevelItemWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/PassportInfoWnd.h"
 #include "hud/PlayerInfoWnd.h"
 #include "hud/PrivilegeExpireWnd.h"
 #include "hud/PrivilegeNoticeWnd.h"
@@ -46,6 +47,8 @@ const WndClassRow kRows[] = {
     // the player and target frames
     WndRow<CTargetRimWnd>(WND_TARGETRIM),
     WndRow<CPlayerInfoWnd>(WND_PLAYERINFO),
+    // the account passport
+    WndRow<CPassportInfoWnd>(WND_PASSPORT),
 };
 
 }  // namespace

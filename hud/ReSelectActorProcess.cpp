@@ -1,11 +1,19 @@
 #include "hud/ReSelectActorProcess.h"
 
+#include <cstring>
+
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/MsgBoxRequest.h"
 #include "core/WindowIds.h"
 #include "hud/ExitCountdownWnd.h"
 #include "hud/UserSetting.h"
+#include "login/ReselectPreProcess.h"
+#include "login/VekAuthSignature.h"
+#include "pets/JieHunHelper.h"
+#include "pets/PetReviveListener.h"
+#include "skills/SkillUpgradeListener.h"
+#include "social/FamilyMsgListener.h"
 
 namespace {
 
@@ -26,6 +34,11 @@ constexpr int kRankList = 1000015, kRankListClose = 102;
 constexpr int kDifficultySwitch = 291, kDifficultySwitchClose = 2;
 constexpr int kMadeBeforeHidden = 373;  // made so that the hide below finds it
 constexpr int kReselectWindows[] = {WND_MAINBAR, WND_CHAT, 120, 60};
+// The game's own notices of kind 13 raised as the character is left: before the request
+// and once the server let it go.
+constexpr u16 kLeavingWorld = CReselectPreProcess::kLeaveWorld, kLeftWorld = 6;
+// The message centre's panels closed as the character is left.
+constexpr int kPanelsClosed[] = {1, 4};
 
 // Windows hidden in this order as the character is left ("hide" of a window that was
 // never made does nothing). Windows 90 and 122 are hidden twice, as the client does.
@@ -91,8 +104,13 @@ void CReSelectActorProcess::Cancel() {
   delete this;
 }
 
+static void RaiseWorldNotice(u16 notice, IActionListener* sender) {
+  if (IMsgRegistry* registry = MsgRegistry()) registry->RaiseAction(nullptr, 0, notice, CReselectPreProcess::kKind, sender);
+}
+
 void CReSelectActorProcess::Request() {
   CUserSetting::GetInstance()->SendUserSetting();
+  RaiseWorldNotice(kLeavingWorld, this);
   if (IsOffline()) {
     DoReselect();
     delete this;
@@ -101,9 +119,20 @@ void CReSelectActorProcess::Request() {
   AskForLeave("CReSelectActorProcess::__RegisterLogonMsg");
 }
 
+void CReSelectActorProcess::OnAction(IAction* msg) {
+  int size = 0;
+  const void* data = msg ? msg->GetData(&size) : nullptr;
+  i32 stage = 0;
+  if (data && size == 8) memcpy(&stage, data, 4);
+  if (stage == STAGE_COUNTDOWN) CSkillUpgradeListener::GetInstance()->StopListenSkillUpgrade();
+  CLogonRequest::OnAction(msg);
+}
+
 void CReSelectActorProcess::OnLogonGranted() {
   DoReselect();
+  RaiseWorldNotice(kLeftWorld, this);
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_EXITCOUNTDOWN, SHOW_MODE_HIDE);
+  CPetReviveListener::StopListen();
   delete this;
 }
 
@@ -113,7 +142,11 @@ void CReSelectActorProcess::DoReselect() {
   if (!vaskel) return;
   for (int id : {int(WND_MAINBAR), int(WND_EXTRASHORTCUT), int(WND_MAINANIMBAR)})
     vaskel->SendEvent(id, kHideForReselect, 0, 0);
-  if (ISoundService* sound = g_pGameHost->GetSoundService()) sound->StopMusic();
+  if (ISoundService* sound = g_pGameHost->GetSoundService()) {
+    sound->StopMusic();
+    sound->Op23();
+  }
+  if (IMessageCenter* center = g_pGameHost->GetMessageCenter()) center->NotifyMapShown(-1);
   CloseGameWindows();
   vaskel->SendEvent(WND_MAINBAR, kMainReselectDone, 0, 0);
   vaskel->SendEvent(kActorSelect, kActorSelectRefresh, 0, 0);
@@ -126,6 +159,9 @@ void CReSelectActorProcess::CloseGameWindows() {
   if (IPacketHub* hub = g_pGameHost->GetPacketHub()) hub->EnableChannels(0);
   vaskel->ResetCursor();
   if (IClickGuard* guard = g_pGameHost->GetClickGuard()) guard->Op2();
+  if (IMessageCenter* center = g_pGameHost->GetMessageCenter())
+    for (int panel : kPanelsClosed) center->PanelCommand(panel);
+  if (IScriptCaller* script = g_pGameHost->GetScriptCaller()) script->Command(0, 0);
 
   vaskel->SendEvent(WND_MSGBOX, kMsgBoxDropAll, 0, 0);
   vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_HIDE);
@@ -137,6 +173,7 @@ void CReSelectActorProcess::CloseGameWindows() {
   HideAll(vaskel, kHideAfter41);
   vaskel->CreateWnd(kMadeBeforeHidden);
   HideAll(vaskel, kHideAfter373);
+  CJieHunHelper::StopListen();
   vaskel->SendEvent(kDropScroll, kHideForReselect, 0, 0);
   vaskel->SendEvent(kRankList, kRankListClose, 0, 0);
   HideAll(vaskel, kHideLast);
@@ -146,5 +183,11 @@ void CReSelectActorProcess::CloseGameWindows() {
   vaskel->SendEvent(WND_MSGBOX, kMsgBoxDropAll, 0, 0);
   vaskel->ShowWnd(kActorSelectBack, SHOW_MODE_SHOW);
   vaskel->ShowWnd(kActorSelect, SHOW_MODE_SHOW);
+  CFamilyMsgListener::Stop();
+  // The signature itself stays until it is replaced.
+  CVekAuthSignatureCleaner::GetInstance()->Stop();
   vaskel->ShowWnd(kActorSelect, SHOW_MODE_SHOW);
+  // FIXME: what the chat display's reset means is the client's; it goes back to small.
+  if (IMessageCenter* center = g_pGameHost->GetMessageCenter())
+    if (IChatDisplay* chat = center->GetChatDisplay()) chat->SetLarge(false);
 }

@@ -14,6 +14,9 @@ class CReSelectActorProcess : public CLogonRequest {
  protected:
   CReSelectActorProcess() = default;
 
+  // Stage 1 also stops the skill-upgrade listener, before the countdown shows.
+  void OnAction(IAction* msg) override;
+
   // The request once the player confirmed; may delete the process.
   void Request();
   // The menu comes back and the process goes.

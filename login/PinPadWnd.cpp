@@ -23,22 +23,17 @@ CPinPadWnd::CPinPadWnd() {
 
 int CPinPadWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  for (int k = 0; k < kDigits; ++k) m_pDigits[k] = Require<CButtonEx>(k);
+  for (int k = 0; k < kDigits; ++k) m_digits.buttons[k] = Require<CButtonEx>(k);
   XButton* backspace = Require<XButton>(CHILD_BACKSPACE);
   XButton* clear = Require<XButton>(CHILD_CLEAR);
   m_pEdit = Require<XEdit>(CHILD_EDIT);
   if (!RequiredFound()) return 0;
-  backspace->m_sigClick.connect(this, [this] { OnBackspace(); });
+  backspace->m_sigClick.connect(this, [this] { BackspaceReadOnlyEdit(m_pEdit); });
   clear->m_sigClick.connect(this, [this] { m_pEdit->SetWindowTextA(""); });
   RECT r;
   GetWindowRect(&r);
   MoveWindow(120 - r.left, 200 - r.top);
-  for (int k = 0; k < kDigits; ++k) {
-    CButtonEx* digit = m_pDigits[k];
-    digit->m_sigClick.connect(this, [this, digit] { OnDigit(digit); });
-    digit->m_nTag1 = k;
-    digit->GetWindowRect(&m_places[k]);
-  }
+  m_digits.Bind(this, [this](CButtonEx* digit) { OnDigit(digit); });
   EnableShowEvents();
   return 1;
 }
@@ -57,13 +52,6 @@ void CPinPadWnd::OnDigit(CButtonEx* button) {
   m_pEdit->SetWindowTextA(text.c_str());
 }
 
-void CPinPadWnd::OnBackspace() {
-  m_pEdit->SetReadOnly(0);
-  m_pEdit->SetCaretPos(int(strlen(m_pEdit->GetText())));
-  m_pEdit->doBackSpace();
-  m_pEdit->SetReadOnly(1);
-}
-
 void CPinPadWnd::ReadBack(char* out) const {
   const char* text = m_pEdit ? m_pEdit->GetText() : "";
   int n = 0;
@@ -74,5 +62,5 @@ void CPinPadWnd::ReadBack(char* out) const {
 void CPinPadWnd::Reshuffle() {
   srand(GetTickCount());
   for (int i = 1; i < kDigits; ++i) std::swap(g_placement[i], g_placement[rand() % (i + 1)]);
-  for (int k = 0; k < kDigits; ++k) m_pDigits[k]->SetWindowPos(m_places[g_placement[k]]);
+  m_digits.Place(g_placement);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "login/DigitPad.h"
 
 class CButtonEx;
 class XEdit;
@@ -13,7 +14,7 @@ class CPinPadWnd : public CEventMainWnd {
   enum : int { WE_PINPAD_READ = 2 };  // p1 a buffer of kMaxDigits + 1 bytes
   // Child ids; they match client/layouts/login.res. Children 0 to 9 are the digits.
   enum : int { CHILD_BACKSPACE = 10, CHILD_CLEAR = 11, CHILD_EDIT = 12 };
-  static constexpr int kDigits = 10;
+  static constexpr int kDigits = SDigitPad::kDigits;
   static constexpr int kMaxDigits = 6;
 
   CPinPadWnd();
@@ -30,11 +31,9 @@ class CPinPadWnd : public CEventMainWnd {
 
  private:
   void OnDigit(CButtonEx* button);
-  void OnBackspace();
   void Reshuffle();
 
   int m_offsets[8];
   XEdit* m_pEdit = nullptr;
-  CButtonEx* m_pDigits[kDigits] = {};
-  RECT m_places[kDigits] = {};
+  SDigitPad m_digits;
 };

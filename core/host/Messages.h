@@ -62,6 +62,9 @@ HOST_INTERFACE IMsgRegistry {
   virtual int UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) = 0;
   virtual int RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag) = 0;
   virtual int UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) = 0;
+  // The game's own action (data may be null) to the listeners of msgId and kind, as if
+  // a message had come; sender is the object that raises it.
+  virtual void RaiseAction(const void* data, int size, u16 msgId, int kind, IActionListener* sender) = 0;
 
  protected:
   ~IMsgRegistry() = default;

@@ -121,6 +121,7 @@ HOST_INTERFACE ISoundService {
   virtual void SetMusicMute(int mute) = 0;
   virtual void SetSoundMute(int mute) = 0;
   virtual void SetMusicLoop(int loop) = 0;
+  virtual void Op23() = 0;  // called as the character leaves the world; its effect is the client's
 
  protected:
   ~ISoundService() = default;
@@ -326,18 +327,52 @@ HOST_INTERFACE ILaunchInfo {
   ~ILaunchInfo() = default;
 };
 
-struct SAuthVerifyAnswer;
+// The error record of a failed fetch or verify; its layout is the service's.
+struct SAuthError {
+  u8 reserved0[4];
+  i32 code;
+  u8 reserved8[4];
+  char text[244];  // zero-terminated within the field
+};
+static_assert(sizeof(SAuthError) == 256, "auth error layout");
 
-HOST_INTERFACE IAuthEventSink {
-  virtual void OnAuthEvent(int code, const void* data, int size) = 0;
+// One security factor of the verification-info record; past the first two bytes the
+// body is the factor type's own.
+struct SAuthFactor {
+  int8_t type;  // 1 questions, 2 mobile code, 3 question or picture, 4 token, 5 voice call
+  int8_t useState;  // 2: set up and usable
+  u8 body[1544];
+};
+static_assert(sizeof(SAuthFactor) == 1546, "auth factor layout");
+
+// What the account-security service asks the player to prove.
+struct SAuthVerifyInfo {
+  u8 first;
+  u8 count;  // entries filled; the dialogs look at all five
+  SAuthFactor factors[5];
+} __attribute__((packed));
+static_assert(sizeof(SAuthVerifyInfo) == 7732, "verification info layout");
+
+// The player's answer, sent back to the service.
+struct SAuthVerifyAnswer {
+  u8 bytes[7732];
+};
+static_assert(sizeof(SAuthVerifyAnswer) == 7732, "verification answer layout");
+
+// What the account-security service reports to the sink it was given, in slot order.
+HOST_INTERFACE IAuthAccountEvent {
+  virtual void OnFetchAuthSignal(const void* signature, int length) = 0;
+  virtual void OnFetchAuthSignalFail(const SAuthError* error) = 0;
+  // size: how many bytes of the record the service holds.
+  virtual void OnAuthVerifyInfo(const SAuthVerifyInfo* info, int size) = 0;
 
  protected:
-  ~IAuthEventSink() = default;
+  ~IAuthAccountEvent() = default;
 };
 
 HOST_INTERFACE IAccountAuth {
-  virtual void SetEventSink(IAuthEventSink* sink) = 0;
-  virtual void RemoveEventSink(IAuthEventSink* sink) = 0;
+  virtual void SetEventSink(IAuthAccountEvent* sink) = 0;
+  virtual void RemoveEventSink(IAuthAccountEvent* sink) = 0;
   virtual int Open(const char* configPath) = 0;  // "Config\VekSvrs.xml"
   virtual int SetOption(int option, int value) = 0;
   virtual int Start() = 0;

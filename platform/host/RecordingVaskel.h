@@ -4,6 +4,8 @@
 // P2"), which no other service of the host would see.
 #pragma once
 
+#include <functional>
+
 #include "core/GameHost.h"
 #include "platform/host/Trace.h"
 
@@ -17,7 +19,10 @@ class CRecordingVaskel final : public IVaskel {
   int DestroyWnd(int wndId) override { return m_pTarget->DestroyWnd(wndId); }
   u32 OnMessage(u32 msg, u32 wParam, long lParam) override { return m_pTarget->OnMessage(msg, wParam, lParam); }
   int SendEvent(int wndId, int eventId, int p1, int p2) override;
-  int ShowWnd(int wndId, int mode) override { return m_pTarget->ShowWnd(wndId, mode); }
+  int ShowWnd(int wndId, int mode) override {
+    if (m_onShowWnd) m_onShowWnd(wndId, mode);
+    return m_pTarget->ShowWnd(wndId, mode);
+  }
   int IsWndVisible(int wndId) override { return m_pTarget->IsWndVisible(wndId); }
   ICursorOperation* GetCursorState() override { return m_pTarget->GetCursorState(); }
   void SetCursorImage(IBitmap* image, ICursorOperation* op) override { m_pTarget->SetCursorImage(image, op); }
@@ -58,6 +63,10 @@ class CRecordingVaskel final : public IVaskel {
   void SetHelperSetting(int key, int value, bool keepOnServer) override {
     m_pTarget->SetHelperSetting(key, value, keepOnServer);
   }
+
+  // Told of every show or hide the module asks for, before it happens (tests of an order
+  // that the trace, which notes visibility as each step ends, cannot show).
+  std::function<void(int wndId, int mode)> m_onShowWnd;
 
  private:
   CTrace* m_pTrace;

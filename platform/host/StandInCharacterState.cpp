@@ -587,10 +587,10 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       return !signature || ParseHex(*signature, &m_accountAuth.m_signature);
                     }));
   host->AddStateKey("auth.event", With([this](Args& a) {
-                      int code;
+                      int code, size = 0;
                       std::vector<u8> data;
-                      if (!CodeAndBytes(a, &code, &data)) return false;
-                      m_accountAuth.Raise(code, data);
+                      if (!OptInt(a, "size", &size) || !CodeAndBytes(a, &code, &data)) return false;
+                      m_accountAuth.Raise(code, data, size);
                       return true;
                     }));
 

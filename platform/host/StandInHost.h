@@ -77,6 +77,8 @@ class CStandInHost final : public IGameHost {
   // The started module's manager goes into m_pVaskel behind a recording pass-through.
   void AttachModule(IVaskel* vaskel);
   IVaskel* Module() const { return m_vaskel.GetTarget(); }
+  // The pass-through the module reaches its own manager by.
+  CRecordingVaskel* Passthrough() { return &m_vaskel; }
   // A mouse message as the client's window procedure hands it on: to the module
   // first; a left press that no window took lands in the game world, which offers
   // the point to what the cursor carries.

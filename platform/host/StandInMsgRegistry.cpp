@@ -104,6 +104,12 @@ int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId,
   return Unregister(kNotify, l, msgId, kind, source, false);
 }
 
+void CStandInMsgRegistry::RaiseAction(const void* data, int size, u16 msgId, int kind, IActionListener*) {
+  std::vector<u8> bytes;
+  if (data && size > 0) bytes.assign(static_cast<const u8*>(data), static_cast<const u8*>(data) + size);
+  DeliverAction(msgId, bytes, {nullptr, kind});
+}
+
 int CStandInMsgRegistry::DeliverUpdate(u16 msgId, const std::vector<u8>& bytes, const Origin& from) {
   return Deliver(kUpdate, msgId, from, [&](const Entry& e) {
     CUpdateEvent event(msgId, bytes, from.kind == kNoKind ? e.kind : from.kind, from.source);

@@ -22,6 +22,8 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) override;
   int RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag) override;
   int UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) override;
+  // Delivered at once, from no source, to the listeners of that kind.
+  void RaiseAction(const void* data, int size, u16 msgId, int kind, IActionListener* sender) override;
 
   static constexpr int kNoKind = -1;
   struct Origin {

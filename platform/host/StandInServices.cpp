@@ -151,10 +151,21 @@ int CStandInAccountAuth::FetchSignature(void* buffer, int size) {
 
 int CStandInAccountAuth::VerifySignature(const void*, int size) { return Request("verify " + Num(size)); }
 int CStandInAccountAuth::SendVerifyAnswer(const SAuthVerifyAnswer* answer) {
-  return answer ? Request("answer") : 0;
+  if (!answer) return 0;
+  size_t end = sizeof answer->bytes;
+  while (end > 0 && answer->bytes[end - 1] == 0) --end;
+  return Request("answer " + ToHex(answer->bytes, end));
 }
 
-int CStandInAccountAuth::Raise(int code, const std::vector<u8>& data) {
-  return m_sinks.Deliver([](IAuthEventSink*) { return true; },
-                         [&](IAuthEventSink* s) { s->OnAuthEvent(code, data.data(), int(data.size())); });
+int CStandInAccountAuth::Raise(int code, const std::vector<u8>& data, int size) {
+  std::vector<u8> bytes = data;
+  size_t least = code == 2 ? sizeof(SAuthError) : size_t(std::max(size, 0));
+  if (bytes.size() < least) bytes.resize(least);
+  const u8* p = bytes.empty() ? nullptr : bytes.data();
+  int n = int(bytes.size());
+  return m_sinks.Deliver([](IAuthAccountEvent*) { return true; }, [&](IAuthAccountEvent* s) {
+    if (code == 1) s->OnFetchAuthSignal(p, n);
+    if (code == 2) s->OnFetchAuthSignalFail(reinterpret_cast<const SAuthError*>(p));
+    if (code == 3) s->OnAuthVerifyInfo(reinterpret_cast<const SAuthVerifyInfo*>(p), n);
+  });
 }

@@ -187,8 +187,10 @@ class CStandInLaunchInfo final : public ILaunchInfo {
 class CStandInAccountAuth final : public IAccountAuth, public CRecordingService {
  public:
   CStandInAccountAuth() : CRecordingService("auth") {}
-  void SetEventSink(IAuthEventSink* sink) override { m_sinks.Add(sink); }
-  void RemoveEventSink(IAuthEventSink* sink) override { m_sinks.Remove([sink](IAuthEventSink* e) { return e == sink; }); }
+  void SetEventSink(IAuthAccountEvent* sink) override { m_sinks.Add(sink); }
+  void RemoveEventSink(IAuthAccountEvent* sink) override {
+    m_sinks.Remove([sink](IAuthAccountEvent* e) { return e == sink; });
+  }
   int Open(const char* configPath) override;
   int SetOption(int option, int value) override;
   int Start() override;
@@ -197,14 +199,18 @@ class CStandInAccountAuth final : public IAccountAuth, public CRecordingService 
   // Copies the signature tests set; its size, or 0 when there is none or it does not fit.
   int FetchSignature(void* buffer, int size) override;
   int VerifySignature(const void* signature, int size) override;
+  // "auth answer HEX": the record up to its last non-zero byte.
   int SendVerifyAnswer(const SAuthVerifyAnswer* answer) override;
 
-  int Raise(int code, const std::vector<u8>& data);  // how many sinks were told
+  // To every sink: code 1 a signature (the bytes), 2 a failure (the bytes at the start
+  // of a zeroed error record), 3 a verification-info record (the bytes, zero-filled to
+  // size when size is larger). How many sinks were told.
+  int Raise(int code, const std::vector<u8>& data, int size = 0);
 
   int m_answer = 1;  // of every request
   std::vector<u8> m_signature;
 
  private:
   int Request(const std::string& what);
-  CListenerList<IAuthEventSink*> m_sinks;
+  CListenerList<IAuthAccountEvent*> m_sinks;
 };

@@ -23,6 +23,7 @@ class CStandInSound final : public ISoundService {
   void SetMusicMute(int mute) override { m_musicMute = mute; }
   void SetSoundMute(int mute) override { m_soundMute = mute; }
   void SetMusicLoop(int loop) override { m_musicLoop = loop; }
+  void Op23() override { ++m_op23Calls; }
 
   int m_mapSound = 0;
   int m_soundVolume = 100;
@@ -30,6 +31,7 @@ class CStandInSound final : public ISoundService {
   int m_musicMute = 0;
   int m_soundMute = 0;
   int m_musicLoop = 0;
+  int m_op23Calls = 0;
 
   int m_movieAnswer = 0;
   std::string m_movie;

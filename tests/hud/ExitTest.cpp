@@ -7,16 +7,9 @@
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XEdit.h"
-#include "tests/support/ModuleFixture.h"
+#include "tests/hud/HudTestSupport.h"
 
 namespace {
-
-std::vector<u8> Reply(i32 code, i32 value) {
-  std::vector<u8> bytes(8);
-  memcpy(bytes.data(), &code, 4);
-  memcpy(bytes.data() + 4, &value, 4);
-  return bytes;
-}
 
 class ExitTest : public ModuleTest {
  protected:
@@ -34,7 +27,7 @@ class ExitTest : public ModuleTest {
 
   void AskToExit() { Click("106/4"); }
   void Confirm() { Click("10/1"); }
-  void Answer(i32 code, i32 value) { m_host->m_registry.DeliverAction(0x102A, Reply(code, value)); }
+  void Answer(i32 code, i32 value) { m_host->m_registry.DeliverAction(0x102A, StageReply(code, value)); }
   std::vector<std::string> Sent() { return Records("sent"); }
   void UseLauncherAccount(const char* account) {
     m_launch.m_accountLaunch = 1;

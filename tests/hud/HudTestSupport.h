@@ -2,11 +2,20 @@
 // notes fired events, and the text of a control.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/ModuleFixture.h"
+
+// The server's 8-byte answer to the leave request: i32 stage, i32 value.
+inline std::vector<u8> StageReply(i32 stage, i32 value) {
+  std::vector<u8> bytes(8);
+  memcpy(bytes.data(), &stage, 4);
+  memcpy(bytes.data() + 4, &value, 4);
+  return bytes;
+}
 
 class CNotedEvents : public IWndListener {
  public:

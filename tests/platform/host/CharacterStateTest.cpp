@@ -35,10 +35,14 @@ class CTeacherWatcher final : public ITeacherListener {
   ITeacherListener* removeOther = nullptr;
 };
 
-class CAuthSink final : public IAuthEventSink {
+class CAuthSink final : public IAuthAccountEvent {
  public:
-  void OnAuthEvent(int code, const void*, int size) override {
-    heard.push_back(std::to_string(code) + "/" + std::to_string(size));
+  void OnFetchAuthSignal(const void*, int length) override { heard.push_back("signal/" + std::to_string(length)); }
+  void OnFetchAuthSignalFail(const SAuthError* error) override {
+    heard.push_back("fail/" + std::to_string(error->code) + "/" + error->text);
+  }
+  void OnAuthVerifyInfo(const SAuthVerifyInfo* info, int size) override {
+    heard.push_back("verify/" + std::to_string(info->count) + "/" + std::to_string(size));
   }
   std::vector<std::string> heard;
 };
@@ -391,10 +395,12 @@ TEST_F(CharacterStateTest, LaunchAndAuthenticationKeepTheirSecretsOutOfTheTrace)
   EXPECT_EQ(auth->FetchSignature(small, sizeof small), 0);
   EXPECT_EQ(auth->FetchSignature(big, sizeof big), 5);
   EXPECT_EQ(auth->Login("玩家", ticket, 3, nullptr, 0), 1);
-  Set("auth.event", "4 aabb");
+  Set("auth.event", "1 aabb");
+  Set("auth.event", "2 0000000011000000000000004142");
+  Set("auth.event", "3 0002 size=7732");
   auth->RemoveEventSink(&sink);
-  Set("auth.event", "5");
-  EXPECT_THAT(sink.heard, ElementsAre("4/2"));
+  Set("auth.event", "1 aa");
+  EXPECT_THAT(sink.heard, ElementsAre("signal/2", "fail/17/AB", "verify/2/7732"));
   EXPECT_THAT(Lines(), ElementsAre("auth login 玩家 3 0"));
 }
 
