@@ -9,8 +9,10 @@ enum : u16 {
   PZUV_RELIVEPOINT = 0x1040,
   PZUV_RELIVEACCEPT = 0x104F,
   PZUV_MSG_1056 = 0x1056,  // the player died
+  PZUV_OPMODE = 0x105B,  // a command of the server-driven operation mode
   PZUV_USERSETTING = 0x1064,
   PZUV_RELIVEINPLACE = 0x107B,
+  PZUV_MSG_10A8 = 0x10A8,  // world-map marker records
   PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
   PZUV_ACTORUPDATE = 0x1035,
