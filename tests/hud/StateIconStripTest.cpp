@@ -113,6 +113,11 @@ TEST_F(StateIconStripTest, TheTooltipCountsMinutesThenSecondsOnTheFramesTimer) {
   Hover(0);
   EXPECT_EQ(TipText(), kHead + "[yc]剩余 1 分钟");
   EXPECT_TRUE(Tip()->IsVisible());
+  RECT icon, tip;
+  m_strip->Icon(0)->GetWindowRect(&icon);
+  Tip()->GetWindowRect(&tip);
+  EXPECT_EQ(tip.left, icon.right + 30) << "the tooltip stands 30 pixels right of the icon";
+  EXPECT_EQ(tip.top, icon.top);
   EXPECT_TRUE(HasRecord("timer", "set 2 1000 更新状态剩余时间"));
   Advance(30000);
   EXPECT_EQ(TipText(), kHead + "[yc]剩余 60 秒");
