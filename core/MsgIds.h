@@ -13,8 +13,10 @@ enum : u16 {
   PZUV_MSG_1055 = 0x1055,  // a monster's ownership: subscription and reply
   PZUV_MSG_1056 = 0x1056,  // the player died
   PZUV_MSG_1057 = 0x1057,  // a block for the client's packet hub
+  PZUV_OPMODE = 0x105B,  // a command of the server-driven operation mode
   PZUV_USERSETTING = 0x1064,
   PZUV_RELIVEINPLACE = 0x107B,
+  PZUV_MSG_10A8 = 0x10A8,  // world-map marker records
   PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
   PZUV_ACTORUPDATE = 0x1035,

@@ -7,7 +7,7 @@
 
 #include "core/EventWnd.h"
 #include "hud/ActorFrameParts.h"
-#include "items/OpModeManager.h"
+#include "items/OpModeMgr.h"
 #include "platform/orlith/TimeAxis.h"
 
 class CProcessBarEx;
@@ -86,7 +86,7 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
   CStateIconSlots m_icons;
   IBitmap* m_frameImages[2] = {};
   u32 m_membership = 0;
-  COpModeManager m_opMode;
+  COpModeMgr m_opMode;
   IStateList* m_pStateList = nullptr;
   const void* m_pActorSource = nullptr;
   int m_levelUpAskedFor = 0;  // the level the last request was sent at; 0 none yet

@@ -3,6 +3,7 @@
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "hud/Weather.h"
 #include "maps/HotAreaTriggerMgr.h"
 
 namespace {
@@ -26,8 +27,9 @@ void CReselectPreProcess::Stop() {
 
 void CReselectPreProcess::OnAction(IAction*) {
   Stop();
-  // FIXME: the weather manager stops here too once it is built.
-  CHotAreaTriggerMgr::GetInstance()->Stop();
+  // Reset stops the weather and also its end timer, which would outlive the world.
+  CWeatherManager::Get().Reset();
+  CHotAreaTriggerMgr::Get().Stop();
   if (IVaskel* vaskel = Manager()) {
     vaskel->SendEvent(WND_PROCESS_BAR_MOVE, kProgressBarStop, 0, 0);
     vaskel->SendEvent(kRightsWnd, kRightsLeave, 1, 0);

@@ -45,6 +45,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_hMainWnd = kMainWnd;
   m_pCanvas = nullptr;
   m_pScene = &m_scene;
+  m_scene.m_pTrace = &m_trace;
   m_pNetwork = &m_network;
   m_pObjects = &m_objects;
   m_pLogger = &m_logger;

@@ -8,6 +8,8 @@
 
 #include "core/GameHost.h"
 
+class CTrace;
+
 class CStandInScene final : public IGameScene {
  public:
   void SetWeather(const void* record, int size) override;
@@ -19,6 +21,7 @@ class CStandInScene final : public IGameScene {
   int MapToScreen(const SHostPos* pos, POINT* out) override { return Map(m_screenPoints, pos, out); }
 
   std::vector<u8> m_weather;
+  CTrace* m_pTrace = nullptr;  // notes each weather set as "weather KIND VALUE DENSITY WIND SPEED"
   typedef std::map<std::pair<int, int>, POINT> Points;  // (x, y) of the map
   Points m_scenePoints;
   Points m_screenPoints;
