@@ -5,6 +5,7 @@
 #include "hud/ExtraShortCutWnd.h"
 #include "hud/GraphicSettingWnd.h"
 #include "hud/LevelItemWnd.h"
+#include "hud/MainWnd.h"
 #include "hud/MainAnimBarWnd.h"
 #include "hud/SoundSettingWnd.h"
 #include "hud/SystemMenuWnd.h"
@@ -27,6 +28,7 @@ const WndClassRow kRows[] = {
     WndRow<CExtraShortCutWnd>(WND_EXTRASHORTCUT),
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
+    WndRow<CMainWnd>(WND_MAINBAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
 };
 
