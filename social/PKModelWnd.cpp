@@ -32,7 +32,10 @@ int CPKModelWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   m_pCancel->m_sigClick.connect(this, [this] { OnCancelClick(); });
   MoveWindow(250, 200);
   SetWndTraits(kTraitNoEscape, TRUE);
-  SetVisible(TRUE);
+  // Made hidden: the manager makes the windows it closes on Escape, and a window that
+  // showed itself then would be closed in place of one the player opened. The main
+  // window's PK button shows it.
+  SetVisible(FALSE);
   EnableShowEvents();
   ApplyMask();
   return 1;
