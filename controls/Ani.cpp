@@ -45,6 +45,12 @@ void CAni::CloseFile() {
   m_pFile = nullptr;
 }
 
+void CAni::Close() {
+  CloseFile();
+  Reset();
+  FreePalette();
+}
+
 void CAni::FreePalette() {
   delete[] m_pPalette;
   m_pPalette = nullptr;

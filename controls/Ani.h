@@ -44,6 +44,8 @@ class CAni {
   const uint16_t* GetPalette() const { return m_pPalette; }
   BOOL GetData(void* buffer, uint32_t size);
   void Reset();
+  // The frames and the open pack file go; the pack can be opened again.
+  void Close();
 
  private:
   bool ValidIndex(int index) const { return index >= 0 && uint32_t(index) < m_info.frameCount; }

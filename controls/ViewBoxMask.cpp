@@ -6,14 +6,15 @@
 #include "core/HostPtr.h"
 
 CAni* GetSharedAni() {
-  // Freed when the module unloads; its frames are let go by ReleaseSharedAni before then.
+  // Freed when the module unloads; its frames and file are let go by ReleaseSharedAni
+  // before then, while the file system the file came from is still there.
   static CAni ani;
   return &ani;
 }
 
 int OpenSharedAni(IFileSystem* fs, const char* name) { return GetSharedAni()->Open(fs, name) ? 1 : 0; }
 
-void ReleaseSharedAni() { GetSharedAni()->Reset(); }
+void ReleaseSharedAni() { GetSharedAni()->Close(); }
 
 CViewBoxMask::~CViewBoxMask() {
   if (ITimerService* timers = Timers()) timers->KillTimer(0, this);

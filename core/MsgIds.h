@@ -15,14 +15,17 @@ enum : u16 {
   PZUV_MSG_1057 = 0x1057,  // a block for the client's packet hub
   PZUV_OPMODE = 0x105B,  // a command of the server-driven operation mode
   PZUV_USERSETTING = 0x1064,
+  PZUV_VIPAUTOPETEAT = 0x1075,  // the privilege data
   PZUV_RELIVEINPLACE = 0x107B,
   PZUV_MSG_10A8 = 0x10A8,  // world-map marker records
+  PZUV_MSG_1091 = 0x1091,  // the war-merit privilege status
   PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends
   PZUV_TEAMMATEPOS = 0x1059,  // a team member's position, asked for by the world map
   PZUV_ACTORDEAD = 0x402D,
+  PZUV_MOVEMODE = 0x402C,  // posted: the movement mode the player asks for
   PZUV_ACTORBORN = 0x4037,
   PZUV_ACTORRELEASE = 0x4041,  // an actor left the view
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded

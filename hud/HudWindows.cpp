@@ -9,6 +9,7 @@
 #include "hud/GraphicSettingWnd.h"
 #include "hud/Level25ToggleWnd.h"
 #include "hud/LevelItemWnd.h"
+#include "hud/MainWnd.h"
 #include "hud/MainAnimBarWnd.h"
 #include "hud/PassportInfoWnd.h"
 #include "hud/PlayerInfoWnd.h"
@@ -36,6 +37,7 @@ const WndClassRow kRows[] = {
     WndRow<CExtraShortCutWnd>(WND_EXTRASHORTCUT),
     WndRow<CLevelItemWnd>(WND_LEVEL_ITEM),
     WndRow<CMainAnimBarWnd>(WND_MAINANIMBAR),
+    WndRow<CMainWnd>(WND_MAINBAR),
     WndRow<CTrickItemBarWnd>(WND_TRICK_ITEM_BAR),
     // the small panels: the guide, the level-25 button, mentorship, privilege notices
     WndRow<CAchievementWnd>(WND_ACHIEVEMENT),

@@ -337,6 +337,11 @@ int CStandInHostility::QueryHostility(IGameObject* character) {
   return obj && m_enemies.count(obj->m_id) ? 1 : 0;
 }
 
+int CStandInHostility::NextPkMode() {
+  m_pkMode = (m_pkMode + 1) % 7;
+  return m_pkMode;
+}
+
 u64 CStandInSummonList::GetId(int index) {
   return index >= 0 && index < int(m_ids.size()) ? m_ids[size_t(index)] : ~u64(0);
 }
@@ -558,6 +563,7 @@ void CStandInGameState::RegisterKeys() {
                       return ok;
                     }));
   host->AddStateKey("area.kind", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_areaKind); }));
+  host->AddStateKey("pk.mode", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_pkMode); }));
   host->AddStateKey("hostile", With([this](Args& a) {
                       u64 id;
                       if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;

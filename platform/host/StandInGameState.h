@@ -552,7 +552,7 @@ class CStandInHostility final : public IHostility {
   int QueryHostility(IGameObject* character) override;
   int GetAreaKind() override { return m_areaKind; }
   int GetPkMode() override { return m_pkMode; }
-  int NextPkMode() override { return m_pkMode; }
+  int NextPkMode() override;  // the next of the seven modes, after the last the first
   int m_areaKind = 0;
   int m_pkMode = 0;
   std::set<u64> m_enemies;
