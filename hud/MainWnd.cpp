@@ -204,18 +204,20 @@ void CMainWnd::OnHidden() {
   m_pMgr->HideActiveMark();
 }
 
-// FIXME: the cells' skill icon observers are attached here too once the bar manager
-// has them.
 void CMainWnd::AttachCellObservers() {
   for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
     m_pMgr->AttachCoolDown(i);
     m_pMgr->RestoreCoolDownMask(i);
+    m_pMgr->AttachSkillObserver(i);
   }
   m_pMgr->StartSkillObserver();
 }
 
 void CMainWnd::DetachCellObservers() {
-  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) m_pMgr->DetachCoolDown(i, 0);
+  for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
+    m_pMgr->DetachCoolDown(i, 0);
+    m_pMgr->DetachSkillObserver(i);
+  }
   m_pMgr->StopSkillObserver();
 }
 

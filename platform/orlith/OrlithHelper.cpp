@@ -57,7 +57,6 @@ const ControlRow kControls[] = {
     {"XButton", Make<XButton>, Read<XButton>},
     {"XEdit", Make<XEdit>, Read<XEdit>},
     {"XStaticBitmap", Make<XStaticBitmap>, ReadNothing},
-    {"staticbitmap", Make<XStaticBitmap>, ReadNothing},  // what layouts retype their groups to
     {"XCheckBox", Make<XCheckBox>, Read<XCheckBox>},
     {"XScrollBar", Make<XScrollBar>, Read<XScrollBar>},
     {"XLinkText", Make<XLinkText>, Read<XLinkText>},
@@ -72,8 +71,13 @@ const ControlRow kControls[] = {
     {"XToolTip", Make<XToolTip>, ReadNothing},
 };
 
+// What windows retype a layout group to before making copies of it. Only this spelling:
+// a layout's own "StaticBitmap" is no library type, and windows treat it apart.
+const ControlRow kRetypedStaticBitmap = {"staticbitmap", Make<XStaticBitmap>, ReadNothing};
+
 const ControlRow* FindControl(const char* type) {
   if (!type) return nullptr;
+  if (strcmp(type, kRetypedStaticBitmap.type) == 0) return &kRetypedStaticBitmap;
   for (const ControlRow& row : kControls)
     if (_stricmp(row.type, type) == 0) return &row;
   return nullptr;
