@@ -6,8 +6,8 @@
 #include "controls/LinkTextItem.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "core/WebAddress.h"
 #include "hud/HudShared.h"
-#include "hud/WebLinkItem.h"
 #include "platform/orlith/XButton.h"
 
 int CPassportInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

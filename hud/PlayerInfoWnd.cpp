@@ -10,12 +10,12 @@
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "hud/HudShared.h"
 #include "hud/MembershipBadge.h"
 #include "hud/TargetRimWnd.h"
-#include "login/WebLink.h"
 #include "maps/MapDef.h"
 
 namespace {
@@ -430,7 +430,7 @@ void CPlayerInfoWnd::OnMemberClick() {
   char url[512];
   ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : nullptr, kMemberPageKey, kMemberPageDefault, url,
                    sizeof url);
-  OpenWebLink(url);
+  OpenWebAddress(url);
 }
 
 BOOL CPlayerInfoWnd::IsTransparent(POINT pt) {

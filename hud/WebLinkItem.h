@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/WebAddress.h"
 #include "platform/orlith/XChatItems.h"
 
 class CWebLinkItem : public XItemLinkText {
@@ -19,6 +20,3 @@ class CWebLinkItem : public XItemLinkText {
   int OnMouseUp() override;
 };
 
-// Opens a web address with the shell's "open" verb, shown normally, when it is an
-// http or https address; anything else is refused with a log line. 1 when opened.
-int OpenWebAddress(const char* address);

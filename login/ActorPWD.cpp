@@ -9,8 +9,8 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
-#include "login/WebLink.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XEdit.h"
@@ -154,7 +154,7 @@ void CActorPWD::OnCancel() {
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_ACTOR_PWD, SHOW_MODE_HIDE);
 }
 
-void CActorPWD::OnLink(const char* url) { OpenWebLink(url); }
+void CActorPWD::OnLink(const char* url) { OpenWebAddress(url); }
 
 void CActorPWD::ShuffleKeypad() {
   srand(GetTickCount());

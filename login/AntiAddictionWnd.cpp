@@ -1,8 +1,8 @@
 #include "login/AntiAddictionWnd.h"
 
 #include "core/HostPtr.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
-#include "hud/WebLinkItem.h"
 #include "platform/orlith/XLinkText.h"
 #include "login/LoginWnd.h"
 #include "platform/orlith/XCheckBox.h"

@@ -5,8 +5,8 @@
 
 #include "core/ClientConfig.h"
 #include "core/HostPtr.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
-#include "hud/WebLinkItem.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XButton.h"
 

@@ -8,9 +8,9 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
 #include "login/LoginWnd.h"
-#include "login/WebLink.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XLinkText.h"
 
@@ -55,7 +55,7 @@ int CMatrixCardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   close1->m_sigClick.connect(this, [this] { CloseSelf(); });
   close2->m_sigClick.connect(this, [this] { CloseSelf(); });
   if (auto* help = dynamic_cast<XLinkText*>(FindWindowByID(CHILD_HELP)))
-    help->m_sigLink.connect(this, [](const char* url) { OpenWebLink(url); });
+    help->m_sigLink.connect(this, [](const char* url) { OpenWebAddress(url); });
   RECT r;
   GetWindowRect(&r);
   MoveWindow(280 - r.left, 200 - r.top);

@@ -1,7 +1,5 @@
 #include "maps/MiniMapWnd.h"
 
-#include <strings.h>
-
 #include <cstring>
 
 #include "controls/AnimateX.h"
@@ -10,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
+#include "core/WebAddress.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
@@ -86,11 +85,7 @@ void SystemMsg(const char* text) {
 void OpenPage(const char* key) {
   char address[512];
   ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : "", key, "", address, sizeof address);
-  if (strncasecmp(address, "http://", 7) != 0 && strncasecmp(address, "https://", 8) != 0) {
-    LogPrintf(HostLogger(), "[Vaskel]: refused to open \"%s\": not an http or https address", address);
-    return;
-  }
-  ShellExecuteA(nullptr, "open", address, nullptr, nullptr, 1);
+  OpenWebAddress(address);
 }
 
 typedef void (*AdShowFn)(const char* page, int x, int y);

@@ -274,7 +274,7 @@ TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
   m_host->m_trace.Clear();
   Click("122/22");
   EXPECT_TRUE(Records("open").empty()) << "only an http or https page opens";
-  EXPECT_TRUE(HasRecord("log", "[Vaskel]: refused to open a link that is not a web page"));
+  EXPECT_TRUE(HasRecord("log", "[Vaskel]: not a web address, not opened: file:///etc/passwd"));
 }
 
 // ---- The target frame -------------------------------------------------------------------

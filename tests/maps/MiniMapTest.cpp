@@ -100,7 +100,7 @@ TEST_F(MiniMapTest, OnlyWebAddressesAreOpenedForCustomerService) {
     Click("60/5");
   }
   EXPECT_EQ(Records("open"), (std::vector<std::string>{"https://help.example.com/page/portalpage/wpa.php?uin=1"}));
-  EXPECT_TRUE(HasRecord("log", "[Vaskel]: refused to open \"file:///etc/passwd\": not an http or https address"));
+  EXPECT_TRUE(HasRecord("log", "[Vaskel]: not a web address, not opened: file:///etc/passwd"));
 }
 
 TEST_F(MiniMapTest, TheAdvertisementLibraryOfTheClientDirectoryShowsTheEventsPage) {
