@@ -8,14 +8,20 @@
 namespace {
 
 // Icon resources by icon id, shared by every state icon for the whole run; a miss
-// is remembered too. Never destroyed: the resources are the host's, which may be
-// gone at exit.
+// is remembered too. The module's release gives the resources back while the host
+// is there; at exit only the pointers go.
 std::map<int, IResource*>& IconResources() {
-  static auto* icons = new std::map<int, IResource*>();
-  return *icons;
+  static std::map<int, IResource*> icons;
+  return icons;
 }
 
 }  // namespace
+
+void XStateIconBitmap::ReleaseIcons() {
+  for (auto& [id, resource] : IconResources())
+    if (resource) resource->Release();
+  IconResources().clear();
+}
 
 XStateIconBitmap::~XStateIconBitmap() {
   if (ITimerService* timers = Timers()) {

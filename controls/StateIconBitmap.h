@@ -11,6 +11,10 @@ class XStateIconBitmap : public CPointerHandlers<XStaticBitmap>, public ITimerCa
   static constexpr int kFlashFromMs = 3000;
   static constexpr int kFlashPeriodMs = 150;
 
+  // Gives the icon resources every state icon shared back to the host, as the module
+  // is released.
+  static void ReleaseIcons();
+
   ~XStateIconBitmap() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);

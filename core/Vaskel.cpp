@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "controls/ItemViewBoxMgr.h"
+#include "controls/StateIconBitmap.h"
 #include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
@@ -58,6 +59,7 @@ CVaskel::~CVaskel() {
     Shutdown();
     RunSteps(&SSubsystemSteps::stopAfterWindows);
     ReleaseIconCache();
+    XStateIconBitmap::ReleaseIcons();
     if (m_pResScript) {
       m_pResScript->Release();
       m_pResScript = nullptr;

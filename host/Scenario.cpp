@@ -21,8 +21,8 @@ bool SplitLine(const std::string& line, std::vector<ScenarioWord>* words) {
       for (;; ++i) {
         if (i >= line.size()) return false;
         if (line[i] == '"') break;
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-          w.text += '\n';
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == 'r')) {
+          w.text += line[i + 1] == 'n' ? '\n' : '\r';
           ++i;
           continue;
         }

@@ -7,21 +7,6 @@
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 
-bool CStateIconSlots::Fetch(XWindow* frame, int firstRunId, int secondRunId) {
-  bool all = true;
-  for (int slot = 0; slot < kCount; ++slot) {
-    int id = slot < kFirstRun ? firstRunId + slot : secondRunId + slot - kFirstRun;
-    m_icons[slot] = dynamic_cast<XStateIconBitmap*>(frame->FindWindowByID(id));
-    all = all && m_icons[slot];
-  }
-  return all;
-}
-
-void CStateIconSlots::ClearAll() {
-  for (XStateIconBitmap* icon : m_icons)
-    if (icon) icon->Clear();
-}
-
 XWindow* MakeFrameStateIcon(COrlithHelper* helper, XWindow* frame, IResObject* res, int id, bool* ok,
                             XStateIconBitmap* icon) {
   if (!IsLayoutType(res, "StateBitmap")) {
@@ -49,11 +34,6 @@ void ShowSysTipAt(XWindow* control, const char* text) {
   control->GetWindowRect(&r);
   tip->SetText(text);
   tip->Show(r.right, r.top);
-}
-
-void HideSysTip(XWindow* anyWnd) {
-  XDesktop* desktop = anyWnd ? anyWnd->GetDesktop() : nullptr;
-  if (XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr) tip->Hide();
 }
 
 IBitmap* LoadFrameImage(const char* path) {

@@ -1,5 +1,5 @@
-// What the player frame and the target frame share: their bars, their 21 state icons
-// and the system tooltip over a control.
+// What the player frame and the target frame share: their bars, their "StateBitmap"
+// children and the system tooltip over a control.
 #pragma once
 
 #include "core/GameHost.h"
@@ -28,25 +28,10 @@ enum : int {
   FRAME_CHILD_NAME = 0,
   FRAME_CHILD_HP = 1,
   FRAME_CHILD_MP = 2,
-  FRAME_CHILD_STATES = 3,  // state slots 0..13
+  FRAME_CHILD_STATES = 3,  // state strip slots 0..13
   FRAME_CHILD_PORTRAIT = 17,
   FRAME_CHILD_LEVEL = 18,
   FRAME_CHILD_LEADER = 19,
-};
-
-// The icons of the state strip: slots 0..13 and 14..20 lie in two runs of children.
-class CStateIconSlots {
- public:
-  static constexpr int kCount = 21;
-  static constexpr int kFirstRun = 14;
-
-  // Looks the icons up under the frame; false when one is missing.
-  bool Fetch(XWindow* frame, int firstRunId, int secondRunId);
-  void ClearAll();
-  XStateIconBitmap* At(int slot) const { return slot >= 0 && slot < kCount ? m_icons[slot] : nullptr; }
-
- private:
-  XStateIconBitmap* m_icons[kCount] = {};
 };
 
 // In the two frames "StateBitmap" children are state icons; icon makes the one for the
@@ -60,9 +45,8 @@ void SetBarValues(CProcessBarEx* bar, int pos, int max);
 void EmptyBar(CProcessBarEx* bar);
 
 // The desktop's system tooltip with the text, at the control's right and top edges;
-// hidden again by HideSysTip.
+// the state strip hides it again as the mouse leaves.
 void ShowSysTipAt(XWindow* control, const char* text);
-void HideSysTip(XWindow* anyWnd);
 
 // The frame image of the two frames, by its path under Data\Pic; freed with the frame.
 IBitmap* LoadFrameImage(const char* path);

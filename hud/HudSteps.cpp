@@ -3,6 +3,8 @@
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/HudShared.h"
 #include "hud/UserSetting.h"
+#include "hud/Weather.h"
+#include "maps/HotAreaTriggerMgr.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ void Stop() {
   g_loaded = false;
 }
 
+// The world's managers that the player frame starts are the program's: their timers
+// must not outlive the module, even when no re-select stopped them.
+void StopAfterWindows() {
+  CHotAreaTriggerMgr::Get().Stop();
+  CWeatherManager::Get().Reset();
+}
+
 }  // namespace
 
-extern const SSubsystemSteps g_hudSteps = {"hud", Start, Stop, nullptr, nullptr};
+extern const SSubsystemSteps g_hudSteps = {"hud", Start, Stop, StopAfterWindows, nullptr};

@@ -16,7 +16,10 @@
 #include "hud/HudShared.h"
 #include "hud/MembershipBadge.h"
 #include "hud/TargetRimWnd.h"
+#include "login/ReselectPreProcess.h"
+#include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
+#include "skills/NewMaxLimitListener.h"
 
 namespace {
 
@@ -79,7 +82,7 @@ int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
     auto* badge = static_cast<CMembershipBadge*>(MakeFrameStateIcon(helper, this, sub, id, ok, new CMembershipBadge));
     if (!badge) return nullptr;
     badge->m_pMouseEnter = MakeHandler([this](XWindow*, u32, u32, void*) { OnMemberEnter(); });
-    badge->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnTipExit(); });
+    badge->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { m_strip.OnIconExit(); });
     badge->m_pClick = MakeHandler([this](XWindow*, u32, u32, void*) { OnMemberClick(); });
     return badge;
   };
@@ -93,7 +96,8 @@ int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pPortrait = Require<XWindow>(FRAME_CHILD_PORTRAIT);
   m_pLevel = Require<XWindow>(FRAME_CHILD_LEVEL);
   m_pLeader = Require<XWindow>(FRAME_CHILD_LEADER);
-  if (!RequiredFound() || !m_icons.Fetch(this, FRAME_CHILD_STATES, CHILD_STATES2)) return 0;
+  m_strip.Attach(this, [this](int id) { return Require<XStateIconBitmap>(id); });
+  if (!RequiredFound()) return 0;
   EmptyBar(m_pMp);
   EmptyBar(m_pShield);
   m_frameImages[0] = LoadFrameImage(kNormalWnd);
@@ -104,7 +108,7 @@ int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
 
   for (CProcessBarEx* bar : {m_pHp, m_pMp, m_pSoul, m_pShield}) {
     bar->m_pMouseEnter = MakeHandler([this](XWindow* s, u32, u32, void*) { OnBarEnter(s); });
-    bar->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnTipExit(); });
+    bar->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { m_strip.OnIconExit(); });
   }
   return 1;
 }
@@ -167,10 +171,11 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   m_pActorSource = source;
   m_game.AddUpdateListener(this, PZUV_ACTORUPDATE, 3, source, "CPlayerInfoWnd::RegActorUpdate");
   IGameData* data = GameData();
-  m_pStateList = data ? static_cast<IStateList*>(data->GetService(kStateService)) : nullptr;
+  m_pStateList = PlayerStates();
   if (m_pStateList) {
     m_game.AddUpdateListener(this, PZUV_STATE0, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
     m_game.AddUpdateListener(this, PZUV_STATE1, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
+    m_strip.Refresh(m_pStateList);
   }
   IVaskel* vaskel = Manager();
   // The death window takes its two notices itself once it exists.
@@ -196,7 +201,9 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
     if (ISoundService* sound = Sound()) sound->PlayMapSound(int(ReadU32(mapDef, MAPDEF_SOUND)));
     StartEnvirSound();
   }
+  CHotAreaTriggerMgr::Get().Start();
   m_opMode.StartListen();
+  CReselectPreProcess::Start();
   vaskel->FireEvent(WND_WORLDMAP, kWorldMapEnterGame, 0, 0);
   vaskel->ShowWnd(WND_WELFARE_ICON, SHOW_MODE_SHOW);
   vaskel->ShowWnd(WND_ARTICLE_ICON, SHOW_MODE_SHOW);
@@ -209,6 +216,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+  CNewMaxLimitListener::Refresh();
 }
 
 void CPlayerInfoWnd::LeaveGame() {
@@ -216,7 +224,7 @@ void CPlayerInfoWnd::LeaveGame() {
   m_game.ReleaseAll();
   m_pStateList = nullptr;
   m_pActorSource = nullptr;
-  m_icons.ClearAll();
+  m_strip.Clear();
   SetBitmap(nullptr);
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
   m_opMode.StopListen();
@@ -274,8 +282,10 @@ int CPlayerInfoWnd::UpdateShield() {
 }
 
 void CPlayerInfoWnd::OnUpdate(IUpdateEvent* e) {
-  if ((e->GetKind() & 0xFF) == 11) return;  // the state strip refills itself from the list
-  if (e->GetMsgId() == PZUV_ACTORUPDATE) OnActorUpdate(e);
+  if ((e->GetKind() & 0xFF) == 11)
+    m_strip.Refresh(m_pStateList);
+  else if (e->GetMsgId() == PZUV_ACTORUPDATE)
+    OnActorUpdate(e);
 }
 
 void CPlayerInfoWnd::OnActorUpdate(IUpdateEvent* e) {
@@ -354,8 +364,7 @@ void CPlayerInfoWnd::OnTimer(int timerId) {
     if (!GameData()) return m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
     PassEnvirSoundPos();
     UpdateAreaLabel();
-  } else if (timerId == TIMER_STATE_TIP) {
-    m_timers.KillTimer(this, TIMER_STATE_TIP);
+    CNewMaxLimitListener::Refresh();
   }
 }
 
@@ -418,9 +427,9 @@ void CPlayerInfoWnd::OnBarEnter(XWindow* bar) {
   ShowSysTipAt(bar, CutText(text, kMaxTipChars).c_str());
 }
 
-void CPlayerInfoWnd::OnTipExit() {
-  HideSysTip(this);
-  m_timers.KillTimer(this, TIMER_STATE_TIP);
+IStateList* CPlayerInfoWnd::PlayerStates() {
+  IGameData* data = GameData();
+  return data ? static_cast<IStateList*>(data->GetService(kStateService)) : nullptr;
 }
 
 void CPlayerInfoWnd::OnMemberEnter() { ShowSysTipAt(m_pMember, MembershipTip(m_membership).c_str()); }
@@ -435,8 +444,8 @@ void CPlayerInfoWnd::OnMemberClick() {
 
 BOOL CPlayerInfoWnd::IsTransparent(POINT pt) {
   if (!m_pMember || !CEventMainWnd::IsTransparent(pt) || !m_pMember->IsTransparent(pt)) return FALSE;
-  for (int slot = 0; slot < CStateIconSlots::kCount; ++slot)
-    if (XStateIconBitmap* icon = m_icons.At(slot); icon && !icon->IsTransparent(pt)) return FALSE;
+  for (int slot = 0; slot < CStateIconStrip::kIconCount; ++slot)
+    if (XStateIconBitmap* icon = m_strip.Icon(slot); icon && !icon->IsTransparent(pt)) return FALSE;
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/EventWnd.h"
 #include "hud/ActorFrameParts.h"
+#include "hud/StateIconStrip.h"
 #include "items/OpModeMgr.h"
 #include "platform/orlith/TimeAxis.h"
 
@@ -70,7 +71,8 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
   void UpdateAreaLabel();
   void SetMembership(u32 value);
   void OnBarEnter(XWindow* bar);
-  void OnTipExit();
+  // The strip's states: the player's own, fetched anew.
+  static IStateList* PlayerStates();
   void OnMemberEnter();
   void OnMemberClick();
 
@@ -83,7 +85,8 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
   XWindow* m_pPortrait = nullptr;
   XWindow* m_pLevel = nullptr;
   XWindow* m_pLeader = nullptr;
-  CStateIconSlots m_icons;
+  CStateIconStrip m_strip{CStateIconStrip::RunIds(FRAME_CHILD_STATES, CHILD_STATES2), TIMER_STATE_TIP,
+                          [] { return PlayerStates(); }};
   IBitmap* m_frameImages[2] = {};
   u32 m_membership = 0;
   COpModeMgr m_opMode;

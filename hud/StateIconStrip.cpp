@@ -1,7 +1,5 @@
 #include "hud/StateIconStrip.h"
 
-#include <strings.h>
-
 #include <cstdio>
 
 #include "core/HostPtr.h"
@@ -27,23 +25,27 @@ CStateIconStrip::~CStateIconStrip() {
   if (ITimerService* timers = Timers()) timers->KillTimer(m_timerId, this);
 }
 
-XWindow* CStateIconStrip::MakeIcon(COrlithHelper* helper, XWindow* frame, IResObject* res, int id, bool* ok) {
-  size_t slot = 0;
-  while (slot < m_iconIds.size() && m_iconIds[slot] != id) ++slot;
-  if (slot == m_iconIds.size() || !res || strcasecmp(res->GetType(), "StateBitmap") != 0) return nullptr;
-  auto* icon = new XStateIconBitmap();
-  *ok = icon->Create(helper, frame, res, id) != 0;
-  icon->m_pMouseEnter = MakeHandler([this, icon](XWindow*, u32, u32, void*) { OnIconEnter(icon); });
-  icon->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnIconExit(); });
-  m_icons[slot] = icon;
-  m_pFrame = frame;
-  return icon;
+CStateIconStrip::IconIds CStateIconStrip::RunIds(int firstRunId, int secondRunId) {
+  IconIds ids{};
+  for (int slot = 0; slot < kIconCount; ++slot)
+    ids[size_t(slot)] = slot < kFirstRunCount ? firstRunId + slot : secondRunId + slot - kFirstRunCount;
+  return ids;
 }
 
-bool CStateIconStrip::IsComplete() const {
-  for (XStateIconBitmap* icon : m_icons)
-    if (!icon) return false;
-  return true;
+bool CStateIconStrip::Attach(XWindow* frame, const IconLookup& find) {
+  m_pFrame = frame;
+  bool all = true;
+  for (size_t slot = 0; slot < m_icons.size(); ++slot) {
+    XStateIconBitmap* icon = find(m_iconIds[slot]);
+    m_icons[slot] = icon;
+    if (!icon) {
+      all = false;
+      continue;
+    }
+    icon->m_pMouseEnter = MakeHandler([this, icon](XWindow*, u32, u32, void*) { OnIconEnter(icon); });
+    icon->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnIconExit(); });
+  }
+  return all;
 }
 
 void CStateIconStrip::Refresh(IStateList* list) {

@@ -1,6 +1,6 @@
 // The 21 state icons of a HUD frame (the player's or the target's), with the tooltip
 // that names the hovered state and counts its time down. The frame owns the strip,
-// makes its icons through MakeIcon while it builds its children, and hands it its
+// makes its "StateBitmap" children, hands the strip its icons through Attach and its
 // state list on every state update.
 #pragma once
 
@@ -11,27 +11,31 @@
 #include "controls/StateIconBitmap.h"
 #include "core/GameHost.h"
 
-class COrlithHelper;
 class XToolTip;
 
 class CStateIconStrip : public ITimerCallback {
  public:
   static constexpr int kIconCount = 21;
   static constexpr int kCountdownMs = 1000;
+  // Slots 0..13 lie in one run of child ids, slots 14..20 in another.
+  static constexpr int kFirstRunCount = 14;
   using IconIds = std::array<int, kIconCount>;
   // The frame's state list, fetched anew on every hover; null: nothing to show.
   using ListSource = std::function<IStateList*()>;
+  // The frame's typed child lookup; null (and the frame's own log line) when missing.
+  using IconLookup = std::function<XStateIconBitmap*(int childId)>;
+
+  // The ids of the two runs of icon children.
+  static IconIds RunIds(int firstRunId, int secondRunId);
 
   CStateIconStrip(const IconIds& iconIds, int countdownTimerId, ListSource source);
   CStateIconStrip(const CStateIconStrip&) = delete;
   CStateIconStrip& operator=(const CStateIconStrip&) = delete;
   virtual ~CStateIconStrip();
 
-  // For the frame's child maker: the icon for a "StateBitmap" child at one of the
-  // strip's ids, wired to the tooltip; null for any other child.
-  XWindow* MakeIcon(COrlithHelper* helper, XWindow* frame, IResObject* res, int id, bool* ok);
-  // Whether every icon was made.
-  bool IsComplete() const;
+  // Takes the frame's icons and hooks the tooltip's handlers on them; false when one
+  // is missing.
+  bool Attach(XWindow* frame, const IconLookup& find);
 
   // The states in list order, without gaps, at most 21.
   void Refresh(IStateList* list);

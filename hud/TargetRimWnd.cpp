@@ -84,9 +84,10 @@ int CTargetRimWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   m_pPortrait = Require<XWindow>(FRAME_CHILD_PORTRAIT);
   m_pLevel = Require<XWindow>(FRAME_CHILD_LEVEL);
   m_pLeader = Require<XWindow>(FRAME_CHILD_LEADER);
-  if (!RequiredFound() || !m_icons.Fetch(this, FRAME_CHILD_STATES, CHILD_STATES2)) return 0;
   EmptyBar(m_pShield);
   m_specialDefs.insert(std::begin(kSpecialDefs), std::end(kSpecialDefs));
+  m_strip.Attach(this, [this](int id) { return Require<XStateIconBitmap>(id); });
+  if (!RequiredFound()) return 0;
   const char* const images[] = {kNormalWnd, kSuperWnd, kSuperWnd2, kNormalWnd2};
   for (int i = 0; i < 4; ++i) m_frameImages[i] = LoadFrameImage(images[i]);
   OnEvent(EVENT_SHOW_NOTICE, IsVisible() ? 1 : 0, 0);
@@ -94,7 +95,7 @@ int CTargetRimWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
 
   for (CProcessBarEx* bar : {m_pHp, m_pMp, m_pShield}) {
     bar->m_pMouseEnter = MakeHandler([](XWindow*, u32, u32, void*) {});
-    bar->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { OnBarExit(); });
+    bar->m_pMouseExit = MakeHandler([this](XWindow*, u32, u32, void*) { m_strip.OnIconExit(); });
   }
   return 1;
 }
@@ -161,7 +162,7 @@ void CTargetRimWnd::ClearTarget() {
   m_targetListeners.ReleaseAll();
   m_pStateList = nullptr;
   Unsubscribe();
-  m_icons.ClearAll();
+  m_strip.Clear();
   SetBitmap(nullptr);
   if (ITeamService* team = Team()) team->ShowActorMenu(nullptr, nullptr, 0);
   m_pTarget = nullptr;
@@ -198,6 +199,11 @@ void CTargetRimWnd::RegisterStateListener() {
   if (!m_pStateList) return;
   m_targetListeners.AddUpdateListener(this, PZUV_STATE0, 11, m_pStateList, "CTargetRimWnd::AddStateListener");
   m_targetListeners.AddUpdateListener(this, PZUV_STATE1, 11, m_pStateList, "CTargetRimWnd::AddStateListener");
+  m_strip.Refresh(m_pStateList);
+}
+
+IStateList* CTargetRimWnd::TargetStates() const {
+  return m_pTarget ? static_cast<IStateList*>(m_pTarget->GetService(kStateService)) : nullptr;
 }
 
 void CTargetRimWnd::Subscribe() {
@@ -264,8 +270,6 @@ void CTargetRimWnd::OnTimer(int timerId) {
       m_timers.KillTimer(this, TIMER_SHIELD);
     else if (!RefreshShield(false))
       EmptyBar(m_pShield);
-  } else if (timerId == TIMER_STATE_TIP) {
-    m_timers.KillTimer(this, TIMER_STATE_TIP);
   }
 }
 
@@ -299,8 +303,9 @@ void CTargetRimWnd::WriteOwnershipText(int channel) {
 }
 
 void CTargetRimWnd::OnUpdate(IUpdateEvent* e) {
-  if ((e->GetKind() & 0xFF) == 11) return;  // the state strip refills itself from the list
-  if (e->GetMsgId() == PZUV_ACTORUPDATE) {
+  if ((e->GetKind() & 0xFF) == 11) {
+    m_strip.Refresh(m_pStateList);
+  } else if (e->GetMsgId() == PZUV_ACTORUPDATE) {
     UpdateTargetInfo();
   } else if (e->GetMsgId() == PZUV_ACTORDEAD) {
     IVaskel* vaskel = Manager();
@@ -393,8 +398,3 @@ bool CTargetRimWnd::IsSpecialMapNow() const {
 }
 
 bool CTargetRimWnd::IsSpecialDef(IGameObject* actor) const { return m_specialDefs.count(actor->GetDefId()) > 0; }
-
-void CTargetRimWnd::OnBarExit() {
-  HideSysTip(this);
-  m_timers.KillTimer(this, TIMER_STATE_TIP);
-}

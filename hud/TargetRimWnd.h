@@ -7,6 +7,7 @@
 
 #include "core/EventWnd.h"
 #include "hud/ActorFrameParts.h"
+#include "hud/StateIconStrip.h"
 #include "platform/orlith/TimeAxis.h"
 
 class CProcessBarEx;
@@ -72,7 +73,8 @@ class CTargetRimWnd : public CEventMainWnd, public IUpdateListener, public INoti
   IGameObject* CurrentTarget(bool anyKind) const;
   bool IsSpecialMapNow() const;
   bool IsSpecialDef(IGameObject* actor) const;
-  void OnBarExit();
+  // The strip's states: the selected target's, none without one.
+  IStateList* TargetStates() const;
 
   std::set<int> m_specialDefs;
   CProcessBarEx* m_pHp = nullptr;
@@ -82,7 +84,8 @@ class CTargetRimWnd : public CEventMainWnd, public IUpdateListener, public INoti
   XWindow* m_pPortrait = nullptr;
   XWindow* m_pLevel = nullptr;
   XWindow* m_pLeader = nullptr;
-  CStateIconSlots m_icons;
+  CStateIconStrip m_strip{CStateIconStrip::RunIds(FRAME_CHILD_STATES, CHILD_STATES2), TIMER_STATE_TIP,
+                          [this] { return TargetStates(); }};
   IBitmap* m_frameImages[4] = {};
   int m_shieldCountdown = 0;
   IStateList* m_pStateList = nullptr;

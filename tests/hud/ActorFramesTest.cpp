@@ -5,6 +5,7 @@
 #include <map>
 
 #include "controls/ProcessBarEx.h"
+#include "controls/StateIconBitmap.h"
 #include "core/Utility.h"
 #include "helper/GameHelperConfig.h"
 #include "hud/PlayerInfoWnd.h"
@@ -83,11 +84,13 @@ TEST_F(ActorFramesTest, BornNoticeRunsTheEnterGameSequenceInOrder) {
       "event 70:1000 0 0",
       "event 120:1000 0 0",
       "event 60:1000 0 0",
+      "timer set 0 2000 CHotAreaTriggerMgr::Start",
       "event 125:10 0 0",
       "event 240:3 0 0",
       "event 332:3 0 0",
       "event 267:3 0 0",
       "msgcenter panel 5",
+      "event 90:13 0 0",
   };
   size_t last = 0;
   for (const std::string& step : order) {
@@ -101,7 +104,28 @@ TEST_F(ActorFramesTest, BornNoticeRunsTheEnterGameSequenceInOrder) {
   EXPECT_EQ(TextOf("122/0"), "英雄");
   EXPECT_EQ(TextOf("122/18"), "10");
   EXPECT_TRUE(Registered("CPlayerInfoWnd::RegActorUpdate"));
+  EXPECT_TRUE(Registered("CReselectPreProcess::Start"));
   EXPECT_FALSE(Registered("CPlayerInfoWnd::RegBorn")) << "the born listener is done once the actor is born";
+}
+
+TEST_F(ActorFramesTest, TheWorldsManagersRunFromBirthUntilTheLeaveNotice) {
+  std::vector<u8> rain = {1, 0};
+  for (u8 b : U32s({2, 7, 100, 0, 3, 60000})) rain.push_back(b);
+  Born();
+  m_host->m_trace.Clear();
+  m_host->m_packetHub.DeliverPacket(5, rain, 12);
+  EXPECT_EQ(Records("weather"), std::vector<std::string>{"2 7 100 0 3"}) << "the operation manager hears the broadcast";
+
+  m_host->m_registry.DeliverAction(2, {}, {nullptr, 13});  // the game leaves the world
+  EXPECT_TRUE(HasRecord("timer", "kill 0 60000 CWeatherManager::Start"));
+  EXPECT_EQ(Records("weather").back(), "0 0 0 0 0");
+  EXPECT_TRUE(HasRecord("timer", "kill 0 2000 CHotAreaTriggerMgr::Start"));
+  EXPECT_FALSE(Registered("CReselectPreProcess::Start")) << "the notice is heard once";
+
+  m_vaskel->ShowWnd(122, 0);
+  m_host->m_trace.Clear();
+  m_host->m_packetHub.DeliverPacket(5, rain, 12);
+  EXPECT_TRUE(Records("weather").empty()) << "out of the game no broadcast is heard";
 }
 
 TEST_F(ActorFramesTest, BornNoticeFromAnotherSourceOrWithoutStaticDataStartsLess) {
@@ -168,15 +192,19 @@ TEST_F(ActorFramesTest, AreaLabelTextsAndOnlyChanges) {
   Set("player.map", "7");
   Set("area.kind", "8");
   Born();
+  auto sentToMinimap = [this] {
+    int sent = 0;
+    for (const std::string& e : Records("event")) sent += e.rfind("60:2 ", 0) == 0;
+    return sent;
+  };
   m_host->m_trace.Clear();
   m_host->m_timers.Advance(500);
-  EXPECT_TRUE(Records("event").empty()) << "the first kind 8 is the one already shown";
+  EXPECT_EQ(sentToMinimap(), 0) << "the first kind 8 is the one already shown";
+  EXPECT_TRUE(HasRecord("event", "90:13 0 0")) << "each tick refreshes the level-limit display";
   Set("area.kind", "3");
   m_host->m_timers.Advance(500);
   m_host->m_timers.Advance(500);
-  int sent = 0;
-  for (const std::string& e : Records("event")) sent += e.rfind("60:2 ", 0) == 0;
-  EXPECT_EQ(sent, 1) << "kind 3 twice in a row is sent once";
+  EXPECT_EQ(sentToMinimap(), 1) << "kind 3 twice in a row is sent once";
 }
 
 // ---- Relays and the level-up request ------------------------------------------------------
@@ -243,6 +271,48 @@ TEST_F(ActorFramesTest, LowHpWarnsOnEachUpdate) {
     m_host->m_registry.DeliverUpdate(kActorUpdate, {});
     EXPECT_EQ(HasRecord("sound", "568"), warns) << hp << " of 1000";
   }
+}
+
+// ---- The state strip in both frames -----------------------------------------------------
+
+TEST_F(ActorFramesTest, BothFramesFillTheirStripsAndRefreshThemOnStateUpdates) {
+  constexpr u64 kWolf = 0x100000011;
+  Set("icon", "5001");
+  Set("object", "0x100000011 2 name=\"狼\"");
+  for (int i = 0; i < 15; ++i) {
+    Set("state", std::to_string(20 + i) + " icon=5001 remain=90000");
+    Set("actor.state", "0x100000011 " + std::to_string(20 + i) + " icon=5001 remain=90000");
+  }
+  Born();
+  Select(kWolf);
+  struct Row {
+    const char* frame;
+    int slot14Child;
+    const char* countdown;
+    IDataObject* states;
+  } rows[] = {{"122", 23, "kill 2 1000 更新状态剩余时间", m_host->m_gameData.GetService(10)},
+              {"120", 21, "kill 1 1000 更新状态剩余时间", Object(kWolf)->GetService(10)}};
+  auto keyAt = [this](const std::string& frame, int child) {
+    auto* icon = dynamic_cast<XStateIconBitmap*>(At(frame + "/" + std::to_string(child)));
+    return icon ? icon->GetState() : -2;
+  };
+  Set("state", "40 icon=5001");
+  Set("actor.state", "0x100000011 40 icon=5001");
+  for (const Row& r : rows) {
+    EXPECT_EQ(keyAt(r.frame, 3), 0) << r.frame;
+    EXPECT_EQ(keyAt(r.frame, r.slot14Child), 14) << r.frame << ": slot 14 is the second run's first child";
+    EXPECT_EQ(keyAt(r.frame, r.slot14Child + 1), -1) << r.frame << ": the list as it was when the strip was filled";
+    m_host->m_registry.DeliverUpdate(0, {}, {r.states, 11});
+    EXPECT_EQ(keyAt(r.frame, r.slot14Child + 1), 15) << r.frame << ": a state update refills the strip";
+
+    At(std::string(r.frame) + "/3")->OnMouseEnter();
+    m_host->m_trace.Clear();
+    At(std::string(r.frame) + "/1")->OnMouseExit();
+    EXPECT_TRUE(HasRecord("timer", r.countdown)) << r.frame << ": leaving a bar stops the state countdown";
+  }
+  m_vaskel->SendEvent(120, CTargetRimWnd::WE_TARGETRIM_0, 0, 0);
+  m_vaskel->ShowWnd(122, 0);
+  for (const Row& r : rows) EXPECT_EQ(keyAt(r.frame, 3), -1) << r.frame << ": no target, or out of the game, no states";
 }
 
 // ---- The membership badge ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 // texts and countdown on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +27,7 @@ class CTestStates final : public IStateList {
   std::vector<SStateEntry> m_entries;
 };
 
-CStateIconStrip::IconIds PlayerFrameIds() {
-  CStateIconStrip::IconIds ids{};
-  for (int i = 0; i < 14; ++i) ids[size_t(i)] = 3 + i;
-  for (int i = 14; i < 21; ++i) ids[size_t(i)] = 23 + i - 14;
-  return ids;
-}
+CStateIconStrip::IconIds PlayerFrameIds() { return CStateIconStrip::RunIds(3, 23); }
 
 class StateIconStripTest : public ControlsTest {
  protected:
@@ -45,15 +41,17 @@ class StateIconStripTest : public ControlsTest {
       std::string error;
       ASSERT_TRUE(m_host->SetState("icon", std::to_string(m_firstIcon + i), &error)) << error;
     }
-    bool ok = false;
+    std::map<int, XStateIconBitmap*> icons;
     for (int id : PlayerFrameIds()) {
       const int x = id * 20;
       IResObject* res = Layout("StateBitmap " + std::to_string(id) + " \"S\" { rect = " + std::to_string(x) + ", 500, " +
                                std::to_string(x + 16) + ", 516 }\n");
-      m_made.push_back(m_strip->MakeIcon(Helper(), Desktop(), res, id, &ok));
-      ASSERT_TRUE(ok);
+      auto* icon = new XStateIconBitmap;
+      m_made.push_back(icon);
+      ASSERT_TRUE(icon->Create(Helper(), Desktop(), res, id));
+      icons[id] = icon;
     }
-    ASSERT_TRUE(m_strip->IsComplete());
+    ASSERT_TRUE(m_strip->Attach(Desktop(), [&icons](int id) { return icons.count(id) ? icons[id] : nullptr; }));
     ClearTrace();
   }
   void TearDown() override {
