@@ -22,6 +22,17 @@ std::string FormatV(const char* format, va_list args) {
 
 }  // namespace
 
+size_t GbkPrefixLength(const std::string& text, size_t maxBytes) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const unsigned char lead = static_cast<unsigned char>(text[end]);
+    const size_t step = lead >= 0x81 && lead <= 0xFE && end + 1 < text.size() ? 2 : 1;
+    if (end + step > maxBytes) break;
+    end += step;
+  }
+  return end;
+}
+
 std::string StrFormat(const char* format, ...) {
   if (!format) return std::string();
   va_list args;

@@ -24,6 +24,10 @@ std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 
 // As StrFormat into out; a null format leaves out untouched.
 void StrFormatTo(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The length of text's longest start within maxBytes that ends on a GBK character
+// boundary: a lead byte (0x81 to 0xFE) and the byte after it are one character.
+size_t GbkPrefixLength(const std::string& text, size_t maxBytes);
+
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {
  public:

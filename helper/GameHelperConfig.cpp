@@ -10,6 +10,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/SysLog.h"
+#include "core/Utility.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -42,19 +43,6 @@ const char* PlayerName() {
   if (!g_pGameHost || !g_pGameHost->m_pGameData) return nullptr;
   const char* name = g_pGameHost->m_pGameData->GetPlayerName();
   return name && *name ? name : nullptr;
-}
-
-// The length of the longest start of text within max bytes that ends on a GBK
-// character boundary.
-size_t GbkPrefix(const std::string& text, size_t max) {
-  size_t end = 0;
-  while (end < text.size()) {
-    uint8_t lead = uint8_t(text[end]);
-    size_t step = (lead >= 0x81 && lead <= 0xFE && end + 1 < text.size()) ? 2 : 1;
-    if (end + step > max) break;
-    end += step;
-  }
-  return end;
 }
 
 // A value of fixed width at the archive's position; false past the end.
@@ -208,7 +196,7 @@ void CGameHelperConfig::Save(bool send) {
     }
     std::vector<std::pair<int, std::string_view>> texts;
     for (const auto& [key, text] : m_texts) {
-      size_t len = GbkPrefix(text, kMaxTextLen);
+      size_t len = GbkPrefixLength(text, kMaxTextLen);
       if (room < int(8 + len)) break;
       texts.emplace_back(key, std::string_view(text.data(), len));
       room -= int(8 + len);

@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "hud/ExitCountdownWnd.h"
 #include "platform/orlith/XWindow.h"
@@ -29,15 +30,7 @@ void ShowHudTip(const char* text) {
 }
 
 std::string CutText(std::string text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  size_t end = 0;
-  // Lead bytes of GBK are 0x81 and above: such a byte and the next are one character.
-  while (end < maxBytes) {
-    size_t step = static_cast<unsigned char>(text[end]) >= 0x81 ? 2 : 1;
-    if (end + step > maxBytes) break;
-    end += step;
-  }
-  text.resize(end);
+  if (text.size() > maxBytes) text.resize(GbkPrefixLength(text, maxBytes));
   return text;
 }
 

@@ -40,17 +40,6 @@ bool IsPassive(int skillId) {
   return record && record->active != 1;
 }
 
-// The length of text's longest prefix of whole GBK characters within limit bytes.
-size_t WholeCharsWithin(const std::string& text, size_t limit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t width = (u8(text[i]) >= 0x81 && i + 1 < text.size()) ? 2 : 1;
-    if (i + width > limit) break;
-    i += width;
-  }
-  return i;
-}
-
 // Appends the formatted line as far as the description has room; what does not fit is
 // dropped, never half a character.
 void Append(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -63,7 +52,7 @@ void Append(std::string& text, const char* format, ...) {
   vsnprintf(line, sizeof line, format, args);
   va_end(args);
   std::string piece = line;
-  text.append(piece, 0, WholeCharsWithin(piece, room));
+  text.append(piece, 0, GbkPrefixLength(piece, room));
 }
 
 const char* FormName(int form) {
