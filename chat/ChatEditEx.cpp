@@ -24,7 +24,7 @@ void CChatEditEx::SetWindowTextA(const char* text) {
 
 void CChatEditEx::InsertItemLink(uint32_t idLow, uint32_t idHigh) {
   if (m_model.CountSegments(SChatSegment::KIND_LINK) >= kMaxLinks) {
-    IMessageCenter* centre = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr;
+    IMessageCenter* centre = MessageCenter();
     if (centre) centre->ShowTip("您一次最多能贴3件装备!", 0);
     return;
   }

@@ -84,7 +84,7 @@ void CChatInputWnd::OnSend() {
     snprintf(message, sizeof message, "%s", line);
   else
     snprintf(message, sizeof message, "&%02d%s", kChatColorWhite, line);
-  if (IMessageCenter* centre = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr)
+  if (IMessageCenter* centre = MessageCenter())
     centre->ShowChannelText(GetChannel(), "", message);
   m_pEdit->SetWindowTextA("");
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_CHAT_INPUT, SHOW_MODE_HIDE);

@@ -15,7 +15,7 @@ const int kButtonChannel[] = {1, 3, 4, 5, 2, 6, 7};
 const int kSoundClick = 553;
 
 IChatDisplay* ChatDisplay() {
-  IMessageCenter* centre = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr;
+  IMessageCenter* centre = MessageCenter();
   return centre ? centre->GetChatDisplay() : nullptr;
 }
 

@@ -52,7 +52,6 @@ int Send(int wndId, int eventId, int p1, int p2) {
 
 int PtrParam(const void* p) { return int(reinterpret_cast<intptr_t>(p)); }
 
-IMessageCenter* MessageCentre() { return g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr; }
 
 }  // namespace
 
@@ -95,10 +94,10 @@ int CChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
     });
   }
   command0->m_sigClick.connect(this, [] {
-    if (IMessageCenter* centre = MessageCentre()) centre->PanelCommand(0);
+    if (IMessageCenter* centre = MessageCenter()) centre->PanelCommand(0);
   });
   command3->m_sigClick.connect(this, [] {
-    if (IMessageCenter* centre = MessageCentre()) centre->PanelCommand(3);
+    if (IMessageCenter* centre = MessageCenter()) centre->PanelCommand(3);
   });
   m_pReceiver->m_pKillFocus = MakeHandler([this](XWindow*, u32, u32, void*) { OnReceiverKillFocus(); });
   for (const auto& s : kSwitches) {
@@ -234,7 +233,7 @@ bool CChatWnd::SendLine() {
   int level = data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
   IObjectService* objects = g_pGameHost ? g_pGameHost->m_pObjects : nullptr;
   int map = objects ? objects->GetMapId() : 0;
-  IMessageCenter* centre = MessageCentre();
+  IMessageCenter* centre = MessageCenter();
   if (level < kChatLevel && !IsSpeakMap(map)) {
     char tip[32];
     snprintf(tip, sizeof tip, "您不够%d级 只能在北郡发言 ", kChatLevel);
@@ -312,7 +311,7 @@ void CChatWnd::TogglePopup(CButtonEx* button) {
 }
 
 void CChatWnd::OnSwitch(int channel, int state) {
-  if (IMessageCenter* centre = MessageCentre()) centre->SetChannelFilter(channel, state);
+  if (IMessageCenter* centre = MessageCenter()) centre->SetChannelFilter(channel, state);
   CHostHelper::PlaySound(kSoundSwitch);
 }
 

@@ -12,6 +12,9 @@ inline IGameData* GameData() { return g_pGameHost ? g_pGameHost->m_pGameData : n
 inline IDataCenter* DataCenter() { return g_pGameHost ? g_pGameHost->m_pDataCenter : nullptr; }
 inline ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : nullptr; }
 inline IMsgRegistry* MsgRegistry() { return g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr; }
+inline IGameScene* Scene() { return g_pGameHost ? g_pGameHost->m_pScene : nullptr; }
+inline IMessageCenter* MessageCenter() { return g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr; }
+inline IScriptCaller* ScriptCaller() { return g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr; }
 
 // The address of the host's logger field, for LogPrintf; null without a host.
 inline ILogger** HostLogger() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }

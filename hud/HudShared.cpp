@@ -26,7 +26,7 @@ void PlayHudSound(int soundId) {
 }
 
 void ShowHudTip(const char* text) {
-  if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr) center->ShowTip(text, 0);
+  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, 0);
 }
 
 std::string CutText(std::string text, size_t maxBytes) {

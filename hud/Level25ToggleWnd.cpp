@@ -31,7 +31,7 @@ int CLevel25ToggleWnd::OnEvent(int, int, int) { return 1; }
 void CLevel25ToggleWnd::OnClick() {
   DWORD now = GetTickCount();
   if (now - g_lastAcceptedTick < kClickInterval) {
-    if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr)
+    if (IMessageCenter* center = MessageCenter())
       center->ShowTip("您的操作太频繁,请30秒后再试。", 0);
     return;
   }

@@ -189,7 +189,7 @@ void CMainWnd::OnShown() {
   }
   RefreshAdvancedBar();
   if (!m_bShownOnce) {
-    if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr) center->OnMainShown();
+    if (IMessageCenter* center = MessageCenter()) center->OnMainShown();
     m_bShownOnce = 1;
   }
   m_pMgr->HideActiveMark();

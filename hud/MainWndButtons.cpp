@@ -268,7 +268,7 @@ void CMainWnd::OnMapClicked() {
 void CMainWnd::OnButton5Clicked() {
   ShowHighlight(HL_BUTTON5, false);
   if (IVaskel* vaskel = Manager()) vaskel->ShowGuideBubble(this, nullptr, nullptr, 0, false);
-  if (IScriptCaller* caller = g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr) caller->Command(1, 1);
+  if (IScriptCaller* caller = ScriptCaller()) caller->Command(1, 1);
   PlayHudSound(SOUND_BUTTON5);
 }
 

@@ -62,9 +62,6 @@ bool IsEliteMonster(IGameObject* actor) {
 
 ITeamService* Team() { return g_pGameHost ? g_pGameHost->GetTeamService() : nullptr; }
 
-void ShowTip(const char* text) {
-  if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr) center->ShowTip(text, 0);
-}
 
 }  // namespace
 
@@ -287,7 +284,7 @@ void CTargetRimWnd::OnOwnership(const SOwnershipRecord* record) {
 }
 
 void CTargetRimWnd::WriteOwnershipText(int channel) {
-  IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr;
+  IMessageCenter* center = MessageCenter();
   int64_t target = int64_t(u64(m_ownership.targetHigh) << 32 | m_ownership.targetLow);
   int64_t owner = int64_t(u64(m_ownership.ownerHigh) << 32 | m_ownership.ownerLow);
   std::string text;
@@ -345,14 +342,14 @@ BOOL CTargetRimWnd::OnAccelKey(uint32_t key, uint32_t modifier) {
 void CTargetRimWnd::Invite() {
   if (m_targetId == kNoId) return;
   IGameData* data = GameData();
-  if (data && data->GetPlayerGuid() == m_targetId) return ShowTip("您不能跟自己组队!");
-  if (GetObjectKind(Low(m_targetId), High(m_targetId)) != kKindPlayer) return ShowTip("对方不是玩家, 无法组队!");
+  if (data && data->GetPlayerGuid() == m_targetId) return ShowHudTip("您不能跟自己组队!");
+  if (GetObjectKind(Low(m_targetId), High(m_targetId)) != kKindPlayer) return ShowHudTip("对方不是玩家, 无法组队!");
   IGameObject* target = GetObject(Low(m_targetId), High(m_targetId));
   ITeamService* team = Team();
-  if (!target || !team) return ShowTip("目标已经离开视野!");
+  if (!target || !team) return ShowHudTip("目标已经离开视野!");
   team->InvitePlayer(target->GetPlayerId());
   const char* name = target->GetName();
-  ShowTip(StrFormat("已经向玩家 [%s] 发出组队邀请", CutText(name ? name : "", 254).c_str()).c_str());
+  ShowHudTip(StrFormat("已经向玩家 [%s] 发出组队邀请", CutText(name ? name : "", 254).c_str()).c_str());
 }
 
 void CTargetRimWnd::RequestView() {

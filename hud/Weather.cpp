@@ -6,7 +6,6 @@
 #include "core/Logging.h"
 
 static IPacketHub* PacketHub() { return g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr; }
-static IGameScene* Scene() { return g_pGameHost ? g_pGameHost->m_pScene : nullptr; }
 
 void CBroadcastListener::Register() {
   if (IPacketHub* hub = PacketHub()) hub->AddPacketListener(this, kChannel, kSubChannel);

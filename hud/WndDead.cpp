@@ -133,7 +133,7 @@ void CWndDead::OnDeathNotice(const u8* data, int size) {
   SetReliveTime(body[0]);
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_AUTHFACTOR, kSecurityFactorReset, 0, 0);
   IGameData* game = GameData();
-  IScriptCaller* scripts = g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr;
+  IScriptCaller* scripts = ScriptCaller();
   if (game && scripts && game->GetAttr(kBloodLineAttr) > 0)
     scripts->CallScript(
         StrFormat("NQP_BloodLine_OnDyingCheckHpChangeBugClient?1=%d", game->GetAttr(kBloodLineAttr)).c_str());

@@ -24,7 +24,7 @@ static void OnWeather(const u8* payload, int size) {
                              std::clamp(Dword(payload, size, 3), 50, 500),
                              std::clamp(Dword(payload, size, 4), -100, 100),
                              std::clamp(Dword(payload, size, 5), 1, 10)};
-  if (IGameScene* scene = g_pGameHost ? g_pGameHost->m_pScene : nullptr) scene->SetWeather(&params, sizeof params);
+  if (IGameScene* scene = Scene()) scene->SetWeather(&params, sizeof params);
 }
 
 static void OnHotArea(const u8* payload, int size) {

@@ -23,7 +23,7 @@ constexpr int kTipKind = 2;
 int g_placement[SDigitPad::kDigits] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 void ShowMatrixTip(const char* text) {
-  if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr) center->ShowTip(text, kTipKind);
+  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, kTipKind);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void CValidCodeBaseWnd::OnConfirm() {
   int number = atoi(m_pEdit->GetText());
   m_pEdit->SetWindowTextA("");
   if (number < 0 || number > kMaxAnswer) {
-    if (IMessageCenter* centre = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr)
+    if (IMessageCenter* centre = MessageCenter())
       centre->ShowTip("您填写的答案有误!请重新填写", 0);
     return;
   }

@@ -71,9 +71,8 @@ void ToggleWnd(int wndId) {
 }
 bool IsWndVisible(int wndId) { return Manager() && Manager()->IsWndVisible(wndId); }
 void CallScript(const char* text) {
-  if (IScriptCaller* caller = g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr) caller->CallScript(text);
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
 }
-IGameScene* Scene() { return g_pGameHost ? g_pGameHost->m_pScene : nullptr; }
 
 void SystemMsg(const char* text) {
   char copy[128];

@@ -141,7 +141,7 @@ int CWorldMapWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CWorldMapWnd::OnShown() {
-  if (IMessageCenter* center = g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr) center->NotifyMapShown(-1);
+  if (IMessageCenter* center = MessageCenter()) center->NotifyMapShown(-1);
   if (IVaskel* vaskel = Manager()) vaskel->OnMessage(PZUV_SETCURSOR, 0, 0);
   if (XDesktop* desktop = GetDesktop()) {
     SetMouseMove(TRUE);
@@ -157,7 +157,7 @@ void CWorldMapWnd::OnShown() {
   m_bWorldView = 0;
   IWorldMapService* service = g_pGameHost ? g_pGameHost->GetWorldMapService() : nullptr;
   if (service && service->RequestData(WND_WORLDMAP, 10) == 0) m_positions.SetClanMembers(nullptr, 0);
-  if (IScriptCaller* caller = g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr)
+  if (IScriptCaller* caller = ScriptCaller())
     caller->CallScript("ActorOpenWorldMapWnd");
 }
 
