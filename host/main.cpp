@@ -67,9 +67,20 @@ void OnClosedOutput(int) {
   _exit(1);
 }
 
+void OnSanitizerReport() { RemoveWorkFolder(); }
+
+}  // namespace
+
+// Present only in a sanitizer build; its run-time ends the process after a report
+// without raising a signal.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
+namespace {
+
 void InstallCleanUp(const std::string& folder, bool keep) {
   if (keep) return;
   snprintf(g_workFolder, sizeof g_workFolder, "%s", folder.c_str());
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(&OnSanitizerReport);
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP}) signal(sig, &OnFatalSignal);
   signal(SIGPIPE, &OnClosedOutput);
 }
