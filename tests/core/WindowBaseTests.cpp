@@ -25,20 +25,7 @@ std::string Demangled(const std::type_info& type) {
   return text;
 }
 
-class WindowBaseTest : public ModuleTest {
- protected:
-  // Replaces the first `from` of the work folder's Window.res with `to`.
-  void EditLayout(const std::string& from, const std::string& to) {
-    std::ifstream in(WorkPath("Data/scp/Window.res"), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    WriteWorkFile("Data/scp/Window.res", text);
-  }
-};
+class WindowBaseTest : public ModuleTest {};
 
 struct SBrokenLayout {
   int wndId;
