@@ -223,10 +223,10 @@ TEST_F(MsgBoxTest, TextsAreCutTo1023Characters) {
 }
 
 TEST_F(MsgBoxTest, AQuestionAndItsCheckCaptionEndOnAWholeCharacter) {
-  const std::string asked = std::string(1021, 'd') + "中文";
+  const std::string asked = std::string(1022, 'd') + "中文";
   Ask(asked.c_str(), 1, 0, 0, 0, 0, asked.c_str());
-  EXPECT_EQ(Shown(), std::string(1021, 'd') + "中");
-  EXPECT_EQ(Check()->GetText(), std::string(1021, 'd') + "中") << "the check box's caption too";
+  EXPECT_EQ(Shown(), std::string(1022, 'd'));
+  EXPECT_EQ(Check()->GetText(), std::string(1022, 'd')) << "the check box's caption too";
 }
 
 TEST_F(MsgBoxTest, CursorGoesToTheCentreOfAShownButton) {
