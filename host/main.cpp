@@ -71,9 +71,12 @@ void OnSanitizerReport() { RemoveWorkFolder(); }
 
 }  // namespace
 
-// Present only in a sanitizer build; its run-time ends the process after a report
-// without raising a signal.
+// A sanitizer build's run-time ends the process after a report without raising a
+// signal. It calls these hooks as a report begins (every report ends the play, as the
+// build recovers from none) and the death callback for the others (a leak report).
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+extern "C" void __asan_on_error() { RemoveWorkFolder(); }
+extern "C" void __ubsan_on_report() { RemoveWorkFolder(); }
 
 namespace {
 
