@@ -287,8 +287,9 @@ void CRichManWnd::OnCloseClick() {
   vaskel->MessageBox("关闭疯狂大富翁窗口会结束此次对决。", 1, 2, 0, m_closeQuestion.get(), nullptr, 0, 0, 0, nullptr);
 }
 
-int CRichManWnd::RandomNonTriple() {
-  int r = RandomBelow(777);
+int CRichManWnd::RandomNonTriple() { return NonTripleOf(RandomBelow(777)); }
+
+int CRichManWnd::NonTripleOf(int r) {
   if (r == 0) return 1;
   if (r % 111 == 0 && r <= 666) return r + 1;
   int t = r / 10 % 10;

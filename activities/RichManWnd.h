@@ -41,8 +41,9 @@ class CRichManWnd : public CEventGeneralWnd, public ITimerCallback {
   int OnEvent(int eventId, int p1, int p2) override;
   void OnTimer(int timerId) override;
 
-  // Three digits 0..7, not all equal.
+  // Three digits 0..7, not all equal: a draw below 777 made into such a roll.
   static int RandomNonTriple();
+  static int NonTripleOf(int draw);
   int GetStakeChoice() const;
   int CheckDouble(int checked, int notify);
 
