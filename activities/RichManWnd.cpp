@@ -25,7 +25,6 @@ void CallScript(const char* text) {
 }  // namespace
 
 int CRichManCloseMsgBoxSink::OnMsgBoxResult(int, int result, int, int) {
-  // The window frees this sink when it takes the answer.
   if (IVaskel* vaskel = Manager())
     vaskel->SendEvent(WND_RICH_MAN, CRichManWnd::EVENT_CLOSE_ANSWER, result == 1 ? 1 : 0, 0);
   return 0;
@@ -160,7 +159,8 @@ int CRichManWnd::OnEvent(int eventId, int p1, int p2) {
         CallScript("T1489YK_PlayClose_ClientCallBack");
         if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_RICH_MAN, SHOW_MODE_HIDE);
       }
-      m_closeQuestion.reset();
+      // Ended by another way (walking away) while the question is up: it is moot.
+      if (m_closeQuestion.IsPending()) m_closeQuestion.Withdraw();
       break;
     case EVENT_SHOW_NOTICE:
       ShowWnd(p1);
@@ -280,11 +280,8 @@ void CRichManWnd::OnBeginClick() {
 }
 
 void CRichManWnd::OnCloseClick() {
-  if (m_closeQuestion) return;
-  IVaskel* vaskel = Manager();
-  if (!vaskel) return;
-  m_closeQuestion = std::make_unique<CRichManCloseMsgBoxSink>();
-  vaskel->MessageBox("关闭疯狂大富翁窗口会结束此次对决。", 1, 2, 0, m_closeQuestion.get(), nullptr, 0, 0, 0, nullptr);
+  if (m_closeQuestion.IsPending()) return;
+  m_closeQuestion.AskMessage(std::make_unique<CRichManCloseMsgBoxSink>(), "关闭疯狂大富翁窗口会结束此次对决。", 1, 2, 0);
 }
 
 int CRichManWnd::RandomNonTriple() { return NonTripleOf(RandomBelow(777)); }

@@ -8,15 +8,15 @@
 
 #include "activities/GamblingDisVBMgr.h"
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 
 class CFrameAnimate;
 class XCheckBox;
 class XRadio;
 
 // The close question's answer, handed on to the window as its event 3.
-class CRichManCloseMsgBoxSink : public IMsgBoxCallback {
+class CRichManCloseMsgBoxSink : public CAnswer {
  public:
-  virtual ~CRichManCloseMsgBoxSink() = default;
   int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
 };
 
@@ -72,7 +72,7 @@ class CRichManWnd : public CEventGeneralWnd, public ITimerCallback {
   time_t m_beginTime = 0;
   int m_bBeginAllowed = 1;
   int m_nReelCounter = 0;
-  std::unique_ptr<CRichManCloseMsgBoxSink> m_closeQuestion;
+  CPendingQuestion m_closeQuestion;
   XWindow* m_pBeginButton = nullptr;
   SHostPos m_openPosition = {0, 0};
 };

@@ -28,14 +28,6 @@ void CallScript(const char* text) {
   if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
 }
 
-void PlaySegment(WndCAnimateX* anim, int first, int last, int mode, int delay) {
-  if (delay) anim->SetDelay(delay);
-  SAniSegment segment{first, last, mode};
-  anim->SetSegments(&segment, 1);
-  anim->SelectSegment(0);
-  anim->Play();
-}
-
 }  // namespace
 
 CTaiChiMirrorWnd::~CTaiChiMirrorWnd() {
@@ -72,7 +64,7 @@ int CTaiChiMirrorWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   m_pCountList->SetVisible(FALSE);
 
   m_pGlow->Open("res\\magic\\356.mfp");
-  PlaySegment(m_pGlow, 0, kGlowFrames - 1, WndCAnimateX::MODE_LOOP, kStillDelay);
+  m_pGlow->PlaySegment(0, kGlowFrames - 1, WndCAnimateX::MODE_LOOP, kStillDelay);
   const struct {
     WndCAnimateX* anim;
     const char* pack;
@@ -80,7 +72,7 @@ int CTaiChiMirrorWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
                 {m_pDialCentre, "res\\magic\\354.mfp"}};
   for (const auto& s : stills) {
     s.anim->Open(s.pack);
-    PlaySegment(s.anim, 0, 0, WndCAnimateX::MODE_HOLD, kStillDelay);
+    s.anim->PlaySegment(0, 0, WndCAnimateX::MODE_HOLD, kStillDelay);
     s.anim->Stop();
   }
   m_pFlash->Open("res\\magic\\267.mfp");
@@ -110,8 +102,8 @@ int CTaiChiMirrorWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_RESULT: {
       IVaskel* vaskel = Manager();
       if (!vaskel || !vaskel->IsWndVisible(WND_TAICHI_MIRROR)) break;
-      PlaySegment(m_outer.anim, 0, kOuterFrames - 1, WndCAnimateX::MODE_LOOP, 0);
-      PlaySegment(m_inner.anim, 0, kInnerFrames - 1, WndCAnimateX::MODE_LOOP, 0);
+      m_outer.anim->PlaySegment(0, kOuterFrames - 1, WndCAnimateX::MODE_LOOP, 0);
+      m_inner.anim->PlaySegment(0, kInnerFrames - 1, WndCAnimateX::MODE_LOOP, 0);
       for (SDial* dial : {&m_outer, &m_inner}) dial->step = dial->final = 0;
       ReTimer(kRunMs);
       SetDialTargets(p1 / 100, p1 % 100);
@@ -163,7 +155,7 @@ void CTaiChiMirrorWnd::SpinTick(SDial& dial) {
     dial.anim->SetDelay(kSpinDelays[dial.step]);
     ++dial.step;
   } else if (dial.step == dial.spinSteps) {
-    PlaySegment(dial.anim, dial.anim->GetCurFrame(), dial.lastFrame, WndCAnimateX::MODE_HOLD, dial.finalDelay);
+    dial.anim->PlaySegment(dial.anim->GetCurFrame(), dial.lastFrame, WndCAnimateX::MODE_HOLD, dial.finalDelay);
     dial.final = 1;
     dial.step = dial.spinSteps + 1;
   }
@@ -174,7 +166,7 @@ void CTaiChiMirrorWnd::OnTimer(int) {
   SpinTick(m_inner);
   if (!DialsAtRest()) return;
   m_pFlash->SetVisible(TRUE);
-  PlaySegment(m_pFlash, 0, kFlashFrames - 1, WndCAnimateX::MODE_HOLD, kStillDelay);
+  m_pFlash->PlaySegment(0, kFlashFrames - 1, WndCAnimateX::MODE_HOLD, kStillDelay);
   KillReTimer();
   m_pStartButton->SetEnabled(TRUE);
   CallScript("VRD_TaiChiMirror_SendPrize");
@@ -194,7 +186,7 @@ void CTaiChiMirrorWnd::OnDialStopped(SDial& dial) {
     next = dial.target;
     dial.final = 0;
   }
-  PlaySegment(dial.anim, cur, next, WndCAnimateX::MODE_HOLD, EaseDelay(dial.target - cur, 95, dial.easeRange, dial.target));
+  dial.anim->PlaySegment(cur, next, WndCAnimateX::MODE_HOLD, EaseDelay(dial.target - cur, 95, dial.easeRange, dial.target));
 }
 
 void CTaiChiMirrorWnd::OnStartClick() {

@@ -152,12 +152,14 @@ TEST_F(EventWindowsTest, NonTripleRollsHoldOnlyDigitsZeroToSevenNotAllEqual) {
 
 TEST_F(EventWindowsTest, CloseQuestionAnsweredWithTheSecondButtonAsksAgainNextTime) {
   StartWithGoods("");
+  m_vaskel->CreateWnd(10);
   ASSERT_NE(Make<CRichManWnd>(271), nullptr);
   m_vaskel->ShowWnd(271, 5);
   Click("271/0");
   Click("271/0");
   EXPECT_EQ(Records("msgbox").size(), 1u) << "one question at a time";
-  m_vaskel->SendEvent(271, CRichManWnd::EVENT_CLOSE_ANSWER, 0, 0);
+  Click("10/2");
+  EXPECT_TRUE(HasRecord("event", "271:3 0 0"));
   EXPECT_TRUE(Records("script").empty());
   EXPECT_TRUE(m_vaskel->IsWndVisible(271));
   Click("271/0");
