@@ -7,6 +7,7 @@
 #include "social/FamilyNameWnd.h"
 #include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
+#include "social/TeacherManageWnd.h"
 #include "social/WeddingEffectWnd.h"
 
 namespace {
@@ -21,6 +22,8 @@ const WndClassRow kRows[] = {
     WndRow<CBattleTeamInviteWnd>(WND_BATTLE_TEAM_INVITE),
     WndRow<CRadioIconSelectWnd>(WND_BATTLE_TEAM_ICON),
     WndRow<CBattleTeamPositionWnd>(WND_BATTLE_TEAM_POSITION),
+    // teacher and apprentice
+    WndRow<CTeacherManageWnd>(WND_TEACHER_MANAGE),
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),
     WndRow<COfficialEffectWnd>(WND_OFFICIAL_EFFECT),

@@ -450,14 +450,33 @@ void CStandInCharacterState::RegisterActorKeys() {
 
 namespace {
 
-// "ID NAME [level= profession= text=]" of a teacher entry.
-bool TeacherEntry(Args& a, STeacherEntry* e) {
+// A byte option; false when out of 0..255.
+bool OptByte(Args& a, const char* name, u8* out) {
+  int value = *out;
+  if (!OptInt(a, name, &value) || value < 0 || value > 255) return false;
+  *out = u8(value);
+  return true;
+}
+
+// "ID NAME [level= class= online= number= info= notice=]" of a board entry.
+bool BoardEntry(Args& a, STeacherBoardEntry* e) {
   int id;
-  *e = STeacherEntry{};
+  *e = STeacherBoardEntry{};
   if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], e->name, sizeof e->name)) return false;
   e->id = u32(id);
-  return OptInt(a, "level", &e->level) && OptInt(a, "profession", &e->profession) &&
-         OptText(a, "text", e->text, sizeof e->text);
+  return OptByte(a, "level", &e->level) && OptByte(a, "class", &e->classCode) && OptByte(a, "online", &e->online) &&
+         OptByte(a, "number", &e->number) && OptText(a, "info", e->info, sizeof e->info) &&
+         OptText(a, "notice", e->notice, sizeof e->notice);
+}
+
+// "ID NAME [level= role= online= info=]" of a relation member.
+bool RelationMember(Args& a, STeacherMember* m) {
+  int id;
+  *m = STeacherMember{};
+  if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], m->name, sizeof m->name)) return false;
+  m->id = u32(id);
+  return OptByte(a, "level", &m->level) && OptByte(a, "role", &m->role) && OptByte(a, "online", &m->online) &&
+         OptText(a, "info", m->info, sizeof m->info);
 }
 
 }  // namespace
@@ -535,14 +554,14 @@ void CStandInCharacterState::RegisterSocialKeys() {
                       return ok;
                     }));
   host->AddStateKey("teacher.member", With([this](Args& a) {
-                      STeacherEntry e;
-                      if (!TeacherEntry(a, &e)) return false;
-                      m_teacher.m_members.push_back(e);
+                      STeacherMember m;
+                      if (!RelationMember(a, &m)) return false;
+                      m_teacher.m_members.push_back(m);
                       return true;
                     }));
   host->AddStateKey("teacher.board", With([this](Args& a) {
-                      STeacherEntry e;
-                      if (!TeacherEntry(a, &e)) return false;
+                      STeacherBoardEntry e;
+                      if (!BoardEntry(a, &e)) return false;
                       m_teacher.m_board.push_back(e);
                       return true;
                     }));

@@ -165,7 +165,7 @@ TEST_F(CharacterStateTest, TheTeacherServiceTellsItsListenersInOrderUntilTheyLea
   EXPECT_EQ(teacher->GetMemberId(0, 1), 501u);
   EXPECT_STREQ(teacher->GetMemberName(0, 2), "师父");
   EXPECT_EQ(teacher->GetMemberName(1, 2), nullptr);
-  EXPECT_EQ(static_cast<const STeacherEntry*>(teacher->GetMember(0))->level, 60);
+  EXPECT_EQ(teacher->GetMember(0)->level, 60);
   int page = -1, pages = -1, entries = -1;
   teacher->GetBoardPageInfo(&page, &pages, &entries);
   EXPECT_EQ(pages, 3);

@@ -1,0 +1,257 @@
+// The teacher and apprentice windows and what they share, on the stand-in host.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XEdit.h"
+#include "platform/orlith/XListBox.h"
+#include "social/Teacher.h"
+#include "social/TeacherManageWnd.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+class TeacherTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << error;
+  }
+  std::string Text(XWindow* w, int child) { return w->FindWindowByID(child)->GetText(); }
+  XListBox* Members(CTeacherManageWnd* w) {
+    return dynamic_cast<XListBox*>(w->FindWindowByID(CTeacherManageWnd::CHILD_MEMBERS));
+  }
+  bool Enabled(XWindow* w, int child) { return w->FindWindowByID(child)->IsEnabled(); }
+  // The player (10001) teaching two apprentices.
+  CTeacherManageWnd* OpenAsTeacher(int points) {
+    Set("teacher", "id=10001 points=" + std::to_string(points) + " notice=招收徒弟");
+    Set("teacher.member", "10001 测试角色 level=59 role=1 online=1 info=师父");
+    Set("teacher.member", "20002 小明 level=120 role=2 online=0");
+    Set("teacher.member", "20003 小红 level=30 role=2 online=1");
+    auto* w = dynamic_cast<CTeacherManageWnd*>(m_vaskel->CreateWnd(WND_TEACHER_MANAGE));
+    if (!w) return nullptr;
+    m_vaskel->ShowWnd(WND_TEACHER_MANAGE, SHOW_MODE_SHOW);
+    Set("teacher.notify", "1");
+    return w;
+  }
+};
+
+STeacherBoardEntry Entry(u32 id, u8 level, u8 online, u8 number, u8 cls, const char* name = "名") {
+  STeacherBoardEntry e{};
+  e.id = id;
+  e.level = level;
+  e.online = online;
+  e.number = number;
+  e.classCode = cls;
+  CopyGbkCut(e.name, name);
+  return e;
+}
+
+TEST(TeacherRules, RankAndCapByPoints) {
+  struct Case {
+    int points;
+    const char* rank;
+    int cap;
+  } cases[] = {{1499, "实习", 5},   {1500, "师范", 8},   {8699, "师范", 8},        {8700, "大师", 10},
+               {20700, "宗师", 12}, {42299, "宗师", 12}, {42300, "祖师", 15},      {-5, "实习", 5},
+               {0, "实习", 5},      {2000000000, "祖师", 15}};
+  for (const Case& c : cases) {
+    EXPECT_STREQ(GetTeacherRankName(c.points), c.rank) << c.points;
+    EXPECT_EQ(GetApprenticeCap(c.points), c.cap) << c.points;
+  }
+}
+
+TEST(TeacherRules, BoardRowsPutTheLevelInItsColumnAndCutAtWholeCharacters) {
+  STeacherBoardEntry e = Entry(1, 119, 1, 7, 2, "李四");
+  CopyGbkCut(e.info, "招徒");
+  std::string row = FormatTeacherBoardRow(e, "战士");
+  EXPECT_EQ(row, StrFormat("%-17.17s %-9d%9s%-18s%-13s%-14s%-2d", "李四", 120, "", "招徒", "在线", "战士", 7));
+  e.level = 124;
+  e.online = 0;
+  row = FormatTeacherBoardRow(e, nullptr);
+  EXPECT_EQ(row, StrFormat("%-17.17s %9s%-9d%-18s%-13s%-14s%-2d", "李四", "", 5, "招徒", "不在线", "", 7));
+  // Nine two-byte characters: 17 bytes would split the ninth; the name keeps eight and a pad.
+  e = Entry(1, 0, 0, 0, 0, "一二三四五六七八九");
+  row = FormatTeacherBoardRow(e, "");
+  EXPECT_EQ(row.substr(0, 18), std::string("一二三四五六七八") + "  ");
+  // An unterminated name is read within its field.
+  memset(e.name, 'a', sizeof e.name);
+  row = FormatTeacherBoardRow(e, "");
+  EXPECT_EQ(row.substr(0, 18), std::string(17, 'a') + " ");
+  EXPECT_LE(row.size(), 127u);
+}
+
+TEST(TeacherRules, MemberRowsShowRoleAndLevelColumns) {
+  STeacherMember m{};
+  m.level = 119;
+  m.role = 0;
+  m.online = 1;
+  CopyGbkCut(m.name, "小明");
+  CopyGbkCut(m.info, "一二三四五六七八九十");  // 20 bytes, cut to 18 whole
+  EXPECT_EQ(FormatTeacherMemberRow(m),
+            StrFormat("%-20.20s %-7d%-7.7s%-8.8s%-18.18s  %s", "小明", 120, "", "??", "一二三四五六七八九", "在线"));
+  m.level = 120;
+  m.role = 2;
+  m.online = 0;
+  EXPECT_EQ(FormatTeacherMemberRow(m),
+            StrFormat("%-20.20s %-7.7s%-7d%-8.8s%-18.18s  %s", "小明", "", 1, "徒弟", "一二三四五六七八九", "不在线"));
+  m.role = 3;
+  EXPECT_EQ(FormatTeacherMemberRow(m).substr(35, 8), std::string(8, ' '));
+}
+
+TEST_F(TeacherTest, BoardListSortsByEachKeyAndKeepsRowsWithoutDataCentre) {
+  XListBox list;
+  CTeacherBoardList model;
+  model.SetOwner(&list);
+  STeacherBoardEntry entries[] = {Entry(1, 10, 0, 3, 2), Entry(2, 30, 1, 1, 0), Entry(3, 20, 2, 2, 1)};
+  for (const auto& e : entries) model.Add(&e);
+  struct Case {
+    int key;
+    u32 first, last;
+  } cases[] = {{0, 1, 2}, {1, 2, 1}, {2, 2, 1}, {3, 1, 2}, {4, 1, 3}, {5, 3, 1}, {6, 2, 1}, {7, 1, 2}};
+  for (const Case& c : cases) {
+    model.SetSortKey(c.key);
+    model.Sort();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(model.EntryOfRow(0)->id, c.first) << "key " << c.key;
+    EXPECT_EQ(model.EntryOfRow(2)->id, c.last) << "key " << c.key;
+  }
+  model.SetSortKey(9);
+  model.Sort();
+  EXPECT_EQ(model.EntryOfRow(0)->id, 1u) << "an unknown key keeps the order";
+  EXPECT_EQ(model.EntryOfRow(3), nullptr);
+  IDataCenter* center = g_pGameHost->m_pDataCenter;
+  g_pGameHost->m_pDataCenter = nullptr;
+  model.Clear();
+  model.Refill();
+  g_pGameHost->m_pDataCenter = center;
+  EXPECT_EQ(list.GetCount(), 3);
+  EXPECT_TRUE(HasRecord("log", "ERROR: CCreateTeamWnd::Assign m_pDataCenter==NULL"));
+}
+
+TEST_F(TeacherTest, ManagePageShowsRankCountModeAndMembers) {
+  auto* w = OpenAsTeacher(1500);
+  ASSERT_NE(w, nullptr);
+  Set("teacher.member", "20004 小刚 level=1 role=2");
+  Set("teacher.notify", "4");
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_RANK), "师父等级: 师范");
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_COUNT), "徒弟数量: 3/8");
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_NOTICE), "招收徒弟");
+  EXPECT_EQ(w->GetMode(), CTeacherManageWnd::MODE_TEACHER);
+  XListBox* list = Members(w);
+  ASSERT_EQ(list->GetCount(), 4);
+  EXPECT_EQ(std::string(list->GetItemText(1)).substr(0, 35), StrFormat("%-20.20s %7s%-7d", "小明", "", 1));
+  for (int child : {CTeacherManageWnd::CHILD_EXPEL, CTeacherManageWnd::CHILD_RELATION, CTeacherManageWnd::CHILD_EDIT})
+    EXPECT_TRUE(Enabled(w, child)) << child;
+  // A member leaves: the row goes and the count follows the service.
+  m_host->m_characters.m_teacher.m_members.pop_back();
+  Set("teacher.notify", "5 " + std::string("b44e0000"));  // 20148: not on the page
+  EXPECT_EQ(list->GetCount(), 4);
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_COUNT), "徒弟数量: 2/8");
+  Set("teacher.notify", "5 234e0000");  // 20003
+  EXPECT_EQ(list->GetCount(), 3);
+}
+
+TEST_F(TeacherTest, ManagePageModesEnableTheButtonsAndColourTheTexts) {
+  auto* w = OpenAsTeacher(0);
+  ASSERT_NE(w, nullptr);
+  Set("teacher", "id=0");
+  m_host->m_characters.m_teacher.m_members.clear();
+  Set("teacher.notify", "1");
+  EXPECT_EQ(w->GetMode(), CTeacherManageWnd::MODE_NONE);
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_COUNT), "徒弟数量: 0/5") << "no member counts as the teacher alone";
+  for (int child : {CTeacherManageWnd::CHILD_EXPEL, CTeacherManageWnd::CHILD_RELATION, CTeacherManageWnd::CHILD_EDIT,
+                    CTeacherManageWnd::CHILD_NOTICE})
+    EXPECT_FALSE(Enabled(w, child)) << child;
+  EXPECT_EQ(w->FindWindowByID(CTeacherManageWnd::CHILD_RANK)->GetForeColor(), RGB565(130, 130, 130));
+  Set("teacher", "id=20002");
+  Set("teacher.notify", "1");
+  EXPECT_EQ(w->GetMode(), CTeacherManageWnd::MODE_APPRENTICE);
+  EXPECT_TRUE(Enabled(w, CTeacherManageWnd::CHILD_RELATION));
+  EXPECT_FALSE(Enabled(w, CTeacherManageWnd::CHILD_EXPEL));
+  EXPECT_EQ(w->FindWindowByID(CTeacherManageWnd::CHILD_COUNT)->GetForeColor(), RGB565(0, 255, 0));
+  Click("314/9");
+  EXPECT_TRUE(HasRecord("teacher", "relation"));
+}
+
+TEST_F(TeacherTest, ExpelChecksInOrderThenExpelsOnTheKeptTag) {
+  m_vaskel->CreateWnd(WND_MSGBOX);
+  auto* w = OpenAsTeacher(0);
+  ASSERT_NE(w, nullptr);
+  Set("teacher", "id=20002");  // an apprentice: the mode test comes first, even on their own row
+  Set("teacher.notify", "1");
+  Members(w)->SetCurSel(0);
+  w->FindWindowByID(CTeacherManageWnd::CHILD_EXPEL)->SetEnabled(1);
+  Click("314/8");
+  EXPECT_TRUE(HasRecord("sysmsg", "您不是师父，您不能进行逐出师门操作!"));
+  Set("teacher", "id=10001");
+  Set("teacher.notify", "1");
+  Click("314/8");
+  EXPECT_TRUE(HasRecord("sysmsg", "您还没有选择要把哪个徒弟逐出师门!"));
+  Members(w)->SetCurSel(0);
+  Click("314/8");
+  EXPECT_TRUE(HasRecord("sysmsg", "您不能把自己逐出师门!"));
+  m_vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_SHOW);
+  Members(w)->SetCurSel(1);
+  Click("314/8");
+  EXPECT_TRUE(HasRecord("sysmsg", "请先完成当前的确认!"));
+  m_vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_HIDE);
+  Click("314/8");
+  EXPECT_TRUE(HasRecord("msgbox", "您真的决定将[小明]逐出师门?"));
+  Click("10/1");
+  EXPECT_TRUE(HasRecord("teacher", "expel 20002"));
+  EXPECT_TRUE(HasRecord("event", "10:13 101 0"));
+}
+
+TEST_F(TeacherTest, EditPublishOpensTheNoticeAndClosesOnlyWhenTaken) {
+  auto* w = OpenAsTeacher(0);
+  ASSERT_NE(w, nullptr);
+  auto* notice = dynamic_cast<XEdit*>(w->FindWindowByID(CTeacherManageWnd::CHILD_NOTICE));
+  Click("314/10");
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_EDIT), "发布");
+  EXPECT_TRUE(notice->IsEnabled());
+  notice->SetWindowTextA("新公告");
+  Set("teacher", "answer=0");
+  Click("314/10");
+  EXPECT_TRUE(HasRecord("teacher", "notice 新公告"));
+  EXPECT_TRUE(notice->IsEnabled()) << "a refused notice stays open";
+  Set("teacher", "answer=1");
+  Click("314/10");
+  EXPECT_EQ(Text(w, CTeacherManageWnd::CHILD_EDIT), "编辑");
+  EXPECT_FALSE(notice->IsEnabled());
+  Set("teacher.notify", "7");
+  EXPECT_TRUE(HasRecord("event", "60:3 0 0"));
+}
+
+TEST_F(TeacherTest, LeaveConfirmationCallsTheScriptOnlyWhenAccepted) {
+  m_vaskel->CreateWnd(WND_MSGBOX);
+  auto* w = OpenAsTeacher(0);
+  ASSERT_NE(w, nullptr);
+  CPendingQuestion question;
+  auto ask = [&](int tag) {
+    auto answer = std::make_unique<CTeacherConfirm>(w, tag);
+    answer->m_playerId = 10001;
+    question.AskMessage(std::move(answer), "?", 1, 2, 0, 0, tag);
+  };
+  ask(TEACHER_TAG_LEAVE);
+  Click("10/2");
+  EXPECT_TRUE(Records("script").empty());
+  EXPECT_TRUE(HasRecord("event", "10:13 100 0"));
+  ask(TEACHER_TAG_LEAVE);
+  Click("10/1");
+  EXPECT_TRUE(HasRecord("script", "Tech_LeaveTeacher?1=10001"));
+  ask(55);
+  Click("10/1");
+  EXPECT_TRUE(Records("teacher").empty()) << "another tag only dismisses";
+  EXPECT_TRUE(HasRecord("event", "10:13 55 0"));
+}
+
+}  // namespace
