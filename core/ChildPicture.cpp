@@ -10,12 +10,16 @@ IBitmap* GiveChildPicture(XWindow* child, const char* path) {
   return picture;
 }
 
-IBitmap* GiveChildPicture(XWindow* child, IBitmap* picture) {
-  if (!child) return nullptr;
+IBitmap* ChildReference(IBitmap* picture) {
   CImageLoader* loader = CImageLoader::GetInstance();
   // Loaded again by the name it was loaded by: the same picture, one more reference.
   const std::string& path = loader->GetPath(picture);
-  if (!path.empty()) picture = loader->LoadImageA(path.c_str());
+  return path.empty() ? picture : loader->LoadImageA(path.c_str());
+}
+
+IBitmap* GiveChildPicture(XWindow* child, IBitmap* picture) {
+  if (!child) return nullptr;
+  picture = ChildReference(picture);
   child->SetBitmap(picture);
   return picture;
 }

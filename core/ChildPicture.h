@@ -14,5 +14,9 @@ IBitmap* GiveChildPicture(XWindow* child, const char* path);
 // The picture the caller holds, with one more reference for the child. A picture the
 // image loader did not hand out (the host's icons) is shown as it is: nobody frees it.
 IBitmap* GiveChildPicture(XWindow* child, IBitmap* picture);
+// The picture the caller holds with one more reference, for a child's setter that takes
+// a reference over (a button's state pictures); a picture the loader did not hand out
+// comes back as it is.
+IBitmap* ChildReference(IBitmap* picture);
 // Gives back exactly the child's reference; it shows nothing.
 void TakeChildPicture(XWindow* child);
