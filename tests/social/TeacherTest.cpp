@@ -7,9 +7,14 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
+#include "chat/ChatColorWnd.h"
+#include "platform/orlith/XChat.h"
+#include "platform/orlith/XChatItems.h"
 #include "platform/orlith/XEdit.h"
+#include "platform/orlith/XLinkText.h"
 #include "platform/orlith/XListBox.h"
 #include "social/Teacher.h"
+#include "social/TeacherBoardWnd.h"
 #include "social/TeacherManageWnd.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -41,6 +46,37 @@ class TeacherTest : public ModuleTest {
     m_vaskel->ShowWnd(WND_TEACHER_MANAGE, SHOW_MODE_SHOW);
     Set("teacher.notify", "1");
     return w;
+  }
+  // A page of three entries, the player's own (10001) among them.
+  CTeacherBoardWnd* OpenBoard(int page, int pages) {
+    Set("teacher", "page=" + std::to_string(page) + " pages=" + std::to_string(pages));
+    Set("teacher.board", "30001 张三 level=50 online=1 number=2 notice=abc#12def&3gh");
+    Set("teacher.board", "10001 测试角色 level=70 online=2 number=1");
+    Set("teacher.board", "30003 王五 level=121 online=0 number=3");
+    auto* w = dynamic_cast<CTeacherBoardWnd*>(m_vaskel->CreateWnd(WND_TEACHER_BOARD));
+    if (!w) return nullptr;
+    m_vaskel->ShowWnd(WND_TEACHER_BOARD, SHOW_MODE_SHOW);
+    m_vaskel->SendEvent(WND_TEACHER_BOARD, CTeacherBoardWnd::EVENT_OPEN, 0, 0);
+    Set("teacher.notify", "6");
+    return w;
+  }
+  XListBox* Entries(CTeacherBoardWnd* w) {
+    return dynamic_cast<XListBox*>(w->FindWindowByID(CTeacherBoardWnd::CHILD_LIST));
+  }
+  // The notice view's items: texts as they are, an emoticon as [n frames].
+  std::string NoticeItems(CTeacherBoardWnd* w) {
+    auto* chat = dynamic_cast<XChat*>(w->FindWindowByID(CTeacherBoardWnd::CHILD_NOTICE));
+    std::string out;
+    for (int l = 0; l < chat->GetItemContainer()->GetLineCount(); ++l) {
+      XLine* line = chat->GetItemContainer()->GetLine(l);
+      for (int i = 0; i < line->GetItemCount(); ++i) {
+        if (auto* text = dynamic_cast<XItemText*>(line->GetItem(i)))
+          out += std::string("|") + text->GetText();
+        else if (dynamic_cast<XItemImage*>(line->GetItem(i)))
+          out += "|[img]";
+      }
+    }
+    return out;
   }
 };
 
@@ -252,6 +288,113 @@ TEST_F(TeacherTest, LeaveConfirmationCallsTheScriptOnlyWhenAccepted) {
   Click("10/1");
   EXPECT_TRUE(Records("teacher").empty()) << "another tag only dismisses";
   EXPECT_TRUE(HasRecord("event", "10:13 55 0"));
+}
+
+TEST_F(TeacherTest, BoardOpensOnPageZeroAndShowsThePageBar) {
+  auto* w = OpenBoard(0, 3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(HasRecord("teacher", "board 0 0"));
+  EXPECT_TRUE(HasRecord("event", "311:301 0 0"));
+  EXPECT_EQ(Entries(w)->GetCount(), 3);
+  EXPECT_EQ(Text(w, CTeacherBoardWnd::CHILD_PAGE), "第 1/3 页");
+  EXPECT_TRUE(Enabled(w, CTeacherBoardWnd::CHILD_NEXT));
+  EXPECT_FALSE(Enabled(w, CTeacherBoardWnd::CHILD_PREV));
+  EXPECT_EQ(Text(w, CTeacherBoardWnd::CHILD_ACTION), "删除信息") << "nothing selected";
+  Click("312/16");
+  EXPECT_TRUE(HasRecord("teacher", "board 1 0"));
+  struct Case {
+    int page, pages;
+    const char* text;
+    bool next, prev;
+  } cases[] = {{2, 3, "第 3/3 页", false, true}, {0, 0, "第 1/1 页", false, false}, {5, 3, "第 3/3 页", false, true}};
+  for (const Case& c : cases) {
+    Set("teacher", "page=" + std::to_string(c.page) + " pages=" + std::to_string(c.pages));
+    Set("teacher.notify", "6");
+    EXPECT_EQ(Text(w, CTeacherBoardWnd::CHILD_PAGE), c.text) << c.page << "/" << c.pages;
+    EXPECT_EQ(Enabled(w, CTeacherBoardWnd::CHILD_NEXT), c.next) << c.page << "/" << c.pages;
+    EXPECT_EQ(Enabled(w, CTeacherBoardWnd::CHILD_PREV), c.prev) << c.page << "/" << c.pages;
+  }
+  Click("312/0");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_TEACHER_BOARD));
+  EXPECT_TRUE(HasRecord("event", "311:302 0 0"));
+}
+
+TEST_F(TeacherTest, BoardFilterKeepsOnlyOnlineOneAndSelectionPicksTheAction) {
+  auto* w = OpenBoard(0, 1);
+  ASSERT_NE(w, nullptr);
+  Click("312/22");
+  ASSERT_EQ(Entries(w)->GetCount(), 1) << "online 2 and 0 are left out";
+  Click("312/22");
+  ASSERT_EQ(Entries(w)->GetCount(), 3);
+  Entries(w)->SetCurSel(0);
+  Entries(w)->m_sigSelChanged.emit(0);
+  EXPECT_EQ(Text(w, CTeacherBoardWnd::CHILD_ACTION), "拜师");
+  Click("312/17");
+  EXPECT_TRUE(HasRecord("teacher", "apply 30001"));
+  Entries(w)->SetCurSel(1);
+  Entries(w)->m_sigSelChanged.emit(1);
+  EXPECT_EQ(Text(w, CTeacherBoardWnd::CHILD_ACTION), "删除信息");
+  m_host->m_trace.Clear();
+  Click("312/17");
+  EXPECT_EQ(Records("teacher"), (std::vector<std::string>{"delete", "board 0 0"}));
+}
+
+TEST_F(TeacherTest, BoardHeadersToggleTheirSortKeys) {
+  auto* w = OpenBoard(0, 1);
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int child;
+    int keys[3];
+  } cases[] = {{9, {0, 1, 0}}, {10, {0, 1, 0}}, {12, {4, 5, 4}}, {13, {6, 7, 6}}, {14, {2, 3, 2}}};
+  for (const Case& c : cases)
+    for (int key : c.keys) {
+      dynamic_cast<XLinkText*>(w->FindWindowByID(c.child))->m_sigLink.emit(
+          dynamic_cast<XLinkText*>(w->FindWindowByID(c.child))->GetURL());
+      EXPECT_EQ(w->Model().GetSortKey(), key) << "header " << c.child;
+    }
+  dynamic_cast<XLinkText*>(w->FindWindowByID(9))->m_sigLink.emit("2");
+  EXPECT_EQ(std::string(Entries(w)->GetItemText(0)).substr(0, 4), "王五") << "descending by level";
+  dynamic_cast<XLinkText*>(w->FindWindowByID(8))->m_sigLink.emit("1");
+  EXPECT_EQ(w->Model().GetSortKey(), 1) << "the name column does not sort";
+}
+
+TEST_F(TeacherTest, NoticeCodesBecomeEmoticonsAndColours) {
+  m_vaskel->CreateWnd(WND_CHAT);
+  m_vaskel->CreateWnd(WND_CHAT_COLOR);
+  auto* w = OpenBoard(0, 1);
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* text;
+    const char* items;
+  } cases[] = {{"abc#12def&3gh", "|abc|[img]|def|gh"}, {"#0x", "|#x"},  {"#123", "|[img]|3"},
+               {"#00", "|#"},                      {"&00", "|&"},   {"a&", "|a&"}};
+  auto* chat = dynamic_cast<XChat*>(w->FindWindowByID(CTeacherBoardWnd::CHILD_NOTICE));
+  for (const Case& c : cases) {
+    chat->Clear();
+    w->AppendRichNotice(c.text);
+    EXPECT_EQ(NoticeItems(w), c.items) << c.text;
+  }
+  chat->Clear();
+  w->AppendRichNotice("abc#12def&3gh");
+  uint16_t colour3 = 0;
+  m_vaskel->SendEvent(WND_CHAT_COLOR, CChatColorWnd::EVENT_GET_COLOR, int(intptr_t(&colour3)), 3);
+  XLine* line = chat->GetItemContainer()->GetLine(0);
+  ASSERT_EQ(line->GetItemCount(), 4);
+  EXPECT_EQ(dynamic_cast<XItemText*>(line->GetItem(0))->GetTextColor(), RGB565(0, 255, 0));
+  EXPECT_EQ(dynamic_cast<XItemText*>(line->GetItem(3))->GetTextColor(), colour3);
+  // A selected row shows its entry's notice after eight spaces.
+  Entries(w)->SetCurSel(0);
+  Entries(w)->m_sigSelChanged.emit(0);
+  EXPECT_EQ(NoticeItems(w), "|        abc|[img]|def|gh");
+}
+
+TEST_F(TeacherTest, LeaveQuestionOfTheBoardCallsTheScriptWithThePlayerId) {
+  m_vaskel->CreateWnd(WND_MSGBOX);
+  ASSERT_NE(OpenBoard(0, 1), nullptr);
+  m_vaskel->SendEvent(WND_TEACHER_BOARD, CTeacherBoardWnd::EVENT_LEAVE, 0, 0);
+  EXPECT_TRUE(HasRecord("msgbox", "您真的要解除师徒关系?"));
+  Click("10/1");
+  EXPECT_TRUE(HasRecord("script", "Tech_LeaveTeacher?1=10001"));
 }
 
 }  // namespace
