@@ -824,6 +824,14 @@ void PlaceWindow(XWindow* w, int64_t x, int64_t y) {
   }
 }
 
+void PlacePopupAtButton(XWindow* popup, XWindow* button) {
+  RECT b, p;
+  button->GetWindowRect(&b);
+  popup->GetWindowRect(&p);
+  int64_t left = int64_t(b.left) - (int64_t(p.right) - p.left), top = int64_t(b.top) - (int64_t(p.bottom) - p.top);
+  PlaceWindow(popup, std::max<int64_t>(left, 0), std::max<int64_t>(top, 0));
+}
+
 // ---- Texts and numbers --------------------------------------------------------------------------
 
 void SetNumberText(XWindow* wnd, int value) {

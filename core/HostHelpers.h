@@ -125,6 +125,9 @@ void MoveWndToWnd(XWindow* wnd, int refWndId);
 // Puts the window's top-left corner at (x, y) on the desktop, as near as the int range
 // lets it lie with its size kept.
 void PlaceWindow(XWindow* w, int64_t x, int64_t y);
+// Puts a popup's bottom-right corner at the button's top-left one, kept at left and top
+// 0 or more.
+void PlacePopupAtButton(XWindow* popup, XWindow* button);
 
 // ---- Texts and numbers --------------------------------------------------------------------------
 // Every function writing into a char array takes its capacity and never writes past it.

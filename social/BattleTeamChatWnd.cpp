@@ -165,11 +165,7 @@ void CBattleTeamChatWnd::OpenPicker(int pickerId, XWindow* button, int mode) {
   IVaskel* vaskel = Manager();
   XWindow* picker = vaskel ? vaskel->CreateWnd(pickerId) : nullptr;
   if (!picker) return;
-  RECT b, p;
-  button->GetWindowRect(&b);
-  picker->GetWindowRect(&p);
-  int64_t left = int64_t(b.left) - (int64_t(p.right) - p.left), top = int64_t(b.top) - (int64_t(p.bottom) - p.top);
-  PlaceWindow(picker, std::max<int64_t>(left, 0), std::max<int64_t>(top, 0));
+  PlacePopupAtButton(picker, button);
   vaskel->SendEvent(pickerId, CFaceWnd::EVENT_SET_TARGET, int(intptr_t(m_pInput)), mode);
   vaskel->ShowWnd(pickerId, SHOW_MODE_SHOW);
 }

@@ -7,6 +7,7 @@
 #include "social/FamilyNameWnd.h"
 #include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
+#include "social/RecruitNoticeWnd.h"
 #include "social/TeacherBoardWnd.h"
 #include "social/TeacherManageWnd.h"
 #include "social/WeddingEffectWnd.h"
@@ -25,6 +26,7 @@ const WndClassRow kRows[] = {
     WndRow<CBattleTeamPositionWnd>(WND_BATTLE_TEAM_POSITION),
     // teacher and apprentice
     WndRow<CTeacherBoardWnd>(WND_TEACHER_BOARD),
+    WndRow<CRecruitNoticeWnd>(WND_RECRUIT_NOTICE),
     WndRow<CTeacherManageWnd>(WND_TEACHER_MANAGE),
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),

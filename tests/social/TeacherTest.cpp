@@ -1,6 +1,7 @@
 // The teacher and apprentice windows and what they share, on the stand-in host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "platform/orlith/XLinkText.h"
 #include "platform/orlith/XListBox.h"
 #include "social/Teacher.h"
+#include "controls/ButtonEx.h"
+#include "core/HostHelpers.h"
+#include "social/RecruitNoticeWnd.h"
 #include "social/TeacherBoardWnd.h"
 #include "social/TeacherManageWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -395,6 +399,57 @@ TEST_F(TeacherTest, LeaveQuestionOfTheBoardCallsTheScriptWithThePlayerId) {
   EXPECT_TRUE(HasRecord("msgbox", "您真的要解除师徒关系?"));
   Click("10/1");
   EXPECT_TRUE(HasRecord("script", "Tech_LeaveTeacher?1=10001"));
+}
+
+TEST_F(TeacherTest, RecruitEditorRefusesAnEmptyTextAndPostsAnother) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE), nullptr);
+  m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
+  Click("313/3");
+  EXPECT_TRUE(HasRecord("sysmsg", "请先输入收徒信息!"));
+  EXPECT_TRUE(Records("teacher").empty());
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_RECRUIT_NOTICE));
+  Type("313/2", "收徒&03啦");
+  Click("313/3");
+  EXPECT_TRUE(HasRecord("teacher", "recruit 收徒&03啦"));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_RECRUIT_NOTICE));
+  m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
+  EXPECT_STREQ(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE)->FindWindowByID(CRecruitNoticeWnd::CHILD_TEXT)->GetText(), "")
+      << "emptied when shown";
+}
+
+TEST_F(TeacherTest, RecruitEditorPickersOpenCloseAndReopenAfterAnOutsideClose) {
+  m_vaskel->CreateWnd(WND_CHAT);
+  XWindow* w = m_vaskel->CreateWnd(WND_RECRUIT_NOTICE);
+  ASSERT_NE(w, nullptr);
+  PlaceWindow(w, 0, 0);  // the popups would lie off the screen's top-left
+  m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
+  for (int child : {CRecruitNoticeWnd::CHILD_FACE, CRecruitNoticeWnd::CHILD_COLOUR}) {
+    auto* button = dynamic_cast<CButtonEx*>(w->FindWindowByID(child));
+    ASSERT_NE(button, nullptr);
+    const int popup = button->m_nTag2;
+    const std::string path = "313/" + std::to_string(child);
+    Click(path);
+    ASSERT_TRUE(m_vaskel->IsWndVisible(popup)) << popup;
+    RECT p, b;
+    m_vaskel->CreateWnd(popup)->GetWindowRect(&p);
+    button->GetWindowRect(&b);
+    EXPECT_EQ(p.left, std::max<long>(b.left - (p.right - p.left), 0)) << popup;
+    EXPECT_EQ(p.top, std::max<long>(b.top - (p.bottom - p.top), 0)) << popup;
+    EXPECT_EQ(p.left, 0) << "the button lies at 10: its popup is pushed to the left edge " << popup;
+    EXPECT_TRUE(HasRecord("event", std::to_string(popup) + ":90 " +
+                                       std::to_string(int(intptr_t(w->FindWindowByID(CRecruitNoticeWnd::CHILD_TEXT)))) +
+                                       " 0"));
+    Click(path);
+    EXPECT_FALSE(m_vaskel->IsWndVisible(popup)) << "the second click closes " << popup;
+    Click(path);
+    m_vaskel->ShowWnd(popup, SHOW_MODE_HIDE);  // closed by other means
+    button->OnMouseEnter();
+    Click(path);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(popup)) << "reopened " << popup;
+    m_vaskel->ShowWnd(popup, SHOW_MODE_HIDE);
+  }
+  EXPECT_EQ(dynamic_cast<CButtonEx*>(w->FindWindowByID(CRecruitNoticeWnd::CHILD_FACE))->m_nTag2, WND_FACE);
+  EXPECT_EQ(dynamic_cast<CButtonEx*>(w->FindWindowByID(CRecruitNoticeWnd::CHILD_COLOUR))->m_nTag2, WND_CHAT_COLOR);
 }
 
 }  // namespace
