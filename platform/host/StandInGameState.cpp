@@ -770,7 +770,7 @@ namespace {
 
 // "LOOKUP KEY [KEY [KEY]] HEX": a byte record of the data centre or the client helper.
 bool SetRecord(Args& a, CStandInRecordStore* store) {
-  if (a.Count() < 3 || a.Count() > 5) return false;
+  if (a.Count() < 3 || a.Count() > 6) return false;
   CStandInRecordStore::Keys keys;
   for (size_t i = 1; i + 1 < a.Count(); ++i) {
     int k;
