@@ -34,17 +34,7 @@ class NeiDanTipTest : public ItemDescTest {
     r.fireDefence = 2;
     memcpy(r.specialEffect, special.data(), std::min(special.size(), sizeof r.specialEffect));
     memcpy(r.auxEffect, aux.data(), std::min(aux.size(), sizeof r.auxEffect));
-    Set("record", "GetNeiDanRecord 9400 " + std::to_string(kScore) + " " + HexOf(&r, sizeof r));
-  }
-  static std::string HexOf(const void* p, size_t n) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < n; ++i) {
-      u8 b = static_cast<const u8*>(p)[i];
-      out += digits[b >> 4];
-      out += digits[b & 15];
-    }
-    return out;
+    Set("record", "GetNeiDanRecord 9400 " + std::to_string(kScore) + " " + ToHex(&r, sizeof r));
   }
   void Answer(const std::vector<u8>& bytes) { m_host->m_registry.DeliverAction(0x10A0, bytes); }
   static std::vector<u8> Times(u32 serverTime, u32 length) {
