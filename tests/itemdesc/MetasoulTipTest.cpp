@@ -42,6 +42,8 @@ TEST_F(MetasoulTipTest, LevelBandsGiveTheAgeStageTheLevelAndThePointCap) {
     Soul("prop.3=" + std::to_string(c.level) + " prop.19=7 prop.21=50");
     EXPECT_EQ(Sections({1, 3, 15}), c.text) << c.level;
   }
+  Soul("prop.3=30 prop.21=100000000");
+  EXPECT_EQ(Sections({3}), "[wc]等级: 10/10 经验: 50000000%\r\n") << "the share is not wrapped at 32 bits";
 }
 
 TEST_F(MetasoulTipTest, AnAdvancedEquipmentLevelCountsTheAdvanceLevels) {

@@ -23,9 +23,10 @@ class NeiDanTipTest : public ItemDescTest {
     Set("object.part", "0x940 neidan score=1500");
     SetRecord(11);
   }
-  void SetRecord(u32 v, const std::string& special = "毒", const std::string& aux = "回血") {
+  void SetRecord(u32 v, const std::string& special = "毒", const std::string& aux = "回血",
+                 const std::string& kind = "青龙") {
     SNeiDanRecord r{};
-    memcpy(r.kindName, "青龙", strlen("青龙"));
+    memcpy(r.kindName, kind.data(), std::min(kind.size(), sizeof r.kindName));
     r.stageLevel = v;
     r.shield = 80;
     r.physAttack = 200;
@@ -136,9 +137,10 @@ TEST_F(NeiDanTipTest, BuildsFailWithoutObjectStateOrRecord) {
 // Host texts stay in their fields; effect lines stop at 127 bytes on a whole character.
 TEST_F(NeiDanTipTest, LongTextsAreCutAtWholeCharacters) {
   std::string wide;
-  while (wide.size() < 300) wide += "火";  // 3 bytes in UTF-8, 2 in GBK
-  SetRecord(11, wide, wide);
+  while (wide.size() < 300) wide += "火";  // 2 bytes in GBK
+  SetRecord(11, wide, wide, "ABCDEFGHIJKLMNOPQRS");
   std::string text = TipForItem(kElixir, kElixirId, {18});
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "[wc]筑基期一级ABCDEFGHIJKLMNOPQ内丹") << "the kind name ends with its field";
   size_t at = text.find("[:255,000,000,c]");
   ASSERT_NE(at, std::string::npos);
   size_t end = text.find("\r\n", at);
