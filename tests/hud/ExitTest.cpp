@@ -100,7 +100,7 @@ TEST_F(ExitTest, ConfirmSendsTheSettingsBlockThenTheLogoffRequestOnce) {
 }
 
 TEST_F(ExitTest, EachReplyOfTheServer) {
-  UseLauncherAccount("player01");  // the account program needs an account
+  UseLauncherAccount("player01");
   AskToExit();
   Confirm();
   Answer(1, 15500);
@@ -137,7 +137,7 @@ TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccoun
 }
 
 TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
-  UseLauncherAccount("player01");  // the account program needs an account
+  UseLauncherAccount("player01");
   m_host->m_network.m_session.m_state = 0;
   AskToExit();
   Confirm();
@@ -158,6 +158,7 @@ TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
   } rows[] = {
       {"abc", " -vek \"abc\""},
       {"a b", " -vek \"a b\""},
+      {"", " -vek \"\""},
       {"a\" -zuv x", ""},
       {"a\nb", ""},
   };

@@ -109,13 +109,23 @@ TEST_F(LoginBakTest, AnAccountThatCannotBeOneArgumentIsRefused) {
   StartLogin();
   Background();
   ShowLoginForm();
-  for (const char* name : {"a\" -x \"b", "a\tb", ""}) {
+  for (const char* name : {"a\" -x \"b", "a\tb"}) {
     At("50/0")->SetWindowTextA(name);
     Click("52/5");
   }
   EXPECT_TRUE(Records("run").empty());
   EXPECT_TRUE(Records("posted").empty()) << "the game stays";
   EXPECT_TRUE(LogsHold("cannot be passed to the account-security program"));
+}
+
+TEST_F(LoginBakTest, AnEmptyAccountStartsTheProgramToo) {
+  StartLogin();
+  Background();
+  ShowLoginForm();
+  At("50/0")->SetWindowTextA("");
+  Click("52/5");
+  EXPECT_EQ(Records("run"), std::vector<std::string>{SecurityProgram() + " -zuv \"\""});
+  EXPECT_TRUE(HasRecord("posted", "16 0 0"));
 }
 
 TEST_F(LoginBakTest, TheLaunchersAccountGoesWithItsOwnOption) {
