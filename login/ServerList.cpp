@@ -17,10 +17,6 @@ void ReadDesc(IResObject* obj, const char* name, char (&out)[32]) {
 
 void CopyText(char* out, int size, const char* text) { snprintf(out, size_t(size), "%s", text); }
 
-}  // namespace
-
-namespace {
-
 // The list is also looked at from the customer-service dialog's thread.
 std::mutex& InstanceLock() {
   static std::mutex lock;
