@@ -19,14 +19,6 @@ const char kLightTimer[] = "CWeddingEffectWnd::ShowGeneralLightEffect";
 const POINT kMoveOnLarge = {112, 84};
 const POINT kMoveThirdOnLarge = {230, 0};
 
-void Play(WndCAnimateX* anim, int first, int last, int mode, int delay) {
-  if (delay) anim->SetDelay(delay);
-  SAniSegment segment{first, last, mode};
-  anim->SetSegments(&segment, 1);
-  anim->SelectSegment(0);
-  anim->Play();
-}
-
 bool Inside(XWindow* w, POINT pt) {
   RECT r;
   w->GetWindowRect(&r);
@@ -123,7 +115,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
       m_pClose->SetVisible(FALSE);
       m_pWeb->SetVisible(FALSE);
       LoadPack(m_pMain, &m_nMainPack, pack);
-      Play(m_pMain, 0, 19, WndCAnimateX::MODE_HOLD, 200);
+      m_pMain->PlaySegment(0, 19, WndCAnimateX::MODE_HOLD, 200);
       m_pMain->SetVisible(TRUE);
       ShowSelf();
       break;
@@ -136,7 +128,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
       }
       LoadPack(m_pSecond, &m_nSecondPack, p1);
       m_pSecond->SetVisible(TRUE);
-      Play(m_pSecond, 0, 24, WndCAnimateX::MODE_ONCE, 280);
+      m_pSecond->PlaySegment(0, 24, WndCAnimateX::MODE_ONCE, 280);
       ShowSelf();
       break;
     case EVENT_CENTER_TEXT:
@@ -147,7 +139,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
       if (m_nRepeats == 0) {
         LoadPack(m_pThird, &m_nThirdPack, p1);
         m_pThird->SetVisible(TRUE);
-        Play(m_pThird, 0, 9, WndCAnimateX::MODE_ONCE, 100);
+        m_pThird->PlaySegment(0, 9, WndCAnimateX::MODE_ONCE, 100);
         ShowSelf();
       }
       m_nRepeats += p2;
@@ -179,7 +171,7 @@ void CWeddingEffectWnd::OnThirdEnd() {
     m_pThird->SetVisible(FALSE);
     return;
   }
-  Play(m_pThird, 0, 9, WndCAnimateX::MODE_ONCE, 100);
+  m_pThird->PlaySegment(0, 9, WndCAnimateX::MODE_ONCE, 100);
 }
 
 void CWeddingEffectWnd::ShowGeneralLightEffect(const SWeddingLightEffect& effect) {
@@ -207,7 +199,7 @@ void CWeddingEffectWnd::OnTimer(int timerId) {
   slot.repeats = 0;
   LoadPack(anim, nullptr, slot.pack);
   anim->SetVisible(TRUE);
-  Play(anim, slot.firstFrame, slot.lastFrame, slot.mode, slot.frameDelay);
+  anim->PlaySegment(slot.firstFrame, slot.lastFrame, slot.mode, slot.frameDelay);
   slot.repeats = repeats;
   ShowSelf();
 }
@@ -216,7 +208,7 @@ void CWeddingEffectWnd::OnPoolEnd(WndCAnimateX* anim) {
   for (size_t s = 0; s < m_pool.size(); ++s) {
     if (m_pool[s] != anim) continue;
     SWeddingEffectSlot& slot = m_slots[s];
-    if (slot.repeats != 0 && --slot.repeats > 0) Play(anim, slot.firstFrame, slot.lastFrame, 0, slot.frameDelay);
+    if (slot.repeats != 0 && --slot.repeats > 0) anim->PlaySegment(slot.firstFrame, slot.lastFrame, 0, slot.frameDelay);
     return;
   }
 }
