@@ -230,6 +230,7 @@ bool CPlayer::RunStep(const ScenarioStep& step) {
 
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
+  m_pHost->PaintDesktop();
   NoteSyslog();
   NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {

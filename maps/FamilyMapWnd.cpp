@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/Utility.h"
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
 #include "maps/MapWndSteps.h"
@@ -81,7 +82,7 @@ int CFamilyMapWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CFamilyMapWnd::OnShown() {
-  m_pPicture->SetBitmap(m_pWorldImage);
+  GiveChildPicture(m_pPicture, m_pWorldImage);
   for (int k = 1; k <= g_FamilyNpcTable.GetCount(); ++k) {
     const SMapIconRecord* row = g_FamilyNpcTable.Find(u32(k));
     if (!row) continue;
@@ -95,7 +96,7 @@ void CFamilyMapWnd::OnShown() {
 
 // Markers above 40 stay on the layer.
 void CFamilyMapWnd::OnHidden() {
-  m_pPicture->SetBitmap(nullptr);
+  TakeChildPicture(m_pPicture);
   for (u32 id = 1; id <= kMarkersTakenOnHide; ++id) m_layer.RemoveIcon(id);
 }
 
