@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
@@ -164,6 +165,14 @@ int ShowSystemMsg(const char* text, int size) {
   if (!data || !text || size < 1) return 0;
   int held = int(strnlen(text, size_t(size)));
   return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+}
+
+int ShowSystemMsgCut(const char* text, int size) {
+  if (size < 1) return 0;
+  std::vector<char> buffer(size_t(size), 0);
+  std::string cut = StrFormatCut(size_t(size) - 1, "%s", text ? text : "");
+  cut.copy(buffer.data(), cut.size());
+  return ShowSystemMsg(buffer.data(), size);
 }
 
 int SendArchive(CDataArchive& archive) {

@@ -27,6 +27,11 @@ void StrFormatTo(std::string& out, const char* format, ...) __attribute__((forma
 // The length of text's longest start within maxBytes that ends on a GBK character
 // boundary: a lead byte (0x81 to 0xFE) and the byte after it are one character.
 size_t GbkPrefixLength(const std::string& text, size_t maxBytes);
+// The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
+// fixed buffer of maxBytes + 1 bytes holds.
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the formatted text, cut so that out holds at most limit bytes.
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {
