@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventWnd.h"
 #include "skills/NewMaxLimitWnd.h"
 #include "skills/SkillTwinWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -158,6 +159,16 @@ TEST_F(SkillWindowsTest, TheLauncherTogglesTheAdvancedPagesAndIsReplacedByTheOth
   EXPECT_EQ(Rect(329).left, launcher.left);
   EXPECT_EQ(Rect(329).top, launcher.top);
   EXPECT_EQ(Records("sound").back(), "667");
+}
+
+TEST_F(SkillWindowsTest, Window100HoldsItsThreeRegistrationsOnceWhileShown) {
+  int before = m_host->m_registry.CountListeners();
+  m_vaskel->CreateWnd(100);
+  m_vaskel->SendEvent(100, EVENT_SHOW_NOTICE, 1, 0);
+  m_vaskel->SendEvent(100, EVENT_SHOW_NOTICE, 1, 0);
+  EXPECT_EQ(m_host->m_registry.CountListeners(), before + 3);
+  m_vaskel->SendEvent(100, EVENT_SHOW_NOTICE, 0, 0);
+  EXPECT_EQ(m_host->m_registry.CountListeners(), before);
 }
 
 TEST_F(SkillWindowsTest, NothingStaysRegisteredOnceTheWindowsWentShown) {
