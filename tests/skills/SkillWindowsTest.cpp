@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventWnd.h"
+#include "core/MsgIds.h"
 #include "skills/NewMaxLimitWnd.h"
 #include "skills/SkillTwinWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -125,6 +126,14 @@ TEST_F(SkillWindowsTest, TheLevelLimitRowsFollowTheirOrderAndThePathItsCamp) {
   m_vaskel->SendEvent(243, CNewMaxLimitWnd::WE_NEWMAXLIMIT_0, 0, 0);
   EXPECT_EQ(Text("243/30"), "") << "event 0 empties the labels whether shown or not";
   EXPECT_EQ(Text("243/21"), "");
+
+  // The level-limit listener the window started refreshes the main window until it goes.
+  m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {1});
+  EXPECT_EQ(Records("event").back(), "90:13 0 0");
+  m_vaskel->DestroyWnd(243);
+  size_t events = Records("event").size();
+  m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {1});
+  EXPECT_EQ(Records("event").size(), events);
 }
 
 TEST_F(SkillWindowsTest, TheLimitTipShowsTheValueOnShowAndOnHide) {
