@@ -128,6 +128,14 @@ TEST_F(GeniusViewBoxMgrTest, ARightClickOffersTheSkillInWindow242OrShowsWhyNot) 
   EXPECT_TRUE(m_vaskel->IsWndVisible(242));
 }
 
+TEST_F(GeniusViewBoxMgrTest, ALongRefusalIsCutToItsBufferOnAWholeCharacter) {
+  Set("skills", "message=" + std::string(510, 'a') + "烈火");
+  mgr->SetSkill(kGuard);
+  PressCell(true);
+  ASSERT_FALSE(Records("sysmsg").empty());
+  EXPECT_EQ(Records("sysmsg").back(), std::string(510, 'a')) << "511 bytes would end inside a character";
+}
+
 TEST_F(GeniusViewBoxMgrTest, ActiveSkillsAreDraggedAsTheirCastSkill) {
   Skill(kFire).m_record.useType = 3100;
   mgr->SetSkill(kFire);
