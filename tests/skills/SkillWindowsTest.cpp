@@ -9,16 +9,14 @@
 #include "core/MsgIds.h"
 #include "skills/NewMaxLimitWnd.h"
 #include "skills/SkillTwinWnd.h"
-#include "tests/support/ModuleFixture.h"
+#include "controls/SKillViewBoxMgr.h"
+#include "controls/ViewBoxButton.h"
+#include "tests/controls/ControlsFixture.h"
 
 namespace {
 
-class SkillWindowsTest : public ModuleTest {
+class SkillWindowsTest : public ControlsTest {
  protected:
-  void SetUp() override {
-    ModuleTest::SetUp();
-    ASSERT_EQ(Start(), 1);
-  }
   void Set(const std::string& key, const std::string& value) {
     std::string error;
     ASSERT_TRUE(m_host->SetState(key, value, &error)) << key << " " << value << ": " << error;
@@ -33,7 +31,7 @@ class SkillWindowsTest : public ModuleTest {
     At(path)->GetWindowTextA(text, sizeof text);
     return text;
   }
-  XWindow* Active() { return Desktop()->GetActiveWindow(); }
+  XWindow* Active() { return ModuleTest::Desktop()->GetActiveWindow(); }
 };
 
 TEST_F(SkillWindowsTest, EscClosesAShownTwinWithItsSoundAndLeavesAHiddenOneAlone) {
@@ -50,6 +48,27 @@ TEST_F(SkillWindowsTest, EscClosesAShownTwinWithItsSoundAndLeavesAHiddenOneAlone
     EXPECT_FALSE(m_vaskel->IsWndVisible(id));
     EXPECT_EQ(Records("sound").back(), "563");
   }
+}
+
+TEST_F(SkillWindowsTest, APressInTheWindowDropsWhatTheCursorHoldsButOneOnTheCloseButton) {
+  Set("skilldef", "3001 icons=81,82,83,84");
+  CViewBoxButtonBase* cell = Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 700, 600, 36, 36\n}\n");
+  {
+    CSKillViewBoxMgr skills;
+    skills.AddCell(cell);
+    int ids[] = {3001};
+    skills.SetSkills(ids, 1);
+    m_vaskel->CreateWnd(102);
+    m_vaskel->ShowWnd(102, 5);
+    skills.BeginDrag(0);
+    ASSERT_NE(m_vaskel->GetCursorState(), nullptr);
+    Click("102/1");
+    EXPECT_NE(m_vaskel->GetCursorState(), nullptr) << "the close button";
+    m_vaskel->ShowWnd(102, 5);
+    ClickAt(230, 290);  // an empty place of the window
+    EXPECT_EQ(m_vaskel->GetCursorState(), nullptr);
+  }
+  cell->Release();
 }
 
 TEST_F(SkillWindowsTest, ClosingMakesTheFirstShownWindowOfItsListActive) {
