@@ -1,8 +1,8 @@
 #include "skills/JobEmblems.h"
 
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/OrlithHelper.h"
-#include "platform/orlith/XWindow.h"
 
 namespace {
 
@@ -30,8 +30,5 @@ void CJobEmblems::ShowPlayers(XWindow* icon) const {
   IGameData* data = GameData();
   int profession = data ? data->GetAttr(kAttrProfession) : 0;
   if (!icon || profession < 1 || profession > kCount) return;
-  IBitmap* emblem = Get(profession);
-  CImageLoader* loader = CImageLoader::GetInstance();
-  // The control's own reference: it frees what it holds.
-  icon->SetBitmap(emblem ? loader->LoadImageA(loader->GetPath(emblem).c_str()) : nullptr);
+  GiveChildPicture(icon, Get(profession));
 }

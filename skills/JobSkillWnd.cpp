@@ -2,6 +2,7 @@
 
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
@@ -77,7 +78,7 @@ void CJobSkillWnd::OnShow() {
 }
 
 void CJobSkillWnd::OnHide() {
-  m_pIcon->SetBitmap(nullptr);
+  TakeChildPicture(m_pIcon);
   m_pSkillMgr->StopListenSkillUpgrade();
   m_v2Listener.StopListen();
   m_upgradeListener.StopListenSkillUpgrade();

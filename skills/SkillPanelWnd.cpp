@@ -1,6 +1,7 @@
 #include "skills/SkillPanelWnd.h"
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -74,7 +75,7 @@ int CSkillPanelWnd::OnEvent(int eventId, int p1, int) {
 
 void CSkillPanelWnd::OnShow(int p1) {
   if (p1 != 1 || !GameData()) {
-    m_pIcon->SetBitmap(nullptr);
+    TakeChildPicture(m_pIcon);
     m_pGeniusMgr->StopListenSkillUpgrade(this);
     m_v2Listener.StopListen();
     return;
