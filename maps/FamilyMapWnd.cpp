@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/ChildPicture.h"
-#include "core/Utility.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
 #include "maps/MapWndSteps.h"

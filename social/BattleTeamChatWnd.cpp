@@ -7,6 +7,7 @@
 #include "chat/ChatLinkItems.h"
 #include "controls/ButtonEx.h"
 #include "controls/ControlHandler.h"
+#include "core/ChildPicture.h"
 #include "chat/ChatWnd.h"
 #include "chat/FaceWnd.h"
 #include "core/HostHelpers.h"
@@ -14,7 +15,6 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
-#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XChat.h"
 
 namespace {
@@ -28,13 +28,6 @@ const uint16_t kTipBack = WPixel(255, 245, 200);
 
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// A reference of the transcript's own to a picture of the image loader (an item gives
-// back the one it holds); a picture the loader did not hand out is never given back.
-IBitmap* OwnReference(IBitmap* picture) {
-  CImageLoader* loader = CImageLoader::GetInstance();
-  const std::string& path = loader->GetPath(picture);
-  return path.empty() ? picture : loader->LoadImageA(path.c_str());
-}
 
 }  // namespace
 
@@ -158,7 +151,7 @@ void CBattleTeamChatWnd::AddMessage(const SBattleTeamMeetingMsg& msg) {
     IVaskel* vaskel = Manager();
     if (vaskel) vaskel->SendEvent(WND_CHAT, CChatWnd::EVENT_FACE_IMAGE, int(intptr_t(&picture)), n);
     if (!picture) continue;
-    auto* image = new XItemImage(OwnReference(picture));
+    auto* image = new XItemImage(ChildReference(picture));
     image->SetDelay(kFaceFrameMs);
     int h = picture->GetHeight();
     image->SetFrameCount(h > 0 ? picture->GetWidth() / h : 1);
