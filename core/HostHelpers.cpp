@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
@@ -166,6 +167,13 @@ int ShowSystemMsg(const char* text, int size) {
   if (!data || !text || size < 1) return 0;
   int held = int(strnlen(text, size_t(size)));
   return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+}
+
+int ShowSystemMsgCut(const char* text, int size) {
+  if (size < 1) return 0;
+  std::vector<char> buffer(size_t(size), 0);
+  CopyGbkCut(buffer.data(), buffer.size(), text);
+  return ShowSystemMsg(buffer.data(), size);
 }
 
 int SendArchive(CDataArchive& archive) {

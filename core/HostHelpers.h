@@ -17,6 +17,8 @@ struct SGuid;
 // ---- Messages ---------------------------------------------------------------------------------
 // size is the caller's buffer size; the host is told no more than the text it holds.
 int ShowSystemMsg(const char* text, int size);
+// The text as it stands in a buffer of size bytes: cut at a whole GBK character.
+int ShowSystemMsgCut(const char* text, int size);
 // Sends the archive's message through the host, only when every write of it fitted.
 int SendArchive(CDataArchive& archive);
 void SendTaggedMsg(u16 msgType, const void* body, int len);
@@ -161,6 +163,8 @@ class CHostHelper {
   // does not fit its 1024 bytes.
   static int SendGameMsg(u16 param, u8 flag, const void* body, int len);
   static int ShowSystemMsg(const char* text, int size);
+// The text as it stands in a buffer of size bytes: cut at a whole GBK character.
+int ShowSystemMsgCut(const char* text, int size);
   static int ShowSystemText(const char* text);
   static IGameObject* FindObject(u32 low, u32 high);
 

@@ -52,6 +52,42 @@ size_t GbkPrefixLength(std::string_view text, size_t maxBytes) {
   return end;
 }
 
+namespace {
+
+// The whole text, however long.
+std::string FormatWhole(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int length = vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return std::string();
+  std::string text(size_t(length) + 1, '\0');
+  vsnprintf(text.data(), text.size(), format, args);
+  text.resize(size_t(length));
+  return text;
+}
+
+}  // namespace
+
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) {
+  if (!format) return std::string();
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatWhole(format, args);
+  va_end(args);
+  text.resize(GbkPrefixLength(text, maxBytes));
+  return text;
+}
+
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) {
+  if (!format || out.size() >= limit) return;
+  va_list args;
+  va_start(args, format);
+  std::string piece = FormatWhole(format, args);
+  va_end(args);
+  out.append(piece, 0, GbkPrefixLength(piece, limit - out.size()));
+}
+
 std::string StrFormat(const char* format, ...) {
   if (!format) return std::string();
   va_list args;

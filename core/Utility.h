@@ -40,6 +40,11 @@ template <size_t N>
 void CopyGbkCut(char (&dst)[N], const char* src) {
   CopyGbkCut(dst, N, src);
 }
+// The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
+// fixed buffer of maxBytes + 1 bytes holds.
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the formatted text, cut so that out holds at most limit bytes.
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {

@@ -9,6 +9,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/MsgIds.h"
 #include "core/WindowIds.h"
 #include "platform/win32/Win32.h"
 
@@ -20,7 +21,6 @@ constexpr int kCoolDownField = 6;
 constexpr int kUseItemEvent = 5;
 constexpr int kCursorKindDrag = 2;
 constexpr u32 kShiftOnly = 4;
-constexpr u16 kSkillUpgrade = 0x4019;
 constexpr u16 kSkillExtraEvent = 0x407C;
 constexpr int kPlayerKind = 3;
 constexpr u16 kToggleConfirm = 0x5006;
@@ -483,7 +483,7 @@ void CMainWndViewBoxMgr::StartSkillObserver() {
   IGameData* data = GameData();
   if (!registry || !data || m_pSource) return;
   m_pSource = data;
-  registry->RegisterUpdateListener(this, kSkillUpgrade, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
+  registry->RegisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
   registry->RegisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, data,
                                    "CMainWndViewBoxMgr::StartSkillObserver-wExtraEventID");
   registry->RegisterActionListener(this, kActorDead, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction");
@@ -494,7 +494,7 @@ void CMainWndViewBoxMgr::StopSkillObserver() {
   if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
-  registry->UnregisterUpdateListener(this, kSkillUpgrade, kPlayerKind, m_pSource);
+  registry->UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, m_pSource);
   registry->UnregisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, m_pSource);
   registry->UnregisterActionListener(this, kActorDead, kPlayerKind, m_pSource);
   m_pSource = nullptr;
@@ -503,7 +503,7 @@ void CMainWndViewBoxMgr::StopSkillObserver() {
 void CMainWndViewBoxMgr::OnUpdate(IUpdateEvent* e) {
   if (!e) return;
   u16 msgId = e->GetMsgId();
-  if (msgId != kSkillUpgrade && msgId != kSkillExtraEvent) return;
+  if (msgId != PZUV_SKILLUPGRADE && msgId != kSkillExtraEvent) return;
   int size = 0;
   const void* data = e->GetData(&size);
   if (!data || size != 6) return;

@@ -21,6 +21,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
 #include "skills/NewMaxLimitListener.h"
+#include "skills/SkillUpgradeListener.h"
 #include "social/FamilyMsgListener.h"
 
 namespace {
@@ -218,6 +219,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+  CSkillUpgradeListener::GetInstance()->StartListenSkillUpgrade();
   CFamilyMsgListener::Start();
   CNewMaxLimitListener::Refresh();
 }

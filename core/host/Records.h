@@ -167,6 +167,13 @@ struct SPowerDef {
 };
 static_assert(sizeof(SPowerDef) == 16, "power record layout");
 
+// The values a cultivation level grants, by level and camp (IDataCenter::GetCultivationDef):
+// values 0 to 13 for the level-limit rows, value 14 the level's progress maximum.
+struct SCultivationLevelDef {
+  i32 values[15];
+};
+static_assert(sizeof(SCultivationLevelDef) == 60, "cultivation level record layout");
+
 // A row of a recover-item list, a fight-skill list or a protect list: the value first.
 struct SOptionDef {
   u32 value;

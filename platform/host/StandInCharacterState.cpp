@@ -255,6 +255,8 @@ void CStandInCharacterState::RegisterSkillKeys() {
       if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordHex(a, 2, &bytes) ||
           (requirement && !OptInt(a, "group", &group)))
         return false;
+      // A level record is read whole: what is not given is zero.
+      if (!requirement && bytes.size() < sizeof(SkillLevelRecord)) bytes.resize(sizeof(SkillLevelRecord));
       if (group) {
         auto it = table.m_groups.find(id);
         if (it == table.m_groups.end()) return false;

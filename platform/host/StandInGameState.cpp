@@ -708,8 +708,13 @@ void CStandInGameState::RegisterKeys() {
                       return true;
                     }));
   host->AddStateKey("camp", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_camp); }));
-  host->AddStateKey("cultivation",
-                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_level); }));
+  host->AddStateKey("cultivation", With([this](Args& a) {
+                      m_cultivation.m_exp = 0;
+                      m_cultivation.m_levelText[0] = 0;
+                      return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_level) &&
+                             OptInt(a, "exp", &m_cultivation.m_exp) &&
+                             OptText(a, "text", m_cultivation.m_levelText, sizeof m_cultivation.m_levelText);
+                    }));
 
   // ---- pets ----
   host->AddStateKey("pets.loaded", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_pets.m_loaded); }));

@@ -588,10 +588,12 @@ class CStandInCultivation final : public ICultivationData {
  public:
   int GetCamp() override { return m_camp; }
   int GetCultivationLevel() override { return m_level; }
-  int GetCultivationExp() override { return 0; }
-  const char* GetLevelText() override { return ""; }
+  int GetCultivationExp() override { return m_exp; }
+  const char* GetLevelText() override { return m_levelText; }
   int m_camp = 0;
   int m_level = 0;
+  int m_exp = 0;
+  char m_levelText[64] = {};
 };
 
 class CStandInPetData final : public IPetData {

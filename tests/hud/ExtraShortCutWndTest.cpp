@@ -195,4 +195,32 @@ TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideOn
   EXPECT_NE(extra[5].id, 6001) << "the extra bar's layout is not touched";
 }
 
+// Cell 0 of the extra bar is the profession's and locked while no war soul is out; the
+// war-soul bar's cell 0 accepts, checks, drags and draws as any main-bar cell.
+TEST_F(ExtraShortCutWndTest, TheWarSoulBarsCellZeroFollowsTheMainBarsRules) {
+  Set("attr.6", "3");
+  auto* soulBar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kWarSoulBar)));
+  ASSERT_NE(soulBar, nullptr);
+  skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
+  skills->AddCell(skillCells.back());
+  int ids[] = {kSkill};
+  skills->SetSkills(ids, 1);
+  IViewBoxItem* skill = skills->GetCellItem(0);
+  ASSERT_NE(skill, nullptr);
+
+  struct Case {
+    CExtraShortCutViewBoxMgr* mgr;
+    int accept, check, drag, entry0;
+  };
+  bar->GetMgr()->SetEntry(0, 3, 17);
+  soulBar->GetMgr()->SetEntry(0, 3, 17);
+  for (const Case& c : {Case{bar->GetMgr(), 0, 0, 0, 51}, Case{soulBar->GetMgr(), 1, 1, 1, 17}}) {
+    EXPECT_EQ(c.mgr->CanAccept(skill, 0), c.accept);
+    EXPECT_EQ(c.mgr->CheckCell(skill, 0), c.check);
+    EXPECT_EQ(c.mgr->CanDrag(c.mgr->GetCellItem(0), 0), c.drag);
+    c.mgr->RefreshCells(-1);
+    EXPECT_EQ(c.mgr->GetEntryId(0), c.entry0) << "only the extra bar puts the profession's skill in cell 0";
+  }
+}
+
 }  // namespace
