@@ -1,5 +1,10 @@
 // The windows of the tasks and activities the factory makes.
+#include "activities/BoardTaskDsecWnd.h"
+#include "activities/BoardTaskListWnd.h"
+#include "activities/DifficulSwitch.h"
+#include "activities/HolyWaterWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
+#include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 
@@ -8,6 +13,13 @@ namespace {
 const WndClassRow kRows[] = {
     // the new-player lead
     WndRow<CPlayerLeadOptionWnd>(WND_LEAD_OPTION),
+    // the city's bulletin board
+    WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
+    WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),
+    WndRow<CZuvBroadHomeWnd>(WND_BOARD_TASK_HOME),
+    WndRow<CHolyWaterWnd>(WND_HOLY_WATER),
+    WndRow<CHolyWaterDescWnd>(WND_HOLY_WATER_DESC),
+    WndRow<CBoardTaskDsecWnd>(WND_BOARD_TASK_DESC),
 };
 
 }  // namespace
