@@ -111,6 +111,15 @@ TEST_F(BoardHomeTest, TaskTextsFillTheChatsAndTheRewardsTheLabels) {
   EXPECT_EQ(m_vaskel->IsWndVisible(DIFFICULTY), 1);
 }
 
+TEST_F(BoardHomeTest, LinesAChatRefusesAreLoggedAndDropped) {
+  dynamic_cast<XChat*>(At("292/16"))->GetItemContainer()->SetCapacity(1);
+  Mark();
+  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({8, 10, 7, 10, 20, 8, 30, 40, 1, 2}));
+  EXPECT_EQ(Lines(HOME, 16), (std::vector<std::string>{"到澜垣城(10,20)"}));
+  EXPECT_EQ(New("log"), (std::vector<std::string>(2, "CZuvBroadHomeWnd::__SetChatText add xchat err!")));
+  EXPECT_EQ(Lines(HOME, 6), (std::vector<std::string>{"巡澜垣城(10,20)"})) << "the other chat goes on";
+}
+
 TEST_F(BoardHomeTest, RecordsTooShortForTheirTypeAreNotTaken) {
   SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({1, 5001, 10, 3}));
   SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({5, 7, 601}));
