@@ -25,14 +25,14 @@ constexpr const char* kChatError = "CZuvBroadGroupBox::__SetChatText add xchat e
 
 const char* StarText(int stars) { return stars >= 1 && stars <= kMaxStars ? BoardTaskStarTexts[stars - 1] : ""; }
 
+// The star cell's colour by stars, 0 to 5 (above 5 as 0).
+const uint8_t BoardTaskStarColors[kMaxStars + 1][3] = {
+    {255, 255, 255}, {255, 255, 255}, {51, 255, 255}, {0, 0, 255}, {255, 51, 255}, {255, 0, 0},
+};
+
 uint16_t StarColour(int stars) {
-  switch (stars) {
-    case 2: return WPixel(51, 255, 255);
-    case 3: return WPixel(0, 0, 255);
-    case 4: return WPixel(255, 51, 255);
-    case 5: return WPixel(255, 0, 0);
-    default: return WPixel(255, 255, 255);
-  }
+  const uint8_t* c = BoardTaskStarColors[stars >= 0 && stars <= kMaxStars ? stars : 0];
+  return WPixel(c[0], c[1], c[2]);
 }
 
 // A list cell: the text left-aligned in its column's width ("%%%ds" gives "%-12s").

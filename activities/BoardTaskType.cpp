@@ -17,7 +17,7 @@ constexpr size_t kTextBytes = 255;   // the 256-byte format buffer
 constexpr size_t kCountBytes = 127;  // type 8's "[%d/%d]" line
 constexpr int kMaxMapNameBytes = MAPDEF_SOUND - MAPDEF_NAME;
 
-const char* const kDifficultyNames[] = {"简单", "一般", "困难", "团队"};
+const char* const BoardTaskDifficultyNames[] = {"简单", "一般", "困难", "团队"};
 
 std::string ItemName(int id) {
   const char* name = GetItemName(id);
@@ -27,7 +27,7 @@ std::string ItemName(int id) {
 }  // namespace
 
 const char* BoardTaskDifficultyName(int difficulty) {
-  return difficulty >= 1 && difficulty <= 4 ? kDifficultyNames[difficulty - 1] : "";
+  return difficulty >= 1 && difficulty <= 4 ? BoardTaskDifficultyNames[difficulty - 1] : "";
 }
 
 void CBoardTaskType::Reset() {
