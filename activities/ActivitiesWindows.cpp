@@ -2,8 +2,11 @@
 #include "activities/BoardTaskDsecWnd.h"
 #include "activities/BoardTaskListWnd.h"
 #include "activities/DifficulSwitch.h"
+#include "activities/FeastWnd.h"
 #include "activities/HolyWaterWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
+#include "activities/RichManWnd.h"
+#include "activities/TaiChiMirrorWnd.h"
 #include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -13,6 +16,11 @@ namespace {
 const WndClassRow kRows[] = {
     // the new-player lead
     WndRow<CPlayerLeadOptionWnd>(WND_LEAD_OPTION),
+    // the event windows
+    WndRow<CRichManWnd>(WND_RICH_MAN),
+    WndRow<CTaiChiMirrorWnd>(WND_TAICHI_MIRROR),
+    WndRow<CFeastWnd>(WND_FEAST),
+    WndRow<CWeddingFeastWnd>(WND_WEDDING_FEAST),
     // the city's bulletin board
     WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
     WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),
