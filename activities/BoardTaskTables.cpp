@@ -1,21 +1,11 @@
 #include "activities/BoardTaskTables.h"
 
-#include <cstring>
-
 #include "core/TableCell.h"
 #include "core/Utility.h"
 
 namespace {
 
 enum : int { COL_ID, COL_NAME, COL_SUMMARY, COL_DESC };
-
-// A cell's text in a fixed field, cut at a whole character and terminated.
-template <size_t N>
-void CopyField(char (&field)[N], const char* text) {
-  std::string kept = GbkPrefix(text ? text : "", N - 1);
-  memcpy(field, kept.data(), kept.size());
-  field[kept.size()] = 0;
-}
 
 int ReadInt(IResObject* res, const char* name) { return res->GetPropertyInt(name, 0); }
 
@@ -43,9 +33,9 @@ int CBoardTaskTable::Parse(ITable* table) {
     CTableCell row = rows.GetAt(r);
     BoardTaskRecord rec;
     rec.ID = row.GetAt(COL_ID).AsInt();
-    CopyField(rec.Name, row.GetAt(COL_NAME).AsString());
-    CopyField(rec.Summary, row.GetAt(COL_SUMMARY).AsString());
-    CopyField(rec.Desc, row.GetAt(COL_DESC).AsString());
+    CopyGbkCut(rec.Name, row.GetAt(COL_NAME).AsString());
+    CopyGbkCut(rec.Summary, row.GetAt(COL_SUMMARY).AsString());
+    CopyGbkCut(rec.Desc, row.GetAt(COL_DESC).AsString());
     m_records.push_back(rec);
   }
   return 1;

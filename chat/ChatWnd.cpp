@@ -284,11 +284,7 @@ void CChatWnd::TogglePopup(CButtonEx* button) {
     return;
   }
   auto placeAt = [vaskel](int wnd, int left, int top) {
-    if (XWindow* w = vaskel->CreateWnd(wnd)) {
-      RECT r;
-      w->GetWindowRect(&r);
-      w->MoveWindow(left - r.left, top - r.top);
-    }
+    if (XWindow* w = vaskel->CreateWnd(wnd)) PlaceWindow(w, left, top);
   };
   switch (popup) {
     case WND_FACE:

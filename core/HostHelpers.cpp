@@ -804,10 +804,22 @@ void MoveWndToWnd(XWindow* wnd, int refWndId) {
   IVaskel* vaskel = Manager();
   XWindow* ref = vaskel && wnd ? vaskel->CreateWnd(refWndId) : nullptr;
   if (!ref) return;
-  RECT own, target;
-  wnd->GetWindowRect(&own);
+  RECT target;
   ref->GetWindowRect(&target);
-  wnd->MoveWindow(target.left - own.left, target.top - own.top);
+  PlaceWindow(wnd, target.left, target.top);
+}
+
+void PlaceWindow(XWindow* w, int64_t x, int64_t y) {
+  RECT r;
+  w->GetWindowRect(&r);
+  const RECT to = RectAtClamped(x, y, int64_t(r.right) - r.left, int64_t(r.bottom) - r.top);
+  // A move across the whole range does not fit one int offset.
+  for (int64_t dx = int64_t(to.left) - r.left, dy = int64_t(to.top) - r.top; dx || dy;) {
+    const int stepX = ClampToInt(dx), stepY = ClampToInt(dy);
+    w->MoveWindow(stepX, stepY);
+    dx -= stepX;
+    dy -= stepY;
+  }
 }
 
 // ---- Texts and numbers --------------------------------------------------------------------------

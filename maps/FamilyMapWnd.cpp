@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
@@ -20,9 +21,7 @@ enum : u32 { KIND_OTHER_FAMILY = 14, KIND_OWN_FAMILY = 15, KIND_NO_HOLDER = 16 }
 
 // At most 63 bytes of the text, as the marker's field holds them.
 void SetMarkerText(SMapIconRecord* marker, const std::string& text) {
-  size_t n = std::min(text.size(), sizeof marker->text - 1);
-  memcpy(marker->text, text.data(), n);
-  marker->text[n] = 0;
+  CopyGbkCut(marker->text, text.c_str());
 }
 
 }  // namespace

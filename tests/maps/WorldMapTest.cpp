@@ -2,6 +2,7 @@
 // the team and family requests, and server data of short and hostile sizes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +103,27 @@ TEST_F(WorldMapTest, PositionsWithoutMapOrSceneOrSizeGiveNoRectangle) {
   EXPECT_FALSE(IsRect(MapPosToRect(1, &elsewhere, 8))) << "the scene does not map the cell";
   Set("mapdef", "3 Tiny w=10 h=300");  // narrower than one unit a pixel
   EXPECT_FALSE(IsRect(MapPosToRect(3, &pos, 8))) << "a zero scale would divide by zero";
+  // A width whose scale wraps to -1 over the lowest scene point has no int quotient.
+  Set("mapdef", "4 Wrapped w=1073741808 h=300");
+  Set("scene.point", "1 1 -2147483648 1600");
+  EXPECT_FALSE(IsRect(MapPosToRect(4, &pos, 8))) << "INT_MIN / -1";
+}
+
+TEST_F(WorldMapTest, PointsAtTheIntLimitsGiveWholeRectanglesOnTheScreen) {
+  Set("mapdef", "5 Unit w=13 h=19");  // one scene unit a picture pixel
+  SHostPos pos{1, 1};
+  for (const char* point : {"1 1 2147483647 2147483647", "1 1 -2147483648 -2147483648"}) {
+    Set("scene.point", point);
+    RECT r = MapPosToRect(5, &pos, 8);
+    EXPECT_TRUE(IsRect(r)) << point;
+    EXPECT_EQ(r.right - r.left, 16) << point;
+    EXPECT_EQ(r.bottom - r.top, 16) << point;
+    EXPECT_TRUE(r.left >= 0 && r.right <= 800 && r.top >= 22 && r.bottom <= 600) << point;
+  }
+  const RECT family = FamilyPosToRect(POINT{INT_MAX, INT_MIN}, 7);
+  EXPECT_EQ(family.left, 800 - 14);
+  EXPECT_EQ(family.top, 22);
+  EXPECT_EQ(family.right - family.left, 14);
 }
 
 TEST_F(WorldMapTest, IconsAreKeyedByIdAndSkipMapsWithoutMarkers) {
