@@ -60,9 +60,7 @@ bool CRichManWnd::ArrangeRichDish(COrlithHelper* helper, IResObject* res, const 
     int64_t stepX = int64_t(cell->GetWidth()) + gap, stepY = int64_t(cell->GetHeight()) + gap;
     if (i == 4) stepX *= 2, stepY *= 2;
     int64_t x = int64_t(origin.left) + left + (i % 3) * stepX, y = int64_t(origin.top) + top + (i / 3) * stepY;
-    RECT r;
-    cell->GetWindowRect(&r);
-    cell->MoveWindow(ClampToInt(x - r.left), ClampToInt(y - r.top));
+    PlaceWindow(cell, x, y);
     m_dish->AddCell(cell);
   }
   return true;
@@ -124,9 +122,7 @@ int CRichManWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   if (auto* begin = dynamic_cast<XButton*>(m_pBeginButton)) begin->m_sigClick.connect(this, [this] { OnBeginClick(); });
 
   CRichManGoodsTable::GetInstance()->RequestLoad(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(ClampToInt(int64_t(kPlace.x) - r.left), ClampToInt(int64_t(kPlace.y) - r.top));
+  PlaceWindow(this, kPlace.x, kPlace.y);
   EnableShowEvents();
   return 1;
 }
@@ -244,9 +240,8 @@ int CRichManWnd::GetStakeChoice() const {
 }
 
 void CRichManWnd::ShowSystemText(const std::string& text) {
-  std::string cut = text.substr(0, GbkPrefixLength(text, kMessageLimit));
   char buffer[kMessageLimit + 1] = {};
-  memcpy(buffer, cut.data(), cut.size());
+  CopyGbkCut(buffer, text.c_str());
   ShowSystemMsg(buffer, int(sizeof buffer));
 }
 

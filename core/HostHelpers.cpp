@@ -1,5 +1,7 @@
 #include "core/HostHelpers.h"
 
+#include "core/ChildPicture.h"
+
 
 #include <cstdio>
 #include <cstdlib>
@@ -731,11 +733,11 @@ void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
       continue;
     }
     IBitmap* image = res->GetImage();
-    button->SetBitmap(image);
-    button->SetBitmapHover(image);
-    button->SetBitmapUp(image);
-    button->SetBitmapDown(image);
-    button->SetBitmapDisable(image);
+    GiveChildPicture(button, image);
+    button->SetBitmapHover(ChildReference(image));
+    button->SetBitmapUp(ChildReference(image));
+    button->SetBitmapDown(ChildReference(image));
+    button->SetBitmapDisable(ChildReference(image));
   }
 }
 

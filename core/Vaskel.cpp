@@ -295,6 +295,13 @@ int CVaskel::RemoveListener(int wndId, int eventId, IWndListener* l) {
   return 1;
 }
 
+size_t CVaskel::CountListeners() const {
+  size_t n = 0;
+  for (const auto& [wndId, lists] : m_listeners)
+    for (const std::vector<IWndListener*>& list : lists) n += list.size();
+  return n;
+}
+
 void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
   if (u32(eventId) >= 256) return;
   auto it = m_listeners.find(wndId);

@@ -228,6 +228,7 @@ bool CPlayer::RunStep(const ScenarioStep& step) {
 
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
+  m_pHost->PaintDesktop();
   NoteCursorAndSyslog();
   NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {

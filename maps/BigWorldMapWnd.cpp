@@ -8,6 +8,7 @@
 #include "core/HostHelpers.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "maps/WorldMapWnd.h"
@@ -117,7 +118,7 @@ void CBigWorldMapWnd::RefreshStates() {
     anim->SetVisible(FALSE);
     anim->Stop();
     if (IsValidState(r.key) && IsValidState(r.opponent))
-      if (const char* image = CityLevelImage(r.cityLevel)) button->SetBitmap(CImageLoader::GetInstance()->LoadImageA(image));
+      if (const char* image = CityLevelImage(r.cityLevel)) GiveChildPicture(button, image);
     if (IsState(r.opponent)) {
       RECT rect;
       button->GetWindowRect(&rect);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/ChildPicture.h"
 #include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
@@ -81,7 +82,7 @@ int CFamilyMapWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CFamilyMapWnd::OnShown() {
-  m_pPicture->SetBitmap(m_pWorldImage);
+  GiveChildPicture(m_pPicture, m_pWorldImage);
   for (int k = 1; k <= g_FamilyNpcTable.GetCount(); ++k) {
     const SMapIconRecord* row = g_FamilyNpcTable.Find(u32(k));
     if (!row) continue;
@@ -96,7 +97,7 @@ void CFamilyMapWnd::OnShown() {
 
 // Every marker placed goes, whatever its id: the holder answers may name NPCs above 40.
 void CFamilyMapWnd::OnHidden() {
-  m_pPicture->SetBitmap(nullptr);
+  TakeChildPicture(m_pPicture);
   for (u32 id : m_placed) m_layer.RemoveIcon(id);
   m_placed.clear();
 }

@@ -9,6 +9,7 @@
 #include "core/HostPtr.h"
 #include "maps/MapDef.h"
 #include "maps/WorldMapLayers.h"
+#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XToolTip.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -223,4 +224,65 @@ TEST_F(WorldMapTest, TeamAnswersOfAnyOtherSizeAreLoggedAndNamesAreCutAtTheirFiel
   EXPECT_TRUE(HasRecord("log", "CWorldMapWnd::OnAction, 收到错误队友数据")) << ::testing::PrintToString(Records("log"));
   m_host->m_registry.DeliverAction(0x1059, answer);
   EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + std::string(24, 'N'));
+}
+
+namespace {
+
+// References of the pictures a map window shows, taken by the test as another window
+// showing the same files would hold them.
+class CHeldPictures {
+ public:
+  ~CHeldPictures() {
+    for (IBitmap* b : m_held) CImageLoader::GetInstance()->FreeImage(b);
+  }
+  void Hold(XWindow* w, const char* what) {
+    IBitmap* b = w ? w->GetBitmap() : nullptr;
+    ASSERT_NE(b, nullptr) << what;
+    CImageLoader* loader = CImageLoader::GetInstance();
+    m_held.push_back(loader->LoadImageA(loader->GetPath(b).c_str()));
+  }
+  // Every held picture is still loaded, and the window holds none of them any more.
+  std::vector<int> RefCounts() const {
+    std::vector<int> refs;
+    for (IBitmap* b : m_held) refs.push_back(CImageLoader::GetInstance()->GetRefCount(b));
+    return refs;
+  }
+
+ private:
+  std::vector<IBitmap*> m_held;
+};
+
+}  // namespace
+
+TEST_F(WorldMapTest, TheMapWindowsGiveBackExactlyThePictureReferencesTheyTookOverShowsAndHides) {
+  Set("mapdef", "1 One w=400 h=300 pic=WorldMap\\RegionMap\\1.bmp");
+  CHeldPictures held;
+  OpenMap();
+  Click("174/3");  // the map list, whose first row is map 1
+  RECT list;
+  At("174/6")->GetWindowRect(&list);
+  ClickAt(list.left + 10, list.top + 9);
+  held.Hold(At("174/0"), "the chosen map");
+  held.Hold(At("174/1"), "its caption from the map list");
+  Click("174/2");
+  held.Hold(At("174/0"), "the whole world");
+  for (int round = 0; round < 2; ++round) {
+    m_vaskel->ShowWnd(174, 0);
+    m_host->PaintDesktop();
+    m_vaskel->ShowWnd(174, 5);
+    m_host->PaintDesktop();  // under ASan a freed picture is read here
+    Click("174/2");
+    m_host->PaintDesktop();
+  }
+  m_vaskel->ShowWnd(174, 0);
+  ASSERT_NE(At("236/0"), nullptr);
+  m_vaskel->ShowWnd(236, 5);
+  held.Hold(At("236/0"), "the homestead");
+  m_vaskel->ShowWnd(236, 0);
+  m_vaskel->ShowWnd(236, 5);
+  m_host->PaintDesktop();
+  m_vaskel->ShowWnd(236, 0);
+  m_vaskel->DestroyWnd(174);
+  m_vaskel->DestroyWnd(236);
+  EXPECT_EQ(held.RefCounts(), (std::vector<int>{1, 1, 1, 1})) << "only the test's own references are left";
 }
