@@ -1098,3 +1098,14 @@ const char* CHostHelper::GetWorldName() {
   GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", s_world, sizeof s_world, path);
   return s_world;
 }
+
+void CallServerScript(const char* text) {
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
+}
+
+void OpenWnd(int wndId) {
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return;
+  vaskel->CreateWnd(wndId);
+  vaskel->ShowWnd(wndId, 5);
+}

@@ -25,6 +25,8 @@ void SendTaggedMsg(u16 msgType, const void* body, int len);
 // The 6-byte message header of msgType, then the body, in a 256-byte message.
 void SendHeaderMsg(u16 msgType, const void* body, int len);
 int CheckEquipLock();  // 0 (after a message) while the equipment lock is on
+// A server script call ("T1519_Fishing?1=3"); nothing without the host's script caller.
+void CallServerScript(const char* text);
 
 // ---- Item records ---------------------------------------------------------------------------
 const char* GetItemName(int itemTypeId);
@@ -127,6 +129,8 @@ void MoveWndToWnd(XWindow* wnd, int refWndId);
 // Puts the window's top-left corner at (x, y) on the desktop, as near as the int range
 // lets it lie with its size kept.
 void PlaceWindow(XWindow* w, int64_t x, int64_t y);
+// Makes the window when it is not there yet, then shows it.
+void OpenWnd(int wndId);
 
 // ---- Texts and numbers --------------------------------------------------------------------------
 // Every function writing into a char array takes its capacity and never writes past it.
