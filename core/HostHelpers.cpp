@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
@@ -166,6 +167,13 @@ int ShowSystemMsg(const char* text, int size) {
   if (!data || !text || size < 1) return 0;
   int held = int(strnlen(text, size_t(size)));
   return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+}
+
+int ShowSystemMsgCut(const char* text, int size) {
+  if (size < 1) return 0;
+  std::vector<char> buffer(size_t(size), 0);
+  CopyGbkCut(buffer.data(), buffer.size(), text);
+  return ShowSystemMsg(buffer.data(), size);
 }
 
 int SendArchive(CDataArchive& archive) {
@@ -1097,4 +1105,15 @@ const char* CHostHelper::GetWorldName() {
   snprintf(path, sizeof path, "%s/%s", dir, "config.ini");
   GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", s_world, sizeof s_world, path);
   return s_world;
+}
+
+void CallServerScript(const char* text) {
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
+}
+
+void OpenWnd(int wndId) {
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return;
+  vaskel->CreateWnd(wndId);
+  vaskel->ShowWnd(wndId, 5);
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,28 @@ template <size_t N>
 void CopyGbkCut(char (&dst)[N], const char* src) {
   CopyGbkCut(dst, N, src);
 }
+// text cut to at most maxBytes, at a whole GBK character.
+std::string GbkPrefix(const std::string& text, size_t maxBytes);
+
+// One argument of a format taken from a client file: a number for "%d", a text for "%s".
+struct SFormatArg {
+  SFormatArg(int v) : number(v) {}  // NOLINT: numbers and texts mix in one list
+  SFormatArg(const char* t) : text(t ? t : ""), isText(true) {}  // NOLINT
+  int number = 0;
+  const char* text = nullptr;
+  bool isText = false;
+};
+// A format that a client update may replace must not read arguments it was not given:
+// format is filled with args only when its conversions are exactly args in order ("%d"
+// a number, "%s" a text; flags, a width and a precision of digits allowed; "%%" is a
+// percent sign); otherwise the text is format as it stands. Cut to maxBytes at a whole
+// GBK character. A null format gives an empty text.
+std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> args, size_t maxBytes);
+// The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
+// fixed buffer of maxBytes + 1 bytes holds.
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the formatted text, cut so that out holds at most limit bytes.
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {

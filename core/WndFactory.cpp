@@ -8,6 +8,7 @@ extern const WndClassTable g_loginWndClasses;
 extern const WndClassTable g_loginSelectWndClasses;
 extern const WndClassTable g_hudWndClasses;
 extern const WndClassTable g_mapsWndClasses;
+extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
 
 static const WndClassTable* const kTables[] = {
@@ -18,6 +19,7 @@ static const WndClassTable* const kTables[] = {
     &g_loginSelectWndClasses,
     &g_hudWndClasses,
     &g_mapsWndClasses,
+    &g_skillsWndClasses,
     &g_socialWndClasses,
 };
 

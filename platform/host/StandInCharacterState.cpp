@@ -255,6 +255,8 @@ void CStandInCharacterState::RegisterSkillKeys() {
       if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordHex(a, 2, &bytes) ||
           (requirement && !OptInt(a, "group", &group)))
         return false;
+      // A level record is read whole: what is not given is zero.
+      if (!requirement && bytes.size() < sizeof(SkillLevelRecord)) bytes.resize(sizeof(SkillLevelRecord));
       if (group) {
         auto it = table.m_groups.find(id);
         if (it == table.m_groups.end()) return false;
@@ -285,7 +287,12 @@ void CStandInCharacterState::RegisterSkillKeys() {
                     }));
   host->AddStateKey("geniuspage", With([&table](Args& a) { return SkillList(a, &table.m_more.geniusPages); }));
   host->AddStateKey("skilltree", With([&table](Args& a) { return SkillList(a, &table.m_more.v2Trees); }));
-  host->AddStateKey("equipskills", With([&table](Args& a) { return SkillList(a, &table.m_more.equipSets); }));
+  host->AddStateKey("equipskillset", With([&table](Args& a) {
+                      int key, code;
+                      if (a.Count() != 2 || !WordInt(a, 0, &key) || !WordInt(a, 1, &code)) return false;
+                      table.m_more.equipSets[key] = code;
+                      return true;
+                    }));
 }
 
 void CStandInCharacterState::RegisterActorKeys() {
@@ -663,6 +670,13 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       for (size_t i = 0; i < texts.size(); ++i)
                         descriptions.push_back(described[i] ? texts[i].c_str() : nullptr);
                       Win32_SetKeyboardLayouts(int(layouts.size()), layouts.data(), descriptions.data());
+                      return true;
+                    }));
+  // The calendar C's time() and GetLocalTime answer from, moving with the virtual clock.
+  host->AddStateKey("calendar", With([](Args& a) {
+                      u64 seconds;
+                      if (a.Count() != 1 || !ToId(a.words[0], &seconds) || seconds > u64(INT64_MAX)) return false;
+                      Win32_SetCalendar(int64_t(seconds));
                       return true;
                     }));
 }
