@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kVerifyPage = "https://account.example.com/identity/verify";
 constexpr const char* kRegisterPage = "https://account.example.com/identity/register";
 
-void HideSelf() {
-  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_ANTI_ADDICTION, SHOW_MODE_HIDE);
-}
-
 }  // namespace
 
 int CAntiAddictionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
