@@ -60,9 +60,9 @@ namespace {
 
 constexpr size_t kMaxSpecDigits = 3;  // a width or precision of at most 999
 
-// The conversion that starts at format[at] (after '%'): its whole spec and the letter,
+// The conversion that starts at format[at] (after '%'): its whole pattern and the letter,
 // or 0 when it is not one FormatChecked takes.
-char ReadConversion(const char* format, size_t at, std::string* spec, size_t* next) {
+char ReadConversion(const char* format, size_t at, std::string* pattern, size_t* next) {
   size_t i = at;
   while (format[i] && strchr("-+ 0#", format[i])) ++i;
   size_t digits = 0;
@@ -76,7 +76,7 @@ char ReadConversion(const char* format, size_t at, std::string* spec, size_t* ne
   }
   char conv = format[i];
   if (conv != 'd' && conv != 's') return 0;
-  *spec = std::string("%") + std::string(format + at, i - at + 1);
+  *pattern = std::string("%") + std::string(format + at, i - at + 1);
   *next = i + 1;
   return conv;
 }
@@ -98,18 +98,18 @@ std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> 
       i += 2;
       continue;
     }
-    std::string spec;
+    std::string pattern;
     size_t next = 0;
-    char conv = ReadConversion(format, i + 1, &spec, &next);
+    char conv = ReadConversion(format, i + 1, &pattern, &next);
     if (!conv || arg == args.end() || arg->isText != (conv == 's')) {
       matches = false;
       break;
     }
     char piece[2 * 999 + 8];
     if (conv == 's')
-      snprintf(piece, sizeof piece, spec.c_str(), arg->text);
+      snprintf(piece, sizeof piece, pattern.c_str(), arg->text);
     else
-      snprintf(piece, sizeof piece, spec.c_str(), arg->number);
+      snprintf(piece, sizeof piece, pattern.c_str(), arg->number);
     out += piece;
     ++arg;
     i = next;
