@@ -9,6 +9,7 @@ extern const WndClassTable g_loginSelectWndClasses;
 extern const WndClassTable g_hudWndClasses;
 extern const WndClassTable g_mapsWndClasses;
 extern const WndClassTable g_socialWndClasses;
+extern const WndClassTable g_refineWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -19,6 +20,7 @@ static const WndClassTable* const kTables[] = {
     &g_hudWndClasses,
     &g_mapsWndClasses,
     &g_socialWndClasses,
+    &g_refineWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

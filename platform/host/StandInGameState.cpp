@@ -151,7 +151,12 @@ const char* CStandInObject::GetAttrText(int index) {
 
 int CStandInEntry::GetParam(int index) {
   auto it = m_params.find(index);
-  return it == m_params.end() ? 0 : it->second;
+  if (it != m_params.end()) return it->second;
+  // The refine level is the object's own (attribute 7).
+  constexpr int kRefineLevel = 7;
+  return index == kRefineLevel && CStandInContainer::s_pNotifier
+             ? CStandInContainer::s_pNotifier->ObjectAttr(m_objectId, kRefineLevel)
+             : 0;
 }
 
 const char* CStandInEntry::GetParamText(int index) {
@@ -426,6 +431,11 @@ void CStandInGameState::TellWindow(int wndId, const int* cells, int count) {
 
 void CStandInGameState::TellWatchers(CStandInContainer* container) {
   if (m_pHost) m_pHost->m_registry.DeliverUpdate(kPackageUpdate, {}, {container, kContainerKind});
+}
+
+int CStandInGameState::ObjectAttr(u64 objectId, int attr) {
+  auto it = m_objects.find(objectId);
+  return it == m_objects.end() ? 0 : it->second->GetAttr(attr);
 }
 
 CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "controls/CraftMaterialViewBoxMgr.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XEdit.h"
+#include "refine/MaterialLabel.h"
+#include "refine/RefineWnd.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+const u16 kGreen = WPixel(0, 255, 0).value;
+const u16 kRed = WPixel(255, 0, 0).value;
+
+class RefineTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << key << ": " << error;
+  }
+  // The refine window shown over work skill 5 (one cell) with equipment 9001 of the
+  // given refine level, and recipe hex for the next level.
+  CRefineWnd* ShowRefine(int level, const std::string& recipe) {
+    Set("item", "9001 剑 1 1");
+    Set("object", "0x100000001 4 type=9001 attr.7=" + std::to_string(level));
+    Set("workskill", "5 cells=1");
+    Set("helper.record", "GetRefineDef 9001 " + std::to_string(level + 1) + " " + recipe);
+    auto* wnd = dynamic_cast<CRefineWnd*>(m_vaskel->CreateWnd(WND_REFINE));
+    EXPECT_NE(wnd, nullptr);
+    m_vaskel->ShowWnd(WND_REFINE, SHOW_MODE_SHOW);
+    Set("workskill.cell", "5 0 9001 1 0x100000001");
+    return wnd;
+  }
+  XWindow* Child(int id) { return At("147/" + std::to_string(id)); }
+  bool RefineTimerSet() const {
+    for (const std::string& t : m_host->m_timers.Describe())
+      if (t.find("CRefineWnd") != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Six materials 501..506, amounts 1..6, as a refine recipe's hex.
+std::string Recipe(int count) {
+  std::string hex = "00000000";
+  char buf[9];
+  snprintf(buf, sizeof buf, "%02x000000", count);
+  hex += buf;
+  for (int i = 0; i < 6; ++i) {
+    snprintf(buf, sizeof buf, "%02x010000", 0xf5 + i);
+    hex += buf;
+    snprintf(buf, sizeof buf, "%02x000000", i + 1);
+    hex += buf;
+  }
+  return hex;
+}
+
+TEST_F(RefineTest, RefineCellsFollowTheWindowAndOnlyCellZeroTakesTheMouse) {
+  CRefineWnd* wnd = ShowRefine(3, Recipe(6));
+  ASSERT_NE(wnd, nullptr);
+  CRefineViewBoxMgr& cells = wnd->GetCells();
+  EXPECT_EQ(cells.GetCellCount(), CRefineWnd::kCells);
+  cells.UpdateCellVisibility();
+  for (int i = 0; i < CRefineWnd::kCells; ++i) EXPECT_TRUE(cells.GetCell(i)->IsVisible()) << i;
+
+  Set("bag", "0 501 3");
+  cells.OnCellMouseDown(MOUSE_LEFT, 0, 0, 0, 3);
+  EXPECT_EQ(m_vaskel->GetCursorState(), nullptr);
+  EXPECT_FALSE(cells.RepeatLastDrop());
+
+  // a drag from cell 0 ends with a right release over any cell, the item staying put
+  cells.OnCellMouseDown(MOUSE_LEFT, 0, 0, 0, 0);
+  ASSERT_NE(m_vaskel->GetCursorState(), nullptr);
+  cells.OnCellMouseUp(MOUSE_RIGHT, 0, 0, 0, 4);
+  EXPECT_EQ(m_vaskel->GetCursorState(), nullptr);
+  EXPECT_NE(cells.GetCellItem(0), nullptr);
+}
+
+TEST_F(RefineTest, CraftManagerReadsItsContainer) {
+  CCraftMaterialViewBoxMgr mgr;
+  EXPECT_EQ(mgr.GetItemTypeID(0), 0u);
+  EXPECT_EQ(mgr.CountItems(501, 1), 0);
+  EXPECT_EQ(mgr.GetItemObjectID(0), ~u64(0));
+  EXPECT_FALSE(mgr.RepeatLastDrop());
+
+  Set("package", "70 4");
+  for (const char* cell : {"70 0 501 1", "70 1 501 3", "70 2 501 4", "70 3 502 9"}) Set("package.cell", cell);
+  auto* packages = g_pGameHost->GetPackageService();
+  ASSERT_NE(packages, nullptr);
+  mgr.SetContainer(packages->GetPackage(70));
+  EXPECT_EQ(mgr.CountItems(501, 1), 7);
+  EXPECT_EQ(mgr.CountItems(501, 0), 8);
+  EXPECT_EQ(mgr.GetItemTypeID(3), 502u);
+  Set("package.cell", "70 2 0 0");
+  EXPECT_EQ(mgr.GetItemObjectID(2), ~u64(0));
+  EXPECT_EQ(mgr.GetItemTypeID(2), 0u);
+  EXPECT_FALSE(mgr.RepeatLastDrop());
+}
+
+TEST(MaterialLabelGrid, PlacesLabelsByColumnAndRow) {
+  POINT p = kItemComposeLabels.Place(5);
+  EXPECT_EQ(p.x, 415);
+  EXPECT_EQ(p.y, 142);
+  p = kEquipComposeLabels.Place(4);
+  EXPECT_EQ(p.x, 270);
+  EXPECT_EQ(p.y, 86 + 23 * 2);
+  p = kRefineV2Labels.Place(3);
+  EXPECT_EQ(p.x, 310);
+  EXPECT_EQ(p.y, 290 + 23 * 3);
+}
+
+TEST_F(RefineTest, MaterialLinesShowTheRecipeAndTheBagsCounts) {
+  Set("item", "501 石 2 1");
+  Set("item", "502 铁 2 1");
+  Set("bag", "0 501 1");
+  Set("bag", "1 502 1");
+  CRefineWnd* wnd = ShowRefine(3, Recipe(2));
+  ASSERT_NE(wnd, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    bool shown = i < 2;
+    for (int base : {CRefineWnd::CHILD_NAME0, CRefineWnd::CHILD_COUNT0, CRefineWnd::CHILD_SEPARATOR0,
+                     CRefineWnd::CHILD_NEED0})
+      EXPECT_EQ(Child(base + i)->IsVisible() != 0, shown) << base + i;
+    EXPECT_EQ(wnd->GetCells().GetCell(i + 1)->IsVisible() != 0, shown) << i;
+  }
+  EXPECT_EQ(Child(CRefineWnd::CHILD_COUNT0)->GetForeColor(), kGreen);  // 1 of 1
+  EXPECT_EQ(Child(CRefineWnd::CHILD_COUNT0 + 1)->GetForeColor(), kRed);  // 1 of 2
+
+  // five against five is enough; a bag change redraws the counts
+  Set("helper.record", "GetRefineDef 9001 4 0000000001000000f501000005000000");
+  Set("bag", "0 501 5");
+  EXPECT_EQ(Child(CRefineWnd::CHILD_COUNT0)->GetShownText(), "5");
+  EXPECT_EQ(Child(CRefineWnd::CHILD_NEED0)->GetShownText(), "5");
+  EXPECT_EQ(Child(CRefineWnd::CHILD_COUNT0)->GetForeColor(), kGreen);
+  EXPECT_FALSE(Child(CRefineWnd::CHILD_NAME0 + 1)->IsVisible());
+}
+
+TEST_F(RefineTest, ChanceWordFollowsTheRefineLevel) {
+  const struct {
+    int level;
+    const char* word;
+  } cases[] = {{0, "希望较大"}, {3, "希望较大"}, {4, "福祸难卜"}, {5, "福祸难卜"}, {6, "希望不大"}, {-1, "希望不大"}};
+  ASSERT_NE(ShowRefine(0, Recipe(1)), nullptr);
+  for (const auto& c : cases) {
+    Set("object", "0x100000001 4 type=9001 attr.7=" + std::to_string(c.level));
+    Set("workskill.cell", "5 0 9001 1 0x100000001");
+    EXPECT_EQ(Child(CRefineWnd::CHILD_CHANCE)->GetShownText(), c.word) << c.level;
+  }
+  Set("workskill.cell", "5 0 0 0");
+  EXPECT_EQ(Child(CRefineWnd::CHILD_CHANCE)->GetShownText(), "");
+}
+
+TEST_F(RefineTest, ProficiencyAtTheTopSaysSo) {
+  Set("workskill", "5 prof=70000 next=-1 cells=1");
+  m_vaskel->CreateWnd(WND_REFINE);
+  m_vaskel->ShowWnd(WND_REFINE, SHOW_MODE_SHOW);
+  EXPECT_EQ(Child(CRefineWnd::CHILD_PROFICIENCY)->GetShownText(), "已达最高");
+  Set("workskill", "5 prof=70000 next=9000 cells=1");
+  m_vaskel->SendEvent(WND_REFINE, CRefineWnd::EVENT_LEVEL, 0, 0);
+  EXPECT_EQ(Child(CRefineWnd::CHILD_PROFICIENCY)->GetShownText(), StrFormat("%d/9000", 70000 & 0xFFFF));
+}
+
+TEST_F(RefineTest, AutomaticRefineEndsWhenTheEquipmentCannotComeBack) {
+  ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
+  Click("147/51");
+  Click("147/10");
+  ASSERT_FALSE(Child(CRefineWnd::CHILD_REFINE)->IsVisible());
+  // the result took the equipment away and nothing was dropped to bring it back
+  Set("workskill.cell", "5 0 0 0");
+  m_vaskel->SendEvent(WND_REFINE, CRefineWnd::EVENT_RESULT, 0, 0);
+  EXPECT_TRUE(Child(CRefineWnd::CHILD_REFINE)->IsVisible());
+  EXPECT_FALSE(Child(CRefineWnd::CHILD_STOP)->IsVisible());
+  EXPECT_FALSE(RefineTimerSet());
+}
+
+TEST_F(RefineTest, DestroyedWhileShownLeavesNoListenerNorTimer) {
+  int before = m_host->m_registry.CountListeners();
+  ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
+  Click("147/51");
+  Click("147/10");
+  m_vaskel->SendEvent(WND_REFINE, CRefineWnd::EVENT_RESULT, 0, 0);
+  ASSERT_TRUE(RefineTimerSet());
+  EXPECT_EQ(m_host->m_registry.CountListeners(), before + 2);
+  m_vaskel->DestroyWnd(WND_REFINE);
+  EXPECT_EQ(m_host->m_registry.CountListeners(), before);
+  EXPECT_FALSE(RefineTimerSet());
+}
+
+}  // namespace
