@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 #include "controls/CraftMaterialViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XEdit.h"
+#include "refine/ComposeWnd.h"
 #include "refine/MaterialLabel.h"
 #include "refine/RefineWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -190,6 +194,91 @@ TEST_F(RefineTest, DestroyedWhileShownLeavesNoListenerNorTimer) {
   m_vaskel->DestroyWnd(WND_REFINE);
   EXPECT_EQ(m_host->m_registry.CountListeners(), before);
   EXPECT_FALSE(RefineTimerSet());
+}
+
+}  // namespace
+
+namespace {
+
+// A compose recipe: materials (entry, id, amount) in 18-entry lists at idsAt and
+// amountsAt, grade at byte 36.
+std::string ComposeRecipe(int idsAt, int amountsAt, std::initializer_list<std::array<int, 3>> materials,
+                          int grade = 0) {
+  std::vector<u8> bytes(size_t(amountsAt + 72), 0);
+  auto put = [&](int at, int v) { memcpy(&bytes[size_t(at)], &v, 4); };
+  if (idsAt > 36) put(36, grade);
+  for (const auto& m : materials) {
+    put(idsAt + 4 * m[0], m[1]);
+    put(amountsAt + 4 * m[0], m[2]);
+  }
+  std::string hex;
+  char b[3];
+  for (u8 v : bytes) {
+    snprintf(b, sizeof b, "%02x", v);
+    hex += b;
+  }
+  return hex;
+}
+
+class ComposeTest : public RefineTest {
+ protected:
+  template <class W>
+  W* ShowCompose(int wndId, int skill, int cells) {
+    Set("item", "7001 主料 2 1");
+    Set("item", "501 石 2 1");
+    Set("item", "502 铁 2 1");
+    Set("item", "503 铜 2 1");
+    Set("workskill", std::to_string(skill) + " cells=" + std::to_string(cells));
+    auto* wnd = dynamic_cast<W*>(m_vaskel->CreateWnd(wndId));
+    EXPECT_NE(wnd, nullptr);
+    m_vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
+    return wnd;
+  }
+};
+
+TEST_F(ComposeTest, ItemComposeListsTheRecipesEntriesCountedInItsOwnCells) {
+  Set("helper.record", "GetItemComposeDef 7001 " + ComposeRecipe(36, 108, {{0, 501, 12}, {1, 502, 1}, {5, 503, 2}}));
+  auto* wnd = ShowCompose<CItemComposeWnd>(WND_ITEM_COMPOSE, 8, 31);
+  ASSERT_NE(wnd, nullptr);
+  RECT outer, label;
+  wnd->GetWindowRect(&outer);
+  wnd->GetLabel(5)->GetWindowRect(&label);
+  EXPECT_EQ(label.left - outer.left, 415);
+  EXPECT_EQ(label.top - outer.top, 142);
+
+  Set("workskill.cell", "8 3 501 5");
+  Set("workskill.cell", "8 4 501 7");
+  Set("workskill.cell", "8 0 7001 1");
+  for (int i = 0; i < CComposeWnd::kLabels; ++i)
+    EXPECT_EQ(wnd->GetLabel(i)->IsVisible() != 0, i == 0 || i == 1 || i == 5) << i;
+  EXPECT_EQ(wnd->GetLabel(0)->GetShownText(), "石 x 12");
+  EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);
+  EXPECT_EQ(wnd->GetLabel(1)->GetForeColor(), kRed);
+  // the main item of the material's type in cell 0 is no material
+  Set("helper.record", "GetItemComposeDef 7001 " + ComposeRecipe(36, 108, {{0, 7001, 1}}));
+  Set("workskill.cell", "8 0 7001 1");
+  EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kRed);
+  // the main item leaves: no recipe, no lines
+  Set("workskill.cell", "8 0 0 0");
+  EXPECT_FALSE(wnd->GetLabel(0)->IsVisible());
+
+  Click(At("214/1"));
+  EXPECT_TRUE(HasRecord("workskill", "8 request "));
+}
+
+TEST_F(ComposeTest, EquipComposeNamesTheSecondaryEquipmentsGrade) {
+  Set("helper.record", "GetEquipComposeDef 7001 " + ComposeRecipe(44, 116, {{0, 501, 3}}, 3));
+  auto* wnd = ShowCompose<CEquipComposeWnd>(WND_EQUIP_COMPOSE, 9, 20);
+  ASSERT_NE(wnd, nullptr);
+  Set("workskill.cell", "9 0 7001 1");
+  EXPECT_EQ(At("215/6")->GetShownText(), "3 档装备");
+  // the secondary equipment in cell 1 is not counted
+  Set("workskill.cell", "9 1 501 3");
+  EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kRed);
+  Set("workskill.cell", "9 2 501 3");
+  EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);
+  Set("workskill.cell", "9 0 0 0");
+  EXPECT_EQ(At("215/6")->GetShownText(), "副装备 ");
 }
 
 }  // namespace
