@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "controls/ItemViewBoxMgr.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/HostRegistrations.h"
+#include "core/MsgIds.h"
 #include "platform/orlith/XEdit.h"
 
 std::string RecordText(const void* record, int offset, int max) {
@@ -46,4 +49,16 @@ const void* WorkSkillLevelDef(IWorkSkill* skill) {
   IClientHelper* helper = ClientHelper();
   return helper && skill ? helper->GetWorkSkillLevelDef(skill->GetRankKeyB() & 0xFF, skill->GetLevel() & 0xFF)
                          : nullptr;
+}
+
+void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener) {
+  constexpr int kKindContainer = 7;
+  IItemContainer* bag = GetMainBag();
+  if (bag && GameData() && MsgRegistry())
+    regs->AddUpdateListener(listener, PZUV_STATE1, kKindContainer, bag, "CPharmacyWnd::RegPackageUpdate");
+}
+
+void RequestRecipe(IWorkSkill* skill, u32 recipeId) {
+  u32 record[2] = {recipeId, 1};
+  skill->Request(record, sizeof record);
 }

@@ -35,3 +35,10 @@ void UseCraftContainer(IItemContainer* container, int wndId, CItemViewBoxMgr* ce
 void SetWorkSkillTitle(XWindow* label, const void* info);
 // The level record of the work skill's key and level.
 const void* WorkSkillLevelDef(IWorkSkill* skill);
+
+class CHostRegistrations;
+class IUpdateListener;
+// The bag's changes (message 1, kind 7) to the listener, under the pharmacy's tag.
+void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener);
+// The work skill's request after the player chose a recipe: {recipe id, 1}.
+void RequestRecipe(IWorkSkill* skill, u32 recipeId);

@@ -3,6 +3,8 @@
 #include "core/WndFactory.h"
 #include "refine/ComposeWnd.h"
 #include "refine/InlayWnd.h"
+#include "refine/PharmacyV2Wnd.h"
+#include "refine/PharmacyWnd.h"
 #include "refine/RefineWnd.h"
 
 namespace {
@@ -12,6 +14,9 @@ const WndClassRow kRows[] = {
     WndRow<CInlayWnd>(WND_INLAY),
     WndRow<CItemComposeWnd>(WND_ITEM_COMPOSE),
     WndRow<CEquipComposeWnd>(WND_EQUIP_COMPOSE),
+    WndRow<CPharmacyWnd>(WND_PHARMACY),
+    WndRow<CPharmacyV2Wnd>(WND_PHARMACY_V2),
+    WndRow<CPrescriptionCraftWnd>(WND_PRESCRIPTION_CRAFT),
 };
 
 }  // namespace

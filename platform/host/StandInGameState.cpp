@@ -806,6 +806,11 @@ void CStandInGameState::RegisterItemKeys() {
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptions); }));
   host->AddStateKey("helper.craftrecipes",
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_craftRecipes); }));
+  host->AddStateKey("helper.prescriptionsv2",
+                    With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptionsV2); }));
+  host->AddStateKey("helper.idsanswer", With([&items](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &items.m_clientHelper.m_idsAnswer);
+                    }));
 
   // ---- items as objects ----
   host->AddStateKey("object.item", With([this](Args& a) {

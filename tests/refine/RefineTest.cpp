@@ -11,6 +11,8 @@
 #include "platform/orlith/XEdit.h"
 #include "refine/ComposeWnd.h"
 #include "refine/MaterialLabel.h"
+#include "refine/PharmacyV2Wnd.h"
+#include "refine/PrescriptionListBox.h"
 #include "refine/RefineWnd.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -279,6 +281,196 @@ TEST_F(ComposeTest, EquipComposeNamesTheSecondaryEquipmentsGrade) {
   EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);
   Set("workskill.cell", "9 0 0 0");
   EXPECT_EQ(At("215/6")->GetShownText(), "副装备 ");
+}
+
+}  // namespace
+
+namespace {
+
+// A pharmacy recipe record: id, level, {item, amount} pairs, product amount.
+std::string PharmacyRecipe(int id, int level, std::initializer_list<std::array<int, 2>> ingredients, int amount) {
+  std::vector<u8> bytes(92, 0);
+  auto put = [&](int at, int v) { memcpy(&bytes[size_t(at)], &v, 4); };
+  put(0, id);
+  put(4, level);
+  int i = 0;
+  for (const auto& g : ingredients) {
+    put(8 + 8 * i, g[0]);
+    put(12 + 8 * i, g[1]);
+    ++i;
+  }
+  put(80, i);
+  put(88, amount);
+  std::string hex;
+  char b[3];
+  for (u8 v : bytes) {
+    snprintf(b, sizeof b, "%02x", v);
+    hex += b;
+  }
+  return hex;
+}
+
+// A second-pharmacy recipe: product and (entry, id, amount) materials.
+std::string V2Recipe(int id, int product, std::initializer_list<std::array<int, 3>> materials) {
+  std::vector<u8> bytes(196, 0);
+  auto put = [&](int at, int v) { memcpy(&bytes[size_t(at)], &v, 4); };
+  put(0, id);
+  put(4, product);
+  for (const auto& m : materials) {
+    put(52 + 4 * m[0], m[1]);
+    put(124 + 4 * m[0], m[2]);
+  }
+  std::string hex;
+  char b[3];
+  for (u8 v : bytes) {
+    snprintf(b, sizeof b, "%02x", v);
+    hex += b;
+  }
+  return hex;
+}
+
+class PharmacyTest : public RefineTest {
+ protected:
+  // A left click on display row r of a list.
+  void ClickRow(CListBox* list, int row) {
+    RECT r;
+    list->GetWindowRect(&r);
+    ClickAt(r.left + 10, r.top + row * 18 + 9);
+  }
+};
+
+TEST_F(PharmacyTest, RecipeListScrollsOverWhatDoesNotFit) {
+  Set("workskill", "3 level=1");
+  std::string ids;
+  for (int i = 0; i < 15; ++i) ids += std::to_string(801 + i) + " ";
+  Set("helper.prescriptions", ids);
+  m_vaskel->CreateWnd(WND_PHARMACY);
+  m_vaskel->ShowWnd(WND_PHARMACY, SHOW_MODE_SHOW);
+  auto* list = dynamic_cast<CPrescriptionListBox*>(At("145/5"));
+  ASSERT_NE(list, nullptr);
+  XScrollBar* bar = list->GetScrollBar();
+  EXPECT_TRUE(bar->IsVisible());
+  EXPECT_EQ(bar->GetMin(), 0);
+  EXPECT_EQ(bar->GetMax(), 5);
+  RECT r;
+  list->GetWindowRect(&r);
+  list->OnMouseWheel(0, -3, r.left + 5, r.top + 5);
+  EXPECT_EQ(bar->GetScrollPos(), 3);
+  list->OnMouseWheel(0, 1, r.left + 5, r.top + 5);
+  EXPECT_EQ(bar->GetScrollPos(), 2);
+
+  list->Clear();
+  for (int i = 0; i < 8; ++i) list->AddItem("x", u32(i));
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_EQ(bar->GetScrollPos(), 0);
+}
+
+TEST_F(PharmacyTest, LearnedMarksFollowTheSkillLevelInTheFirstListOnly) {
+  Set("workskill", "3 level=2");
+  Set("helper.record", "GetPrescriptionDef 801 " + PharmacyRecipe(801, 2, {}, 1));
+  Set("helper.record", "GetPrescriptionDef 802 " + PharmacyRecipe(802, 3, {}, 1));
+  CPrescriptionListBox first;
+  CPrescriptionListBoxV2 second;
+  EXPECT_EQ(first.IsLearned(801), 1);
+  EXPECT_EQ(first.IsLearned(802), 0);
+  EXPECT_EQ(first.IsLearned(999), 0);  // no recipe
+  EXPECT_EQ(second.IsLearned(802), 1);
+}
+
+TEST_F(PharmacyTest, ChosenRecipeShowsItsIngredientsAndIsMadeAfterPainting) {
+  Set("item", "801 药 2 1");
+  Set("item", "501 草 2 1");
+  Set("item", "502 芝 2 1");
+  Set("bag", "0 501 2");
+  Set("bag", "1 502 4");
+  Set("workskill", "3 level=5");
+  Set("helper.prescriptions", "802 801");
+  Set("helper.record", "GetPrescriptionDef 802 " + PharmacyRecipe(802, 1, {{501, 1}}, 1));
+  Set("helper.record", "GetPrescriptionDef 801 " + PharmacyRecipe(801, 1, {{501, 3}, {502, 4}}, 5));
+  m_vaskel->CreateWnd(WND_PHARMACY);
+  m_vaskel->ShowWnd(WND_PHARMACY, SHOW_MODE_SHOW);
+  auto* list = dynamic_cast<CPrescriptionListBox*>(At("145/5"));
+  ASSERT_NE(list, nullptr);
+  ClickRow(list, 1);
+  EXPECT_EQ(list->GetSelIndex(), 1);
+  EXPECT_EQ(At("145/8")->GetShownText(), "药 x 5");
+  EXPECT_TRUE(At("145/10")->IsVisible());
+  EXPECT_TRUE(At("145/11")->IsVisible());
+  EXPECT_FALSE(At("145/12")->IsVisible());
+  auto* slot = dynamic_cast<CViewBoxButtonBase*>(At("145/10"));
+  EXPECT_EQ(slot->GetDarkMask(), 1);  // 2 of 3
+  EXPECT_EQ(At("145/25")->GetForeColor(), kRed);
+  EXPECT_EQ(At("145/37")->GetForeColor(), kRed);
+  EXPECT_EQ(At("145/26")->GetForeColor(), WPixel(255, 245, 200).value);  // 4 of 4
+  // the bag follows
+  Set("bag", "0 501 3");
+  EXPECT_EQ(slot->GetDarkMask(), 0);
+  EXPECT_EQ(At("145/25")->GetShownText(), "3");
+
+  // the list's drawing looks every recipe up, which overwrites the host's record
+  // buffer; the make still sends the chosen one
+  ASSERT_NE(g_pGameHost->GetClientHelper()->GetPrescriptionDef(802), nullptr);
+  Click("145/23");
+  EXPECT_TRUE(HasRecord("workskill", "3 request 2103000001000000"));
+  EXPECT_TRUE(HasRecord("sound", "564"));
+}
+
+TEST_F(PharmacyTest, SecondPharmacyAndRecipeCraftReadTheirOwnLists) {
+  Set("item", "901 丹 2 1");
+  Set("item", "902 丸 2 1");
+  Set("item", "501 草 2 1");
+  Set("helper.prescriptionsv2", "11");
+  Set("helper.craftrecipes", "12");
+  Set("helper.record", "GetPrescriptionV2Def 11 " + V2Recipe(11, 901, {{0, 501, 3}, {3, 501, 2}}));
+  Set("helper.record", "GetCraftRecipeDef 12 " + V2Recipe(12, 902, {{0, 501, 1}}));
+  Set("bag", "0 501 2");
+  Set("workskill", "10");
+  for (int wndId : {WND_PHARMACY_V2, WND_PRESCRIPTION_CRAFT}) {
+    m_vaskel->CreateWnd(wndId);
+    m_vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
+  }
+  auto* v2 = dynamic_cast<CPharmacyV2Wnd*>(At(std::to_string(WND_PHARMACY_V2)));
+  auto* craft = dynamic_cast<CPharmacyV2Wnd*>(At(std::to_string(WND_PRESCRIPTION_CRAFT)));
+  ASSERT_TRUE(v2 && craft);
+  ASSERT_EQ(v2->GetList()->GetItemCount(), 1);
+  EXPECT_STREQ(v2->GetList()->GetItemText(0), "丹");
+  ASSERT_EQ(craft->GetList()->GetItemCount(), 1);
+  EXPECT_STREQ(craft->GetList()->GetItemText(0), "丸");
+
+  // make with nothing chosen
+  Click("216/1");
+  EXPECT_TRUE(HasRecord("msgbox", "请先选择配方 !"));
+  m_vaskel->ShowWnd(WND_PRESCRIPTION_CRAFT, SHOW_MODE_HIDE);
+  ClickRow(v2->GetList(), 0);
+  for (int i = 0; i < CPharmacyV2Wnd::kLabels; ++i) EXPECT_EQ(v2->GetLabel(i)->IsVisible() != 0, i == 0 || i == 3) << i;
+  EXPECT_EQ(v2->GetLabel(0)->GetShownText(), "草  2/3");
+  EXPECT_EQ(v2->GetLabel(0)->GetForeColor(), kRed);
+  EXPECT_EQ(v2->GetLabel(3)->GetForeColor(), kGreen);
+  Set("bag", "0 501 3");
+  EXPECT_EQ(v2->GetLabel(0)->GetForeColor(), kGreen);
+  Click("216/1");
+  EXPECT_TRUE(HasRecord("workskill", "10 request 0b00000001000000"));
+  // closed by its own button: the bag listener goes although the manager never hid it
+  int listeners = m_host->m_registry.CountListeners();
+  Click("216/0");
+  EXPECT_FALSE(v2->IsVisible());
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners - 1);
+}
+
+TEST_F(PharmacyTest, RecipeIdsAreReadUpToTheBufferWhateverTheCount) {
+  Set("item", "901 丹 2 1");
+  Set("helper.prescriptionsv2", "11");
+  Set("helper.record", "GetPrescriptionV2Def 11 " + V2Recipe(11, 901, {}));
+  Set("helper.idsanswer", "100000");
+  m_vaskel->CreateWnd(WND_PHARMACY_V2);
+  m_vaskel->ShowWnd(WND_PHARMACY_V2, SHOW_MODE_SHOW);
+  auto* v2 = dynamic_cast<CPharmacyV2Wnd*>(At(std::to_string(WND_PHARMACY_V2)));
+  ASSERT_NE(v2, nullptr);
+  EXPECT_EQ(v2->GetList()->GetItemCount(), 1);
+  Set("helper.idsanswer", "-5");
+  m_vaskel->ShowWnd(WND_PHARMACY_V2, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_PHARMACY_V2, SHOW_MODE_SHOW);
+  EXPECT_EQ(v2->GetList()->GetItemCount(), 0);
 }
 
 }  // namespace
