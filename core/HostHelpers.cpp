@@ -1,5 +1,7 @@
 #include "core/HostHelpers.h"
 
+#include "core/ChildPicture.h"
+
 
 #include <cstdio>
 #include <cstdlib>
@@ -731,11 +733,11 @@ void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
       continue;
     }
     IBitmap* image = res->GetImage();
-    button->SetBitmap(image);
-    button->SetBitmapHover(image);
-    button->SetBitmapUp(image);
-    button->SetBitmapDown(image);
-    button->SetBitmapDisable(image);
+    GiveChildPicture(button, image);
+    button->SetBitmapHover(ChildReference(image));
+    button->SetBitmapUp(ChildReference(image));
+    button->SetBitmapDown(ChildReference(image));
+    button->SetBitmapDisable(ChildReference(image));
   }
 }
 
@@ -804,10 +806,22 @@ void MoveWndToWnd(XWindow* wnd, int refWndId) {
   IVaskel* vaskel = Manager();
   XWindow* ref = vaskel && wnd ? vaskel->CreateWnd(refWndId) : nullptr;
   if (!ref) return;
-  RECT own, target;
-  wnd->GetWindowRect(&own);
+  RECT target;
   ref->GetWindowRect(&target);
-  wnd->MoveWindow(target.left - own.left, target.top - own.top);
+  PlaceWindow(wnd, target.left, target.top);
+}
+
+void PlaceWindow(XWindow* w, int64_t x, int64_t y) {
+  RECT r;
+  w->GetWindowRect(&r);
+  const RECT to = RectAtClamped(x, y, int64_t(r.right) - r.left, int64_t(r.bottom) - r.top);
+  // A move across the whole range does not fit one int offset.
+  for (int64_t dx = int64_t(to.left) - r.left, dy = int64_t(to.top) - r.top; dx || dy;) {
+    const int stepX = ClampToInt(dx), stepY = ClampToInt(dy);
+    w->MoveWindow(stepX, stepY);
+    dx -= stepX;
+    dy -= stepY;
+  }
 }
 
 // ---- Texts and numbers --------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // Object ids travel as two halves (low, high); both all ones mean no object.
 #pragma once
 
+#include <cstdint>
+
 #include "core/GameHost.h"
 
 class CDataArchive;
@@ -120,6 +122,9 @@ void ToggleCultivationWnd();
 void ShowCultivationWnd(int show);
 void TogglePetWnd(int wndId);
 void MoveWndToWnd(XWindow* wnd, int refWndId);
+// Puts the window's top-left corner at (x, y) on the desktop, as near as the int range
+// lets it lie with its size kept.
+void PlaceWindow(XWindow* w, int64_t x, int64_t y);
 
 // ---- Texts and numbers --------------------------------------------------------------------------
 // Every function writing into a char array takes its capacity and never writes past it.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/HostPtr.h"
 
@@ -22,7 +23,25 @@ std::string FormatV(const char* format, va_list args) {
 
 }  // namespace
 
-size_t GbkPrefixLength(const std::string& text, size_t maxBytes) {
+RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height) {
+  constexpr int64_t kMaxSpan = int64_t(INT_MAX) - INT_MIN;
+  width = width < 0 ? 0 : width > kMaxSpan ? kMaxSpan : width;
+  height = height < 0 ? 0 : height > kMaxSpan ? kMaxSpan : height;
+  left = left < INT_MIN ? INT_MIN : left > INT_MAX - width ? INT_MAX - width : left;
+  top = top < INT_MIN ? INT_MIN : top > INT_MAX - height ? INT_MAX - height : top;
+  return RECT{LONG(left), LONG(top), LONG(left + width), LONG(top + height)};
+}
+
+void CopyGbkCut(char* dst, size_t capacity, const char* src) {
+  if (!dst || capacity == 0) return;
+  // One byte past the room is enough to tell whether the last lead byte has its trail.
+  const std::string_view text(src ? src : "", src ? strnlen(src, capacity) : 0);
+  const size_t n = GbkPrefixLength(text, capacity - 1);
+  memcpy(dst, text.data(), n);
+  dst[n] = 0;
+}
+
+size_t GbkPrefixLength(std::string_view text, size_t maxBytes) {
   size_t end = 0;
   while (end < text.size()) {
     const unsigned char lead = static_cast<unsigned char>(text[end]);

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/orlith/TimeAxis.h"
+#include "platform/win32/Win32.h"
 
 // A colour in RGB565, the widget library's colour type.
 struct WPixel {
@@ -19,6 +21,10 @@ struct WPixel {
 // instead of overflowing.
 inline int ClampToInt(int64_t v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
 
+// The box of the given size at (left, top), pushed back just enough to lie wholly in the
+// int range: a position from outside saturates, the size stays (a negative one is 0).
+RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height);
+
 // The formatted text, at most 4095 characters; empty for a null format.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // As StrFormat into out; a null format leaves out untouched.
@@ -26,7 +32,14 @@ void StrFormatTo(std::string& out, const char* format, ...) __attribute__((forma
 
 // The length of text's longest start within maxBytes that ends on a GBK character
 // boundary: a lead byte (0x81 to 0xFE) and the byte after it are one character.
-size_t GbkPrefixLength(const std::string& text, size_t maxBytes);
+size_t GbkPrefixLength(std::string_view text, size_t maxBytes);
+// Copies src into the capacity bytes at dst, cut on a character boundary and always
+// terminated; a null src leaves an empty text.
+void CopyGbkCut(char* dst, size_t capacity, const char* src);
+template <size_t N>
+void CopyGbkCut(char (&dst)[N], const char* src) {
+  CopyGbkCut(dst, N, src);
+}
 
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {

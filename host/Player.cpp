@@ -207,14 +207,28 @@ void CPlayer::PlayStep(const ScenarioStep& step) {
   }
 }
 
+// The most words a step of fixed form takes: a word more would be ignored silently
+// (a file whose line ends the reader does not see reads as one long step).
+static const std::map<std::string, size_t> kMostWords = {
+    {"start", 0},     {"stop", 0},       {"create", 1},   {"show", 1},     {"hide", 1},
+    {"destroy", 1},   {"closetop", 0},   {"key", 1},      {"message", 3},  {"send", 4},
+    {"msgbox", 8},    {"inputbox", 6},   {"listen", 4},   {"unlisten", 1}, {"tick", 1},
+    {"showmode", 2},  {"showevent", 2},  {"fire", 4},     {"bubble", 6},   {"tiptexts", 2},
+    {"itemtext", 1},  {"restart", 0},
+};
+
 bool CPlayer::RunStep(const ScenarioStep& step) {
   auto it = m_handlers.find(step.verb);
   if (it == m_handlers.end()) return Fail(&step, "unknown step " + step.verb);
+  auto most = kMostWords.find(step.verb);
+  if (most != kMostWords.end() && step.args.size() > most->second)
+    return Fail(&step, "leftover words: " + step.RestFrom(most->second));
   return (this->*it->second)(step);
 }
 
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
+  m_pHost->PaintDesktop();
   NoteCursorAndSyslog();
   NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {
@@ -380,7 +394,11 @@ bool CPlayer::Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, 
   if (!w) return false;
   RECT r;
   w->GetWindowRect(&r);
-  const int x = at ? r.left + dx : (r.left + r.right) / 2, y = at ? r.top + dy : (r.top + r.bottom) / 2;
+  const int64_t wideX = at ? int64_t(r.left) + dx : (int64_t(r.left) + r.right) / 2;
+  const int64_t wideY = at ? int64_t(r.top) + dy : (int64_t(r.top) + r.bottom) / 2;
+  if (wideX < INT_MIN || wideX > INT_MAX || wideY < INT_MIN || wideY > INT_MAX)
+    return Fail(&step, "the point " + std::to_string(wideX) + " " + std::to_string(wideY) + " lies outside the int range");
+  const int x = int(wideX), y = int(wideY);
   SetCursorPos(x, y);
   m_cursorX = x;
   m_cursorY = y;

@@ -175,10 +175,6 @@ class CMainWnd : public CEventMainWnd, public IUpdateListener, public IActionLis
   CProcessBarEx* m_pExpBar = nullptr;
   CProcessBarEx* m_pAdvBar = nullptr;
   std::unique_ptr<CMainWndViewBoxMgr> m_pMgr;
-  IGameData* m_pActorSource = nullptr;
-  IItemContainer* m_pBag = nullptr;
-  bool m_bBornListened = false;
-  bool m_bVipListened = false;
   bool m_bLoaded = false;  // the bar holds what the store gave it
   u8 m_bShownOnce = 0;
   u32 m_lastMountPress = 0;

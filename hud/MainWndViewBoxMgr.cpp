@@ -53,7 +53,6 @@ CMainWndViewBoxMgr* CMainWndViewBoxMgr::s_toggleListener = nullptr;
 // No shared value may point at this manager or its mark once it is gone.
 CMainWndViewBoxMgr::~CMainWndViewBoxMgr() {
   StopSkillObserver();
-  StopToggleListen();
   if (m_pMark && s_shownMark == m_pMark) s_shownMark = nullptr;
 }
 
@@ -472,7 +471,7 @@ void CMainWndViewBoxMgr::StartSkillObserver() {
 }
 
 void CMainWndViewBoxMgr::StopSkillObserver() {
-  StopToggleListen();
+  if (s_toggleListener == this) StopToggleListen();
   if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
@@ -520,13 +519,15 @@ void CMainWndViewBoxMgr::StartToggleListen(int index) {
   m_nToggleCell = index;
 }
 
-// Only the manager that listens lets the listening go; the shared pointer goes with it.
+// One bar waits for a confirmation at a time: whichever manager listens lets it go,
+// so that no bar stays registered once another took the shared pointer.
 void CMainWndViewBoxMgr::StopToggleListen() {
-  if (s_toggleListener != this) return;
+  CMainWndViewBoxMgr* listener = s_toggleListener;
+  if (!listener) return;
   s_toggleListener = nullptr;
   IMsgRegistry* registry = MsgRegistry();
   IGameData* data = GameData();
-  if (registry && data) registry->UnregisterActionListener(this, kToggleConfirm, kPlayerKind, data);
+  if (registry && data) registry->UnregisterActionListener(listener, kToggleConfirm, kPlayerKind, data);
 }
 
 void CMainWndViewBoxMgr::OnAction(IAction* msg) {

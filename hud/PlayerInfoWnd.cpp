@@ -4,6 +4,7 @@
 
 #include "controls/ProcessBarEx.h"
 #include "controls/StateIconBitmap.h"
+#include "core/ChildPicture.h"
 #include "core/ClientConfig.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -20,6 +21,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
 #include "skills/NewMaxLimitListener.h"
+#include "social/FamilyMsgListener.h"
 
 namespace {
 
@@ -216,6 +218,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+  CFamilyMsgListener::Start();
   CNewMaxLimitListener::Refresh();
 }
 
@@ -242,7 +245,7 @@ void CPlayerInfoWnd::UpdatePlayerInfo() {
     if (ISoundService* sound = Sound()) sound->Play(kLowHpSound, 0, 0, 0);
   SetBarValues(m_pMp, data->GetAttr(ACTOR_ATTR_MP), data->GetAttr(ACTOR_ATTR_MAX_MP));
   UpdateSoulBar();
-  m_pPortrait->SetBitmap(data->GetPortrait());
+  GiveChildPicture(m_pPortrait, data->GetPortrait());
   bool soul = data->HasSummonedSoul() != 0;
   SetBitmap(LoadFrameImage(soul ? kNormalWnd2 : kNormalWnd));
   int level = soul ? data->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
@@ -411,7 +414,7 @@ void CPlayerInfoWnd::SetMembership(u32 value) {
   const char* dir = g_pGameHost ? g_pGameHost->m_szClientDir : "";
   std::string path = StrFormat(value > 1 ? "%s\\Data\\Pic\\ActorInfo\\SuperBlue.tga" : "%s\\Data\\Pic\\ActorInfo\\SuperBlueOut.tga",
                                CutText(dir, 259).c_str());
-  m_pMember->SetBitmap(LoadFrameImage(path.c_str()));
+  GiveChildPicture(m_pMember, path.c_str());
 }
 
 void CPlayerInfoWnd::OnBarEnter(XWindow* bar) {

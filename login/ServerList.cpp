@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 
 namespace {
@@ -10,8 +11,7 @@ namespace {
 // The property's text cut to 31 characters; empty when absent.
 void ReadDesc(IResObject* obj, const char* name, char (&out)[32]) {
   memset(out, 0, sizeof out);
-  const char* text = obj ? obj->GetPropertyString(name) : nullptr;
-  if (text) strncpy(out, text, sizeof out - 1);
+  CopyGbkCut(out, obj ? obj->GetPropertyString(name) : nullptr);
 }
 
 void CopyText(char* out, int size, const char* text) { snprintf(out, size_t(size), "%s", text); }

@@ -198,8 +198,9 @@ void CMiniMapWnd::SetFoldImages(bool unfolded) {
 
 bool CMiniMapWnd::IsOnDisc(POINT pt) const {
   const SDisc& d = kDiscs[m_bLarge ? 1 : 0];
-  const int dx = pt.x - m_rect.left - d.cx, dy = pt.y - m_rect.top - d.cy;
-  return dx * dx + dy * dy <= d.r * d.r;
+  // A far drag puts the point anywhere in the int range: its square needs 64 bits.
+  const int64_t dx = int64_t(pt.x) - m_rect.left - d.cx, dy = int64_t(pt.y) - m_rect.top - d.cy;
+  return dx <= d.r && dx >= -d.r && dy <= d.r && dy >= -d.r && dx * dx + dy * dy <= int64_t(d.r) * d.r;
 }
 
 int CMiniMapWnd::OnEvent(int eventId, int p1, int) {

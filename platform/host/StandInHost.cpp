@@ -7,6 +7,7 @@
 #include "platform/easel/Easel.h"
 #include "platform/host/Hex.h"
 #include "platform/host/StandInDesktopWnds.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/win32/Win32Host.h"
 
 namespace {
@@ -136,6 +137,11 @@ void CStandInHost::StopModule(std::vector<std::string>* left) {
   m_timers.KillAll();
   m_registry.Clear();
   m_packetHub.Clear();
+}
+
+void CStandInHost::PaintDesktop() {
+  XDesktop* desktop = XDesktop::GetInstance();
+  if (Module() && desktop && m_pCanvas) desktop->OnPaint(m_pCanvas);
 }
 
 void CStandInHost::PumpPosted() {

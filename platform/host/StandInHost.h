@@ -92,6 +92,8 @@ class CStandInHost final : public IGameHost {
   // module that posts from OnMessage forever must not hang the host).
   void PumpPosted();
   bool QuitPosted() const { return m_quitPosted; }
+  // Paints the module's whole desktop onto the canvas, as the client does each frame.
+  void PaintDesktop();
 
   // ---- game state ------------------------------------------------------------------------
   // `set KEY VALUE` of scenarios; a setter answers false for a value it cannot take.

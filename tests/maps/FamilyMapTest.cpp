@@ -75,6 +75,24 @@ TEST_F(FamilyMapTest, HolderAnswersTurnTheMarkersOfTheirNpcs) {
   EXPECT_EQ(TipAt(100, 500), "");
 }
 
+TEST_F(FamilyMapTest, ALongNameEndsOnAWholeCharacterInItsMarker) {
+  Stop();
+  std::string name = "a";
+  for (int i = 0; i < 40; ++i) name += "家";
+  WriteWorkFile("Data/scp/Family_NPCDF.res", "resscript \"tnzo\"\nFamilyNPC 0 \"FamilyNPC\" {\n  NPC 0 \"NPC1\" {\n"
+                                            "    NPCID = 1\n    IconType = 16\n    MapID = 10\n    szDescribe = \"" +
+                                                name + "\"\n    x = 200\n    y = 150\n  }\n}\n");
+  ASSERT_EQ(Start(), 1);
+  std::string error;
+  ASSERT_TRUE(m_host->SetState("client.type", "1", &error)) << error;
+  ASSERT_NE(At("236/0"), nullptr);
+  std::vector<u8> answer = Answer(0, 1);
+  AddHolder(&answer, "Ours", 5, 1);
+  Deliver(answer);
+  // The name is cut where a whole character ends, never inside one.
+  EXPECT_EQ(TipAt(200, 150), "[:255,255,000,c][" + name.substr(0, 61));
+}
+
 TEST_F(FamilyMapTest, AnswersWhoseSizeDoesNotAddUpAddNothing) {
   std::vector<u8> answer = Answer(0, 1);
   AddHolder(&answer, "Ours", 5, 2);

@@ -2,6 +2,8 @@
 // group, the keys, and the pages it opens.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fstream>
 
 #include "maps/MiniMapWnd.h"
@@ -71,6 +73,9 @@ TEST_F(MiniMapTest, TheDiscCountsItsRimAndFollowsTheMode) {
     }
     EXPECT_EQ(m_map->IsOnDisc(POINT{w.left + c.dx, w.top + c.dy}), c.inside) << c.dx << "," << c.dy;
   }
+  // A far drag: 65536 squared is 2 to the 32, and the point is far from the disc.
+  for (POINT far : {POINT{w.left + 105 + 65536, w.top + 122}, POINT{INT_MAX, INT_MAX}, POINT{INT_MIN, INT_MIN}})
+    EXPECT_FALSE(m_map->IsOnDisc(far)) << far.x << "," << far.y;
 }
 
 TEST_F(MiniMapTest, TheFoldButtonHidesAndShowsTheGroup) {

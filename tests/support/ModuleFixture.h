@@ -29,6 +29,8 @@ class ModuleTest : public ::testing::Test {
   std::string WorkPath(const std::string& relative) const;
   void WriteWorkFile(const std::string& relative, const std::string& bytes) const;
   void RemoveWorkFile(const std::string& relative) const;
+  // Replaces the first `from` of the work folder's Window.res with `to`.
+  void EditLayout(const std::string& from, const std::string& to) const;
 
   // ---- The player's input, as the host forwards it --------------------------------
   // The manager's desktop, without making any window.
