@@ -5,6 +5,7 @@
 #include "refine/InlayWnd.h"
 #include "refine/PharmacyV2Wnd.h"
 #include "refine/PharmacyWnd.h"
+#include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
 
 namespace {
@@ -17,6 +18,7 @@ const WndClassRow kRows[] = {
     WndRow<CPharmacyWnd>(WND_PHARMACY),
     WndRow<CPharmacyV2Wnd>(WND_PHARMACY_V2),
     WndRow<CPrescriptionCraftWnd>(WND_PRESCRIPTION_CRAFT),
+    WndRow<CRefineV2Wnd>(WND_REFINE_V2),
 };
 
 }  // namespace

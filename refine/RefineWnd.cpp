@@ -27,8 +27,6 @@ constexpr int kRefineParam = 7;     // an entry's refine level
 constexpr int kMaxRefineLevel = 21;
 constexpr int kCountMax = 6;        // bytes of a count text
 constexpr int kProficiencyMax = 127;
-const char kAutoNotice[] = "您选择了自动精炼，精炼过程中请不要关闭精炼装备所在的装备或背包！";
-static_assert(sizeof kAutoNotice == 65, "the notice goes with its size");
 
 const char* ChanceWord(int level) {
   if (level >= 0 && level <= 3) return "希望较大";
@@ -63,8 +61,8 @@ int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);
-  m_pRefine = Require<XButton>(CHILD_REFINE);
-  m_pStop = Require<XButton>(CHILD_STOP);
+  XButton* refine = Require<XButton>(CHILD_REFINE);
+  XButton* stop = Require<XButton>(CHILD_STOP);
   for (int i = 0; i < kLines; ++i) {
     m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
     m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
@@ -81,15 +79,16 @@ int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
     LogPrintf(HostLogger(), "[Vaskel]: window %d has %d of its %d cells", wndId, m_cells.GetCellsAdded(), kCells);
     return 0;
   }
-  m_pAuto = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_AUTO));
-  m_pTarget = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
-  m_bAutoControls = m_pAuto && m_pTarget;
+  // Without the automatic box or the target edit, the automatic refine is left out.
+  auto* automatic = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_AUTO));
+  auto* target = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
+  m_auto = SAutoRefine{refine, stop, automatic, target};
 
   m_pClose->m_sigClick.connect(this, [this] {
     if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
   });
-  m_pRefine->m_sigClick.connect(this, [this] { OnRefine(); });
-  m_pStop->m_sigClick.connect(this, [this] { OnStop(); });
+  refine->m_sigClick.connect(this, [this] { OnRefine(); });
+  stop->m_sigClick.connect(this, [this] { OnStop(); });
   m_pOption1->m_sigState.connect(this, [this](int) {
     if (m_pOption2->GetCheck()) m_pOption2->SetCheck(0);
   });
@@ -132,9 +131,9 @@ void CRefineWnd::__OnShow(int show) {
       SetTitle(WorkSkillLevelDef(skill));
       ShowLevel();
       if (HasAutoRefine()) {
-        ShowIdle();
-        m_pAuto->SetCheck(0);
-        m_pTarget->SetWindowTextA("");
+        m_auto.ShowIdle();
+        m_auto.automatic->SetCheck(0);
+        m_auto.target->SetWindowTextA("");
       }
       m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
     } else if (container) {
@@ -171,7 +170,7 @@ void CRefineWnd::ShowMaterials(const void* def) {
     ClearMaterials();
     return;
   }
-  if (HasAutoRefine()) SetDefaultTarget();
+  if (HasAutoRefine()) m_auto.SetDefaultTarget(FindEquipment());
   u32 count = ReadU32(def, kRefineCountAt);
   for (int i = 0; i < kLines; ++i) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
@@ -235,48 +234,20 @@ int CRefineWnd::GetOption() const {
   return 0;
 }
 
-void CRefineWnd::ShowIdle() {
-  m_pRefine->SetVisible(1);
-  m_pStop->SetVisible(0);
-}
-
 void CRefineWnd::OnRefine() {
   IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
   if (!skill) return;
   skill->Control(kControlShowOwn, WND_REFINE, kRefineSkill);
-  u32 option = u32(GetOption());
-  if (!HasAutoRefine()) {
-    skill->Request(&option, sizeof option);
-    return;
-  }
-  if (!skill->CanRequest(&option, sizeof option)) {
-    ShowIdle();
-    return;
-  }
-  skill->Request(&option, sizeof option);
-  if (m_pAuto->GetCheck()) {
-    m_pRefine->SetVisible(0);
-    m_pStop->SetVisible(1);
-    ShowSystemMsg(kAutoNotice, sizeof kAutoNotice);
-  }
+  m_auto.Request(skill, u32(GetOption()));
 }
 
 void CRefineWnd::OnResult() {
-  if (!HasAutoRefine()) {
-    ShowIdle();
-    return;
-  }
-  if (m_pRefine->IsVisible()) return;
-  if (!m_pAuto->GetCheck()) {
-    ShowIdle();
-    return;
-  }
-  if (!GameData()) return;
+  if (!m_auto.AfterResult() || !GameData()) return;
   IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   // The result took the equipment out: it goes back from where it came.
   if (container && !container->GetItem(0) && !m_cells.RepeatLastDrop()) {
-    ShowIdle();
+    m_auto.ShowIdle();
     return;
   }
   m_whileShown.KillTimer(this, kTimerNext);
@@ -286,12 +257,7 @@ void CRefineWnd::OnResult() {
 void CRefineWnd::OnTimer(int timerId) {
   if (timerId != kTimerNext) return;
   m_whileShown.KillTimer(this, kTimerNext);
-  if (!HasAutoRefine() || !m_pAuto->GetCheck()) {
-    ShowIdle();
-    return;
-  }
-  if (m_pRefine->IsVisible()) return;
-  AutoRefineStep();
+  if (m_auto.AtPauseEnd()) AutoRefineStep();
 }
 
 void CRefineWnd::AutoRefineStep() {
@@ -299,15 +265,7 @@ void CRefineWnd::AutoRefineStep() {
   if (!skill) return;
   skill->Control(kControlShowOwn, WND_REFINE, kRefineSkill);
   u32 option = u32(GetOption());
-  if (ShouldContinueAutoRefine() && skill->CanRequest(&option, sizeof option)) {
-    skill->Request(&option, sizeof option);
-    if (HasAutoRefine() && m_pAuto->GetCheck()) {
-      m_pRefine->SetVisible(0);
-      m_pStop->SetVisible(1);
-    }
-    return;
-  }
-  ShowIdle();
+  m_auto.Step(skill, option, ShouldContinueAutoRefine());
 }
 
 IGameObject* CRefineWnd::FindEquipment() {
@@ -320,21 +278,7 @@ IGameObject* CRefineWnd::FindEquipment() {
   return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
 }
 
-bool CRefineWnd::ShouldContinueAutoRefine() {
-  if (!HasAutoRefine() || !m_pAuto->GetCheck()) return true;
-  int target = ReadTarget(m_pTarget, kMaxTarget);
-  IGameObject* equipment = FindEquipment();
-  return equipment && equipment->GetRefineLevel() < target;
-}
-
-void CRefineWnd::SetDefaultTarget() {
-  IGameObject* equipment = FindEquipment();
-  if (!equipment || !m_pRefine->IsVisible()) return;
-  int level = equipment->GetRefineLevel();
-  if (level < kMaxTarget) m_pTarget->SetWindowTextA(StrFormat("%d", level + 1).c_str());
-}
-
 void CRefineWnd::OnStop() {
-  ShowIdle();
+  m_auto.ShowIdle();
   m_whileShown.KillTimer(this, kTimerNext);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "refine/AutoRefine.h"
 #include "refine/FixedCellViewBoxMgr.h"
 
 class XButton;
@@ -35,7 +36,6 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   static constexpr int kLines = 6;
   static constexpr int kTimerNext = 3;
   static constexpr int kNextStepMs = 2000;
-  static constexpr int kMaxTarget = 7;
 
   CRefineWnd();
   ~CRefineWnd() override;
@@ -62,18 +62,13 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
  protected:
   void OnResult();
   void OnStop();
-  // Idle: the refine button shown, the stop button hidden.
-  void ShowIdle();
   int GetOption() const;
-  bool ShouldContinueAutoRefine();
-  void SetDefaultTarget();
+  bool ShouldContinueAutoRefine() { return m_auto.ShouldContinue(FindEquipment()); }
   // The equipment of the work skill's cell 0 when its object is usable; else null.
   IGameObject* FindEquipment();
-  bool HasAutoRefine() const { return m_bAutoControls; }
+  bool HasAutoRefine() const { return m_auto.Present(); }
 
   XButton* m_pClose = nullptr;
-  XButton* m_pRefine = nullptr;
-  XButton* m_pStop = nullptr;
   CRefineViewBoxMgr m_cells;
   XWindow* m_pNames[kLines] = {};
   XWindow* m_pCounts[kLines] = {};
@@ -84,9 +79,7 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   XWindow* m_pChance = nullptr;
   XCheckBox* m_pOption1 = nullptr;
   XCheckBox* m_pOption2 = nullptr;
-  XCheckBox* m_pAuto = nullptr;
-  XEdit* m_pTarget = nullptr;
-  bool m_bAutoControls = false;
+  SAutoRefine m_auto;  // the refine and stop buttons, the automatic box and target
   CHostRegistrations m_whileShown;  // the container's and the bag's listeners, timer 3
 };
 

@@ -13,6 +13,7 @@
 #include "refine/MaterialLabel.h"
 #include "refine/PharmacyV2Wnd.h"
 #include "refine/PrescriptionListBox.h"
+#include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -471,6 +472,59 @@ TEST_F(PharmacyTest, RecipeIdsAreReadUpToTheBufferWhateverTheCount) {
   m_vaskel->ShowWnd(WND_PHARMACY_V2, SHOW_MODE_HIDE);
   m_vaskel->ShowWnd(WND_PHARMACY_V2, SHOW_MODE_SHOW);
   EXPECT_EQ(v2->GetList()->GetItemCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RefineTest, SecondRefineLinesAndItsTimerGoWithTheWindow) {
+  Set("item", "9001 剑 1 1");
+  Set("item", "501 石 2 1");
+  Set("bag", "0 501 3");
+  Set("object", "0x100000001 4 type=9001 attr.7=2");
+  Set("workskill", "12 cells=1");
+  std::vector<u8> recipe(96, 0);
+  int id = 501, need = 5;
+  memcpy(&recipe[48], &id, 4);
+  memcpy(&recipe[72], &need, 4);
+  std::string hex;
+  char b[3];
+  for (u8 v : recipe) {
+    snprintf(b, sizeof b, "%02x", v);
+    hex += b;
+  }
+  Set("helper.record", "GetRefineV2Def 9001 2 " + hex);
+  auto* wnd = dynamic_cast<CRefineV2Wnd*>(m_vaskel->CreateWnd(WND_REFINE_V2));
+  ASSERT_NE(wnd, nullptr);
+  m_vaskel->ShowWnd(WND_REFINE_V2, SHOW_MODE_SHOW);
+  Set("workskill.cell", "12 0 9001 1 0x100000001");
+  EXPECT_EQ(wnd->GetLabel(0)->GetShownText(), "石  3/5");
+  EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kRed);
+  EXPECT_FALSE(wnd->GetLabel(1)->IsVisible());
+  RECT outer, label;
+  wnd->GetWindowRect(&outer);
+  wnd->GetLabel(1)->GetWindowRect(&label);
+  EXPECT_EQ(label.left - outer.left, 310);
+  EXPECT_EQ(label.top - outer.top, 290 + 23);
+
+  int listeners = m_host->m_registry.CountListeners();
+  Click("218/8");
+  Click("218/5");
+  m_vaskel->SendEvent(WND_REFINE_V2, CRefineV2Wnd::EVENT_RESULT, 0, 0);
+  auto timerSet = [&] {
+    for (const std::string& t : m_host->m_timers.Describe())
+      if (t.find("CRefineV2Wnd") != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(timerSet());
+  m_vaskel->ShowWnd(WND_REFINE_V2, SHOW_MODE_HIDE);
+  EXPECT_TRUE(timerSet());  // hiding leaves timer 3
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners - 1);
+  m_vaskel->ShowWnd(WND_REFINE_V2, SHOW_MODE_SHOW);
+  m_vaskel->DestroyWnd(WND_REFINE_V2);
+  EXPECT_FALSE(timerSet());
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners - 1);
 }
 
 }  // namespace
