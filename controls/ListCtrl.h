@@ -109,6 +109,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   typedef std::vector<SListCtrlCell> Row;
 
   void ComputePageCount();
+  // The row and header heights from the font the control draws with.
+  void TakeFontHeight();
   // Shows the scroll bar with room for the rows beyond a page; hides it for none.
   void UpdateScrollRange();
   int ScrollReserve() const;

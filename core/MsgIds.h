@@ -31,4 +31,5 @@ enum : u16 {
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded
   PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,
+  PZUV_NEIDAN = 0x10A0,  // an inner elixir's cool-down: asked with the bare header, answered with 8 bytes
 };

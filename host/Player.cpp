@@ -10,6 +10,8 @@
 
 #include "core/WindowIds.h"
 #include "platform/host/Hex.h"
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/storebank/HostPath.h"
@@ -166,7 +168,7 @@ CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
       {"msgbox", &CPlayer::OnMsgBox},    {"inputbox", &CPlayer::OnInputBox}, {"unlisten", &CPlayer::OnUnlisten},
       {"showmode", &CPlayer::OnShowMode}, {"showevent", &CPlayer::OnShowEvent}, {"fire", &CPlayer::OnFire},
       {"bubble", &CPlayer::OnBubble},    {"tiptexts", &CPlayer::OnTipTexts}, {"itemtext", &CPlayer::OnItemText},
-      {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},
+      {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},   {"select", &CPlayer::OnSelect},
   };
   m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);
 }
@@ -229,7 +231,7 @@ bool CPlayer::RunStep(const ScenarioStep& step) {
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
   m_pHost->PaintDesktop();
-  NoteCursorAndSyslog();
+  NoteSyslog();
   NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {
     for (size_t i = 0; i < kWindowIdCount; ++i) {
@@ -399,9 +401,7 @@ bool CPlayer::Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, 
   if (wideX < INT_MIN || wideX > INT_MAX || wideY < INT_MIN || wideY > INT_MAX)
     return Fail(&step, "the point " + std::to_string(wideX) + " " + std::to_string(wideY) + " lies outside the int range");
   const int x = int(wideX), y = int(wideY);
-  SetCursorPos(x, y);
-  m_cursorX = x;
-  m_cursorY = y;
+  Win32_PlaceCursor(x, y);  // the player's own mouse: no record
   const WPARAM held = (shift ? WPARAM(MK_SHIFT) : WPARAM(0)) | (ctrl ? WPARAM(MK_CONTROL) : WPARAM(0));
   CHeldModifiers hold(shift, ctrl);
   for (const auto& [msg, keys] : messages) m_pHost->DeliverMouse(msg, keys | held, MAKELPARAM(x, y));
@@ -480,6 +480,20 @@ bool CPlayer::OnType(const ScenarioStep& step) {
   std::string gbk;
   if (!NeedArgs(step, 2) || !ToGbk(step, step.args[1].text, &gbk) || !Mouse(step, kClick, 2)) return false;
   for (unsigned char c : gbk) m_pHost->Module()->OnMessage(WM_CHAR, c, 1);
+  return true;
+}
+
+// select PATH START END: the edit takes the focus and selects the bytes [START, END), as
+// the player's drag over its text would.
+bool CPlayer::OnSelect(const ScenarioStep& step) {
+  int start, end;
+  if (!Module(step) || !NeedArgs(step, 3) || !Int32(step, 1, &start) || !Int32(step, 2, &end)) return false;
+  XWindow* w = ResolvePath(step, step.args[0].text);
+  if (!w) return false;
+  auto* edit = dynamic_cast<XEdit*>(w);
+  if (!edit) return Fail(&step, step.args[0].text + " is no edit");
+  edit->SetFocus();
+  edit->SetSel(start, end);
   return true;
 }
 
@@ -731,6 +745,10 @@ bool CPlayer::OnSet(const ScenarioStep& step) {
   return true;
 }
 
+namespace {
+constexpr const char* kWorkPlaceholder = "{work}";
+}  // namespace
+
 // expect [no] KIND [TEXT…]: one quoted word is the whole text; anything else is the
 // start of the text, as written.
 bool CPlayer::OnExpect(const ScenarioStep& step) {
@@ -750,6 +768,10 @@ bool CPlayer::OnExpect(const ScenarioStep& step) {
   const std::string utf8 = exact ? step.args[at].text : step.RestFrom(at);
   std::string text;
   if (!ToGbk(step, utf8, &text)) return false;
+  // {work} stands for the play's work folder: a program started by its full path.
+  const std::string work = m_pHost->m_szClientDir;
+  for (size_t pos = 0; (pos = text.find(kWorkPlaceholder, pos)) != std::string::npos; pos += work.size())
+    text.replace(pos, strlen(kWorkPlaceholder), work);
   CTrace& trace = m_pHost->m_trace;
   const std::string wanted = kind + (utf8.empty() ? "" : " " + utf8);
   if (none) {
@@ -916,15 +938,8 @@ bool CPlayer::OnRestart(const ScenarioStep& step) {
   return Start(&step);
 }
 
-// The cursor the module moved, and the lines the system log saved, as records.
-void CPlayer::NoteCursorAndSyslog() {
-  POINT pt{};
-  GetCursorPos(&pt);
-  if (pt.x != m_cursorX || pt.y != m_cursorY) {
-    m_cursorX = pt.x;
-    m_cursorY = pt.y;
-    m_pHost->m_trace.Add("cursor", std::to_string(pt.x) + " " + std::to_string(pt.y));
-  }
+// The lines the system log saved, as records.
+void CPlayer::NoteSyslog() {
   std::string path, bytes;
   if (!WorkPath(m_pHost->m_szClientDir, "log\\syslog.txt", &path) || !ReadFile(path, &bytes)) return;
   if (bytes.size() < m_syslogRead) m_syslogRead = 0;  // a new file
@@ -970,7 +985,7 @@ void CPlayer::NoteToolTips() {
 // ---- expectations of state ------------------------------------------------------------------
 
 // expect control PATH [visible|hidden] [text "…"] [checked 0|1] [enabled 0|1]
-//                     [rect L T R B] [image "NAME"] [password 0|1]
+//                     [rect L T R B] [image "NAME"] [upimage "NAME"] [password 0|1]
 bool CPlayer::ExpectControl(const ScenarioStep& step) {
   if (!NeedArgs(step, 2)) return false;
   XWindow* w = ResolvePath(step, step.args[1].text);
@@ -1003,6 +1018,10 @@ bool CPlayer::ExpectControl(const ScenarioStep& step) {
       ok = text("text", w->GetShownText(), i + 1);
     } else if (word == "image") {
       ok = text("image", w->GetImagePath(), i + 1);
+    } else if (word == "upimage") {
+      XButton* button = dynamic_cast<XButton*>(w);
+      if (!button) return Fail(&step, step.args[1].text + " is no button");
+      ok = text("upimage", CImageLoader::GetInstance()->GetPath(button->GetBitmapUp()), i + 1);
     } else if (word == "checked") {
       ok = flag("checked", w->IsChecked(), i + 1);
     } else if (word == "enabled") {

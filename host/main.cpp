@@ -212,6 +212,9 @@ void PrintSummary(const CTrace& trace, int result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Local-time texts read the same on every machine.
+  setenv("TZ", "UTC", 1);
+  tzset();
   Options options;
   if (!ParseOptions(argc, argv, &options)) return Usage();
 

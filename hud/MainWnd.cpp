@@ -28,7 +28,6 @@ constexpr int kEnterWorldEvent = 5;
 constexpr int kHelperEnterEvent = 1;
 constexpr int kPluginMainEvent = 101;
 constexpr int kSanhuangRightEvent = 300;
-constexpr int kUseItemEvent = 5;
 constexpr int kCultivationRangeIndex = 14;
 
 enum : int {
@@ -150,19 +149,7 @@ int CMainWnd::OnEvent(int eventId, int p1, int p2) {
 // *id), 1 when the window dealt with the cell itself.
 void CMainWnd::CellQuery(int* column, int* id) {
   if (!column) return;
-  int index = *column + kColumns * m_pMgr->GetPage();
-  int type = m_pMgr->GetEntryType(index);
-  if (type == -1) {
-    *column = 1;
-  } else if (type == 1 || type == 2) {
-    *column = 1;
-    int item = m_pMgr->GetEntryId(index);
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(IsMountItem(item) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, item, 0);
-  } else if (type == 3) {
-    *column = 0;
-    if (id) *id = m_pMgr->GetEntryId(index);
-    m_pMgr->CheckToggleSkill(index);
-  }
+  m_pMgr->UseEntryByKey(*column + kColumns * m_pMgr->GetPage(), column, id);
 }
 
 void CMainWnd::ShowHighlight(int k, bool show) {

@@ -315,7 +315,7 @@ int CMainWndViewBoxMgr::OnCellMouseUp(u32 button, u32 keys, int, int, int index)
   if (pressed != index || !ValidCell(index)) return 0;
   const SShortcutEntry e = m_entries[size_t(index)];
   if (IsItemType(e.type)) {
-    manager->SendEvent(IsMountItem(e.id) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, e.id, 0);
+    UseItemOfType(e.id);
   } else if (e.type == 3) {
     if (IsToggleSkill(e.id)) {
       if (button == MOUSE_LEFT) return 0;
@@ -327,6 +327,25 @@ int CMainWndViewBoxMgr::OnCellMouseUp(u32 button, u32 keys, int, int, int index)
       manager->FireEvent(WND_MAINBAR, MAIN_USE_SKILL, 0, e.id);
   }
   return 0;
+}
+
+void CMainWndViewBoxMgr::UseEntryByKey(int index, int* answer, int* skill) {
+  if (!answer) return;
+  int type = GetEntryType(index);
+  if (type == -1) {
+    *answer = 1;
+  } else if (IsItemType(type)) {
+    *answer = 1;
+    UseItemOfType(GetEntryId(index));
+  } else if (type == 3) {
+    *answer = 0;
+    if (skill) *skill = GetEntryId(index);
+    CheckToggleSkill(index);
+  }
+}
+
+void CMainWndViewBoxMgr::UseItemOfType(int typeId) {
+  if (IVaskel* manager = Manager()) manager->SendEvent(IsMountItem(typeId) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, typeId, 0);
 }
 
 // Picking a shortcut up and putting it down both sound like putting its thing down.

@@ -231,7 +231,6 @@ void CPlayerInfoWnd::LeaveGame() {
   SetBitmap(nullptr);
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
   m_opMode.StopListen();
-  m_levelUpAskedFor = 0;
 }
 
 void CPlayerInfoWnd::UpdatePlayerInfo() {
@@ -307,8 +306,7 @@ void CPlayerInfoWnd::OnActorUpdate(IUpdateEvent* e) {
   RequestLevelUp();
 }
 
-// Asked once for each level: the server raises the level in its own time, and every
-// update in between would otherwise ask again.
+// Asked again on every update that meets the condition, until the server raises the level.
 void CPlayerInfoWnd::RequestLevelUp() {
   IGameData* data = GameData();
   IDataCenter* center = DataCenter();
@@ -317,8 +315,7 @@ void CPlayerInfoWnd::RequestLevelUp() {
   int level = data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
   if (helper->GetValue(kAutoLevelUpSetting) <= 0 || level >= kAutoLevelUpBelow || data->HasSummonedSoul() != 0)
     return;
-  if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level) || level == m_levelUpAskedFor) return;
-  m_levelUpAskedFor = level;
+  if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level)) return;
   SendHeaderMsg(PZUV_MSG_1030, nullptr, 0);
 }
 

@@ -91,15 +91,13 @@ void CFamilyMapWnd::OnShown() {
     marker.kind = KIND_NO_HOLDER;
     SetMarkerText(&marker, std::string("[") + row->text + "]");
     m_layer.AddIcon(&marker);
-    m_placed.push_back(marker.id);
   }
 }
 
-// Every marker placed goes, whatever its id: the holder answers may name NPCs above 40.
+// Markers above 40 stay on the layer.
 void CFamilyMapWnd::OnHidden() {
   TakeChildPicture(m_pPicture);
-  for (u32 id : m_placed) m_layer.RemoveIcon(id);
-  m_placed.clear();
+  for (u32 id = 1; id <= kMarkersTakenOnHide; ++id) m_layer.RemoveIcon(id);
 }
 
 void CFamilyMapWnd::OnEscape() {
@@ -147,7 +145,6 @@ void CFamilyMapWnd::AddHolder(const u8* record) {
   SetMarkerText(&marker, std::string("[") + row->text + "]\r\n" + holder);
   m_layer.RemoveIcon(npcId);
   m_layer.AddIcon(&marker);
-  if (std::find(m_placed.begin(), m_placed.end(), npcId) == m_placed.end()) m_placed.push_back(npcId);
 }
 
 BOOL CFamilyMapWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

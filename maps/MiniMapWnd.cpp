@@ -1,6 +1,8 @@
 #include "maps/MiniMapWnd.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "controls/AnimateX.h"
 #include "core/ClientConfig.h"
@@ -164,7 +166,7 @@ void CMiniMapWnd::ApplyMode(int large) {
   m_pAnimate->SetVisible(FALSE);
 
   const int W = IsSmallLayout() ? 800 : 1024;
-  SetWindowPos(Shifted(RECT{570, 0, W - Shift(), large ? 251 : 306}));
+  SetFrameRect(Shifted(RECT{570, 0, W - Shift(), large ? 251 : 306}));
   for (const SPlace& p : kPlaces)
     if (m_children[p.child]) m_children[p.child]->SetWindowPos(Shifted(large ? p.large : p.normal));
   RECT metasoul, teacher;
@@ -178,6 +180,17 @@ void CMiniMapWnd::ApplyMode(int large) {
   if (!large) SetFoldImages(true);
   if (IGameScene* scene = Scene()) scene->SetRidingView(large);
   if (!large) ToggleFold();
+}
+
+void CMiniMapWnd::SetFrameRect(const RECT& rect) {
+  std::vector<std::pair<XWindow*, RECT>> kept;
+  for (int i = 0; i < GetChildCount(); ++i) {
+    RECT r;
+    GetChild(i)->GetWindowRect(&r);
+    kept.emplace_back(GetChild(i), r);
+  }
+  SetWindowPos(rect);
+  for (auto& [child, r] : kept) child->SetWindowPos(r);
 }
 
 void CMiniMapWnd::ToggleFold() {

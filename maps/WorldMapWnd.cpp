@@ -262,16 +262,18 @@ void CWorldMapWnd::SendTeamRequest(const u32* ids, int count) {
   SendArchive(archive);
 }
 
+// The button toggles; the other windows' events only ever enter the whole-world view.
 void CWorldMapWnd::OnWorldViewClicked() {
-  if (m_pWorldImage) ShowWorldView();
-}
-
-void CWorldMapWnd::ShowWorldView() {
-  if (m_pWorldImage && m_pPicture->GetBitmap() == m_pWorldImage) {
+  if (!m_pWorldImage) return;
+  if (m_pPicture->GetBitmap() == m_pWorldImage) {
     ShowCurrentMap();
     m_bWorldView = 0;
     return;
   }
+  ShowWorldView();
+}
+
+void CWorldMapWnd::ShowWorldView() {
   m_bWorldView = 1;
   m_pBigWorld->SetVisible(TRUE);
   if (m_pAnimate) {

@@ -30,9 +30,13 @@ HOST_INTERFACE ITimerService : ITimeAxis {
   ~ITimerService() = default;
 };
 
+struct IResScript;
+
+// A file handed over parsed: a ".cse" file as a table (script null), a ".scp" file as
+// a resource script (table null); path is the path it was asked for.
 HOST_INTERFACE IScriptFileListener {
-  virtual void OnFile(ITable* table, const char* script, int x) = 0;
-  virtual void OnFileUpdate(ITable* table, const char* script, int x) = 0;
+  virtual void OnFile(ITable* table, IResScript* script, const char* path) = 0;
+  virtual void OnFileUpdate(ITable* table, IResScript* script, const char* path) = 0;
 
  protected:
   ~IScriptFileListener() = default;

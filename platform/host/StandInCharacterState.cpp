@@ -285,7 +285,12 @@ void CStandInCharacterState::RegisterSkillKeys() {
                     }));
   host->AddStateKey("geniuspage", With([&table](Args& a) { return SkillList(a, &table.m_more.geniusPages); }));
   host->AddStateKey("skilltree", With([&table](Args& a) { return SkillList(a, &table.m_more.v2Trees); }));
-  host->AddStateKey("equipskills", With([&table](Args& a) { return SkillList(a, &table.m_more.equipSets); }));
+  host->AddStateKey("equipskillset", With([&table](Args& a) {
+                      int key, code;
+                      if (a.Count() != 2 || !WordInt(a, 0, &key) || !WordInt(a, 1, &code)) return false;
+                      table.m_more.equipSets[key] = code;
+                      return true;
+                    }));
 }
 
 void CStandInCharacterState::RegisterActorKeys() {
@@ -644,6 +649,13 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       for (size_t i = 0; i < texts.size(); ++i)
                         descriptions.push_back(described[i] ? texts[i].c_str() : nullptr);
                       Win32_SetKeyboardLayouts(int(layouts.size()), layouts.data(), descriptions.data());
+                      return true;
+                    }));
+  // The calendar C's time() and GetLocalTime answer from, moving with the virtual clock.
+  host->AddStateKey("calendar", With([](Args& a) {
+                      u64 seconds;
+                      if (a.Count() != 1 || !ToId(a.words[0], &seconds) || seconds > u64(INT64_MAX)) return false;
+                      Win32_SetCalendar(int64_t(seconds));
                       return true;
                     }));
 }

@@ -165,6 +165,7 @@ class CStandInHost final : public IGameHost {
   static DWORD OnTick(void* ctx);
   static void OnDebug(const char* text, void* ctx);
   static BOOL OnPost(HWND wnd, UINT msg, WPARAM w, LPARAM l, void* ctx);
+  static void OnCursor(int x, int y, void* ctx);
   static BOOL OnLaunch(const char* verb, const char* program, const char* args, void* ctx);
   void LoadMakerLibraries();
   void AddStandardStateKeys();

@@ -207,8 +207,8 @@ const char* CStandInSkillText::GetText(int id) {
   return it == m_texts.end() ? nullptr : it->second.c_str();
 }
 
-const int* CStandInSkillSets::GetSkills(int setId, int* count) {
-  auto it = m_sets.find(setId);
+const int* CStandInSkillSets::GetSkills(int setId, int level, int* count) {
+  auto it = m_sets.find({setId, level});
   if (count) *count = it == m_sets.end() ? 0 : int(it->second.size());
   return it == m_sets.end() || it->second.empty() ? nullptr : it->second.data();
 }

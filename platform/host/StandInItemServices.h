@@ -182,8 +182,8 @@ class CStandInSkillText final : public ISkillText {
 
 class CStandInSkillSets final : public ISkillSetService {
  public:
-  const int* GetSkills(int setId, int* count) override;
-  std::map<int, std::vector<int>> m_sets;
+  const int* GetSkills(int setId, int level, int* count) override;
+  std::map<std::pair<int, int>, std::vector<int>> m_sets;  // by (set, level)
 };
 
 // All of the above, put into the host by Attach.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "maps/FamilyMapWnd.h"
 #include "tests/support/ModuleFixture.h"
 #include "platform/orlith/XToolTip.h"
 
@@ -113,7 +114,7 @@ TEST_F(FamilyMapTest, AnswersForThePluginGoThereWithoutShowingTheMap) {
   EXPECT_FALSE(At("236")->IsVisible());
 }
 
-TEST_F(FamilyMapTest, HidingTakesEveryMarkerItPlacedAlsoAbove40) {
+TEST_F(FamilyMapTest, HidingTakesTheMarkers1To40AndLeavesThoseAbove) {
   EXPECT_EQ(TipAt(300, 450), "") << "NPC 41 lies outside the keys 1 to 4";
   std::vector<u8> answer = Answer(0, 2);
   AddHolder(&answer, "Ours", 5, 1);
@@ -121,7 +122,10 @@ TEST_F(FamilyMapTest, HidingTakesEveryMarkerItPlacedAlsoAbove40) {
   Deliver(answer);
   ASSERT_EQ(TipAt(300, 450), "[:255,255,000,c][家族祭坛]\r\nOurs");
   m_vaskel->ShowWnd(236, 0);
+  auto* map = dynamic_cast<CFamilyMapWnd*>(At("236"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_STREQ(map->Layer().GetToolTip(POINT{200, 150}, 10), "") << "NPC 1 went with the hide";
+  EXPECT_STREQ(map->Layer().GetToolTip(POINT{300, 450}, 10), "[:255,255,000,c][家族祭坛]\r\nOurs") << "NPC 41 stays";
   m_vaskel->ShowWnd(236, 5);
-  EXPECT_EQ(TipAt(300, 450), "");
   EXPECT_EQ(TipAt(200, 150), "[:255,255,000,c][家族管家]") << "the table's markers come back without holders";
 }
