@@ -986,6 +986,12 @@ int CHostHelper::ShowSystemText(const char* text) { return text ? ::ShowSystemMs
 
 IGameObject* CHostHelper::FindObject(u32 low, u32 high) { return ::FindObject(low, high); }
 
+IGameObject* CHostHelper::FindValidObject(u32 low, u32 high) {
+  IGameObject* obj = FindObject(low, high);
+  IObjectKindInfo* kind = obj ? obj->GetKindInfo() : nullptr;
+  return kind && kind->IsValid() ? obj : nullptr;
+}
+
 int CHostHelper::CanAddItems(IGameData* data, u32 itemTypeId, int count) {
   IItemContainer* bag = MainBagOf(data);
   if (!bag) return 0;

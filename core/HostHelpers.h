@@ -174,6 +174,9 @@ class CHostHelper {
 int ShowSystemMsgCut(const char* text, int size);
   static int ShowSystemText(const char* text);
   static IGameObject* FindObject(u32 low, u32 high);
+  // The object when its kind information calls it usable; else null.
+  static IGameObject* FindValidObject(u32 low, u32 high);
+  static int HasItem(IGameData* data, u32 itemTypeId) { return CountItems(data, itemTypeId, 1); }
 
   static int CanAddItems(IGameData* data, u32 itemTypeId, int count);
   static int HasMoney(IGameData* data, u32 amount);

@@ -142,6 +142,17 @@ enum : int {
 enum : int { WND_NPC_DIALOG = 166 };
 // The window the HUD's level-25 button toggles; the game client places it itself.
 enum : int { WND_LEVEL25_PANEL = 842 };
+// The work-skill craft windows.
+enum : int {
+  WND_PHARMACY = 145,
+  WND_REFINE = 147,
+  WND_INLAY = 152,
+  WND_ITEM_COMPOSE = 214,
+  WND_EQUIP_COMPOSE = 215,
+  WND_PHARMACY_V2 = 216,
+  WND_REFINE_V2 = 218,
+  WND_PRESCRIPTION_CRAFT = 219,
+};
 
 struct WndIdInfo {
   int id;

@@ -10,6 +10,7 @@ extern const WndClassTable g_hudWndClasses;
 extern const WndClassTable g_mapsWndClasses;
 extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
+extern const WndClassTable g_refineWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -21,6 +22,7 @@ static const WndClassTable* const kTables[] = {
     &g_mapsWndClasses,
     &g_skillsWndClasses,
     &g_socialWndClasses,
+    &g_refineWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -347,7 +347,10 @@ HOST_INTERFACE IClientHelper {
   virtual int GetPrescriptionID(int index) = 0;
   virtual const void* GetPrescriptionDef(int id) = 0;
   virtual int GetCraftRecipeIDs(int* buffer, int size) = 0;
-  virtual const void* GetCraftRecipeDef(int id) = 0;  // 196 bytes
+  virtual const void* GetCraftRecipeDef(int id) = 0;  // 196 bytes, an SPrescriptionRecipe
+  // The second pharmacy's recipes, in the same forms.
+  virtual int GetPrescriptionV2IDs(int* buffer, int size) = 0;
+  virtual const void* GetPrescriptionV2Def(int id) = 0;
   virtual const void* GetHechengDef(int id) = 0;
   virtual const void* GetRuneStoneDef(int id) = 0;  // name at byte 4
   virtual const void* GetAttrDef(int id) = 0;       // 32-byte name first

@@ -160,7 +160,12 @@ const char* CStandInObject::GetAttrText(int index) {
 
 int CStandInEntry::GetParam(int index) {
   auto it = m_params.find(index);
-  return it == m_params.end() ? 0 : it->second;
+  if (it != m_params.end()) return it->second;
+  // The refine level is the object's own (attribute 7).
+  constexpr int kRefineLevel = 7;
+  return index == kRefineLevel && CStandInContainer::s_pNotifier
+             ? CStandInContainer::s_pNotifier->ObjectAttr(m_objectId, kRefineLevel)
+             : 0;
 }
 
 const char* CStandInEntry::GetParamText(int index) {
@@ -435,6 +440,11 @@ void CStandInGameState::TellWindow(int wndId, const int* cells, int count) {
 
 void CStandInGameState::TellWatchers(CStandInContainer* container) {
   if (m_pHost) m_pHost->m_registry.DeliverUpdate(kPackageUpdate, {}, {container, kContainerKind});
+}
+
+int CStandInGameState::ObjectAttr(u64 objectId, int attr) {
+  auto it = m_objects.find(objectId);
+  return it == m_objects.end() ? 0 : it->second->GetAttr(attr);
 }
 
 CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {
@@ -832,6 +842,11 @@ void CStandInGameState::RegisterItemKeys() {
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptions); }));
   host->AddStateKey("helper.craftrecipes",
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_craftRecipes); }));
+  host->AddStateKey("helper.prescriptionsv2",
+                    With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptionsV2); }));
+  host->AddStateKey("helper.idsanswer", With([&items](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &items.m_clientHelper.m_idsAnswer);
+                    }));
 
   // ---- items as objects ----
   host->AddStateKey("object.item", With([this](Args& a) {

@@ -430,6 +430,8 @@ class CStandInContainer final : public IItemContainer {
   struct Notifier {
     virtual void TellWindow(int wndId, const int* cells, int count) = 0;
     virtual void TellWatchers(CStandInContainer* container) = 0;
+    // An attribute of the object of that id; 0 without one.
+    virtual int ObjectAttr(u64 objectId, int attr) = 0;
 
    protected:
     ~Notifier() = default;
@@ -684,6 +686,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
   // the registry.
   void TellWindow(int wndId, const int* cells, int count) override;
   void TellWatchers(CStandInContainer* container) override;
+  int ObjectAttr(u64 objectId, int attr) override;
 
   CStandInHost* m_pHost = nullptr;
   std::vector<IBitmap*> m_icons;

@@ -131,11 +131,25 @@ int CStandInClientHelper::GetPrescriptionID(int index) {
   return index >= 0 && index < int(m_prescriptions.size()) ? m_prescriptions[size_t(index)] : 0;
 }
 
-int CStandInClientHelper::GetCraftRecipeIDs(int* buffer, int size) {
+namespace {
+
+int CopyIds(const std::vector<int>& ids, int* buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  int n = std::min(size, int(m_craftRecipes.size()));
-  for (int i = 0; i < n; ++i) buffer[i] = m_craftRecipes[size_t(i)];
+  int n = std::min(size, int(ids.size()));
+  for (int i = 0; i < n; ++i) buffer[i] = ids[size_t(i)];
   return n;
+}
+
+}  // namespace
+
+int CStandInClientHelper::GetCraftRecipeIDs(int* buffer, int size) {
+  int n = CopyIds(m_craftRecipes, buffer, size);
+  return m_idsAnswer != -1 ? m_idsAnswer : n;
+}
+
+int CStandInClientHelper::GetPrescriptionV2IDs(int* buffer, int size) {
+  int n = CopyIds(m_prescriptionsV2, buffer, size);
+  return m_idsAnswer != -1 ? m_idsAnswer : n;
 }
 
 IWorkSkillChecker* CStandInClientHelper::GetServiceChecker(int type) {
