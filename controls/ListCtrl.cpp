@@ -249,6 +249,15 @@ int CListCtrl::FindItem(int start, const char* text) {
   return -1;
 }
 
+std::string CListCtrl::GetShownText() const {
+  std::string text;
+  for (size_t r = 0; r < m_rows.size(); ++r) {
+    if (r) text += '\n';
+    for (size_t c = 0; c < m_rows[r].size(); ++c) text += (c ? " | " : "") + m_rows[r][c].text;
+  }
+  return text;
+}
+
 const char* CListCtrl::GetItemText(int row, int col) {
   if (row < 0 || row >= GetItemCount()) return nullptr;
   if (col < 0 || col >= GetColumnCount()) col = m_nIndexColumn;

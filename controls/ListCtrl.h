@@ -61,6 +61,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   void OnMouseExit() override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;
   void OnEraseBkgnd(ICanvas* canvas) override;
+  // Every row, one a line, its cells' texts joined by " | ".
+  std::string GetShownText() const override;
 
   virtual int InitParams(IResObject* res);
   virtual BOOL InitParamList(const int32_t* values, int count);

@@ -986,6 +986,7 @@ void CPlayer::NoteToolTips() {
 
 // expect control PATH [visible|hidden] [text "…"] [checked 0|1] [enabled 0|1]
 //                     [rect L T R B] [image "NAME"] [upimage "NAME"] [password 0|1]
+//                     [rows N] [row N "TEXT"]
 bool CPlayer::ExpectControl(const ScenarioStep& step) {
   if (!NeedArgs(step, 2)) return false;
   XWindow* w = ResolvePath(step, step.args[1].text);
@@ -1011,7 +1012,7 @@ bool CPlayer::ExpectControl(const ScenarioStep& step) {
       if (shown != (word == "visible")) differ.push_back(shown ? "visible" : "hidden");
       continue;
     }
-    const size_t values = word == "rect" ? 4 : 1;
+    const size_t values = word == "rect" ? 4 : word == "row" ? 2 : 1;
     if (step.args.size() < i + 1 + values) return Fail(&step, word + " needs " + std::to_string(values) + " argument(s)");
     bool ok;
     if (word == "text") {
@@ -1022,6 +1023,21 @@ bool CPlayer::ExpectControl(const ScenarioStep& step) {
       XButton* button = dynamic_cast<XButton*>(w);
       if (!button) return Fail(&step, step.args[1].text + " is no button");
       ok = text("upimage", CImageLoader::GetInstance()->GetPath(button->GetBitmapUp()), i + 1);
+    } else if (word == "rows" || word == "row") {
+      // A list's rows are the lines of its shown text.
+      std::vector<std::string> rows;
+      const std::string all = w->GetShownText();
+      for (size_t start = 0; !all.empty() && start <= all.size();) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        rows.push_back(all.substr(start, end - start));
+        start = end + 1;
+      }
+      int n;
+      ok = Int32(step, i + 1, &n);
+      if (ok && word == "rows" && size_t(n) != rows.size()) differ.push_back("rows " + std::to_string(rows.size()));
+      if (ok && word == "row")
+        ok = text(("row " + std::to_string(n)).c_str(), n >= 0 && size_t(n) < rows.size() ? rows[size_t(n)] : "", i + 2);
     } else if (word == "checked") {
       ok = flag("checked", w->IsChecked(), i + 1);
     } else if (word == "enabled") {
