@@ -155,8 +155,8 @@ int CRichManWnd::OnEvent(int eventId, int p1, int p2) {
         CallScript("T1489YK_PlayClose_ClientCallBack");
         if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_RICH_MAN, SHOW_MODE_HIDE);
       }
-      // Ended by another way (walking away) while the question is up: it is moot.
-      if (m_closeQuestion.IsPending()) m_closeQuestion.Withdraw();
+      // The next close click may ask again; a question still up stays with its box.
+      m_bCloseAsked = false;
       break;
     case EVENT_SHOW_NOTICE:
       ShowWnd(p1);
@@ -275,7 +275,8 @@ void CRichManWnd::OnBeginClick() {
 }
 
 void CRichManWnd::OnCloseClick() {
-  if (m_closeQuestion.IsPending()) return;
+  if (m_bCloseAsked) return;
+  m_bCloseAsked = true;
   m_closeQuestion.AskMessage(std::make_unique<CRichManCloseMsgBoxSink>(), "关闭疯狂大富翁窗口会结束此次对决。", 1, 2, 0);
 }
 

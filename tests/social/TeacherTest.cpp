@@ -30,10 +30,6 @@ class TeacherTest : public ModuleTest {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);
   }
-  void Set(const std::string& key, const std::string& value) {
-    std::string error;
-    ASSERT_TRUE(m_host->SetState(key, value, &error)) << error;
-  }
   std::string Text(XWindow* w, int child) { return w->FindWindowByID(child)->GetText(); }
   XListBox* Members(CTeacherManageWnd* w) {
     return dynamic_cast<XListBox*>(w->FindWindowByID(CTeacherManageWnd::CHILD_MEMBERS));

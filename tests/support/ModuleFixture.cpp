@@ -117,3 +117,8 @@ void ModuleTest::Type(const std::string& path, const std::string& text) {
   w->SetFocus();
   Type(text);
 }
+
+void ModuleTest::Set(const std::string& key, const std::string& value) {
+  std::string error;
+  EXPECT_TRUE(m_host->SetState(key, value, &error)) << key << ": " << error;
+}

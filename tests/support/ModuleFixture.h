@@ -49,6 +49,9 @@ class ModuleTest : public ::testing::Test {
   void Type(const std::string& text);
   void Type(const std::string& path, const std::string& text);
 
+  // A stand-in state key as a scenario's `set` gives it; the test fails when refused.
+  void Set(const std::string& key, const std::string& value);
+
   // The texts of the records of one kind, in order.
   std::vector<std::string> Records(const std::string& kind) const;
   bool HasRecord(const std::string& kind, const std::string& text) const;
