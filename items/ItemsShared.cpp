@@ -1,0 +1,26 @@
+#include "items/ItemsShared.h"
+
+#include "core/HostPtr.h"
+#include "platform/orlith/OrlithHelper.h"
+
+void ShowItemTip(int kind, const char* text) {
+  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, kind);
+}
+
+void EndCursorOperation() {
+  if (IVaskel* vaskel = Manager()) vaskel->ResetCursor();
+}
+
+void ArmCursorOperation(ICursorOperation* op) {
+  if (!op) return;
+  IVaskel* vaskel = Manager();
+  if (!vaskel) {
+    op->Release();
+    return;
+  }
+  // The manager does not release an operation it is handed over: the one it holds
+  // ends first.
+  vaskel->ResetCursor();
+  IBitmap* image = CImageLoader::GetInstance()->LoadImageA("cursor\\ct_attack.tga");
+  vaskel->SetCursorImage(image, op);
+}
