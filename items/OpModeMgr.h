@@ -1,4 +1,4 @@
-// The server drives small pieces of the interface through the operation-mode message:
+// The server drives small parts of the interface through the operation-mode message:
 // its first integer picks one of 28 handlers, which open or feed windows, set the
 // weather, play a sound or arm a cursor operation. The world-map marker lists come on
 // a message of their own. The player frame owns the manager and starts it when the

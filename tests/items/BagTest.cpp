@@ -186,6 +186,23 @@ TEST_F(BagTest, DropsOutsideTheWindowsAskAndSendOrRefuse) {
   EXPECT_TRUE(Records("msgbox").empty());
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
 
+  // A loot-box item let go outside only ends the drag.
+  ClearTrace();
+  Set("package", "88 6");
+  Set("package.cell", "88 0 501 1 0x100000058");
+  auto* loot = dynamic_cast<CPickUpWnd*>(m_vaskel->CreateWnd(WND_PICKUP));
+  ASSERT_NE(loot, nullptr);
+  static u64 box = 0x900000002;
+  m_vaskel->SendEvent(WND_PICKUP, CPickUpWnd::EVENT_OPEN, 88, int(reinterpret_cast<intptr_t>(&box)));
+  RECT r;
+  loot->GetCells()->GetCell(0)->GetWindowRect(&r);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ASSERT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_DRAG);
+  m_vaskel->SendEvent(WND_PACKAGE, CPackageWnd::EVENT_DROP_OUTSIDE, 1, 2);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
+  EXPECT_TRUE(Records("msgbox").empty());
+  m_vaskel->ShowWnd(WND_PICKUP, SHOW_MODE_HIDE);
+
   // An item that may not be dropped is offered for destruction.
   ClearTrace();
   Set("object", "0x100000028 4 type=501 flags=0");
@@ -301,6 +318,31 @@ TEST_F(BagTest, CellsHandTheClickedItemToAHeldBagOperation) {
   ClickCell(bag, 7, 0, true);
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "a right click cancels the operation";
   EXPECT_TRUE(Records("useitem").empty());
+}
+
+TEST_F(BagTest, RightClicksUseAndCtrlLinksIntoTheChat) {
+  CPackageWnd* bag = ShowBag();
+  Set("item", "501 药 3 1");
+  Set("bag", "16 501 2 0x100000010");
+  ClearTrace();
+  ClickCell(bag, 16, 0, true);
+  EXPECT_EQ(Records("event").size(), 1u);
+  EXPECT_EQ(Records("event")[0].rfind("130:5 501 ", 0), 0u) << "down and up on one cell uses it";
+  ClearTrace();
+  RECT a, b;
+  bag->GetCells()->GetCell(16)->GetWindowRect(&a);
+  bag->GetCells()->GetCell(18)->GetWindowRect(&b);
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM(a.left + 5, a.top + 5));
+  m_host->DeliverMouse(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(a.left + 5, a.top + 5));
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM(b.left + 5, b.top + 5));
+  m_host->DeliverMouse(WM_RBUTTONUP, 0, MAKELPARAM(b.left + 5, b.top + 5));
+  EXPECT_TRUE(Records("event").empty()) << "released on another cell";
+  ClickCell(bag, 16, MK_CONTROL);
+  ASSERT_EQ(Records("event").size(), 1u);
+  const std::string link = Records("event")[0];
+  ASSERT_EQ(link.rfind("70:5 ", 0), 0u) << link;
+  EXPECT_EQ(*reinterpret_cast<const u64*>(intptr_t(std::stoll(link.substr(5)))), 0x100000010u);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "a link starts no drag";
 }
 
 TEST_F(BagTest, StripFramesAdvanceOnEachPaintAndANarrowStripHasNone) {

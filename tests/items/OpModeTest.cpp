@@ -240,6 +240,45 @@ TEST_F(OpModeTest, BagOperationsTestTheItemTheyAreHanded) {
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"只能对物品栏内的星环使用。"});
 }
 
+TEST_F(OpModeTest, SpecialSlotsNeedAWornTopItemWithoutOne) {
+  Set("item", "9001 冠 1 1");
+  Set("equip", "9001 sub=20");
+  Set("item", "9002 帽 1 1");
+  Set("equip", "9002 sub=5");
+  Set("equipped", "2 9001 0x400000001");
+  Set("object", "0x400000001 4 type=9001 equip=1");
+  Set("object.item", "0x400000001 special=1");
+  Set("equipped", "3 9002 0x400000002");
+  Set("object", "0x400000002 4 type=9002 equip=1");
+  Set("object.item", "0x400000002 special=1");
+  Set("equipped", "4 9001 0x400000003");
+  Set("object", "0x400000003 4 type=9001 equip=1");
+  Set("object.item", "0x400000003 special=1 freespecial=1");
+  for (int cell : {3, 4, 9}) {
+    Clear();
+    Deliver(Operation("Slot", "开孔吗", 10));
+    Held()->OnTargetCell(cell, 0);
+    EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"请选择没有特殊插槽的上品或至尊装备！"}) << cell;
+    EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
+  }
+  Clear();
+  Deliver(Operation("Slot", "开孔吗", 10));
+  Held()->OnTargetCell(2, 0);
+  EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"开孔吗"});
+  Ok();
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"Slot?1=10&2=2"});
+}
+
+TEST_F(OpModeTest, MetasoulClearHandsTheCellToItsWindow) {
+  Deliver(Operation("Clear", "", 4));
+  Held()->OnTargetItem(5, 0);
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
+  bool told = false;
+  for (const std::string& e : Records("event")) told = told || e.rfind("300:1 5 ", 0) == 0;
+  EXPECT_TRUE(told) << "window 300 gets event 1 with the cell";
+  EXPECT_TRUE(Records("script").empty());
+}
+
 TEST_F(OpModeTest, ChooseOperationsKeepTheCursorForTheWrongObject) {
   Set("object", "0x300000001 1 name=甲");
   Set("object", "0x500000007 2 name=狼");
