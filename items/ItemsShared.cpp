@@ -1,5 +1,7 @@
 #include "items/ItemsShared.h"
 
+#include "controls/ViewBoxButtonBase.h"
+#include "controls/ViewBoxMgr.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/OrlithHelper.h"
 
@@ -23,4 +25,22 @@ void ArmCursorOperation(ICursorOperation* op) {
   vaskel->ResetCursor();
   IBitmap* image = CImageLoader::GetInstance()->LoadImageA("cursor\\ct_attack.tga");
   vaskel->SetCursorImage(image, op);
+}
+
+bool MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* cellTemplate, CViewBoxMgr* cells,
+                  const SCellGrid& grid) {
+  constexpr int kGap = 5;
+  for (int i = 0; i < grid.count; ++i) {
+    const int j = i % grid.idsPerRun;
+    auto* cell = new CViewBoxButtonBase();
+    if (!cell->Create(helper, parent, cellTemplate, j)) {
+      delete cell;
+      return false;
+    }
+    cell->MoveWindow((j % grid.columns) * (cell->GetWidth() + kGap) + grid.left,
+                     (j / grid.columns) * (cell->GetHeight() + kGap) + grid.top);
+    cells->AddCell(cell);
+  }
+  cells->UpdateCellVisibility();
+  return true;
 }

@@ -23,8 +23,6 @@ constexpr int kSplitTag = 2;
 constexpr int kSplitMaxLen = 6;
 constexpr int kInputOk = 3;
 
-u32 Low(u64 id) { return u32(id); }
-u32 High(u64 id) { return u32(id >> 32); }
 
 }  // namespace
 
@@ -111,7 +109,7 @@ bool CPackageViewBoxMgr::CanDropHere() {
   IViewBoxItem* item = source ? source->GetCellItem(drag->GetSourceIndex()) : nullptr;
   if (!item) return false;
   const u64 id = item->GetObjectId();
-  IGameObject* object = CHostHelper::FindObject(Low(id), High(id));
+  IGameObject* object = CHostHelper::FindObject(IdLow(id), IdHigh(id));
   if (!object) return false;
   IObjectKindInfo* kind = object->GetKindInfo();
   if (!kind || !kind->HasDurability()) return true;
@@ -159,7 +157,7 @@ void CPackageViewBoxMgr::AskSplitCount(IViewBoxItem* item) {
     return;
   }
   const u64 id = item->GetObjectId();
-  m_splitQuestion.AskInput(std::make_unique<CSplitCountCallback>(this, Low(id), High(id)), "请输入拆分的个数",
+  m_splitQuestion.AskInput(std::make_unique<CSplitCountCallback>(this, IdLow(id), IdHigh(id)), "请输入拆分的个数",
                            kSplitMaxLen, 1, 0, 0, kSplitTag);
 }
 

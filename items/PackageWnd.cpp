@@ -26,7 +26,7 @@ constexpr int kActorUpdateKind = 3;
 constexpr int kAttrCash = 1071;
 constexpr int kAttrOfficialSilver = 1098;
 constexpr int kSafeProtectLevel = 110;
-constexpr int kCellGap = 5, kGridLeft = 15, kGridTop = 55;
+constexpr int kGridLeft = 15, kGridTop = 55;
 constexpr int kSoundClose = 563, kSoundRemoveShortcut = 665;
 constexpr int kItemSoundUse = 1;
 constexpr int kUsableMainType = 2;
@@ -40,8 +40,6 @@ constexpr int kSourceBag = 0, kSourceBag2 = 1, kSourceLoot = 3;
 constexpr u32 kNoHalf = 0xFFFFFFFFu;
 const char kBindRopeScript[] = "RMV_UseGoodsKXS_UseConfirm";
 
-u32 Low(u64 id) { return u32(id); }
-u32 High(u64 id) { return u32(id >> 32); }
 
 void PlayItemSound(int type) {
   IDataCenter* dc = DataCenter();
@@ -77,18 +75,8 @@ CPackageWnd::~CPackageWnd() {
 int CPackageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
-    for (int i = 0; i < kCells; ++i) {
-      auto* cell = new CViewBoxButtonBase();
-      if (!cell->Create(helper, this, child, i)) {
-        *ok = false;
-        return nullptr;
-      }
-      cell->MoveWindow((i % kColumns) * (cell->GetWidth() + kCellGap) + kGridLeft,
-                       (i / kColumns) * (cell->GetHeight() + kCellGap) + kGridTop);
-      m_pCells->AddCell(cell);
-    }
-    m_pCells->UpdateCellVisibility();
-    return NotMade();
+    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kCells, kCells, kColumns, kGridLeft, kGridTop});
+    return *ok ? NotMade() : this;  // not null: the failure stands
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);
@@ -122,7 +110,7 @@ int CPackageWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_USE_ITEM: {
       const u64* id = reinterpret_cast<const u64*>(intptr_t(p2));
       const u64 value = id ? *id : ~u64(0);
-      if (!UseItem(p1, Low(value), High(value))) {
+      if (!UseItem(p1, IdLow(value), IdHigh(value))) {
         const std::string tip = StrFormatCut(127, "使用 [%s] 失败", GetItemName(p1));
         ShowItemTip(0, tip.c_str());
       }
@@ -321,8 +309,8 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
     for (int i = 0, n = bag->GetCellCount(); i < n && !found; ++i) {
       IViewBoxItem* item = bag->GetItem(i);
       if (item && item->GetTypeId() == type) {
-        idLow = Low(item->GetObjectId());
-        idHigh = High(item->GetObjectId());
+        idLow = IdLow(item->GetObjectId());
+        idHigh = IdHigh(item->GetObjectId());
         found = true;
       }
     }
@@ -338,7 +326,7 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
   u32 position = 0;
   if (pos) memcpy(&position, pos, sizeof position);
   const u64 player = data->GetPlayerGuid();
-  if (service->CanUse(idLow, idHigh, Low(player), High(player), position)) {
+  if (service->CanUse(idLow, idHigh, IdLow(player), IdHigh(player), position)) {
     const int mode = effect[66];
     if (mode >= 2 && mode <= 4) {
       static u64 s_target;  // the game reads it while it asks for the target
@@ -346,7 +334,7 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
       if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_MAINBAR, kTargetChooseEvent, mode, int(reinterpret_cast<intptr_t>(&s_target)));
       return 1;
     }
-    service->Use(idLow, idHigh, Low(player), High(player), position);
+    service->Use(idLow, idHigh, IdLow(player), IdHigh(player), position);
     PlayItemSound(type);
     return 1;
   }
@@ -378,7 +366,7 @@ void CPackageWnd::OnDropOutside(int x, int y) {
     return;
   }
   const u64 id = item->GetObjectId();
-  if (IsIngotItem(Low(id), High(id))) {
+  if (IsIngotItem(IdLow(id), IdHigh(id))) {
     ShowItemTip(0, "元宝不能丢弃!");
     vaskel->ResetCursor();
     return;
@@ -389,8 +377,8 @@ void CPackageWnd::OnDropOutside(int x, int y) {
   }
   IItemContainer* container = item->GetContainer();
   if (!container) return;
-  const char* question = IsDroppable(Low(id), High(id)) ? "确定要丢弃该物品吗?" : "该物品不能丢弃, 要销毁吗?";
-  m_question.AskMessage(std::make_unique<CPackageDropConfirm>(Low(id), High(id), x, y, container->GetId()), question,
+  const char* question = IsDroppable(IdLow(id), IdHigh(id)) ? "确定要丢弃该物品吗?" : "该物品不能丢弃, 要销毁吗?";
+  m_question.AskMessage(std::make_unique<CPackageDropConfirm>(IdLow(id), IdHigh(id), x, y, container->GetId()), question,
                         1, 2, 0, 0, kDropQuestionTag);
   vaskel->ResetCursor();
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kColumns = 3;
-constexpr int kCellGap = 5, kGridLeft = 32, kGridTop = 85;
+constexpr int kGridLeft = 32, kGridTop = 85;
 constexpr int kSoundOpen = 503;
 constexpr int kLootSource = 3;
 const char kTakeAllLog[] = "快速按空格拾箱, 结果非法了,  %x   %x";
@@ -106,19 +106,9 @@ CPickUpWnd::CPickUpWnd() : m_pCells(std::make_unique<CPickUpViewBoxMgr>()) {}
 int CPickUpWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
-    for (int page = 0; page < kPages; ++page)
-      for (int j = 0; j < CPickUpViewBoxMgr::kCellsPerPage; ++j) {
-        auto* cell = new CViewBoxButtonBase();
-        if (!cell->Create(helper, this, child, j)) {
-          *ok = false;
-          return nullptr;
-        }
-        cell->MoveWindow((j % kColumns) * (cell->GetWidth() + kCellGap) + kGridLeft,
-                         (j / kColumns) * (cell->GetHeight() + kCellGap) + kGridTop);
-        m_pCells->AddCell(cell);
-      }
-    m_pCells->UpdateCellVisibility();
-    return NotMade();
+    const int perPage = CPickUpViewBoxMgr::kCellsPerPage;
+    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kPages * perPage, perPage, kColumns, kGridLeft, kGridTop});
+    return *ok ? NotMade() : this;  // not null: the failure stands
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   SetWindowPos(RECT{0, 0, 210, 195});

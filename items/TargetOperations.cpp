@@ -31,8 +31,6 @@ std::string Field(const char* field, size_t size) { return std::string(field, st
 std::string NameOf(const SOperationParam& p) { return Field(p.scriptName, sizeof p.scriptName); }
 std::string QuestionOf(const SOperationParam& p) { return Field(p.confirmText, sizeof p.confirmText); }
 
-u32 Low(u64 id) { return u32(id); }
-u32 High(u64 id) { return u32(id >> 32); }
 
 bool HasDurability(IGameObject* object) {
   IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
@@ -45,7 +43,7 @@ IGameObject* BagCellObject(intptr_t cell, IViewBoxItem** item) {
   *item = bag && cell >= 0 && cell < bag->GetCellCount() ? bag->GetItem(int(cell)) : nullptr;
   if (!*item) return nullptr;
   u64 id = (*item)->GetObjectId();
-  return FindObject(Low(id), High(id));
+  return FindObject(IdLow(id), IdHigh(id));
 }
 
 // '?' starts the arguments of a script call; a name that already has some gets more.
@@ -84,7 +82,7 @@ int CSpecialSlotOperation::OnTargetCell(intptr_t cell, int) {
   auto* equip = static_cast<IEquipData*>(GetDataObject(GameData(), DATA_EQUIPMENT));
   IItemContainer* worn = equip ? equip->GetEquipped() : nullptr;
   IViewBoxItem* item = worn && cell >= 0 && cell < worn->GetCellCount() ? worn->GetItem(int(cell)) : nullptr;
-  IGameObject* object = item ? GetObject(Low(item->GetObjectId()), High(item->GetObjectId())) : nullptr;
+  IGameObject* object = item ? GetObject(IdLow(item->GetObjectId()), IdHigh(item->GetObjectId())) : nullptr;
   bool fits = object && HasDurability(object) && object->CanHaveSpecialSocket();
   IDataCenter* dc = DataCenter();
   if (fits) {
@@ -185,7 +183,7 @@ int CSoulLinkOperation::OnTargetCell(intptr_t cell, int) {
 int CChoosePlayerOperation::OnTargetCell(intptr_t target, int) {
   auto* object = reinterpret_cast<IGameObject*>(target);
   const u64 guid = object ? object->GetGuid() : ~u64(0);
-  if (!object || GetObjectKind(Low(guid), High(guid)) != OBJKIND_PLAYER) {
+  if (!object || GetObjectKind(IdLow(guid), IdHigh(guid)) != OBJKIND_PLAYER) {
     ShowItemTip(0, kChoosePlayer);
     return 0;
   }
@@ -198,12 +196,12 @@ int CChoosePlayerOperation::OnTargetCell(intptr_t target, int) {
 int CChooseMonsterOperation::OnTargetCell(intptr_t target, int) {
   auto* object = reinterpret_cast<IGameObject*>(target);
   const u64 guid = object ? object->GetGuid() : ~u64(0);
-  if (!object || GetObjectKind(Low(guid), High(guid)) != kMonsterKind) {
+  if (!object || GetObjectKind(IdLow(guid), IdHigh(guid)) != kMonsterKind) {
     ShowItemTip(0, kChooseMonster);
     return 0;
   }
   const char* start = ArgumentStart(m_name);
-  const std::string suffix = StrFormatCut(31, "%s1=%d&2=%d", start, int(High(guid)), int(Low(guid)));
+  const std::string suffix = StrFormatCut(31, "%s1=%d&2=%d", start, int(IdHigh(guid)), int(IdLow(guid)));
   CallServerScript((m_name + suffix).c_str());
   EndCursorOperation();
   return 0;
