@@ -133,7 +133,8 @@ void COpModeMgr::OnAction(IAction* msg) {
 
 u8* COpModeMgr::CopyOf(const void* payload, int size) {
   memset(m_forward, 0, sizeof m_forward);
-  if (payload && size > 0) memcpy(m_forward, payload, size_t(std::min(size, kForwardSize)));
+  // The last byte stays zero: a text a window reads from the copy ends inside it.
+  if (payload && size > 0) memcpy(m_forward, payload, size_t(std::min(size, kForwardSize - 1)));
   return m_forward;
 }
 
