@@ -345,6 +345,24 @@ TEST_F(BagTest, RightClicksUseAndCtrlLinksIntoTheChat) {
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "a link starts no drag";
 }
 
+TEST_F(BagTest, TheBindRopeGoesOnlyToATargetPlayer) {
+  ShowBag();
+  m_vaskel->CreateWnd(WND_TARGETRIM);
+  m_vaskel->SendEvent(WND_PACKAGE, CPackageWnd::EVENT_BIND_ROPE, 0, 0);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"捆仙绳只能对目标玩家使用"});
+  Set("object", "0x300000004 1 name=乙");
+  IGameObject* player = m_host->m_objects.GetObjectTable()->Find(4, 3);
+  m_vaskel->SendEvent(WND_TARGETRIM, 0, int(reinterpret_cast<intptr_t>(player)), 0);
+  ClearTrace();
+  m_vaskel->SendEvent(WND_PACKAGE, CPackageWnd::EVENT_BIND_ROPE, 0, 1);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"RMV_UseGoodsKXS_UseConfirm?2=4"}) << "asked not to confirm";
+  ClearTrace();
+  m_vaskel->SendEvent(WND_PACKAGE, CPackageWnd::EVENT_BIND_ROPE, 0, 0);
+  EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"确定要对目标使用捆仙绳吗？"});
+  Click("10/1");
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"RMV_UseGoodsKXS_UseConfirm?2=4&3=0"});
+}
+
 TEST_F(BagTest, StripFramesAdvanceOnEachPaintAndANarrowStripHasNone) {
   WritePicture("strip/wide.tga", MakeTga(120, 20, 255));
   WritePicture("strip/narrow.tga", MakeTga(10, 20, 255));
