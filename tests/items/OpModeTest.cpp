@@ -18,6 +18,12 @@
 
 namespace {
 
+// A packed field's value (gtest would bind a reference to it).
+template <class T>
+T Value(T v) {
+  return v;
+}
+
 // A payload written field by field, as the server lays it out.
 struct Payload {
   std::vector<u8> bytes;
@@ -73,13 +79,13 @@ class OpModeTest : public ModuleTest {
 
 TEST(OpRecordsTest, FreshRecordsHoldTheirKindsAndNoTexts) {
   SMapIconRecord marker;
-  EXPECT_EQ(marker.op, 0u) << "a marker record is an add, although its head stored 28 first";
-  EXPECT_EQ(SRecordBase().kind, 28u);
+  EXPECT_EQ(Value(marker.op), 0u) << "a marker record is an add, although its head stored 28 first";
+  EXPECT_EQ(Value(SRecordBase().kind), 28u);
   SOperationParam param;
-  EXPECT_EQ(param.kind, 16u);
+  EXPECT_EQ(Value(param.kind), 16u);
   EXPECT_EQ(param.scriptName[0], 0);
   EXPECT_EQ(param.confirmText[0], 0);
-  EXPECT_EQ(param.selector, 0u);
+  EXPECT_EQ(Value(param.selector), 0u);
 
   // Fields as the server lays them out; texts without their zero end inside them.
   std::vector<u8> raw(314, 'A');
@@ -88,7 +94,7 @@ TEST(OpRecordsTest, FreshRecordsHoldTheirKindsAndNoTexts) {
   const SOperationParam read = SOperationParam::FromPayload(raw.data(), int(raw.size()));
   EXPECT_EQ(std::string(read.scriptName), std::string(48, 'A'));
   EXPECT_EQ(std::string(read.confirmText), std::string(256, 'A'));
-  EXPECT_EQ(read.selector, 9u);
+  EXPECT_EQ(Value(read.selector), 9u);
 }
 
 TEST_F(OpModeTest, CommandsOpenAndFeedTheWindowsTheyName) {
@@ -139,12 +145,12 @@ TEST_F(OpModeTest, MarkerListsReadEachEntryFromWhereTheLastEnded) {
   ASSERT_EQ(events.size(), 1u);
   ASSERT_EQ(events[0].rfind("174:4 ", 0), 0u) << events[0];
   const auto* r = reinterpret_cast<const SMapIconRecord*>(intptr_t(std::stoll(events[0].substr(6))));
-  EXPECT_EQ(r->op, 0u);
-  EXPECT_EQ(r->id, 42u);
-  EXPECT_EQ(i32(r->mapId), -7) << "the 16-bit values are widened with their sign";
-  EXPECT_EQ(r->x, 300);
-  EXPECT_EQ(r->y, -2);
-  EXPECT_EQ(r->kind, 9u);
+  EXPECT_EQ(Value(r->op), 0u);
+  EXPECT_EQ(Value(r->id), 42u);
+  EXPECT_EQ(i32(Value(r->mapId)), -7) << "the 16-bit values are widened with their sign";
+  EXPECT_EQ(Value(r->x), 300);
+  EXPECT_EQ(Value(r->y), -2);
+  EXPECT_EQ(Value(r->kind), 9u);
   EXPECT_EQ(std::string(r->text), std::string(61, 'a') + "\xc9\xbd");
 
   // The rest of a long text is skipped: the remove after it is read in place.
@@ -156,8 +162,8 @@ TEST_F(OpModeTest, MarkerListsReadEachEntryFromWhereTheLastEnded) {
   ASSERT_EQ(events.size(), 2u);
   ASSERT_EQ(events[1].rfind("174:5 ", 0), 0u) << events[1];
   r = reinterpret_cast<const SMapIconRecord*>(intptr_t(std::stoll(events[1].substr(6))));
-  EXPECT_EQ(r->op, 1u);
-  EXPECT_EQ(r->id, 43u);
+  EXPECT_EQ(Value(r->op), 1u);
+  EXPECT_EQ(Value(r->id), 43u);
 }
 
 TEST_F(OpModeTest, OperationCommandsArmOnlyWithANameAndAKnownSelector) {
