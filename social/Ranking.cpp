@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <string_view>
 
 #include "controls/ListCtrl.h"
 #include "core/DataArchive.h"
@@ -119,8 +118,12 @@ const char* GetGradeName(int grade) {
 }
 
 std::string RankName(const char* field, size_t size) {
-  std::string_view name(field, strnlen(field, size));
-  return std::string(name.substr(0, GbkPrefixLength(name, name.size())));
+  // The field's end closes the text: a lead byte left last has lost its second half.
+  std::string name(field, strnlen(field, size));
+  const size_t length = name.size();
+  name += ' ';
+  name.resize(GbkPrefixLength(name, length));
+  return name;
 }
 
 int AddRankRow(CListCtrl* list, const SRankCell* cells, int count) {
