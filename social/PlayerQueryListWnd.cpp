@@ -66,11 +66,9 @@ int CPlayerQueryListWnd::OnEvent(int eventId, int, int) {
 }
 
 int CPlayerQueryListWnd::OnPacket(const u16* packet, int size) {
-  if (!packet || size < int(sizeof(u16))) return 0;
-  const u8* bytes = reinterpret_cast<const u8*>(packet);
-  u16 subType;
-  memcpy(&subType, bytes, sizeof subType);
-  return subType == RANK_PLAYER_PAGE ? ReadPage(bytes, size) : 1;
+  const int subType = RankSubType(packet, size);
+  if (subType < 0) return 0;
+  return subType == RANK_PLAYER_PAGE ? ReadPage(reinterpret_cast<const u8*>(packet), size) : 1;
 }
 
 int CPlayerQueryListWnd::ReadPage(const u8* packet, int size) {
@@ -81,11 +79,8 @@ int CPlayerQueryListWnd::ReadPage(const u8* packet, int size) {
   m_nPage = h.page;
   const u8* at = packet + sizeof h;
   const size_t first = size_t(h.page - 1) * kPageSize;
-  for (int i = 0; i < h.count; ++i, at += sizeof(SPlayerRankRecord)) {
-    auto record = std::make_unique<SPlayerRankRecord>();
-    memcpy(record.get(), at, sizeof *record);
-    m_records[first + size_t(i)] = std::move(record);
-  }
+  for (int i = 0; i < h.count; ++i, at += sizeof(SPlayerRankRecord))
+    m_records[first + size_t(i)] = CopyRankRecord<SPlayerRankRecord>(at);
   ShowPage();
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_PLAYER_QUERY_LIST, SHOW_MODE_SHOW);
   return 1;
@@ -125,15 +120,13 @@ int CPlayerQueryListWnd::ShowPage() {
 
 void CPlayerQueryListWnd::GoToPlayer(u32 id) {
   m_targetId = id;
-  for (int p = 0; p < m_nTotal && p < kSlots; ++p) {
-    const SPlayerRankRecord* r = m_records[size_t(p)].get();
-    if (r && r->playerId == id) {
-      m_nPage = p / kPageSize + 1;
-      ShowPage();
-      return;
-    }
+  int p = FindRankedPlayer(m_records, m_nTotal, id);
+  if (p < 0) {
+    SendRankRequest(2, id, 0);
+    return;
   }
-  SendRankRequest(2, id, 0);
+  m_nPage = p / kPageSize + 1;
+  ShowPage();
 }
 
 void CPlayerQueryListWnd::OnQuery() {

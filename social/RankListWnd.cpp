@@ -74,10 +74,9 @@ int CRankListWnd::OnEvent(int eventId, int, int) {
 }
 
 int CRankListWnd::OnPacket(const u16* packet, int size) {
-  if (!packet || size < int(sizeof(u16))) return 0;
+  const int subType = RankSubType(packet, size);
+  if (subType < 0) return 0;
   const u8* bytes = reinterpret_cast<const u8*>(packet);
-  u16 subType;
-  memcpy(&subType, bytes, sizeof subType);
   if (subType == RANK_BOARD_PAGE) {
     ReadPage(bytes, size);
   } else if (subType == RANK_BOARD_OWN) {
@@ -120,11 +119,7 @@ void CRankListWnd::ReadPage(const u8* packet, int size) {
   m_nPage = h.page;
   const u8* at = packet + sizeof h;
   const size_t first = size_t(h.page - 1) * kMainPageSize;
-  for (int i = 0; i < h.count; ++i, at += sizeof(Record64)) {
-    auto record = std::make_unique<Record64>();
-    memcpy(record.get(), at, sizeof *record);
-    m_main[first + size_t(i)] = std::move(record);
-  }
+  for (int i = 0; i < h.count; ++i, at += sizeof(Record64)) m_main[first + size_t(i)] = CopyRankRecord<Record64>(at);
   m_bNeedsLoad = false;
   ShowPage();
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_RANK_LIST, SHOW_MODE_SHOW);
@@ -135,11 +130,7 @@ void CRankListWnd::ReadTabList(const u8* packet, int size, int k) {
   if (!ReadRankListHeader(packet, size, kBoardListLimits, &h)) return;
   // A second reply adds to the list it has.
   const u8* at = packet + sizeof h;
-  for (int i = 0; i < h.count; ++i, at += sizeof(Record64)) {
-    auto record = std::make_unique<Record64>();
-    memcpy(record.get(), at, sizeof *record);
-    m_lists[k].push_back(std::move(record));
-  }
+  for (int i = 0; i < h.count; ++i, at += sizeof(Record64)) m_lists[k].push_back(CopyRankRecord<Record64>(at));
   ShowTabList(k);
 }
 
@@ -186,15 +177,13 @@ void CRankListWnd::OnMyRank() {
   OnTab(0);
   u32 id = PlayerId();
   if (id < 1) return;
-  for (int p = 0; p < m_nTotal && p < kMainSlots; ++p) {
-    const Record64* r = m_main[size_t(p)].get();
-    if (r && r->playerId == id) {
-      m_nPage = p / kMainPageSize + 1;
-      ShowPage();
-      return;
-    }
+  int p = FindRankedPlayer(m_main, m_nTotal, id);
+  if (p < 0) {
+    SendBoardRequest(kAskOwn, 0, 0);
+    return;
   }
-  SendBoardRequest(kAskOwn, 0, 0);
+  m_nPage = p / kMainPageSize + 1;
+  ShowPage();
 }
 
 void CRankListWnd::ShowOrAskPage(u32 playerId) {

@@ -56,6 +56,13 @@ int ReadStageListCount(const void* packet, int size) {
   return count;
 }
 
+int RankSubType(const u16* packet, int size) {
+  if (!packet || size < int(sizeof(u16))) return -1;
+  u16 subType;
+  memcpy(&subType, packet, sizeof subType);
+  return subType;
+}
+
 void SendRankRequest(u16 subType, u32 first, u32 second) {
   u8 buffer[256];
   CDataArchive archive(buffer, sizeof buffer);

@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameHost.h"
 
@@ -105,6 +108,25 @@ constexpr SRankListLimits kBoardListLimits{1000, 50, 50, int(sizeof(Record64))};
 bool ReadRankListHeader(const void* packet, int size, const SRankListLimits& limits, SRankListHeader* out);
 // The record count of a stage list (sub-type 6) when its records are all there; else 0.
 int ReadStageListCount(const void* packet, int size);
+
+// The sub-type a reply starts with; -1 for none (null, or shorter than 2 bytes).
+int RankSubType(const u16* packet, int size);
+
+// A new record of its own holding the bytes at from; the packet is not kept.
+template <class R>
+std::unique_ptr<R> CopyRankRecord(const u8* from) {
+  auto record = std::make_unique<R>();
+  memcpy(record.get(), from, sizeof(R));
+  return record;
+}
+
+// The first stored place below total that holds the player, or -1.
+template <class R>
+int FindRankedPlayer(const std::vector<std::unique_ptr<R>>& places, int total, u32 playerId) {
+  for (size_t p = 0; p < places.size() && int64_t(p) < total; ++p)
+    if (places[p] && places[p]->playerId == playerId) return int(p);
+  return -1;
+}
 
 // Sends the request on channel 21; nothing without the host's network service.
 void SendRankRequest(u16 subType, u32 first, u32 second);

@@ -32,10 +32,9 @@ int CTimeRankListWnd::OnEvent(int eventId, int, int) {
 }
 
 int CTimeRankListWnd::OnPacket(const u16* packet, int size) {
-  if (!packet || size < int(sizeof(u16))) return 0;
+  const int subType = RankSubType(packet, size);
+  if (subType < 0) return 0;
   const u8* bytes = reinterpret_cast<const u8*>(packet);
-  u16 subType;
-  memcpy(&subType, bytes, sizeof subType);
   if (subType == RANK_STAGE_ONE) {
     ReadOne(bytes, size);
   } else if (subType == RANK_STAGE_LIST) {
@@ -47,8 +46,7 @@ int CTimeRankListWnd::OnPacket(const u16* packet, int size) {
 
 void CTimeRankListWnd::ReadOne(const u8* packet, int size) {
   if (size < int(sizeof(u16) + sizeof(STimeRankRecord))) return;
-  auto record = std::make_unique<STimeRankRecord>();
-  memcpy(record.get(), packet + sizeof(u16), sizeof *record);
+  auto record = CopyRankRecord<STimeRankRecord>(packet + sizeof(u16));
   auto& slot = m_stages[record->stage];
   // The better score is kept; an equal one replaces it.
   if (!slot || slot->score <= record->score) slot = std::move(record);
@@ -61,8 +59,7 @@ void CTimeRankListWnd::ReadList(const u8* packet, int size) {
   m_stages.clear();
   const u8* at = packet + sizeof(u16) + sizeof(int32_t);
   for (int i = 0; i < count; ++i, at += sizeof(STimeRankRecord)) {
-    auto record = std::make_unique<STimeRankRecord>();
-    memcpy(record.get(), at, sizeof *record);
+    auto record = CopyRankRecord<STimeRankRecord>(at);
     m_stages[record->stage] = std::move(record);
   }
   m_bChanged = true;
