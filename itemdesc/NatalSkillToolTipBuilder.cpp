@@ -183,7 +183,7 @@ void CNatalSkillToolTipBuilder::AddDescription() {
   m_title += "\r\n[:255,255,255,c]" + FieldText(m_def.desc) + "\r\n";
 }
 
-// The skill the book teaches and the quality it can reach; false when a piece is missing.
+// The skill the book teaches and the quality it can reach; false when something it needs is missing.
 bool CNatalSkillToolTipBuilder::AddBookText() {
   ISkillQualityTable* table = QualityTable();
   ISkillText* texts = g_pGameHost ? g_pGameHost->GetSkillText() : nullptr;

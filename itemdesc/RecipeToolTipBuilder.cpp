@@ -50,36 +50,19 @@ int CRecipeToolTipBuilder::TakeRecipe(int built, int itemTypeId) {
 }
 
 void CRecipeToolTipBuilder::AddSection(int sectionId) {
-  switch (sectionId) {
-    case 0:
-      AddPrice();
-      break;
-    case 1:
-      AddNameLine();
-      break;
-    case 2:
-      AddBody();
-      break;
-    case 7:
-      AddBoundLine();
-      break;
-    case 8:
-      AddSafeMarkLine();
-      break;
-    default:
-      break;
-  }
+  if (sectionId == 0)
+    AddPrice();
+  else if (sectionId == 1)
+    AddNameLine();
+  else if (sectionId == 2)
+    AddBody();
+  else
+    AddMarkSection(sectionId);
 }
 
-void CRecipeToolTipBuilder::AddPrice() {
-  if (m_use.item.price > 0) SetSellPriceLine(m_title, m_use.item.price);
-}
+void CRecipeToolTipBuilder::AddPrice() { AddPositivePrice(m_use.item); }
 
-void CRecipeToolTipBuilder::AddNameLine() {
-  std::string tag = "[wc]";
-  SetQualityTag(m_use.item, tag);
-  m_title += tag + FieldText(m_use.item.name) + "\r\n\r\n";
-}
+void CRecipeToolTipBuilder::AddNameLine() { AddNameAndGap(m_use.item); }
 
 void CRecipeToolTipBuilder::AddBody() {
   AddMaterialTable();
@@ -97,7 +80,7 @@ void CRecipeToolTipBuilder::AddResult() {
 
 void CRecipeToolTipBuilder::AddDescription() { m_title += "\r\n[gc]" + FieldText(m_use.item.desc); }
 
-// Sources run on under their column in pieces of whole characters, each padded to it.
+// Sources run on under their column in runs of whole characters, each padded to it.
 void CRecipeToolTipBuilder::AddTable(bool skipEmpty, const char* end) {
   if (!GameData()) return;
   m_title += "[yc]" + PadRight("原料/容器", kSourceStart) + PadRight("获取方式", kSourceColumn);

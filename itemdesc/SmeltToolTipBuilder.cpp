@@ -46,31 +46,14 @@ int CSmeltToolTipBuilder::TakeState(IGameObject* item) {
 
 // Runs without an item: the bound and mark lines look for one themselves.
 void CSmeltToolTipBuilder::AddSection(int sectionId) {
-  switch (sectionId) {
-    case 0:
-      if (m_def.price > 0) SetSellPriceLine(m_title, m_def.price);
-      break;
-    case 1:
-      AddNameLine();
-      break;
-    case 2:
-      AddBody();
-      break;
-    case 7:
-      AddBoundLine();
-      break;
-    case 8:
-      AddSafeMarkLine();
-      break;
-    default:
-      break;
-  }
-}
-
-void CSmeltToolTipBuilder::AddNameLine() {
-  std::string tag = "[wc]";
-  SetQualityTag(m_def, tag);
-  m_title += tag + FieldText(m_def.name) + "\r\n\r\n";
+  if (sectionId == 0)
+    AddPositivePrice(m_def);
+  else if (sectionId == 1)
+    AddNameAndGap(m_def);
+  else if (sectionId == 2)
+    AddBody();
+  else
+    AddMarkSection(sectionId);
 }
 
 void CSmeltToolTipBuilder::AddBody() {

@@ -16,7 +16,6 @@ class CSmeltToolTipBuilder final : public CGoodsToolTipBuilder {
 
  private:
   int TakeState(IGameObject* item);
-  void AddNameLine();
   void AddBody();
 
   // The item's smelting state: start, second time, active, two unread bytes, recipe key.

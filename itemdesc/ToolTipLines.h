@@ -24,7 +24,7 @@ std::string CutText(const std::string& text, size_t maxBytes);
 // The text with blanks behind it up to width bytes, as "%-*s" pads it.
 std::string PadRight(const std::string& text, size_t width);
 
-// The text cut into pieces of at most width bytes, each ending at a whole character and
+// The text cut into runs of at most width bytes, each ending at a whole character and
 // padded to width, joined by line ends; the whole at most maxBytes, ending at a whole
 // character.
 std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes);

@@ -41,7 +41,7 @@ std::string Row(const char* tag, const std::string& name, const char* counts, co
   return std::string("\r\n") + tag + Pad(name, 16) + "   " + counts + "    " + Pad(source, 50);
 }
 
-std::string More(const char* tag, const std::string& piece) { return std::string("\r\n") + tag + std::string(30, ' ') + Pad(piece, 50); }
+std::string More(const char* tag, const std::string& run) { return std::string("\r\n") + tag + std::string(30, ' ') + Pad(run, 50); }
 
 const std::string kHeader = "[yc]" + Pad("原料/容器", 30) + Pad("获取方式", 50);
 
