@@ -87,6 +87,21 @@ TEST_F(RecipeTipTest, LongSourcesRunOnUnderTheirColumnInWholeCharacters) {
                 Row("[rl]", "", "  0/1  ", ""));
 }
 
+// A count past the twenty entries reads no further; a container source filling its
+// whole field is cut to 127 bytes at a whole character.
+TEST_F(RecipeTipTest, AtMostTwentyMaterialsAndAContainerSourceWithinItsField) {
+  CRecordBytes r(3508);
+  r.Int(260, 0).Text(264, std::string(126, 'x') + "铁").Int(392, 25);
+  for (size_t i = 0; i < 20; ++i) r.Int(396 + 136 * i, 9511).Int(400 + 136 * i, 1).Text(404 + 136 * i, "矿山");
+  Set("record", "GetRecipeDef 77 " + r.Hex());
+  std::string rows;
+  for (int i = 0; i < 20; ++i) rows += Row("[wl]", "铁矿", "  3/1  ", "矿山");
+  rows += Row("[rl]", "", "  0/1  ", std::string(50, 'x')) + More("[rl]", std::string(50, 'x')) +
+          More("[rl]", std::string(26, 'x'));
+  std::string tip = Tip({2});
+  EXPECT_EQ(tip.substr(0, tip.find("\r\n\r\n[yl]")), kHeader + rows);
+}
+
 TEST_F(RecipeTipTest, TheVariantLeavesOutEmptyRowsAndTheTimeAndColoursTheResult) {
   const std::string result = std::string(150, 'r') + "金丹";
   Set("record", "GetRecipeDef 78 " + Recipe(0, "无", {{9511, 1, "矿山"}, {0, 1, "空"}}, 30, result));
