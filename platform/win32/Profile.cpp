@@ -1,7 +1,9 @@
 // INI profile files. Every call reads the file afresh and every write rewrites it
 // whole, changing only the line it is about, so that comments and foreign lines survive.
 // A rewrite goes to a file beside the old one that then replaces it, so that a write
-// that fails half-way leaves the old file as it was.
+// that fails half-way leaves the old file as it was. A write that would leave the
+// file's bytes as they are does not touch it: windows store their settings again as
+// they are made and closed, mostly unchanged.
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -150,6 +152,7 @@ class IniFile {
       m_lines.push_back(ParseLine(data.substr(pos, end - pos)));
       pos = end + (data.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
+    m_read = std::move(data);
   }
 
   bool Failed() const { return m_error != 0; }
@@ -169,6 +172,7 @@ class IniFile {
     bool existed = stat(target.c_str(), &st) == 0;
     if (existed && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
       return Fail(ErrorOf(errno, ERROR_ACCESS_DENIED));
+    if (existed && m_exists && data == m_read) return true;
     static unsigned counter = 0;
     std::string temp = target + ".~" + std::to_string(getpid()) + "." + std::to_string(++counter);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -282,6 +286,7 @@ class IniFile {
 
  private:
   std::string m_path;
+  std::string m_read;  // the file's bytes as read
   std::vector<Line> m_lines;
   DWORD m_error = 0;
   bool m_exists = false;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -159,6 +160,31 @@ TEST(ProfileWrite, CreatesTheFileOnlyWhenWriting) {
   EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", (dir / "no/such/dir.ini").c_str()));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", file.c_str()));
+}
+
+// A rewrite replaces the file by a new one: the same inode means it was left alone.
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(ProfileWrite, AWriteThatChangesNoByteLeavesTheFileAlone) {
+  TempDir dir;
+  std::string file = dir / "GameSetting.ini";
+  WriteBytes(file, "[S]\r\nk=v\r\nn=1\r\n");
+  ino_t before = InodeOf(file);
+  EXPECT_TRUE(WritePrivateProfileStringA("s", "K", "v", file.c_str()));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "gone", nullptr, file.c_str()));
+  EXPECT_EQ(InodeOf(file), before) << "the same value again is no write";
+
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "n", "2", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\nn=2\r\n");
+  EXPECT_NE(InodeOf(file), before) << "a changed value is written";
+
+  // The same value in a file of other line ends still brings the file to the written form.
+  WriteBytes(file, "[S]\nk=v\n");
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
 }
 
 TEST(ProfileStruct, RoundTripsWithChecksum) {
