@@ -19,6 +19,18 @@ std::string Lower(const char* name) {
   return s;
 }
 
+// Names as Lower compares them: ASCII letters without case.
+bool SameName(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return i == a.size() && !b[i];
+}
+
 // A text that is a whole decimal or 0x number, as the script's integers are written.
 bool TextAsInt(const std::string& text, int& value) {
   const char* p = text.data();
@@ -56,8 +68,15 @@ const char* CResObject::GetPropertyName(int index) {
   return m_properties[index].name.c_str();
 }
 
+// Most objects hold a handful of properties: looking through them is quicker than
+// lowering the name and hashing it, which the long lists (tooltip groups) still do.
 const ResProperty* CResObject::Find(const char* name) const {
   if (!name) return nullptr;
+  if (m_properties.size() <= kScanLimit) {
+    for (const ResProperty& p : m_properties)
+      if (SameName(p.name, name)) return &p;
+    return nullptr;
+  }
   auto it = m_byName.find(Lower(name));
   return it == m_byName.end() ? nullptr : &m_properties[it->second];
 }

@@ -53,6 +53,7 @@ class CResObject final : public IResObject {
   CResObject* FindByID(int id);
 
  private:
+  static constexpr size_t kScanLimit = 8;
   const ResProperty* Find(const char* name) const;
 
   std::string m_type;
