@@ -200,39 +200,55 @@ void BM_CreateEveryBuiltWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateEveryBuiltWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The three slowest windows over every repetition so far, for the table of targets.
+std::string g_slowestWindows;
+
+// "Class (id) N us" of the first three, slowest first.
+std::string SlowestText(const std::vector<std::pair<double, const WndIdInfo*>>& slowestFirst) {
+  std::string text;
+  for (size_t i = 0; i < slowestFirst.size() && i < 3; ++i) {
+    char part[96];
+    snprintf(part, sizeof part, "%s%s (%d) %.0f us", i ? ", " : "", slowestFirst[i].second->className,
+             slowestFirst[i].second->id, slowestFirst[i].first * 1e6);
+    text += part;
+  }
+  return text;
+}
+
 // Times each window on its own; the label names the three slowest by their median.
 void BM_CreateEachWindow(benchmark::State& state) {
+  static std::map<const WndIdInfo*, std::vector<double>> samples;  // of every repetition
   Session& s = GetSession();
   IVaskel* vaskel = s.Start();
   std::vector<const WndIdInfo*> built = BuiltWindows(vaskel);
-  std::vector<std::vector<double>> samples(built.size());
+  std::vector<std::vector<double>> run(built.size());
   for (auto _ : state) {
     for (size_t i = 0; i < built.size(); ++i) {
       auto begin = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(vaskel->CreateWnd(built[i]->id));
-      samples[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+      run[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     state.PauseTiming();
     DestroyAll(s, vaskel, built);
     state.ResumeTiming();
   }
-  std::vector<std::pair<double, const WndIdInfo*>> medians;
-  for (size_t i = 0; i < built.size(); ++i) {
-    std::vector<double>& v = samples[i];
-    if (v.empty()) continue;
+  auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    medians.emplace_back(v[v.size() / 2], built[i]);
+    return v[v.size() / 2];
+  };
+  std::vector<std::pair<double, const WndIdInfo*>> medians, overall;
+  for (size_t i = 0; i < built.size(); ++i) {
+    if (run[i].empty()) continue;
+    medians.emplace_back(median(run[i]), built[i]);
+    std::vector<double>& all = samples[built[i]];
+    all.insert(all.end(), run[i].begin(), run[i].end());
   }
+  for (const auto& [w, all] : samples) overall.emplace_back(median(all), w);
+  std::sort(overall.begin(), overall.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::sort(medians.begin(), medians.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::string label;
-  for (size_t i = 0; i < medians.size() && i < 3; ++i) {
-    char part[96];
-    snprintf(part, sizeof part, "%s%s (%d) %.0f us", i ? ", " : "", medians[i].second->className, medians[i].second->id,
-             medians[i].first * 1e6);
-    label += part;
-  }
-  state.SetLabel(label);
+  state.SetLabel(SlowestText(medians));
   if (!medians.empty()) state.counters["slowest"] = medians[0].first;
+  g_slowestWindows = SlowestText(overall);
   s.Stop();
 }
 BENCHMARK(BM_CreateEachWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -288,6 +304,7 @@ struct Target {
 };
 
 const Target kTargets[] = {
+    {"BM_StartAndRelease", "start-up and release, shipped layouts", nullptr, 20e-3},
     {"BM_StartAndReleaseFullGame", "start-up and release, 307 layouts", nullptr, 20e-3},
     {"BM_CreateEveryBuiltWindow", "making a window, on average", "per_window", 100e-6},
     {"BM_CreateEachWindow", "making the slowest window", "slowest", 1e-3},
@@ -301,7 +318,6 @@ class MedianReporter : public benchmark::ConsoleReporter {
   struct Median {
     double seconds;  // the run's real time
     std::map<std::string, double> counters;
-    std::string label;
   };
   std::map<std::string, Median> medians;
 
@@ -309,7 +325,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      Median m{run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), {}, run.report_label};
+      Median m{run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), {}};
       for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
       // A single run stands for its own median.
       std::string name = run.run_name.function_name;
@@ -330,7 +346,7 @@ std::string Human(double seconds) {
 }
 
 void PrintTargets(const MedianReporter& reporter) {
-  printf("\n%-38s %12s %12s  %s\n", "target (median of the repetitions)", "measured", "at most", "");
+  printf("\n%-38s %12s %12s\n", "target (median of the repetitions)", "measured", "at most");
   for (const Target& t : kTargets) {
     auto it = reporter.medians.find(t.benchmark);
     if (it == reporter.medians.end()) continue;
@@ -344,6 +360,7 @@ void PrintTargets(const MedianReporter& reporter) {
     printf("%-38s %12s %12s  %s\n", t.what, Human(value).c_str(), Human(t.limit).c_str(),
            value <= t.limit ? "met" : "MISSED");
   }
+  if (!g_slowestWindows.empty()) printf("slowest windows: %s\n", g_slowestWindows.c_str());
 }
 
 }  // namespace

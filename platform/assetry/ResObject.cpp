@@ -69,7 +69,7 @@ const char* CResObject::GetPropertyName(int index) {
 }
 
 // Most objects hold a handful of properties: looking through them is quicker than
-// lowering the name and hashing it, which the long lists (tooltip groups) still do.
+// lowering the name and hashing it, which only the long lists (tooltip groups) do.
 const ResProperty* CResObject::Find(const char* name) const {
   if (!name) return nullptr;
   if (m_properties.size() <= kScanLimit) {
@@ -142,8 +142,15 @@ CResObject* CResObject::AddChild(std::string type, int id, std::string name) {
   return m_children.back().get();
 }
 
+// The name index is made only once an object holds more than Find looks through.
 bool CResObject::AddProperty(ResProperty property) {
-  if (!m_byName.emplace(Lower(property.name.c_str()), m_properties.size()).second) return false;
+  if (m_properties.size() < kScanLimit) {
+    if (Find(property.name.c_str())) return false;
+  } else {
+    if (m_byName.empty())
+      for (size_t i = 0; i < m_properties.size(); ++i) m_byName.emplace(Lower(m_properties[i].name.c_str()), i);
+    if (!m_byName.emplace(Lower(property.name.c_str()), m_properties.size()).second) return false;
+  }
   m_properties.push_back(std::move(property));
   return true;
 }
