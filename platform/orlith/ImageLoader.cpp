@@ -121,8 +121,9 @@ void CImageLoader::FreeImage(IBitmap* bitmap) {
     if (it->second.bitmap != bitmap) continue;
     if (--it->second.refs > 0) return;
     // Kept for the next window, the oldest spare ones going when they hold too much.
+    // Without a file system (the module is gone) nothing is kept.
     uint64_t bytes = BytesOf(bitmap);
-    if (bytes > kSpareBytes) {
+    if (!m_pFileSystem || bytes > kSpareBytes) {
       bitmap->Release();
     } else {
       while (m_spareBytes + bytes > kSpareBytes) {

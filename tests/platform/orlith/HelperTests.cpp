@@ -277,7 +277,11 @@ TEST_F(HelperTest, APictureGivenBackIsHandedOutAgainAsFreshlyRead) {
   EXPECT_EQ(loader->GetSpareCount(), 0);
   IBitmap* reread = loader->LoadImageA("Login\\LoginBak.tga");
   EXPECT_EQ(files.opened, 2);
+  // What is given back once the file system is gone (the module's release) goes at once.
+  loader->SetFileSystem(nullptr);
   loader->FreeImage(reread);
+  EXPECT_EQ(loader->GetSpareCount(), 0);
+  loader->SetFileSystem(&files);
 }
 
 TEST_F(HelperTest, WindowsGiveTheirImagesBack) {
