@@ -55,15 +55,7 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
       auto it = m_queue.begin();
       while (it != m_queue.end() && it->tag != p1) ++it;
       if (it == m_queue.end()) return 0;
-      SMsgBoxRequest removed = *it;
-      m_queue.erase(it);
-      if (m_queue.empty()) {
-        SetVisible(0);
-        m_pCallback = nullptr;
-      } else {
-        ShowRequest(&m_queue.front());
-      }
-      AnswerDropped(removed);
+      RemoveRequest(it);
       return 1;
     }
     case EVENT_CURSOR_TO_BUTTON:
@@ -150,10 +142,6 @@ BOOL CCustomMsgBox::OnKeyDown(uint32_t key, uint32_t flags) {
     return 0;
   }
   return XMainWnd::OnKeyDown(key, flags);
-}
-
-void CCustomMsgBox::AnswerDropped(const SMsgBoxRequest& req) {
-  if (req.callback) req.callback->OnMsgBoxResult(WND_MSGBOX, ButtonResult(2), req.param, 0);
 }
 
 void CCustomMsgBox::OnTimer(int) {}

@@ -48,7 +48,6 @@ class CCustomMsgBox : public CQueuedBox<SMsgBoxRequest> {
  private:
   void ShowRequest(const SMsgBoxRequest* req) override;
   void CutTexts(SMsgBoxRequest* req) override;
-  void AnswerDropped(const SMsgBoxRequest& req) override;
   void LayoutButtons();
 
   COrlithHelper* m_pHelper = nullptr;

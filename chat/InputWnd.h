@@ -44,9 +44,6 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
   bool AnswerCancel();
   void ShowRequest(const SInputBoxRequest* req) override;
   void CutTexts(SInputBoxRequest* req) override { req->prompt[sizeof req->prompt - 1] = 0; }
-  void AnswerDropped(const SInputBoxRequest& req) override {
-    if (req.callback) req.callback->OnMsgBoxResult(WND_INPUTBOX, INPUT_CANCEL, 0, 0);
-  }
 
   XWindow* m_pPrompt = nullptr;
   XEdit* m_pEdit = nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
+#include "core/PendingQuestion.h"
 
 // The event numbers a box maps onto the queue's operations.
 struct SQueueEvents {
@@ -20,7 +21,7 @@ struct SQueueEvents {
 };
 
 template <class Request>
-class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
+class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuestionBox {
  public:
   ~CQueuedBox() override { *m_alive = false; }
 
@@ -100,23 +101,46 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback {
     if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
   }
 
-  // Every request goes with the cancel answer, so that an asker that deletes itself
-  // on its answer does not stay behind. An asker may ask again from its answer: the
-  // new question waits in the emptied queue.
+  // Every request goes unanswered; the askers own their answer objects.
   void DropAll() {
     ShowSelf(SHOW_MODE_HIDE);
-    std::deque<Request> dropped;
-    dropped.swap(m_queue);
+    m_queue.clear();
     m_pCallback = nullptr;
-    std::shared_ptr<bool> alive = m_alive;
-    for (const Request& req : dropped) {
-      AnswerDropped(req);
-      if (!*alive) return;
+  }
+
+  // Takes the request out without answering it; the box then shows what is left at the
+  // front, or hides (itself, not through the manager) when nothing is left. Only a
+  // shown box changes what it shows.
+  void RemoveRequest(typename std::deque<Request>::iterator it) {
+    m_queue.erase(it);
+    if (!IsVisible()) return;
+    if (m_queue.empty()) {
+      SetVisible(0);
+      m_pCallback = nullptr;
+    } else {
+      ShowRequest(&m_queue.front());
     }
   }
 
-  // The cancel answer to a request taken away unanswered.
-  virtual void AnswerDropped(const Request& req) = 0;
+  // Its asker freed the answer object: no request may call it any more.
+  void ForgetQuestion(IMsgBoxCallback* callback) override {
+    if (!callback) return;
+    for (auto it = m_queue.begin(); it != m_queue.end();) {
+      if (it->callback != callback) {
+        ++it;
+        continue;
+      }
+      bool front = it == m_queue.begin();
+      if (!front || !IsVisible()) {
+        it = m_queue.erase(it);
+        continue;
+      }
+      m_pCallback = nullptr;
+      RemoveRequest(it);
+      it = m_queue.begin();
+    }
+    if (m_pCallback == callback) m_pCallback = nullptr;
+  }
 
   // The request leaves before the answer goes out, so that a question the callback asks
   // at once is queued behind the others and not mistaken for this one. False when the

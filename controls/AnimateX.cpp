@@ -81,6 +81,14 @@ void WndCAnimateX::Stop() {
   Fire(m_pStopCallback, this);
 }
 
+void WndCAnimateX::PlaySegment(int first, int last, int mode, int delay) {
+  if (delay) SetDelay(delay);
+  SAniSegment segment{first, last, mode};
+  SetSegments(&segment, 1);
+  SelectSegment(0);
+  Play();
+}
+
 void WndCAnimateX::SetDrawOffset(int x, int y) {
   m_nOffsetX = x;
   m_nOffsetY = y;

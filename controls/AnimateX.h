@@ -37,6 +37,8 @@ class WndCAnimateX : public XWindow, public ITimerCallback {
   virtual void Play();
   virtual void Stop();
   virtual void SetDrawOffset(int x, int y);
+  // Plays the one segment first..last in the mode; a delay of 0 keeps the frame delay.
+  void PlaySegment(int first, int last, int mode, int delay);
 
   void OnEraseBkgnd(ICanvas* canvas) override;
   void DestroyWindow() override;

@@ -24,6 +24,7 @@ void CFrameAnimateGroup::ResetAll() {
   for (int i = 0; m_ppList && i < m_nCount; ++i) {
     m_ppList[i]->ResetFrame();
     m_ppList[i]->SetDelay(60);
+    m_ppList[i]->Pause(FALSE);
   }
 }
 

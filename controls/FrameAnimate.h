@@ -26,7 +26,12 @@ class CFrameAnimateGroup {
     m_ppList = list;
     m_nCount = count;
   }
+  // A window's array that goes: the group lets it go, so nothing steers freed reels.
+  void Forget(CFrameAnimate** list) {
+    if (m_ppList == list) SetAnimations(nullptr, 0);
+  }
   void PauseAll();
+  // Every member back to its first frame, running at 60 ms a frame.
   void ResetAll();
   void ResetAllFrames();
   void ShowSegment(int index, int segment);

@@ -44,7 +44,9 @@ BOOL CSelectGrid::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
     m_pGroup->Select(this);
   else
     m_nState = STATE_SELECTED;
-  return XWindow::OnMouseUp(button, keys, x, y);
+  BOOL handled = XWindow::OnMouseUp(button, keys, x, y);
+  m_sigClick.emit();
+  return handled;
 }
 
 void CSelectGrid::OnMouseEnter() {

@@ -6,6 +6,7 @@
 
 #include "controls/NineGrid.h"
 #include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/Signal.h"
 #include "platform/orlith/XWindow.h"
 
 class CSelectGridGroup;
@@ -33,6 +34,8 @@ class CSelectGrid final : public XWindow {
   void OnMouseExit() override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;
   void OnEraseBkgnd(ICanvas* canvas) override;
+
+  Signal0 m_sigClick;  // after the box took the selection
 
  private:
   int m_nState = STATE_UNSELECTED;

@@ -75,6 +75,5 @@ int CQuitGameMsgBoxCallback::OnMsgBoxResult(int, int, int, int) {
 
 int CQuitGameConfirmCallback::OnMsgBoxResult(int, int result, int, int) {
   if (result == 1) QuitGame();
-  delete this;
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "core/GameHost.h"
 #include "core/HostRegistrations.h"
+#include "core/PendingQuestion.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Signal.h"
 
@@ -120,16 +121,14 @@ class CTabPageWnd : public CEventGeneralWnd {
 IEventListener* GetEventListener(XWindow* window);
 
 // Quits the game whatever the answer; not deleted by the box.
-class CQuitGameMsgBoxCallback : public IMsgBoxCallback {
+class CQuitGameMsgBoxCallback : public CAnswer {
  public:
-  virtual ~CQuitGameMsgBoxCallback() = default;
   int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
 };
 
-// Quits on button 1; made with new for one question, it deletes itself after the answer.
-class CQuitGameConfirmCallback : public IMsgBoxCallback {
+// Quits on button 1.
+class CQuitGameConfirmCallback : public CAnswer {
  public:
-  virtual ~CQuitGameConfirmCallback() = default;
   int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
 };
 

@@ -9,6 +9,7 @@ extern const SSubsystemSteps g_loginSteps;
 extern const SSubsystemSteps g_activitiesSteps;
 extern const SSubsystemSteps g_helperSteps;
 extern const SSubsystemSteps g_skillsSteps;
+extern const SSubsystemSteps g_socialSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone.
@@ -18,6 +19,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_activitiesSteps,
     &g_helperSteps,
     &g_skillsSteps,
+    &g_socialSteps,
     &g_loginSteps,
 };
 

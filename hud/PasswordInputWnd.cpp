@@ -29,7 +29,9 @@ int CPasswordInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
 int CPasswordInputWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_OPEN:
-      // The player answers with the buttons: a request is never answered unasked.
+      // The player answers with the buttons: a request is never answered unasked. The
+      // one it replaces hears its cancel, so that its asker does not wait for ever.
+      if (m_pCallback) OnCancel();
       Open(reinterpret_cast<IMsgBoxCallback*>(intptr_t(p1)), reinterpret_cast<const char*>(intptr_t(p2)));
       if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_PASSWORD_INPUT, SHOW_MODE_SHOW);
       break;
@@ -77,4 +79,11 @@ void CPasswordInputWnd::OnCancel() {
   m_pCallback = nullptr;
   SetVisible(0);
   if (callback) callback->OnMsgBoxResult(WND_PASSWORD_INPUT, RESULT_CANCEL, 0, 0);
+}
+
+void CPasswordInputWnd::ForgetQuestion(IMsgBoxCallback* callback) {
+  if (!callback || callback != m_pCallback) return;
+  m_pCallback = nullptr;
+  m_pEdit->SetWindowTextA("");
+  SetVisible(0);
 }

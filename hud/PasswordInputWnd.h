@@ -1,15 +1,16 @@
 // The password dialog (window 205): a caption, one scrambled edit, OK and Cancel. A
 // requester opens it with event 1 and its IMsgBoxCallback; the answer comes when the
-// player presses a button.
+// player presses a button. A request that replaces a pending one cancels it first.
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 
 class CEncryptEdit;
 class XButton;
 class XChat;
 
-class CPasswordInputWnd : public CEventGeneralWnd {
+class CPasswordInputWnd : public CEventGeneralWnd, public IQuestionBox {
  public:
   // Child ids; they must match client/layouts/login2.res.
   enum : int { CHILD_OK = 1, CHILD_CANCEL = 2, CHILD_CAPTION = 3 };
@@ -29,6 +30,8 @@ class CPasswordInputWnd : public CEventGeneralWnd {
   void OnOK();
   void OnCancel();
   bool IsPending() const { return m_pCallback != nullptr; }
+  // The asker freed the answer object: the dialog closes without answering.
+  void ForgetQuestion(IMsgBoxCallback* callback) override;
 
  private:
   XButton* m_pOK = nullptr;

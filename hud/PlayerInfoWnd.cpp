@@ -20,6 +20,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
 #include "skills/NewMaxLimitListener.h"
+#include "social/FamilyMsgListener.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+  CFamilyMsgListener::Start();
   CNewMaxLimitListener::Refresh();
 }
 

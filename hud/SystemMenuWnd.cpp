@@ -16,6 +16,14 @@ constexpr int kMenuSound = 564;
 constexpr int kMsgBoxFrontTag = 12;
 constexpr int kInputBoxFrontTag = 8;
 
+// The process that follows a confirmation is made when the answer comes and then
+// lives on its own (it waits on the server); nothing waits on a question that the box
+// may drop.
+template <class T>
+std::unique_ptr<CAnswer> StartOnAnswer(int boxId) {
+  return MakeAnswer([boxId](int result, int p1, int p2) { (new T)->OnMsgBoxResult(boxId, result, p1, p2); });
+}
+
 int FrontTag(int boxId, int eventId) {
   int tag = 0;
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(boxId, eventId, int(intptr_t(&tag)), 0);
@@ -84,11 +92,11 @@ void CSystemMenuWnd::OnReselectClick() {
   if (vaskel && CUserSetting::GetInstance()->GetUsingPassport()) {
     if (FrontTag(WND_INPUTBOX, kInputBoxFrontTag) != CReSelectActorProcess::kPromptTag)
       // The token is a secret: the box masks what is typed.
-      vaskel->InputBox("请输入澜垣2密宝:", new CReSelectPassportConfirm, 10, 0, 1, 1,
-                       CReSelectActorProcess::kPromptTag);
+      m_reselect.AskInput(StartOnAnswer<CReSelectPassportConfirm>(WND_INPUTBOX), "请输入澜垣2密宝:", 10, 0, 1, 1,
+                          CReSelectActorProcess::kPromptTag);
   } else if (vaskel && FrontTag(WND_MSGBOX, kMsgBoxFrontTag) != CReSelectActorProcess::kPromptTag) {
-    vaskel->MessageBox("您确定要重选角色吗?", 1, 2, 0, new CReSelectConfirm, nullptr, 0, 0,
-                       CReSelectActorProcess::kPromptTag, nullptr);
+    m_reselect.AskMessage(StartOnAnswer<CReSelectConfirm>(WND_MSGBOX), "您确定要重选角色吗?", 1, 2, 0, 0,
+                          CReSelectActorProcess::kPromptTag);
   }
   PlayHudSound(kMenuSound);
 }
@@ -97,8 +105,8 @@ void CSystemMenuWnd::OnExitClick() {
   Hide();
   IVaskel* vaskel = Manager();
   if (vaskel && FrontTag(WND_MSGBOX, kMsgBoxFrontTag) != CExitGameConfirmBox::kPromptTag)
-    vaskel->MessageBox("您确定要退出游戏吗?", 1, 2, 0, new CExitGameConfirmBox, nullptr, 0, 0,
-                       CExitGameConfirmBox::kPromptTag, nullptr);
+    m_exit.AskMessage(StartOnAnswer<CExitGameConfirmBox>(WND_MSGBOX), "您确定要退出游戏吗?", 1, 2, 0, 0,
+                      CExitGameConfirmBox::kPromptTag);
   PlayHudSound(kMenuSound);
 }
 

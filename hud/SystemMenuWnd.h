@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 
 class XButton;
 
@@ -37,4 +38,7 @@ class CSystemMenuWnd : public CEventGeneralWnd {
   void OnUiOptionsClick();
 
   void Hide();
+
+  CPendingQuestion m_reselect;  // "reselect the character?" or the token for it
+  CPendingQuestion m_exit;      // "leave the game?"
 };

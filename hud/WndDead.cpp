@@ -23,21 +23,6 @@ const char kReliveTag[] = "CWndDead::__StartRelive";
 
 void SendRelivePoint() { SendHeaderMsg(PZUV_RELIVEPOINT, nullptr, 0); }
 
-// The answer to another player's offer: sent once, and the object goes.
-class CReliveConfirm : public CPendingAnswer, public IMsgBoxCallback {
- public:
-  CReliveConfirm(u32 low, u32 high) : m_low(low), m_high(high) {}
-  int OnMsgBoxResult(int, int result, int, int) override {
-    u32 body[3] = {m_low, m_high, result == 1 ? 1u : 0u};
-    SendHeaderMsg(PZUV_RELIVEACCEPT, body, sizeof body);
-    delete this;
-    return 1;
-  }
-
- private:
-  u32 m_low, m_high;
-};
-
 void SetWidth(XWindow* w, int width) {
   RECT r;
   w->GetWindowRect(&r);
@@ -182,8 +167,12 @@ void CWndDead::OnReliveOffer(const u8* data, int size) {
   IGameObject* reviver = table ? table->Find(id[0], id[1]) : nullptr;
   std::string text = reviver ? StrFormat("要接受 %s 对你的复活吗?", reviver->GetName())
                              : std::string("要接受其它玩家对你的复活吗?");
-  vaskel->MessageBox(CutText(text, 63).c_str(), 1, 2, 0, new CReliveConfirm(id[0], id[1]), nullptr, 0, 0,
-                     kReliveOfferTag, nullptr);
+  // The player's answer to the offer goes to the server once.
+  m_reliveOffer.AskMessage(MakeAnswer([low = id[0], high = id[1]](int result, int, int) {
+                             u32 body[3] = {low, high, result == 1 ? 1u : 0u};
+                             SendHeaderMsg(PZUV_RELIVEACCEPT, body, sizeof body);
+                           }),
+                           CutText(text, 63).c_str(), 1, 2, 0, 0, kReliveOfferTag);
 }
 
 void CWndDead::OnRevivePointClick() { SendRelivePoint(); }
@@ -234,6 +223,7 @@ void CWndDead::StopRelive() {
   // Only the revive offer goes: every other window's question stays queued.
   if (wasListening)
     if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MSGBOX, kMsgBoxRemoveTag, kReliveOfferTag, 0);
+  m_reliveOffer.Withdraw();
   m_relive.ReleaseAll();
   Reset();
   m_bStopping = false;

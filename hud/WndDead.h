@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 
 class XButton;
 
@@ -64,4 +65,5 @@ class CWndDead : public CEventGeneralWnd, public IUpdateListener, public IAction
   bool m_bStopping = false;
   CHostRegistrations m_death;   // the death and in-place notices, for the window's life
   CHostRegistrations m_relive;  // while shown
+  CPendingQuestion m_reliveOffer;  // another player's offer, while shown
 };

@@ -61,20 +61,6 @@ u32 PreviewModel(int choice, int part) {
   return 0;
 }
 
-// Enables window 82 again after OK; deletes itself after any answer.
-class CActorCreateMsgBoxSink final : public IMsgBoxCallback {
- public:
-  explicit CActorCreateMsgBoxSink(XWindow* wnd) : m_pWnd(wnd) {}
-  int OnMsgBoxResult(int, int result, int, int) override {
-    if (result == 1 && XWindow::IsLive(m_pWnd)) m_pWnd->SetEnabled(1);
-    delete this;
-    return 1;
-  }
-
- private:
-  XWindow* m_pWnd;
-};
-
 }  // namespace
 
 int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -265,7 +251,11 @@ void CActorCreateWnd::Notice(const char* text) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   SetEnabled(0);
-  vaskel->MessageBox(text ? text : "", 1, 0, 0, new CActorCreateMsgBoxSink(this), nullptr, 0, 0, 0, nullptr);
+  // OK takes input again.
+  m_notice.AskMessage(MakeAnswer([this](int result, int, int) {
+                        if (result == 1) SetEnabled(1);
+                      }),
+                      text ? text : "", 1, 0, 0);
 }
 
 void CActorCreateWnd::CheckAndCreate() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 #include "login/BackgroundFrames.h"
 #include "platform/orlith/TimeAxis.h"
 
@@ -70,4 +71,5 @@ class CActorCreateWnd : public CEventMainWnd, public ITimerCallback {
   XWindow* m_pFrame = nullptr;
   CActorHeadIcon* m_pHead = nullptr;
   int m_nChoice = -1;
+  CPendingQuestion m_notice;
 };

@@ -12,6 +12,7 @@
 #include "core/Logging.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
+#include "hud/PasswordInputWnd.h"
 #include "hud/UserSetting.h"
 #include "login/ActorPWD.h"
 #include "platform/orlith/XButton.h"
@@ -62,34 +63,8 @@ void EnableSelectScreen() {
   }
 }
 
-class CActorSelectNoticeSink final : public IMsgBoxCallback {
- public:
-  explicit CActorSelectNoticeSink(int flag) : m_nFlag(flag) {}
-  int OnMsgBoxResult(int, int, int, int) override {
-    int flag = m_nFlag;
-    delete this;
-    EnableSelectScreen();
-    if (flag)
-      if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_LOGIN, 16, 0, 0);
-    return 1;
-  }
-
- private:
-  int m_nFlag;
-};
-
-class CActorSelectFatalSink final : public IMsgBoxCallback {
- public:
-  int OnMsgBoxResult(int, int, int, int) override {
-    delete this;
-    EnableSelectScreen();
-    if (g_pGameHost) PostMessageA(g_pGameHost->m_hMainWnd, WM_CLOSE, 0, 0);
-    return 1;
-  }
-};
-
 // The player's answer to "delete this character?" from the password dialog.
-class CActorDeleteRequest final : public IMsgBoxCallback {
+class CActorDeleteRequest final : public CAnswer {
  public:
   CActorDeleteRequest(u32 id, const char* name, XWindow* deleteButton, XWindow* marker)
       : m_id(id), m_pDelete(deleteButton), m_pMarker(marker) {
@@ -104,7 +79,6 @@ class CActorDeleteRequest final : public IMsgBoxCallback {
     }
     if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_ENABLE, 1, 0);
     if (XWindow::IsLive(m_pMarker)) m_pMarker->SetVisible(0);
-    delete this;
     return 0;
   }
 
@@ -172,7 +146,8 @@ int CActorSelectWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_LIST:
       return OnList(reinterpret_cast<const void*>(intptr_t(p1)), p2);
     case EVENT_ENABLE:
-      SetEnabled(p1);
+      // A delete question still open keeps the screen locked, whoever unlocks it.
+      SetEnabled(p1 && !m_delete.IsPending());
       break;
     case EVENT_PASSWORD_CONFIRMED:
       if (p1 == CActorPWD::MODE_ENTER) {
@@ -222,9 +197,15 @@ void CActorSelectWnd::ShowNotice(const char* text, bool fatal, int flag) {
   if (!vaskel) return;
   SetEnabled(0);
   vaskel->SendEvent(WND_ACTOR_SELECT_BAK, EVENT_ENABLE, 0, 0);
-  IMsgBoxCallback* sink = fatal ? static_cast<IMsgBoxCallback*>(new CActorSelectFatalSink)
-                                : static_cast<IMsgBoxCallback*>(new CActorSelectNoticeSink(flag));
-  vaskel->MessageBox(text ? text : "", 1, 0, 0, sink, nullptr, 0, 0, 0, nullptr);
+  m_notice.AskMessage(MakeAnswer([fatal, flag](int, int, int) {
+                        EnableSelectScreen();
+                        if (fatal) {
+                          if (g_pGameHost) PostMessageA(g_pGameHost->m_hMainWnd, WM_CLOSE, 0, 0);
+                        } else if (flag) {
+                          if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_LOGIN, 16, 0, 0);
+                        }
+                      }),
+                      text ? text : "", 1, 0, 0);
 }
 
 int CActorSelectWnd::OnList(const void* block, int size) {
@@ -350,7 +331,7 @@ void CActorSelectWnd::OnBack() {
   ILaunchInfo* launch = g_pGameHost->GetLaunchInfo();
   if (launch && launch->IsAccountLaunch()) {
     // Only the answer OK quits.
-    vaskel->MessageBox("您要退出游戏吗 ?", 1, 2, 0, new CQuitGameConfirmCallback, nullptr, 0, 0, 0, nullptr);
+    m_quit.AskMessage(std::make_unique<CQuitGameConfirmCallback>(), "您要退出游戏吗 ?", 1, 2, 0);
     return;
   }
   vaskel->ShowWnd(WND_LOGIN_BAK, SHOW_MODE_SHOW);
@@ -428,11 +409,9 @@ void CActorSelectWnd::RequestDelete() {
   const SActorSlotInfo& slot = m_slots[m_nSelected];
   char text[256];
   snprintf(text, sizeof text, "确定要删除角色 %s 吗? 如果您设置了二级密码, 请在下面的框中输入!", slot.name);
-  auto* request = new CActorDeleteRequest(slot.id, slot.name, m_pDelete, m_pMarker);
   SetEnabled(0);
-  if (!vaskel->SendEvent(WND_PASSWORD_INPUT, 1, int(intptr_t(request)), int(intptr_t(text)))) {
-    // Nobody to ask: the screen must not stay locked.
-    delete request;
+  // Nobody to ask: the screen must not stay locked.
+  if (!m_delete.AskWindow(std::make_unique<CActorDeleteRequest>(slot.id, slot.name, m_pDelete, m_pMarker),
+                          WND_PASSWORD_INPUT, CPasswordInputWnd::EVENT_OPEN, int(intptr_t(text))))
     SetEnabled(1);
-  }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 #include "login/ActorSlotInfo.h"
 #include "platform/orlith/TimeAxis.h"
 
@@ -86,6 +87,9 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
   SActorSlotInfo m_slots[kMaxActorSlots] = {};
   int m_nCount = 0;
   u32 m_selectTime = 0;
+  CPendingQuestion m_notice;  // a notice box
+  CPendingQuestion m_quit;    // "quit the game?"
+  CPendingQuestion m_delete;  // the password dialog's delete question; the screen stays locked meanwhile
 };
 
 // The plate's level text of a character: "%d级    %s", above level field 119 the

@@ -26,19 +26,6 @@ void CreateAndShow(IVaskel* vaskel, int wndId) {
   vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
 }
 
-class CIntroRetryMsgBoxCallback final : public IMsgBoxCallback {
- public:
-  virtual ~CIntroRetryMsgBoxCallback() = default;
-  int OnMsgBoxResult(int, int result, int, int) override {
-    if (IVaskel* vaskel = Manager()) {
-      if (result == 1) vaskel->SendEvent(WND_INTRO, CIntroWnd::WE_INTRO_11, 0, 0);
-      if (result == 0) vaskel->SendEvent(WND_INTRO, CIntroWnd::WE_INTRO_10, 0, 0);
-    }
-    delete this;
-    return 1;
-  }
-};
-
 }  // namespace
 
 void StopHostMovie() {
@@ -75,9 +62,13 @@ int CIntroWnd::PlayLogo() {
   m_bLastPlayFailed = GetFlag("MOVIEPLAYING");
   if (m_bLastPlayFailed == 1) {
     SetEnabled(0);
-    if (IVaskel* vaskel = Manager())
-      vaskel->MessageBox("检测到上次播放动画时发生异常, 要再试吗 ?", 1, 2, 0, new CIntroRetryMsgBoxCallback, nullptr, 0, 0,
-                         0, nullptr);
+    m_retry.AskMessage(MakeAnswer([](int result, int, int) {
+                         if (IVaskel* vaskel = Manager()) {
+                           if (result == 1) vaskel->SendEvent(WND_INTRO, CIntroWnd::WE_INTRO_11, 0, 0);
+                           if (result == 0) vaskel->SendEvent(WND_INTRO, CIntroWnd::WE_INTRO_10, 0, 0);
+                         }
+                       }),
+                       "检测到上次播放动画时发生异常, 要再试吗 ?", 1, 2, 0);
     return 1;
   }
   ISoundService* sound = Sound();

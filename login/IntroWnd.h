@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 #include "platform/orlith/TimeAxis.h"
 
 class CIntroWnd : public CEventMainWnd, public ITimerCallback {
@@ -31,6 +32,7 @@ class CIntroWnd : public CEventMainWnd, public ITimerCallback {
 
  private:
   int m_bLastPlayFailed = 0;
+  CPendingQuestion m_retry;  // "try the film again?"
 };
 
 // The movies and the settings flags that carry their state between runs.

@@ -52,24 +52,16 @@ const T* FromParam(int p) {
   return reinterpret_cast<const T*>(intptr_t(p));
 }
 
-// The box's tag is its param, so that the param can take it away again.
-void AskBox(const char* text, int button, IMsgBoxCallback* callback, int param = 0) {
-  if (IVaskel* vaskel = Manager()) vaskel->MessageBox(text, button, 0, 0, callback, nullptr, param, 0, param, nullptr);
-}
-
-class CUnlockMsgBoxCallback final : public IMsgBoxCallback {
+class CUnlockMsgBoxCallback final : public CAnswer {
  public:
-  virtual ~CUnlockMsgBoxCallback() = default;
   int OnMsgBoxResult(int, int, int, int) override {
     SendTo(WND_LOGIN, CLoginWnd::WE_LOGIN_13);
-    delete this;
     return 1;
   }
 };
 
-class CQueueMsgBoxCallback final : public IMsgBoxCallback {
+class CQueueMsgBoxCallback final : public CAnswer {
  public:
-  virtual ~CQueueMsgBoxCallback() = default;
   int OnMsgBoxResult(int, int, int, int) override {
     IVaskel* vaskel = Manager();
     if (vaskel && vaskel->IsWndVisible(WND_ACTOR_SELECT)) {
@@ -80,14 +72,9 @@ class CQueueMsgBoxCallback final : public IMsgBoxCallback {
     }
     SendTo(WND_LOGIN, CLoginWnd::WE_LOGIN_13);
     Fire(CLoginWnd::UI_LOGIN_1, 0, 0);
-    delete this;
     return 1;
   }
 };
-
-// Any answer quits: the login under way is the launcher's, and the player cannot
-// take it over.
-CQuitGameMsgBoxCallback g_quitCallback;
 
 CUserSetting* Settings() { return CUserSetting::GetInstance(); }
 
@@ -226,7 +213,7 @@ int CLoginWnd::OnEvent(int eventId, int p1, int) {
     case WE_LOGIN_15:
       Lock();
       SendTo(WND_MSGBOX, CCustomMsgBox::EVENT_DROP_ALL);
-      AskBox(FromParam<char>(p1), 1, new CUnlockMsgBoxCallback);
+      m_notice.AskMessage(std::make_unique<CUnlockMsgBoxCallback>(), FromParam<char>(p1), 1, 0, 0);
       break;
     case WE_LOGIN_16:
       SendLogin(nullptr);
@@ -349,7 +336,10 @@ void CLoginWnd::OnTimer(int timerId) {
 
 void CLoginWnd::ShowLoggingIn() {
   Lock();
-  AskBox("正在登录, 请稍候...", 2, &g_quitCallback, kLoggingInParam);
+  // Any answer quits: the login under way is the launcher's, and the player cannot
+  // take it over. The tag is the param, so that the param can take it away again.
+  m_loggingIn.AskMessage(std::make_unique<CQuitGameMsgBoxCallback>(), "正在登录, 请稍候...", 2, 0, 0, kLoggingInParam,
+                         kLoggingInParam);
   m_registrations.SetTimer(this, TIMER_LOGGING_IN, 1000, "CLoginWnd::OnOK");
 }
 
@@ -366,12 +356,12 @@ void CLoginWnd::ShowQueueBox(int eventId, const SLoginQueueInfo* info) {
     else
       snprintf(text, sizeof text, "普通队列排队人数：%-6d\r\n三皇令VIP队列人数：%-4d\r\n你排在普通队列第%d位",
                info->normalCount, info->vipCount, info->normalPosition + 1);
-    AskBox(text, 2, new CQueueMsgBoxCallback);
+    m_notice.AskMessage(std::make_unique<CQueueMsgBoxCallback>(), text, 2, 0, 0);
   } else {
     if (info->requiredPoints <= 0) return;
     snprintf(text, sizeof text, "您当前的充值账户内点券折合数\r\n不足%d点券，不满足进入此特殊服务器的条件",
              info->requiredPoints);
-    AskBox(text, 1, new CQueueMsgBoxCallback);
+    m_notice.AskMessage(std::make_unique<CQueueMsgBoxCallback>(), text, 1, 0, 0);
   }
 }
 
@@ -392,6 +382,7 @@ void CLoginWnd::Unlock() {
 void CLoginWnd::OnShown(bool shown) {
   if (!shown) {
     SendTo(WND_MSGBOX, CCustomMsgBox::EVENT_REMOVE_TAG, kLoggingInParam);
+    m_loggingIn.Withdraw();
     Unlock();
     Show(WND_CREDITS, SHOW_MODE_HIDE);
     Show(WND_PIN_PAD, SHOW_MODE_HIDE);

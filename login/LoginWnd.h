@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
 #include "platform/orlith/TimeAxis.h"
 
 class XButton;
@@ -122,6 +123,8 @@ class CLoginWnd : public CEventGeneralWnd, public ITimerCallback {
   XCheckBox* m_pAgreeCheck = nullptr;
   XLinkText* m_pAgreeLink = nullptr;
   XWindow* m_pWaitMark = nullptr;
+  CPendingQuestion m_notice;     // an error, queue or points box
+  CPendingQuestion m_loggingIn;  // "正在登录, 请稍候..."
 };
 
 // Cuts trailing spaces, tabs, line feeds and ';' from text in place; leading ones stay.

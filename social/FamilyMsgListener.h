@@ -1,5 +1,6 @@
 // The process-wide listener for the server's family message (0x106F) and its
-// one-second timer.
+// one-second timer: each has the interface-settings window (267) pass its family
+// display switch on again.
 #pragma once
 
 #include "core/GameHost.h"
@@ -8,14 +9,17 @@ class CFamilyMsgListener : public IActionListener, public ITimerCallback {
  public:
   static constexpr u16 kMsgId = 0x106F;  // PZUV_FAMILYMSG
   static constexpr int kKind = 3;
+  static constexpr int kRefreshMs = 1000;
   enum : int { TIMER_REFRESH = 0 };
 
+  // Registers with the host's game data and starts timer 0; a running listener is
+  // stopped first, so that it is registered once.
+  static void Start();
   // Unregisters from the host's game data and stops timer 0.
   static void Stop();
 
-  // FIXME: starting, the message and the timer's refresh come with the family windows.
-  void OnAction(IAction*) override {}
-  void OnTimer(int) override {}
+  void OnAction(IAction* action) override;
+  void OnTimer(int timerId) override;
 
  private:
   CFamilyMsgListener() = default;

@@ -1,13 +1,29 @@
 // The windows of the social, clan and PvP subsystem the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "social/BattleTeamChatWnd.h"
+#include "social/BattleTeamDialogs.h"
+#include "social/BattleTeamWnd.h"
+#include "social/FamilyNameWnd.h"
+#include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
+#include "social/WeddingEffectWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
+    // family and wedding
+    WndRow<CFamilyNameWnd>(WND_FAMILY_NAME),
+    WndRow<CWeddingEffectWnd>(WND_WEDDING_EFFECT),
+    // the battle team
+    WndRow<CBattleTeamWnd>(WND_BATTLE_TEAM),
+    WndRow<CBattleTeamChatWnd>(WND_BATTLE_TEAM_CHAT),
+    WndRow<CBattleTeamInviteWnd>(WND_BATTLE_TEAM_INVITE),
+    WndRow<CRadioIconSelectWnd>(WND_BATTLE_TEAM_ICON),
+    WndRow<CBattleTeamPositionWnd>(WND_BATTLE_TEAM_POSITION),
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),
+    WndRow<COfficialEffectWnd>(WND_OFFICIAL_EFFECT),
 };
 
 }  // namespace

@@ -61,6 +61,10 @@ int CStandInBattleTeam::SendMeetingMessage(const void* record, int size) {
   return Request("meeting " + ToHex(record, record && size > 0 ? size_t(size) : 0));
 }
 int CStandInBattleTeam::SetIcon(int icon) { return Request("icon " + Num(icon)); }
+IBitmap* CStandInBattleTeam::GetIconBitmap(int icon) {
+  Record("iconbitmap " + Num(icon));
+  return nullptr;
+}
 int CStandInBattleTeam::Op27(int first, int second) { return Request("op27 " + Num(first) + " " + Num(second)); }
 
 const std::vector<SBattleTeamMember>* CStandInBattleTeam::GetMembers() {

@@ -59,7 +59,7 @@ class CStandInBattleTeam final : public IBattleTeamService, public CRecordingSer
   int GetHeaderNumber4() override { return m_header[3]; }
   const char* GetName() override { return m_name.c_str(); }
   int GetIconCount() override { return m_iconCount; }
-  IBitmap* GetIconBitmap(int) override { return nullptr; }
+  IBitmap* GetIconBitmap(int icon) override;  // none; asked as "iconbitmap N"
   void Op22() override {}
   const std::vector<SBattleTeamMember>* GetMembers() override;  // null when there are none
   void Op24() override {}

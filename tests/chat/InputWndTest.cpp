@@ -107,11 +107,9 @@ TEST_F(InputWndTest, HeldAndDroppedRequests) {
   Event(9, 0);
   EXPECT_FALSE(m_box->IsVisible());
   EXPECT_EQ(m_box->GetQueueSize(), 0u);
-  EXPECT_EQ(m_cb.m_answers, (std::vector<SAnswer>{{20, 4, 0, 0, ""}, {20, 4, 0, 0, ""}}))
-      << "each dropped request gets the cancel answer";
   Click(Ok());
   Key(VK_ESCAPE);
-  EXPECT_EQ(m_cb.m_answers.size(), 2u) << "and no other";
+  EXPECT_TRUE(m_cb.m_answers.empty()) << "a dropped request is never answered";
 }
 
 TEST_F(InputWndTest, RequestWithoutCallbackStaysUntilDropped) {

@@ -141,7 +141,7 @@ TEST_F(MsgBoxTest, TickedCheckBoxMakesTheAnswerChecked) {
   EXPECT_EQ(Check()->GetState(), 0) << "a new question starts unticked";
 }
 
-TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithTheCancelAnswer) {
+TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithoutAnswer) {
   Ask("A", 1, 0, 0, 7, 70);
   Ask("B", 1, 0, 0, 8, 80);
   Ask("C", 1, 0, 0, 9, 90);
@@ -159,13 +159,12 @@ TEST_F(MsgBoxTest, WithdrawalByTagRemovesWithTheCancelAnswer) {
   EXPECT_FALSE(m_box->IsVisible());
   EXPECT_EQ(m_box->GetQueueSize(), 0u);
   EXPECT_EQ(Event(13, 9), 0) << "a hidden box withdraws nothing";
-  EXPECT_EQ(m_cb.m_answers, (std::vector<SAnswer>{{10, 0, 80, 0, ""}, {10, 0, 70, 0, ""}, {10, 0, 90, 0, ""}}))
-      << "each withdrawn request gets the cancel answer, once";
+  EXPECT_TRUE(m_cb.m_answers.empty()) << "a withdrawn request is never answered";
   Key(VK_RETURN);
-  EXPECT_EQ(m_cb.m_answers.size(), 3u);
+  EXPECT_TRUE(m_cb.m_answers.empty());
 }
 
-TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsGetTheCancelAnswer) {
+TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsGoUnanswered) {
   Event(8, 2);
   Ask("A", 1, 0, 0, 7);
   Ask("B", 1, 0, 0, 8);
@@ -187,10 +186,10 @@ TEST_F(MsgBoxTest, HeldQueueWaitsAndDroppedRequestsGetTheCancelAnswer) {
   Event(11, 0);
   EXPECT_FALSE(m_box->IsVisible());
   EXPECT_EQ(m_box->GetQueueSize(), 0u);
-  ASSERT_EQ(m_cb.m_answers.size(), 2u) << "a dropped request gets the cancel answer";
-  EXPECT_EQ(m_cb.m_answers[1].result, 0);
+  EXPECT_EQ(m_cb.m_answers.size(), 1u) << "a dropped request is never answered";
   Click(Button(1));
-  EXPECT_EQ(m_cb.m_answers.size(), 2u) << "and no other";
+  Key(VK_RETURN);
+  EXPECT_EQ(m_cb.m_answers.size(), 1u);
 }
 
 TEST_F(MsgBoxTest, RequestBlockOfAnotherSizeIsIgnored) {

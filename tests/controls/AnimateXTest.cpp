@@ -129,6 +129,10 @@ TEST_F(AnimateXTest, FrameAnimateSegmentsAndTheGroup) {
   group->ResetAll();
   EXPECT_EQ(f->GetFirstFrame(), 0);
   EXPECT_EQ(f->GetDelay(), 60);
+  EXPECT_FALSE(f->IsPaused()) << "the members run again";
+  group->Forget(list);
+  group->PauseAll();
+  EXPECT_FALSE(f->IsPaused()) << "a forgotten list is not steered";
   group->SetAnimations(nullptr, 0);
   f->Release();
 }

@@ -251,10 +251,13 @@ TEST_F(ManagerTest, EventNumbersOf256OrMoreAreRefused) {
 
 TEST_F(ManagerTest, CloseTopWndClosesTheFirstVisibleListedWindowEachCall) {
   ASSERT_EQ(Start(), 1);
-  // The guide (224) shows itself when it is made, and the walk makes it: closed first,
-  // it would take one of the calls below.
-  m_vaskel->CreateWnd(224);
-  m_vaskel->ShowWnd(224, 0);
+  // The guide (224) and the battle team's meeting and dialogs (385 to 388) show
+  // themselves when they are made, and the walk makes them: closed first, they would
+  // take calls below.
+  for (int id : {224, 385, 386, 387, 388}) {
+    m_vaskel->CreateWnd(id);
+    m_vaskel->ShowWnd(id, 0);
+  }
   // 319 and 320 lead the close order; 500 comes near its end.
   Attach<ProbeWnd>(m_vaskel, 500);
   Attach<ProbeWnd>(m_vaskel, 320);

@@ -133,9 +133,10 @@ TEST_F(TabGroupTest, QuitCallbacksPostTheQuitMessage) {
   EXPECT_EQ(always.OnMsgBoxResult(10, 0, 0, 0), 1);
   int afterAlways = quits();
   EXPECT_GE(afterAlways, 1);
-  EXPECT_EQ((new CQuitGameConfirmCallback())->OnMsgBoxResult(10, 0, 0, 0), 1);  // button 2: nothing
+  CQuitGameConfirmCallback confirm;
+  EXPECT_EQ(confirm.OnMsgBoxResult(10, 0, 0, 0), 1);  // button 2: nothing
   EXPECT_EQ(quits(), afterAlways);
-  EXPECT_EQ((new CQuitGameConfirmCallback())->OnMsgBoxResult(10, 1, 0, 0), 1);
+  EXPECT_EQ(confirm.OnMsgBoxResult(10, 1, 0, 0), 1);
   EXPECT_GT(quits(), afterAlways);
 }
 

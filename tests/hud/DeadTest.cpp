@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chat/CustomMsgBox.h"
+#include "hud/WndDead.h"
 #include "tests/hud/HudTestSupport.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(DeadTest, AnotherPlayersOfferIsAskedAndAnswered) {
   EXPECT_EQ(Records("sent").back(), "5.5 050005004f10214e00000000000001000000");
 }
 
-TEST_F(DeadTest, ReliveDoneWithdrawsTheOfferAloneAndAnswersIt) {
+TEST_F(DeadTest, ReliveDoneWithdrawsTheOfferAloneUnanswered) {
   Die(30000);
   m_vaskel->MessageBox("别的问题", 1, 2, 0, nullptr, nullptr, 0, 0, 9, nullptr);
   m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
@@ -129,8 +130,11 @@ TEST_F(DeadTest, ReliveDoneWithdrawsTheOfferAloneAndAnswersIt) {
   m_host->m_registry.DeliverUpdate(0x4040, {});
   EXPECT_FALSE(m_vaskel->IsWndVisible(173));
   EXPECT_EQ(m_box->GetQueueSize(), 1u) << "another window's question stays";
-  EXPECT_EQ(Records("sent").back(), "5.5 050005004f10214e00000000000000000000")
-      << "the withdrawn offer is refused, and its answer object goes (checked under the sanitizer)";
+  for (const std::string& sent : Records("sent"))
+    EXPECT_EQ(sent.find("4f10"), std::string::npos) << "the withdrawn offer sends nothing: " << sent;
+  m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
+  EXPECT_EQ(m_box->GetQueueSize(), 1u) << "a hidden death window takes no offer";
+  EXPECT_EQ(m_vaskel->SendEvent(10, 13, CWndDead::kReliveOfferTag, 0), 0);
   EXPECT_EQ(m_host->m_registry.CountListeners() - m_baseListeners, 2) << "only the death and in-place notices stay";
 }
 

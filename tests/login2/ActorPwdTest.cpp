@@ -134,9 +134,11 @@ TEST_F(PasswordInputTest, OpenShowsTheDialogAndOkAnswersWithTheTypedText) {
   EXPECT_TRUE(m_cb.m_answers.empty()) << "nothing is answered before the player does";
   Open("确定要删除角色 乙 吗?");
   EXPECT_EQ(Caption(), "确定要删除角色 乙 吗?") << "a second request replaces the caption";
+  EXPECT_EQ(m_cb.m_answers, std::vector<std::string>{"205 0 -"}) << "the replaced request hears its cancel first";
+  EXPECT_TRUE(m_wnd->IsVisible());
   Type("205/0", "pw123");
   Click("205/1");
-  ASSERT_EQ(m_cb.m_answers, std::vector<std::string>{"205 1 pw123"});
+  ASSERT_EQ(m_cb.m_answers, (std::vector<std::string>{"205 0 -", "205 1 pw123"}));
   EXPECT_FALSE(m_wnd->IsVisible());
   auto* edit = dynamic_cast<CEncryptEdit*>(m_wnd->FindWindowByID(0));
   EXPECT_STREQ(edit->GetText(), "");

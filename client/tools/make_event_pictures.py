@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the event windows in the shipped client directory.
+
+Data/pic/Common/Buttons/Feast*.tga are the feast tables' dishes and plates: a plate with
+a coloured food on it (picture 0 the empty centre dish). Data/pic/res/magic holds the
+tai-chi mirror's packs: the outer dial (355, 30 frames), the inner dial (353, 36), the
+still centre (354), the glow (356, 10) and the prize flash (267, 27).
+They are committed; run this again only to change them:  python3 client/tools/make_event_pictures.py
+"""
+import math
+import os
+
+from make_control_pictures import mfp, rle8
+from make_pictures import tga32
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PIC = os.path.join(HERE, "..", "Data", "pic")
+SIDE = 34
+
+
+def out(*parts):
+    path = os.path.join(PIC, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def dish(food):
+    """A white plate; from food 1 on, a food of its own colour in the middle."""
+    colour = (40 + 53 * food % 200, 200 - 15 * food % 180, 60 + 37 * food % 190)
+
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - SIDE / 2, y + 0.5 - SIDE / 2)
+        if d > SIDE / 2:
+            return (0, 0, 0, 0)
+        if food and d < SIDE / 4:
+            return colour + (255,)
+        return (235, 230, 220, 255)
+    return pixel
+
+
+def dial(path, count, colour):
+    """A ring with one spoke that turns by a frame's step."""
+    r, g, b = colour
+    rgb565 = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3
+
+    def frame(n):
+        angle = 2 * math.pi * n / count
+
+        def index(x, y):
+            dx, dy = x + 0.5 - 8, 8 - y - 0.5
+            d = math.hypot(dx, dy)
+            if abs(d - 7) < 1:
+                return 1
+            if d < 7 and abs(math.atan2(dx, dy) % (2 * math.pi) - angle) < 0.3:
+                return 1
+            return None
+        return index
+    mfp(path, [(0, 0, rle8(16, 16, frame(n))) for n in range(count)], [0x0000, rgb565])
+
+
+def main():
+    for food in range(14):
+        tga32(out("Common", "Buttons", "Feast%d.tga" % food), SIDE, SIDE, dish(food))
+    for image in (12, 13):
+        tga32(out("Common", "Buttons", "Feast%d_1.tga" % image), SIDE, SIDE, dish(image + 2))
+    dial(out("res", "magic", "355.mfp"), 30, (230, 200, 60))
+    dial(out("res", "magic", "353.mfp"), 36, (120, 200, 240))
+    dial(out("res", "magic", "354.mfp"), 1, (250, 250, 250))
+    dial(out("res", "magic", "356.mfp"), 10, (255, 240, 150))
+    dial(out("res", "magic", "267.mfp"), 27, (255, 120, 40))
+
+
+if __name__ == "__main__":
+    main()

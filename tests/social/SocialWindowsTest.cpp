@@ -1,0 +1,286 @@
+// The battle team window and its dialogs, the meeting, the family listener, the
+// wedding overlay and the official rank window, on the stand-in host.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "controls/AnimateX.h"
+#include "controls/ButtonEx.h"
+#include "controls/ListCtrl.h"
+#include "controls/PopupMenu.h"
+#include "platform/orlith/XChat.h"
+#include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XLinkText.h"
+#include "social/BattleTeamChatWnd.h"
+#include "social/BattleTeamDialogs.h"
+#include "social/BattleTeamWnd.h"
+#include "social/FamilyMsgListener.h"
+#include "social/OfficialEffectWnd.h"
+#include "social/WeddingEffectWnd.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+class SocialTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+  }
+  void Set(const std::string& key, const std::string& value) {
+    std::string error;
+    ASSERT_TRUE(m_host->SetState(key, value, &error)) << error;
+  }
+  template <class W>
+  W* Make(int id) {
+    auto* w = dynamic_cast<W*>(m_vaskel->CreateWnd(id));
+    EXPECT_NE(w, nullptr) << "window " << id;
+    return w;
+  }
+  void Tick(int ms) { m_host->m_timers.Advance(uint32_t(ms)); }
+  // A team of the player (10001, creator), an offline member and an online one.
+  CBattleTeamWnd* OpenTeam() {
+    Set("battleteam", "龙腾 grade=3 dissolve=2");
+    Set("battleteam.member", "10001 测试角色 position=1 value1=5 online=1");
+    Set("battleteam.member", "10002 小明 position=4 value1=7 value2=3 online=0");
+    Set("battleteam.member", "10003 小红 position=6 value1=0 online=1 class=2");
+    auto* wnd = Make<CBattleTeamWnd>(384);
+    if (wnd) m_vaskel->SendEvent(384, CBattleTeamWnd::EVENT_OPEN, 0, 0);
+    return wnd;
+  }
+  CListCtrl* List(CBattleTeamWnd* w) { return dynamic_cast<CListCtrl*>(w->FindWindowByID(CBattleTeamWnd::CHILD_LIST)); }
+};
+
+TEST_F(SocialTest, TeamRowsShowTheRecordsByTheirRules) {
+  auto* wnd = OpenTeam();
+  ASSERT_NE(wnd, nullptr);
+  CListCtrl* list = List(wnd);
+  ASSERT_EQ(list->GetItemCount(), 3);
+  EXPECT_STREQ(list->GetItemText(0, CBattleTeamWnd::COL_POSITION), "创建人");
+  EXPECT_STREQ(list->GetItemText(1, CBattleTeamWnd::COL_VALUE1), "") << "a positive second value empties the first";
+  EXPECT_STREQ(list->GetItemText(1, CBattleTeamWnd::COL_VALUE2), "  3");
+  EXPECT_STREQ(list->GetItemText(1, CBattleTeamWnd::COL_ONLINE), "不在线");
+  EXPECT_STREQ(list->GetItemText(2, CBattleTeamWnd::COL_VALUE1), "") << "0 shows empty";
+  EXPECT_STREQ(list->GetItemText(2, CBattleTeamWnd::COL_POSITION), "未知");
+  // The online-only box leaves the offline member out and renumbers the rows.
+  Click("384/22");
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(list->GetItemData(1, -1), 10003u);
+  const std::pair<int, const char*> grades[] = {{1, "F"}, {9, "SSS"}, {10, "未知"}, {-1, "未知"}, {0, "未知"}};
+  for (const auto& [grade, text] : grades) EXPECT_STREQ(CBattleTeamWnd::GetGradeText(grade), text) << grade;
+  EXPECT_STREQ(GetBattleTeamPositionName(0), "未知");
+  EXPECT_STREQ(GetBattleTeamPositionName(6), "未知");
+  EXPECT_STREQ(GetBattleTeamPositionName(5), "预备队员");
+}
+
+TEST_F(SocialTest, TeamQuestionsCarryTheirTagsAndOnlyOneWaits) {
+  m_vaskel->CreateWnd(10);
+  auto* wnd = OpenTeam();
+  ASSERT_NE(wnd, nullptr);
+  Click("384/16");
+  EXPECT_TRUE(HasRecord("msgbox", "请先选择要移除的队员。"));
+  List(wnd)->SetCurSel(0);
+  Click("384/16");
+  EXPECT_TRUE(HasRecord("msgbox", "您不能将自己移除战队。"));
+  List(wnd)->SetCurSel(1);
+  Click("384/16");
+  EXPECT_TRUE(HasRecord("msgbox", "确定要把[小明]移除战队？"));
+  EXPECT_TRUE(HasRecord("event", "10:13 6684688 0")) << "tag 0x660010 withdrawn first";
+  Click("10/2");
+  EXPECT_TRUE(HasRecord("event", "384:100 0 0")) << "cancelled: the panel comes back";
+  EXPECT_TRUE(m_vaskel->IsWndVisible(384));
+  // Asked twice (the second time by the link's handler, the box still up): one question.
+  Click("384/20");
+  EXPECT_TRUE(HasRecord("msgbox", "确定要解散战队？"));
+  m_vaskel->SendEvent(384, CBattleTeamWnd::EVENT_OPEN, 0, 0);
+  XWindow* dissolve = wnd->FindWindowByID(CBattleTeamWnd::CHILD_DISSOLVE);
+  dynamic_cast<XLinkText*>(dissolve)->m_sigLink.emit("");
+  std::vector<std::string> events = Records("event");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "10:13 6815760 0"), 2);
+  Click("10/1");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(10)) << "no second question was left waiting";
+  std::vector<std::string> team = Records("battleteam");
+  EXPECT_EQ(std::count(team.begin(), team.end(), "dissolve"), 1);
+}
+
+TEST_F(SocialTest, MemberMenuForOthersOnlyWithEntriesByOnlineState) {
+  auto* wnd = OpenTeam();
+  ASSERT_NE(wnd, nullptr);
+  CListCtrl* list = List(wnd);
+  auto* menu = dynamic_cast<CPopupMenu*>(wnd->FindWindowByID(CBattleTeamWnd::CHILD_MENU));
+  ASSERT_NE(menu, nullptr);
+  list->m_sigRowMenu.emit(0, (300 << 16) | 250);
+  EXPECT_FALSE(menu->IsVisible()) << "no menu on the player's own row";
+  list->m_sigRowMenu.emit(1, (300 << 16) | 250);
+  EXPECT_TRUE(menu->IsVisible());
+  EXPECT_FALSE(menu->IsItemEnabled(CBattleTeamWnd::MENU_CHAT));
+  EXPECT_FALSE(menu->IsItemEnabled(CBattleTeamWnd::MENU_TEAM));
+  list->m_sigRowMenu.emit(2, (300 << 16) | 250);
+  EXPECT_TRUE(menu->IsItemEnabled(CBattleTeamWnd::MENU_TEAM));
+  menu->m_sigItemChosen.emit(CBattleTeamWnd::MENU_TEAM);
+  EXPECT_TRUE(HasRecord("msgbox", "您的组队邀请已发送。"));
+}
+
+TEST_F(SocialTest, PositionDialogTakesTheNameAndRefusesTheSamePosition) {
+  auto* wnd = Make<CBattleTeamPositionWnd>(388);
+  ASSERT_NE(wnd, nullptr);
+  std::string name = "一个名字很长很长很长很长的队员";
+  m_vaskel->SendEvent(388, CBattleTeamPositionWnd::EVENT_NAME, int(intptr_t(name.c_str())), 0);
+  name.assign(name.size(), 'x');  // the panel's list is rebuilt: the dialog kept a copy
+  m_vaskel->SendEvent(388, CBattleTeamPositionWnd::EVENT_MEMBER, 10002, 1);
+  std::string prompt = wnd->FindWindowByID(CBattleTeamPositionWnd::CHILD_PROMPT)->GetText();
+  EXPECT_EQ(prompt.rfind("请选择[一个名字", 0), 0u);
+  EXPECT_LE(prompt.size(), 31u);
+  Click("388/4");
+  EXPECT_TRUE(HasRecord("msgbox", "请选择新的职位。")) << "a creator is treated as captain (2), the chosen one";
+  EXPECT_TRUE(Records("battleteam").empty());
+}
+
+TEST_F(SocialTest, IconPagerAsksOnlyForIconsItHas) {
+  struct Case {
+    int icon, count, first;
+  } cases[] = {{0, 10, 0}, {5, 10, 4}, {9, 10, 8}, {10, 10, 8}, {0, 2, 0}};
+  for (const Case& c : cases) {
+    Set("battleteam", "龙腾 icon=" + std::to_string(c.icon) + " icons=" + std::to_string(c.count));
+    auto* wnd = Make<CRadioIconSelectWnd>(387);
+    ASSERT_NE(wnd, nullptr);
+    m_host->m_trace.Clear();
+    m_vaskel->SendEvent(387, CRadioIconSelectWnd::EVENT_OPEN, 0, 0);
+    EXPECT_EQ(wnd->GetFirst(), c.first) << "icon " << c.icon << " of " << c.count;
+    for (const std::string& asked : Records("battleteam"))
+      EXPECT_LT(std::stoi(asked.substr(asked.find(' ') + 1)), c.count) << asked;
+    m_vaskel->DestroyWnd(387);
+  }
+  // Fewer than four icons: the first next click disables next.
+  Set("battleteam", "龙腾 icon=0 icons=3");
+  auto* wnd = Make<CRadioIconSelectWnd>(387);
+  m_vaskel->SendEvent(387, CRadioIconSelectWnd::EVENT_OPEN, 0, 0);
+  Click("387/4");
+  EXPECT_FALSE(wnd->FindWindowByID(CRadioIconSelectWnd::CHILD_NEXT)->IsEnabled());
+  EXPECT_EQ(wnd->GetFirst(), 0);
+}
+
+// The transcript's lines as the chat shows them.
+std::string Transcript(CBattleTeamChatWnd* w) {
+  return dynamic_cast<XChat*>(w->FindWindowByID(CBattleTeamChatWnd::CHILD_TRANSCRIPT))->GetShownText();
+}
+
+TEST_F(SocialTest, MeetingLinesSplitEmoticonsAndBreaks) {
+  m_vaskel->CreateWnd(70);
+  auto* wnd = Make<CBattleTeamChatWnd>(385);
+  ASSERT_NE(wnd, nullptr);
+  struct Case {
+    const char* text;
+    const char* shown;
+  } cases[] = {{"a#12b", "[小明 12:30]  ab"}, {"a\nb", "[小明 12:30]  a\nb"}, {"#", "[小明 12:30]  "},
+               {"#123", "[小明 12:30]  3"}};
+  for (const Case& c : cases) {
+    dynamic_cast<XChat*>(wnd->FindWindowByID(CBattleTeamChatWnd::CHILD_TRANSCRIPT))->Clear();
+    SBattleTeamMeetingMsg msg = {};
+    msg.senderId = 10002;
+    strcpy(msg.senderName, "小明");
+    strcpy(msg.time, "12:30");
+    strcpy(msg.text, c.text);
+    m_vaskel->SendEvent(385, CBattleTeamChatWnd::EVENT_MESSAGE, int(intptr_t(&msg)), 0);
+    EXPECT_EQ(Transcript(wnd), c.shown) << c.text;
+  }
+  // "a#12b": the sender's five items, then a, emoticon 12 and b on the same line.
+  auto* chat = dynamic_cast<XChat*>(wnd->FindWindowByID(CBattleTeamChatWnd::CHILD_TRANSCRIPT));
+  chat->Clear();
+  SBattleTeamMeetingMsg msg = {};
+  strcpy(msg.text, "a#12b");
+  m_vaskel->SendEvent(385, CBattleTeamChatWnd::EVENT_MESSAGE, int(intptr_t(&msg)), 0);
+  XLine* line = chat->GetItemContainer()->GetLine(0);
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->GetItemCount(), 8);
+  auto* face = dynamic_cast<XItemImage*>(line->GetItem(6));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->GetDelay(), 300);
+}
+
+TEST_F(SocialTest, SentMeetingLineIsCutToItsFields) {
+  Set("battleteam", "龙腾");
+  Set("player.name", std::string(40, 'n'));
+  auto* wnd = Make<CBattleTeamChatWnd>(385);
+  ASSERT_NE(wnd, nullptr);
+  Type("385/2", std::string(150, 'w'));
+  wnd->Send();
+  std::vector<std::string> sent = Records("battleteam");
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].rfind("meeting ", 0), 0u);
+  std::string hex = sent[0].substr(8);
+  ASSERT_EQ(hex.size(), 158u * 2);
+  auto byte = [&](size_t i) { return std::stoi(hex.substr(2 * i, 2), nullptr, 16); };
+  EXPECT_EQ(byte(4 + 30), 'n');
+  EXPECT_EQ(byte(4 + 31), 0) << "the name keeps 31 characters";
+  EXPECT_EQ(byte(58 + 98), 'w');
+  EXPECT_EQ(byte(58 + 99), 0) << "the text keeps 99 characters";
+  EXPECT_STREQ(wnd->FindWindowByID(CBattleTeamChatWnd::CHILD_INPUT)->GetText(), "");
+}
+
+TEST_F(SocialTest, FamilyListenerIsSilentAfterStop) {
+  m_vaskel->CreateWnd(267);
+  CFamilyMsgListener::Start();
+  Tick(1000);
+  EXPECT_TRUE(HasRecord("event", "267:3 0 0"));
+  CFamilyMsgListener::Stop();
+  m_host->m_trace.Clear();
+  Tick(3000);
+  EXPECT_FALSE(HasRecord("event", "267:3 0 0"));
+}
+
+TEST_F(SocialTest, WeddingPacksRepeatsAndLightSlots) {
+  auto* wnd = Make<CWeddingEffectWnd>(383);
+  ASSERT_NE(wnd, nullptr);
+  // The third animation: three plays, three more added while it runs, then hidden.
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, 3);
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, 3);
+  EXPECT_EQ(wnd->GetRepeatCounter(), 6);
+  auto* third = dynamic_cast<WndCAnimateX*>(wnd->FindWindowByID(CWeddingEffectWnd::CHILD_THIRD));
+  Tick(6 * 10 * 100 + 500);
+  EXPECT_EQ(wnd->GetRepeatCounter(), 0);
+  EXPECT_FALSE(third->IsVisible());
+  // Light effects: slots 0 and 6 are none of the pool's; slot 2 plays four times.
+  SWeddingLightEffect e{0, 267, 10, 20, 30, 40, 50, 60, 0, 4, 100, 50, 0, 4};
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&e)));
+  e.slot = 6;
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&e)));
+  EXPECT_TRUE(Records("timer").empty() || !HasRecord("timer", "set 0 100 CWeddingEffectWnd::ShowGeneralLightEffect"));
+  e.slot = 2;
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&e)));
+  EXPECT_TRUE(HasRecord("timer", "set 1 100 CWeddingEffectWnd::ShowGeneralLightEffect"));
+  RECT r;
+  wnd->GetPoolControl(1)->GetWindowRect(&r);
+  EXPECT_EQ(r.left, 30) << "the larger layout's corner";
+  EXPECT_EQ(r.right - r.left, 50);
+  int plays = 0;
+  WndCAnimateX* pool = wnd->GetPoolControl(1);
+  pool->m_pPlayCallback = MakeHandler([&](XWindow*, u32, u32, void*) { ++plays; });
+  Tick(100 + 4 * 5 * 50 + 500);
+  EXPECT_EQ(plays, 4);
+  EXPECT_TRUE(pool->IsVisible()) << "rests on its last frame";
+}
+
+TEST_F(SocialTest, RankBadgesAndTheEffectSwitch) {
+  auto* wnd = Make<COfficialEffectWnd>(1000044);
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_TRUE(HasRecord("preview", "effects official 1")) << "the stored switch, 1 at first";
+  for (int rank : {0, 5, 18, 19}) {
+    Set("attr.1097", std::to_string(rank));
+    m_vaskel->ShowWnd(1000044, 5);
+    for (int i = 0; i < COfficialEffectWnd::kBadges; ++i)
+      ASSERT_EQ(wnd->GetBadge(i)->IsEnabled(), i < rank) << "rank " << rank << " badge " << i;
+    m_vaskel->ShowWnd(1000044, 0);
+  }
+  m_vaskel->ShowWnd(1000044, 5);
+  Click("1000044/21");
+  EXPECT_TRUE(HasRecord("preview", "effects official 0"));
+  m_vaskel->DestroyWnd(1000044);
+  m_host->m_trace.Clear();
+  Make<COfficialEffectWnd>(1000044);
+  EXPECT_TRUE(HasRecord("preview", "effects official 0")) << "the next window reads the stored 0";
+}
+
+}  // namespace
