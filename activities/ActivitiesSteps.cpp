@@ -1,8 +1,10 @@
 // The new-player lead's part in the module's start-up, input and shut-down, and its
 // bubble as the manager passes it on.
+#include "activities/BoardTaskTables.h"
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "activities/PlayerLeadController.h"
 #include "core/EventWnd.h"
+#include "core/HostPtr.h"
 #include "core/Subsystems.h"
 
 namespace {
@@ -17,7 +19,11 @@ void Start(IGameHost*) { CPlayerLeadController::GetInstance()->init(); }
 
 // The controller outlives the manager: it must not keep the host calling into it, nor
 // hold on to its windows.
-void StopAfterWindows() { CPlayerLeadController::GetInstance()->UnregisterAll(); }
+void StopAfterWindows() {
+  CPlayerLeadController::GetInstance()->UnregisterAll();
+  // The host keeps a loaded table while its listener is registered.
+  CBoardTaskTable::GetInstance()->Forget(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
+}
 
 void OnMessage(u32 msg, u32 wParam, i32 lParam) {
   if (IsLeadInput(msg)) CPlayerLeadController::GetInstance()->OnMessage(msg, wParam, lParam);

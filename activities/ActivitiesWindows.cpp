@@ -1,8 +1,13 @@
 // The windows of the tasks and activities the factory makes.
+#include "activities/BoardTaskDsecWnd.h"
+#include "activities/BoardTaskListWnd.h"
+#include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
+#include "activities/HolyWaterWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
+#include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 
@@ -16,6 +21,13 @@ const WndClassRow kRows[] = {
     WndRow<CTaiChiMirrorWnd>(WND_TAICHI_MIRROR),
     WndRow<CFeastWnd>(WND_FEAST),
     WndRow<CWeddingFeastWnd>(WND_WEDDING_FEAST),
+    // the city's bulletin board
+    WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
+    WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),
+    WndRow<CZuvBroadHomeWnd>(WND_BOARD_TASK_HOME),
+    WndRow<CHolyWaterWnd>(WND_HOLY_WATER),
+    WndRow<CHolyWaterDescWnd>(WND_HOLY_WATER_DESC),
+    WndRow<CBoardTaskDsecWnd>(WND_BOARD_TASK_DESC),
 };
 
 }  // namespace

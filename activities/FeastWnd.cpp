@@ -23,7 +23,7 @@ const char* const kStomachTexts[CFeastWnd::kStomachLevels] = {
     "看起来已经吃得差不多了。", "看起来不妙，再吃下去恐怕会吐出来。"};
 
 void CallScript(const std::string& text) {
-  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text.substr(0, GbkPrefixLength(text, kCallLimit)).c_str());
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, kCallLimit).c_str());
 }
 
 }  // namespace
@@ -211,8 +211,8 @@ void CFeastWnd::DigestStep() {
     m_registrations.SetTimer(this, TIMER_DIGEST_END, kDigestEndMs, m_kind.endTimer);
   }
   m_pBar->SetPos(p + 1);
-  std::string text = StrFormat("%s 消化中 %2d%%", m_kind.foodNames[m_nDigestFood], p);
-  m_pDigestText->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kDigestTextLimit)).c_str());
+  m_pDigestText->SetWindowTextA(
+      StrFormatCut(kDigestTextLimit, "%s 消化中 %2d%%", m_kind.foodNames[m_nDigestFood], p).c_str());
 }
 
 void CFeastWnd::HideDigest() {

@@ -159,6 +159,6 @@ const char* CGamblingDisVBMgr::GetCellTipText(int index) {
   text += "\r\n\r\n";
   text.append(def->desc, strnlen(def->desc, sizeof def->desc));
   text += "\r\n";
-  m_cellTip = text.substr(0, GbkPrefixLength(text, kTipLimit));
+  m_cellTip = GbkPrefix(text, kTipLimit);
   return m_cellTip.c_str();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/TableCell.h"
 
@@ -16,8 +17,7 @@ enum : int {
 // Copies a cell's text into a fixed field, cut to its size and always terminated.
 template <size_t N>
 void CopyText(char (&field)[N], const char* text) {
-  strncpy(field, text ? text : "", N - 1);
-  field[N - 1] = 0;
+  CopyGbkCut(field, text);
 }
 
 }  // namespace

@@ -92,8 +92,7 @@ int CPlayerLeadBubbleWnd::Layout(RECT* rect, int side) {
 
 void CPlayerLeadBubbleWnd::SetWindowTextA(const char* text) {
   char used[kMaxTextBytes + 1];
-  strncpy(used, text ? text : "", kMaxTextBytes);
-  used[kMaxTextBytes] = 0;
+  CopyGbkCut(used, text);
   for (std::string& line : m_lines) line.clear();
   int count = 0;
   char* rest = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "activities/NewPlayerLeadTable.h"
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "core/HostPtr.h"
@@ -33,7 +34,7 @@ constexpr const char* kGrocerTitle = "杂货店掌柜";
 
 int PlayerLevel() {
   IGameData* data = GameData();
-  return data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
+  return data ? ClampToInt(int64_t(data->GetAttr(ATTR_LEVEL)) + 1) : 0;
 }
 
 void SendEvent(int wndId, int eventId, int p1, int p2) {

@@ -60,9 +60,7 @@ bool CRichManWnd::ArrangeRichDish(COrlithHelper* helper, IResObject* res, const 
     int64_t stepX = int64_t(cell->GetWidth()) + gap, stepY = int64_t(cell->GetHeight()) + gap;
     if (i == 4) stepX *= 2, stepY *= 2;
     int64_t x = int64_t(origin.left) + left + (i % 3) * stepX, y = int64_t(origin.top) + top + (i / 3) * stepY;
-    RECT r;
-    cell->GetWindowRect(&r);
-    cell->MoveWindow(ClampToInt(x - r.left), ClampToInt(y - r.top));
+    PlaceWindow(cell, x, y);
     m_dish->AddCell(cell);
   }
   return true;
@@ -124,9 +122,7 @@ int CRichManWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   if (auto* begin = dynamic_cast<XButton*>(m_pBeginButton)) begin->m_sigClick.connect(this, [this] { OnBeginClick(); });
 
   CRichManGoodsTable::GetInstance()->RequestLoad(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(ClampToInt(int64_t(kPlace.x) - r.left), ClampToInt(int64_t(kPlace.y) - r.top));
+  PlaceWindow(this, kPlace.x, kPlace.y);
   EnableShowEvents();
   return 1;
 }
@@ -159,8 +155,8 @@ int CRichManWnd::OnEvent(int eventId, int p1, int p2) {
         CallScript("T1489YK_PlayClose_ClientCallBack");
         if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_RICH_MAN, SHOW_MODE_HIDE);
       }
-      // Ended by another way (walking away) while the question is up: it is moot.
-      if (m_closeQuestion.IsPending()) m_closeQuestion.Withdraw();
+      // The next close click may ask again; a question still up stays with its box.
+      m_bCloseAsked = false;
       break;
     case EVENT_SHOW_NOTICE:
       ShowWnd(p1);
@@ -244,9 +240,8 @@ int CRichManWnd::GetStakeChoice() const {
 }
 
 void CRichManWnd::ShowSystemText(const std::string& text) {
-  std::string cut = text.substr(0, GbkPrefixLength(text, kMessageLimit));
   char buffer[kMessageLimit + 1] = {};
-  memcpy(buffer, cut.data(), cut.size());
+  CopyGbkCut(buffer, text.c_str());
   ShowSystemMsg(buffer, int(sizeof buffer));
 }
 
@@ -280,7 +275,8 @@ void CRichManWnd::OnBeginClick() {
 }
 
 void CRichManWnd::OnCloseClick() {
-  if (m_closeQuestion.IsPending()) return;
+  if (m_bCloseAsked) return;
+  m_bCloseAsked = true;
   m_closeQuestion.AskMessage(std::make_unique<CRichManCloseMsgBoxSink>(), "关闭疯狂大富翁窗口会结束此次对决。", 1, 2, 0);
 }
 

@@ -73,6 +73,7 @@ class CRichManWnd : public CEventGeneralWnd, public ITimerCallback {
   int m_bBeginAllowed = 1;
   int m_nReelCounter = 0;
   CPendingQuestion m_closeQuestion;
+  bool m_bCloseAsked = false;  // a close question is open and not yet answered
   XWindow* m_pBeginButton = nullptr;
   SHostPos m_openPosition = {0, 0};
 };

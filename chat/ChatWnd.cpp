@@ -9,6 +9,7 @@
 #include "chat/FaceImageCache.h"
 #include "controls/ButtonEx.h"
 #include "controls/EditEx.h"
+#include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
@@ -126,14 +127,9 @@ void CChatWnd::SetButtonImages(CButtonEx* button, IBitmap* image) {
   if (!button) return;
   // A button frees the picture of each of its states: each gets a reference of its own,
   // and the sender keeps its own.
-  auto share = [image]() -> IBitmap* {
-    CImageLoader* loader = CImageLoader::GetInstance();
-    const std::string& path = loader && image ? loader->GetPath(image) : std::string();
-    return path.empty() ? image : loader->LoadImageA(path.c_str());
-  };
-  button->SetBitmapUp(share());
-  button->SetBitmapDown(share());
-  button->SetBitmapHover(share());
+  button->SetBitmapUp(ChildReference(image));
+  button->SetBitmapDown(ChildReference(image));
+  button->SetBitmapHover(ChildReference(image));
 }
 
 void CChatWnd::FocusEdit() {
@@ -284,11 +280,7 @@ void CChatWnd::TogglePopup(CButtonEx* button) {
     return;
   }
   auto placeAt = [vaskel](int wnd, int left, int top) {
-    if (XWindow* w = vaskel->CreateWnd(wnd)) {
-      RECT r;
-      w->GetWindowRect(&r);
-      w->MoveWindow(left - r.left, top - r.top);
-    }
+    if (XWindow* w = vaskel->CreateWnd(wnd)) PlaceWindow(w, left, top);
   };
   switch (popup) {
     case WND_FACE:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "platform/orlith/XButton.h"
@@ -45,8 +46,7 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
     case EVENT_SET_TEXT:
       if (IsVisible() && !m_queue.empty() && p1) {
         SMsgBoxRequest& front = m_queue.front();
-        strncpy(front.text, reinterpret_cast<const char*>(intptr_t(p1)), sizeof front.text - 1);
-        front.text[sizeof front.text - 1] = 0;
+        CopyGbkCut(front.text, reinterpret_cast<const char*>(intptr_t(p1)));
         ShowRequest(&front);
       }
       return 0;

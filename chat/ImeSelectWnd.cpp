@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/Utility.h"
 #include "chat/ChatWnd.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -82,17 +83,18 @@ void CImeSelectWnd::ListLayouts() {
 }
 
 void CImeSelectWnd::PlaceWindow() {
-  int bottom = m_origin.y;
+  int64_t bottom = m_origin.y;
   if (!IsSmallLayout()) {
     XDesktop* desktop = GetDesktop();
     XWindow* chat = desktop ? desktop->FindWindowByID(WND_CHAT) : nullptr;
     if (chat) {
       RECT r;
       chat->GetWindowRect(&r);
-      bottom = r.bottom - kChatBottomGap;
+      bottom = int64_t(r.bottom) - kChatBottomGap;
     }
   }
-  SetWindowPos(RECT{m_origin.x, bottom - kRowHeight * GetRowCount(), m_origin.x + kWidth, bottom});
+  const int64_t height = int64_t(kRowHeight) * GetRowCount();
+  SetWindowPos(RectAtClamped(m_origin.x, bottom - height, kWidth, height));
 }
 
 int CImeSelectWnd::OnEvent(int eventId, int p1, int) {

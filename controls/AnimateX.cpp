@@ -99,8 +99,10 @@ void WndCAnimateX::DestroyWindow() {
   XWindow::DestroyWindow();
 }
 
+// An index at or past the count is an empty segment; an emptied table (count 0) keeps
+// its old first entry, and the step follows it.
 SAniSegment WndCAnimateX::CurrentSegment() const {
-  if (m_nCurSegment < 0 || m_nCurSegment >= m_nSegmentCount) return {0, 0, MODE_ONCE};
+  if (m_nCurSegment < 0 || m_nCurSegment >= std::max(m_nSegmentCount, 1)) return {0, 0, MODE_ONCE};
   return m_segments[m_nCurSegment];
 }
 

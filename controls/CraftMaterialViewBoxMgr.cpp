@@ -1,15 +1,46 @@
 #include "controls/CraftMaterialViewBoxMgr.h"
 
 #include "controls/ViewBoxDragOperation.h"
+#include "core/HostPtr.h"
+#include "platform/orlith/XWindow.h"
 
-void CCraftMaterialViewBoxMgr::RememberDragSource() {
+void SLastDropSource::Remember() {
   CViewBoxDragOperation* drag = GetHeldDrag();
   if (!drag) return;
-  m_pDragSource = drag->GetSourceMgr();
-  m_nDragSource = drag->GetSourceIndex();
+  mgr = drag->GetSourceMgr();
+  cell = drag->GetSourceIndex();
+}
+
+bool SLastDropSource::RepeatOnto(IViewBoxMgr* target) const {
+  if (!mgr || cell < 0 || !target) return false;
+  mgr->OnCellMouseDown(MOUSE_LEFT, 0, 0, 0, cell);
+  IVaskel* manager = Manager();
+  if (!manager || !manager->GetCursorState()) return false;
+  target->OnCellMouseDown(MOUSE_LEFT, 0, 0, 0, 0);
+  return true;
 }
 
 int CCraftMaterialViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) {
   RememberDragSource();
   return CItemViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
+}
+
+u32 CCraftMaterialViewBoxMgr::GetItemTypeID(int cell) {
+  IViewBoxItem* item = m_pContainer ? m_pContainer->GetItem(cell) : nullptr;
+  return item ? u32(item->GetTypeId()) : 0;
+}
+
+int CCraftMaterialViewBoxMgr::CountItems(u32 itemTypeId, int firstCell) {
+  if (!m_pContainer) return 0;
+  int total = 0;
+  for (int i = firstCell < 0 ? 0 : firstCell, n = m_pContainer->GetCellCount(); i < n; ++i) {
+    IViewBoxItem* item = m_pContainer->GetItem(i);
+    if (item && u32(item->GetTypeId()) == itemTypeId) total += item->GetCount();
+  }
+  return total;
+}
+
+u64 CCraftMaterialViewBoxMgr::GetItemObjectID(int cell) {
+  IViewBoxItem* item = m_pContainer ? m_pContainer->GetItem(cell) : nullptr;
+  return item ? item->GetObjectId() : ~u64(0);
 }

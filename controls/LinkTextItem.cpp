@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Utility.h"
 #include "controls/LayoutProps.h"
 
 int CLinkTextItem::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
@@ -16,8 +17,7 @@ int CLinkTextItem::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
 }
 
 void CLinkTextItem::SetTipText(const char* text) {
-  strncpy(m_tip, text ? text : "", sizeof m_tip - 1);
-  m_tip[sizeof m_tip - 1] = 0;
+  CopyGbkCut(m_tip, text);
 }
 
 void CLinkTextItem::SetEnabled(BOOL on) {

@@ -1,5 +1,7 @@
 #include "controls/ListBox.h"
 
+#include "core/Utility.h"
+
 #include "controls/LayoutProps.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -44,10 +46,8 @@ int CListBox::ReadRowParams(IResObject* res, const char* heightKey) {
   ReadLayoutInt(res, "ItemDispCount", &m_nDispCount);
   const char* sel = res->GetPropertyString("SelBoxBitmap");
   if (sel && *sel) m_pSelBoxImage = CImageLoader::GetInstance()->LoadImageA(sel);
-  RECT r = m_rect;
-  r.bottom = r.top + m_nDispCount * m_nItemHeight;
-  r.right = r.left + m_nItemWidth + ScrollBarSize();
-  XWindow::SetWindowPos(r);
+  XWindow::SetWindowPos(RectAtClamped(m_rect.left, m_rect.top, int64_t(m_nItemWidth) + ScrollBarSize(),
+                                      int64_t(m_nDispCount) * m_nItemHeight));
   return 1;
 }
 

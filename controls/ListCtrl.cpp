@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "controls/LayoutProps.h"
+#include "core/Utility.h"
 #include "platform/orlith/Paint.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int kCellGap = 2;
 constexpr int kImageInset = 5;
 constexpr int kDefaultScrollSize = 14;
+constexpr int kFallbackFontHeight = 12;
 
 enum : uint32_t { KEY_PRIOR = 0x21, KEY_NEXT = 0x22, KEY_END = 0x23, KEY_HOME = 0x24, KEY_UP = 0x26, KEY_DOWN = 0x28 };
 
@@ -51,10 +53,7 @@ CListCtrl::CListCtrl(XWindow* parent)
       m_tipBoxColor(RGB565(200, 200, 0)),
       m_specItemForeColor(m_itemForeColor) {
   if (parent) SetParent(parent);
-  ITTFont* font = GetFont();
-  int fh = font ? font->GetHeight() : 12;
-  m_nItemHeight = fh;
-  m_nHeaderHeight = fh + 2;
+  TakeFontHeight();
   m_pScrollBar->SetStyle(1);
   m_pScrollBar->Attach(this);
   AddWindow(m_pScrollBar);
@@ -77,7 +76,16 @@ CListCtrl::~CListCtrl() {
 int CListCtrl::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!helper || !res) return 0;
   if (!AttachWithParamList(helper, this, parent, res, id)) return 0;
+  // Now the control has its window's font.
+  TakeFontHeight();
   return InitParams(res);
+}
+
+void CListCtrl::TakeFontHeight() {
+  int fh = DrawFontHeight(this, kFallbackFontHeight);
+  m_nItemHeight = fh;
+  m_nHeaderHeight = fh + 2;
+  ComputePageCount();
 }
 
 BOOL CListCtrl::InitParamList(const int32_t* values, int count) { return m_grid.InitParamList(m_rect, values, count); }
@@ -85,7 +93,7 @@ BOOL CListCtrl::InitParamList(const int32_t* values, int count) { return m_grid.
 int CListCtrl::InitParams(IResObject* res) {
   if (!res) return 0;
   m_nItemHeight = res->GetPropertyInt("itemheight", 0);
-  if (m_nItemHeight == 0) m_nItemHeight = GetFont() ? GetFont()->GetHeight() : m_nHeaderHeight - 2;
+  if (m_nItemHeight == 0) m_nItemHeight = DrawFontHeight(this, m_nHeaderHeight - 2);
   ReadLayoutColor(res, "sortforecolor", &m_sortForeColor);
   ReadLayoutColor(res, "headerhovingcolor", &m_headerHoverColor);
   ReadLayoutColor(res, "itemboxcolor", &m_itemBoxColor);
@@ -216,10 +224,12 @@ int CListCtrl::SetItemState(int row, int col, int state) {
 int CListCtrl::DeleteItem(int row) {
   if (row < 0 || row >= GetItemCount()) return -1;
   m_rows.erase(m_rows.begin() + row);
-  if (m_nCurSel == row)
-    m_nCurSel = -1;
-  else if (m_nCurSel > row)
-    --m_nCurSel;  // the selection stays on its row
+  // The selection keeps its number and so marks the next row; past the last row it
+  // marks none.
+  if (m_nCurSel >= row) {
+    if (m_nCurSel == row || m_nCurSel >= GetItemCount()) m_nCurSel = -1;
+    m_sigSelChanged.emit(m_nCurSel);
+  }
   if (m_nHoverRow >= GetItemCount()) m_nHoverRow = -1;
   UpdateScrollRange();
   return 1;
@@ -237,6 +247,15 @@ int CListCtrl::FindItem(int start, const char* text) {
   for (int i = start; i < GetItemCount(); ++i)
     if (SameTextNoCase(m_rows[size_t(i)][size_t(m_nIndexColumn)].text, text)) return i;
   return -1;
+}
+
+std::string CListCtrl::GetShownText() const {
+  std::string text;
+  for (size_t r = 0; r < m_rows.size(); ++r) {
+    if (r) text += '\n';
+    for (size_t c = 0; c < m_rows[r].size(); ++c) text += (c ? " | " : "") + m_rows[r][c].text;
+  }
+  return text;
 }
 
 const char* CListCtrl::GetItemText(int row, int col) {
@@ -290,7 +309,7 @@ void CListCtrl::ResetSort() {
   m_nSortColumn = -1;
 }
 
-// The selected row stays selected wherever the sort puts it.
+// The selection keeps its number: when another row now stands there, the owner is told.
 void CListCtrl::Sort(int col) {
   m_nSortColumn = col;
   const SListCtrlColumn& c = m_columns[size_t(col)];
@@ -306,14 +325,11 @@ void CListCtrl::Sort(int col) {
   });
   std::vector<Row> sorted;
   sorted.reserve(m_rows.size());
-  int sel = -1;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (int(order[i]) == m_nCurSel) sel = int(i);
-    sorted.push_back(std::move(m_rows[order[i]]));
-  }
+  for (size_t i : order) sorted.push_back(std::move(m_rows[i]));
   m_rows = std::move(sorted);
-  m_nCurSel = sel;
   InvalidRect(nullptr);
+  if (m_nCurSel >= 0 && m_nCurSel < GetItemCount() && order[size_t(m_nCurSel)] != size_t(m_nCurSel))
+    m_sigSelChanged.emit(m_nCurSel);
 }
 
 void CListCtrl::SortItems(int col, bool ascending) {
@@ -514,20 +530,18 @@ bool CListCtrl::DrawCutText(ICanvas* canvas, std::string s, const RECT& r, int a
   bool cut = w > width;
   int x = r.left;
   if (cut) {
-    auto lastCharSize = [&s]() {
-      size_t n = s.size();
-      return n >= 2 && orlith::IsGbkLead(uint8_t(s[n - 2])) ? 2 : 1;
-    };
+    // Characters are found from the front: a trail byte may look like a lead byte.
+    auto lastCharSize = [&s]() { return s.size() - GbkPrefixLength(s, s.size() - 1); };
     while (s.size() > 2 && font->GetTextWidth(s.c_str(), int(s.size())) > width) s.resize(s.size() - lastCharSize());
-    size_t first = !s.empty() && orlith::IsGbkLead(uint8_t(s[0])) && s.size() >= 2 ? 2 : 1;
-    int dots = 0;
-    while (s.size() > first && s.size() > 1) {
-      int size = lastCharSize();
+    const size_t first = GbkPrefixLength(s, 1) == 1 ? 1 : 2;  // never replaced
+    size_t dots = 0;
+    while (s.size() > first) {
+      size_t size = lastCharSize();
       if (dots + size > 3) break;
       s.resize(s.size() - size);
       dots += size;
     }
-    s.append(size_t(dots), '.');
+    s.append(dots, '.');
   } else if (w != width) {
     if (align == 1)
       x = r.right - w;
@@ -621,9 +635,13 @@ void CListCtrl::DrawCellTip(ICanvas* canvas, const std::string& text, int x, int
 
 void CListCtrl::OnEraseBkgnd(ICanvas* canvas) {
   if (!canvas) return;
-  RECT clip;
-  canvas->GetClip(&clip);
-  m_grid.Paint(canvas, m_pBitmap, m_rect, clip, m_alpha, m_bMask);
+  if (m_pBitmap) {
+    RECT clip;
+    canvas->GetClip(&clip);
+    m_grid.Paint(canvas, m_pBitmap, m_rect, clip, m_alpha, m_bMask);
+  } else {
+    XWindow::OnEraseBkgnd(canvas);  // the library's own background
+  }
   if (!m_pHeaderImage || m_alpha == 0) return;
   int w = m_pHeaderImage->GetWidth(), h = m_pHeaderImage->GetHeight();
   if (w <= 0) return;

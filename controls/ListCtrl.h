@@ -61,6 +61,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   void OnMouseExit() override;
   void OnDraw(ICanvas* canvas, const RECT* update) override;
   void OnEraseBkgnd(ICanvas* canvas) override;
+  // Every row, one a line, its cells' texts joined by " | ".
+  std::string GetShownText() const override;
 
   virtual int InitParams(IResObject* res);
   virtual BOOL InitParamList(const int32_t* values, int count);
@@ -109,6 +111,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   typedef std::vector<SListCtrlCell> Row;
 
   void ComputePageCount();
+  // The row and header heights from the font the control draws with.
+  void TakeFontHeight();
   // Shows the scroll bar with room for the rows beyond a page; hides it for none.
   void UpdateScrollRange();
   int ScrollReserve() const;

@@ -93,3 +93,8 @@ void CNineGrid::Paint(ICanvas* canvas, IBitmap* image, const RECT& window, const
     if (tiled(P[18], P[19])) paint.TileColumn(i, P[19], P[16] + std::max(0, i.left - (R - bw) - P[16]), P[17]);
   });
 }
+
+int DrawFontHeight(XWindow* control, int fallback) {
+  ITTFont* font = control ? control->GetDrawFont() : nullptr;
+  return font ? font->GetHeight() : fallback;
+}

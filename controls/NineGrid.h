@@ -38,6 +38,10 @@ bool ReadParamList(IResObject* res, Accept accept) {
   return accept(values.data(), got) != 0;
 }
 
+// The height of the font the control draws with (its own, else the desktop's); fallback
+// without one. Read once the control is attached: a control made without a parent has none.
+int DrawFontHeight(XWindow* control, int fallback);
+
 // The creation steps of a control with a nine-grid background: attached to its
 // parent, then its "paramlist"; false when the control refused the values.
 template <class Control>

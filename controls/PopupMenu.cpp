@@ -5,13 +5,14 @@
 
 CPopupMenu::CPopupMenu(XWindow* parent) : m_disableColor(RGB565(200, 200, 200)), m_menuBarColor(RGB565(145, 145, 200)) {
   if (parent) SetParent(parent);
-  ITTFont* font = GetDrawFont();
-  m_nItemHeight = m_nFontHeight = font ? font->GetHeight() : 0;
+  m_nItemHeight = m_nFontHeight = DrawFontHeight(this, 0);
 }
 
 int CPopupMenu::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!helper || !res) return 0;
   if (!AttachWithParamList(helper, this, parent, res, id)) return 0;
+  // Now the menu has its window's font.
+  m_nItemHeight = m_nFontHeight = DrawFontHeight(this, 0);
   return LoadItems(res);
 }
 
@@ -21,7 +22,7 @@ int CPopupMenu::LoadItems(IResObject* res) {
   if (!res) return 0;
   m_nMenuWidth = res->GetPropertyInt("menuwidth", 50);
   m_nItemHeight = res->GetPropertyInt("itemheight", 0);
-  if (m_nItemHeight == 0) m_nItemHeight = GetDrawFont() ? GetDrawFont()->GetHeight() : 0;
+  if (m_nItemHeight == 0) m_nItemHeight = DrawFontHeight(this, 0);
   ReadLayoutColor(res, "disablecolor", &m_disableColor);
   ReadLayoutColor(res, "MenuBarColor", &m_menuBarColor);
   m_nMenuHeight = 0;
@@ -143,6 +144,8 @@ void CPopupMenu::OnDraw(ICanvas* canvas, const RECT* update) {
   XWindow::OnDraw(canvas, update);
 }
 
+// Without a picture the library's own background.
 void CPopupMenu::OnEraseBkgnd(ICanvas* canvas) {
+  if (!m_pBitmap) return XWindow::OnEraseBkgnd(canvas);
   if (canvas) m_grid.Paint(canvas, m_pBitmap, m_rect, m_rect, m_alpha, m_bMask);
 }

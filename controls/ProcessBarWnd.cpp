@@ -1,5 +1,6 @@
 #include "controls/ProcessBarWnd.h"
 
+#include "core/HostHelpers.h"
 #include "controls/ProcessBarEx.h"
 #include "core/Utility.h"
 
@@ -42,9 +43,7 @@ int CProcessBarWnd::OnEvent(int eventId, int p1, int p2) {
 
 int CProcessBarMoveWnd::OnEvent(int eventId, int p1, int p2) {
   if (eventId == EV_MOVE) {
-    RECT r;
-    GetWindowRect(&r);
-    MoveWindow(p1 - r.left, p2 - r.top);
+    PlaceWindow(this, p1, p2);
     return 1;
   }
   return CProcessBarWnd::OnEvent(eventId, p1, p2);

@@ -5,6 +5,7 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/MsgIds.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void CSKillViewBoxMgr::StartListenSkillUpgrade() {
   IGameData* data = GameData();
   IMsgRegistry* registry = MsgRegistry();
   if (!data || !registry) return;
-  registry->RegisterUpdateListener(this, kMsgSkillUpgraded, kKindSkillUpgrade, data,
+  registry->RegisterUpdateListener(this, PZUV_SKILLUPGRADE, kKindSkillUpgrade, data,
                                    "CSKillViewBoxMgr::StartListenSkillUpgrade");
   m_pSource = data;
 }
@@ -72,10 +73,10 @@ void CSKillViewBoxMgr::StartListenSkillUpgrade() {
 void CSKillViewBoxMgr::StopListenSkillUpgrade() {
   if (!m_pSource) return;
   if (IMsgRegistry* registry = MsgRegistry())
-    registry->UnregisterUpdateListener(this, kMsgSkillUpgraded, kKindSkillUpgrade, m_pSource);
+    registry->UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kKindSkillUpgrade, m_pSource);
   m_pSource = nullptr;
 }
 
 void CSKillViewBoxMgr::OnUpdate(IUpdateEvent* e) {
-  if (e && e->GetMsgId() == kMsgSkillUpgraded) RefreshCells(-1);
+  if (e && e->GetMsgId() == PZUV_SKILLUPGRADE) RefreshCells(-1);
 }

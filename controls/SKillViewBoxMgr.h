@@ -10,7 +10,6 @@
 class CSKillViewBoxMgr : public CViewBoxMgr, public IUpdateListener {
  public:
   static constexpr int kGroupSize = 19;
-  static constexpr u16 kMsgSkillUpgraded = 0x4019;
 
   CSKillViewBoxMgr() = default;
   virtual ~CSKillViewBoxMgr();

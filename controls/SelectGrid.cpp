@@ -77,7 +77,9 @@ void CSelectGrid::OnDraw(ICanvas* canvas, const RECT*) {
   canvas->DrawLine(l, t, l, b, m_selectColor, 0, 256);
 }
 
+// Without a picture the library's own background.
 void CSelectGrid::OnEraseBkgnd(ICanvas* canvas) {
+  if (!m_pBitmap) return XWindow::OnEraseBkgnd(canvas);
   if (canvas) m_grid.Paint(canvas, m_pBitmap, m_rect, m_rect, m_alpha, m_bMask);
 }
 

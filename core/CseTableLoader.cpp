@@ -1,8 +1,8 @@
 #include "core/CseTableLoader.h"
 
-void CCseTableLoader::OnFile(ITable* table, const char*, int) { Parse(table); }
+void CCseTableLoader::OnFile(ITable* table, IResScript*, const char*) { Parse(table); }
 
-void CCseTableLoader::OnFileUpdate(ITable* table, const char*, int) { Parse(table); }
+void CCseTableLoader::OnFileUpdate(ITable* table, IResScript*, const char*) { Parse(table); }
 
 int CCseTableLoader::Load(IScriptFileService* service) {
   if (!service) return 0;

@@ -7,8 +7,8 @@
 
 class CCseTableLoader : public IScriptFileListener {
  public:
-  void OnFile(ITable* table, const char* script, int x) override;
-  void OnFileUpdate(ITable* table, const char* script, int x) override;
+  void OnFile(ITable* table, IResScript* script, const char* path) override;
+  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
   virtual ~CCseTableLoader() = default;
   virtual int Parse(ITable* table) = 0;
   virtual const char* GetFileName() = 0;

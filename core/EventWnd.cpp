@@ -34,6 +34,7 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     IResObject* sub = res->GetSubObj(i);
     bool ok = true;
     XWindow* child = own ? own(sub, i, &ok) : nullptr;
+    if (child == NotMade()) continue;
     if (!child) ok = CreateLayoutChild(helper, this, sub, i) != nullptr;
     if (!ok) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
@@ -41,6 +42,12 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     }
   }
   return true;
+}
+
+template <class Base>
+XWindow* CLayoutWnd<Base>::NotMade() {
+  static char tag;  // an address no window has
+  return reinterpret_cast<XWindow*>(&tag);
 }
 
 template <class Base>

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/GameHost.h"
+#include "core/HostPtr.h"
 #include "core/HostRegistrations.h"
 #include "core/PendingQuestion.h"
 #include "platform/orlith/OrlithHelper.h"
@@ -52,7 +53,9 @@ class CLayoutWnd : public Base, public SlotHolder {
   // log line, when anything fails.
   // own, when given, is asked first for each child: a window that gives a layout type a
   // meaning of its own makes it there (null: not its type; *ok its Create's answer).
+  // NotMade() is its answer for a child the window leaves out.
   using OwnChildMaker = std::function<XWindow*(IResObject* res, int id, bool* ok)>;
+  static XWindow* NotMade();
   bool CreateWithChildren(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                           const OwnChildMaker& own = nullptr);
 
@@ -70,6 +73,10 @@ class CLayoutWnd : public Base, public SlotHolder {
   // The manager sends EVENT_SHOW_NOTICE before it shows or hides this window, until the
   // window goes.
   void EnableShowEvents() { m_registrations.EnableShowEvent(this->GetID()); }
+  // Hides the window through the manager, so that its show event and the lead hear it.
+  void HideSelf() {
+    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(this->GetID(), SHOW_MODE_HIDE);
+  }
 
   // What the window registers with the host; undone when the window goes.
   CHostRegistrations m_registrations;

@@ -1,11 +1,14 @@
 #include "core/HostHelpers.h"
 
+#include "core/ChildPicture.h"
+
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
@@ -164,6 +167,13 @@ int ShowSystemMsg(const char* text, int size) {
   if (!data || !text || size < 1) return 0;
   int held = int(strnlen(text, size_t(size)));
   return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+}
+
+int ShowSystemMsgCut(const char* text, int size) {
+  if (size < 1) return 0;
+  std::vector<char> buffer(size_t(size), 0);
+  CopyGbkCut(buffer.data(), buffer.size(), text);
+  return ShowSystemMsg(buffer.data(), size);
 }
 
 int SendArchive(CDataArchive& archive) {
@@ -731,11 +741,11 @@ void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
       continue;
     }
     IBitmap* image = res->GetImage();
-    button->SetBitmap(image);
-    button->SetBitmapHover(image);
-    button->SetBitmapUp(image);
-    button->SetBitmapDown(image);
-    button->SetBitmapDisable(image);
+    GiveChildPicture(button, image);
+    button->SetBitmapHover(ChildReference(image));
+    button->SetBitmapUp(ChildReference(image));
+    button->SetBitmapDown(ChildReference(image));
+    button->SetBitmapDisable(ChildReference(image));
   }
 }
 
@@ -804,10 +814,30 @@ void MoveWndToWnd(XWindow* wnd, int refWndId) {
   IVaskel* vaskel = Manager();
   XWindow* ref = vaskel && wnd ? vaskel->CreateWnd(refWndId) : nullptr;
   if (!ref) return;
-  RECT own, target;
-  wnd->GetWindowRect(&own);
+  RECT target;
   ref->GetWindowRect(&target);
-  wnd->MoveWindow(target.left - own.left, target.top - own.top);
+  PlaceWindow(wnd, target.left, target.top);
+}
+
+void PlaceWindow(XWindow* w, int64_t x, int64_t y) {
+  RECT r;
+  w->GetWindowRect(&r);
+  const RECT to = RectAtClamped(x, y, int64_t(r.right) - r.left, int64_t(r.bottom) - r.top);
+  // A move across the whole range does not fit one int offset.
+  for (int64_t dx = int64_t(to.left) - r.left, dy = int64_t(to.top) - r.top; dx || dy;) {
+    const int stepX = ClampToInt(dx), stepY = ClampToInt(dy);
+    w->MoveWindow(stepX, stepY);
+    dx -= stepX;
+    dy -= stepY;
+  }
+}
+
+void PlacePopupAtButton(XWindow* popup, XWindow* button) {
+  RECT b, p;
+  button->GetWindowRect(&b);
+  popup->GetWindowRect(&p);
+  int64_t left = int64_t(b.left) - (int64_t(p.right) - p.left), top = int64_t(b.top) - (int64_t(p.bottom) - p.top);
+  PlaceWindow(popup, std::max<int64_t>(left, 0), std::max<int64_t>(top, 0));
 }
 
 // ---- Texts and numbers --------------------------------------------------------------------------
@@ -956,6 +986,12 @@ int CHostHelper::ShowSystemText(const char* text) { return text ? ::ShowSystemMs
 
 IGameObject* CHostHelper::FindObject(u32 low, u32 high) { return ::FindObject(low, high); }
 
+IGameObject* CHostHelper::FindValidObject(u32 low, u32 high) {
+  IGameObject* obj = FindObject(low, high);
+  IObjectKindInfo* kind = obj ? obj->GetKindInfo() : nullptr;
+  return kind && kind->IsValid() ? obj : nullptr;
+}
+
 int CHostHelper::CanAddItems(IGameData* data, u32 itemTypeId, int count) {
   IItemContainer* bag = MainBagOf(data);
   if (!bag) return 0;
@@ -1075,4 +1111,15 @@ const char* CHostHelper::GetWorldName() {
   snprintf(path, sizeof path, "%s/%s", dir, "config.ini");
   GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", s_world, sizeof s_world, path);
   return s_world;
+}
+
+void CallServerScript(const char* text) {
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
+}
+
+void OpenWnd(int wndId) {
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return;
+  vaskel->CreateWnd(wndId);
+  vaskel->ShowWnd(wndId, 5);
 }

@@ -4,6 +4,8 @@
 // Object ids travel as two halves (low, high); both all ones mean no object.
 #pragma once
 
+#include <cstdint>
+
 #include "core/GameHost.h"
 
 class CDataArchive;
@@ -15,12 +17,16 @@ struct SGuid;
 // ---- Messages ---------------------------------------------------------------------------------
 // size is the caller's buffer size; the host is told no more than the text it holds.
 int ShowSystemMsg(const char* text, int size);
+// The text as it stands in a buffer of size bytes: cut at a whole GBK character.
+int ShowSystemMsgCut(const char* text, int size);
 // Sends the archive's message through the host, only when every write of it fitted.
 int SendArchive(CDataArchive& archive);
 void SendTaggedMsg(u16 msgType, const void* body, int len);
 // The 6-byte message header of msgType, then the body, in a 256-byte message.
 void SendHeaderMsg(u16 msgType, const void* body, int len);
 int CheckEquipLock();  // 0 (after a message) while the equipment lock is on
+// A server script call ("T1519_Fishing?1=3"); nothing without the host's script caller.
+void CallServerScript(const char* text);
 
 // ---- Item records ---------------------------------------------------------------------------
 const char* GetItemName(int itemTypeId);
@@ -120,6 +126,14 @@ void ToggleCultivationWnd();
 void ShowCultivationWnd(int show);
 void TogglePetWnd(int wndId);
 void MoveWndToWnd(XWindow* wnd, int refWndId);
+// Puts the window's top-left corner at (x, y) on the desktop, as near as the int range
+// lets it lie with its size kept.
+void PlaceWindow(XWindow* w, int64_t x, int64_t y);
+// Puts a popup's bottom-right corner at the button's top-left one, kept at left and top
+// 0 or more.
+void PlacePopupAtButton(XWindow* popup, XWindow* button);
+// Makes the window when it is not there yet, then shows it.
+void OpenWnd(int wndId);
 
 // ---- Texts and numbers --------------------------------------------------------------------------
 // Every function writing into a char array takes its capacity and never writes past it.
@@ -156,8 +170,13 @@ class CHostHelper {
   // does not fit its 1024 bytes.
   static int SendGameMsg(u16 param, u8 flag, const void* body, int len);
   static int ShowSystemMsg(const char* text, int size);
+// The text as it stands in a buffer of size bytes: cut at a whole GBK character.
+int ShowSystemMsgCut(const char* text, int size);
   static int ShowSystemText(const char* text);
   static IGameObject* FindObject(u32 low, u32 high);
+  // The object when its kind information calls it usable; else null.
+  static IGameObject* FindValidObject(u32 low, u32 high);
+  static int HasItem(IGameData* data, u32 itemTypeId) { return CountItems(data, itemTypeId, 1); }
 
   static int CanAddItems(IGameData* data, u32 itemTypeId, int count);
   static int HasMoney(IGameData* data, u32 amount);

@@ -14,6 +14,7 @@ inline ITimerService* Timers() { return g_pGameHost ? g_pGameHost->m_pTimers : n
 inline IMsgRegistry* MsgRegistry() { return g_pGameHost ? g_pGameHost->m_pMsgRegistry : nullptr; }
 inline IGameScene* Scene() { return g_pGameHost ? g_pGameHost->m_pScene : nullptr; }
 inline IMessageCenter* MessageCenter() { return g_pGameHost ? g_pGameHost->GetMessageCenter() : nullptr; }
+inline IClientHelper* ClientHelper() { return g_pGameHost ? g_pGameHost->GetClientHelper() : nullptr; }
 inline IScriptCaller* ScriptCaller() { return g_pGameHost ? g_pGameHost->GetScriptCaller() : nullptr; }
 
 // The address of the host's logger field, for LogPrintf; null without a host.

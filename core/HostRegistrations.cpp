@@ -7,7 +7,7 @@ bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int ki
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   registry->RegisterUpdateListener(l, msgId, kind, source, tag);
-  m_entries.push_back({l, -1, [=] { registry->UnregisterUpdateListener(l, msgId, kind, source); }});
+  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterUpdateListener(l, msgId, kind, source); }});
   return true;
 }
 
@@ -16,7 +16,7 @@ bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int ki
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   registry->RegisterActionListener(l, msgId, kind, source, tag);
-  m_entries.push_back({l, -1, [=] { registry->UnregisterActionListener(l, msgId, kind, source); }});
+  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterActionListener(l, msgId, kind, source); }});
   return true;
 }
 
@@ -25,7 +25,7 @@ bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, int ki
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   registry->RegisterNotifyListener(l, msgId, kind, source, tag);
-  m_entries.push_back({l, -1, [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
+  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
   return true;
 }
 
@@ -33,7 +33,7 @@ bool CHostRegistrations::AddPacketListener(IPacketListener* l, int channel, int 
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
   if (!hub) return false;
   hub->AddPacketListener(l, channel, subChannel);
-  m_entries.push_back({l, -1, [=] { hub->RemovePacketListener(l, channel, subChannel); }});
+  m_entries.push_back({l, kOther, -1, [=] { hub->RemovePacketListener(l, channel, subChannel); }});
   return true;
 }
 
@@ -41,7 +41,7 @@ bool CHostRegistrations::SetTimer(ITimerCallback* cb, int timerId, int ms, const
   ITimerService* timers = Timers();
   if (!timers || !timers->SetTimer(timerId, cb, ms, name)) return false;
   // Setting a running timer again restarts it: it is still one to kill.
-  if (!HasTimer(cb, timerId)) m_entries.push_back({cb, timerId, [=] { timers->KillTimer(timerId, cb); }});
+  if (!HasTimer(cb, timerId)) m_entries.push_back({cb, kTimer, timerId, [=] { timers->KillTimer(timerId, cb); }});
   return true;
 }
 
@@ -49,24 +49,29 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return false;
   vaskel->EnableShowEvent(wndId);
-  m_entries.push_back({vaskel, -1, [=] { vaskel->DisableShowEvent(wndId); }});
+  m_entries.push_back({vaskel, kOther, -1, [=] { vaskel->DisableShowEvent(wndId); }});
   return true;
 }
 
-void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {
-  for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-    if (it->who == cb && it->timerId == timerId) {
-      std::function<void()> undo = std::move(it->undo);
-      m_entries.erase(it);
-      undo();
-      return;
-    }
+void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) { UndoEach(cb, kTimer, timerId); }
+
+bool CHostRegistrations::HasTimer(ITimerCallback* cb, int timerId) const { return Has(cb, kTimer, timerId); }
+
+void CHostRegistrations::UndoEach(const void* who, What what, int id) {
+  // An undo may call back into the owner: each match is taken out before it runs.
+  for (size_t i = m_entries.size(); i-- > 0;) {
+    if (i >= m_entries.size()) continue;
+    const Entry& e = m_entries[i];
+    if (e.who != who || e.what != what || e.id != id) continue;
+    std::function<void()> undo = std::move(m_entries[i].undo);
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
+    undo();
   }
 }
 
-bool CHostRegistrations::HasTimer(ITimerCallback* cb, int timerId) const {
+bool CHostRegistrations::Has(const void* who, What what, int id) const {
   for (const Entry& e : m_entries)
-    if (e.who == cb && e.timerId == timerId) return true;
+    if (e.who == who && e.what == what && e.id == id) return true;
   return false;
 }
 

@@ -27,14 +27,27 @@ class CHostRegistrations {
   void KillTimer(ITimerCallback* cb, int timerId);
   bool HasTimer(ITimerCallback* cb, int timerId) const;
 
+  // Undoes the listener's registrations of one message now (of any kind and source).
+  void RemoveListener(IUpdateListener* l, u16 msgId) { UndoEach(l, kListener, msgId); }
+  void RemoveListener(IActionListener* l, u16 msgId) { UndoEach(l, kListener, msgId); }
+  void RemoveListener(INotifyListener* l, u16 msgId) { UndoEach(l, kListener, msgId); }
+  bool HasListener(IUpdateListener* l, u16 msgId) const { return Has(l, kListener, msgId); }
+  bool HasListener(IActionListener* l, u16 msgId) const { return Has(l, kListener, msgId); }
+  bool HasListener(INotifyListener* l, u16 msgId) const { return Has(l, kListener, msgId); }
+
   void ReleaseAll();
   bool IsEmpty() const { return m_entries.empty(); }
 
  private:
+  enum What { kTimer, kListener, kOther };
   struct Entry {
     const void* who;
-    int timerId;  // -1 for all that are not timers
+    What what;
+    int id;  // the timer's id or the listener's message id
     std::function<void()> undo;
   };
+  void UndoEach(const void* who, What what, int id);
+  bool Has(const void* who, What what, int id) const;
+
   std::vector<Entry> m_entries;
 };

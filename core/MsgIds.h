@@ -31,4 +31,8 @@ enum : u16 {
   PZUV_WORKSKILL_UPDATE = 0x4043,  // a work skill was learnt or upgraded
   PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,
+  PZUV_NEIDAN = 0x10A0,  // an inner elixir's cool-down: asked with the bare header, answered with 8 bytes
+  PZUV_SKILLUPGRADE = 0x4019,     // an ordinary skill was learnt or upgraded
+  PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
+  PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request
 };

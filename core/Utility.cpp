@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/HostPtr.h"
 
@@ -22,7 +23,25 @@ std::string FormatV(const char* format, va_list args) {
 
 }  // namespace
 
-size_t GbkPrefixLength(const std::string& text, size_t maxBytes) {
+RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height) {
+  constexpr int64_t kMaxSpan = int64_t(INT_MAX) - INT_MIN;
+  width = width < 0 ? 0 : width > kMaxSpan ? kMaxSpan : width;
+  height = height < 0 ? 0 : height > kMaxSpan ? kMaxSpan : height;
+  left = left < INT_MIN ? INT_MIN : left > INT_MAX - width ? INT_MAX - width : left;
+  top = top < INT_MIN ? INT_MIN : top > INT_MAX - height ? INT_MAX - height : top;
+  return RECT{LONG(left), LONG(top), LONG(left + width), LONG(top + height)};
+}
+
+void CopyGbkCut(char* dst, size_t capacity, const char* src) {
+  if (!dst || capacity == 0) return;
+  // One byte past the room is enough to tell whether the last lead byte has its trail.
+  const std::string_view text(src ? src : "", src ? strnlen(src, capacity) : 0);
+  const size_t n = GbkPrefixLength(text, capacity - 1);
+  memcpy(dst, text.data(), n);
+  dst[n] = 0;
+}
+
+size_t GbkPrefixLength(std::string_view text, size_t maxBytes) {
   size_t end = 0;
   while (end < text.size()) {
     const unsigned char lead = static_cast<unsigned char>(text[end]);
@@ -31,6 +50,108 @@ size_t GbkPrefixLength(const std::string& text, size_t maxBytes) {
     end += step;
   }
   return end;
+}
+
+std::string GbkPrefix(const std::string& text, size_t maxBytes) {
+  return text.substr(0, GbkPrefixLength(text, maxBytes));
+}
+
+namespace {
+
+constexpr size_t kMaxSpecDigits = 3;  // a width or precision of at most 999
+
+// The conversion that starts at format[at] (after '%'): its whole pattern and the letter,
+// or 0 when it is not one FormatChecked takes.
+char ReadConversion(const char* format, size_t at, std::string* pattern, size_t* next) {
+  size_t i = at;
+  while (format[i] && strchr("-+ 0#", format[i])) ++i;
+  size_t digits = 0;
+  while (format[i] >= '0' && format[i] <= '9') ++i, ++digits;
+  if (digits > kMaxSpecDigits) return 0;
+  if (format[i] == '.') {
+    ++i;
+    digits = 0;
+    while (format[i] >= '0' && format[i] <= '9') ++i, ++digits;
+    if (digits > kMaxSpecDigits) return 0;
+  }
+  char conv = format[i];
+  if (conv != 'd' && conv != 's') return 0;
+  *pattern = std::string("%") + std::string(format + at, i - at + 1);
+  *next = i + 1;
+  return conv;
+}
+
+}  // namespace
+
+std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> args, size_t maxBytes) {
+  if (!format) return std::string();
+  std::string out;
+  const SFormatArg* arg = args.begin();
+  bool matches = true;
+  for (size_t i = 0; format[i] && matches;) {
+    if (format[i] != '%') {
+      out += format[i++];
+      continue;
+    }
+    if (format[i + 1] == '%') {
+      out += '%';
+      i += 2;
+      continue;
+    }
+    std::string pattern;
+    size_t next = 0;
+    char conv = ReadConversion(format, i + 1, &pattern, &next);
+    if (!conv || arg == args.end() || arg->isText != (conv == 's')) {
+      matches = false;
+      break;
+    }
+    char piece[2 * 999 + 8];
+    if (conv == 's')
+      snprintf(piece, sizeof piece, pattern.c_str(), arg->text);
+    else
+      snprintf(piece, sizeof piece, pattern.c_str(), arg->number);
+    out += piece;
+    ++arg;
+    i = next;
+  }
+  if (!matches || arg != args.end()) out = format;
+  return GbkPrefix(out, maxBytes);
+}
+
+namespace {
+
+// The whole text, however long.
+std::string FormatWhole(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int length = vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return std::string();
+  std::string text(size_t(length) + 1, '\0');
+  vsnprintf(text.data(), text.size(), format, args);
+  text.resize(size_t(length));
+  return text;
+}
+
+}  // namespace
+
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) {
+  if (!format) return std::string();
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatWhole(format, args);
+  va_end(args);
+  text.resize(GbkPrefixLength(text, maxBytes));
+  return text;
+}
+
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) {
+  if (!format || out.size() >= limit) return;
+  va_list args;
+  va_start(args, format);
+  std::string piece = FormatWhole(format, args);
+  va_end(args);
+  out.append(piece, 0, GbkPrefixLength(piece, limit - out.size()));
 }
 
 std::string StrFormat(const char* format, ...) {

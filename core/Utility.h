@@ -4,9 +4,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/orlith/TimeAxis.h"
+#include "platform/win32/Win32.h"
 
 // A colour in RGB565, the widget library's colour type.
 struct WPixel {
@@ -19,6 +22,10 @@ struct WPixel {
 // instead of overflowing.
 inline int ClampToInt(int64_t v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
 
+// The box of the given size at (left, top), pushed back just enough to lie wholly in the
+// int range: a position from outside saturates, the size stays (a negative one is 0).
+RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height);
+
 // The formatted text, at most 4095 characters; empty for a null format.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // As StrFormat into out; a null format leaves out untouched.
@@ -26,7 +33,36 @@ void StrFormatTo(std::string& out, const char* format, ...) __attribute__((forma
 
 // The length of text's longest start within maxBytes that ends on a GBK character
 // boundary: a lead byte (0x81 to 0xFE) and the byte after it are one character.
-size_t GbkPrefixLength(const std::string& text, size_t maxBytes);
+size_t GbkPrefixLength(std::string_view text, size_t maxBytes);
+// Copies src into the capacity bytes at dst, cut on a character boundary and always
+// terminated; a null src leaves an empty text.
+void CopyGbkCut(char* dst, size_t capacity, const char* src);
+template <size_t N>
+void CopyGbkCut(char (&dst)[N], const char* src) {
+  CopyGbkCut(dst, N, src);
+}
+// text cut to at most maxBytes, at a whole GBK character.
+std::string GbkPrefix(const std::string& text, size_t maxBytes);
+
+// One argument of a format taken from a client file: a number for "%d", a text for "%s".
+struct SFormatArg {
+  SFormatArg(int v) : number(v) {}  // NOLINT: numbers and texts mix in one list
+  SFormatArg(const char* t) : text(t ? t : ""), isText(true) {}  // NOLINT
+  int number = 0;
+  const char* text = nullptr;
+  bool isText = false;
+};
+// A format that a client update may replace must not read arguments it was not given:
+// format is filled with args only when its conversions are exactly args in order ("%d"
+// a number, "%s" a text; flags, a width and a precision of digits allowed; "%%" is a
+// percent sign); otherwise the text is format as it stands. Cut to maxBytes at a whole
+// GBK character. A null format gives an empty text.
+std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> args, size_t maxBytes);
+// The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
+// fixed buffer of maxBytes + 1 bytes holds.
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the formatted text, cut so that out holds at most limit bytes.
+void StrAppendCut(std::string& out, size_t limit, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Whole-number distances on a 33 x 33 grid, for the "close enough to the NPC" checks.
 class CDistanceTable {

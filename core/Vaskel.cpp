@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/StateIconBitmap.h"
 #include "core/ClientConfig.h"
@@ -17,6 +18,7 @@
 #include "core/Subsystems.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "platform/orlith/XToolTip.h"
 
 namespace {
 
@@ -33,12 +35,6 @@ void RunSteps(Step SSubsystemSteps::*step, Args... args) {
   const SSubsystemSteps* const* steps = GetSubsystemSteps(&count);
   for (size_t i = 0; i < count; ++i)
     if (Step run = steps[i]->*step) run(args...);
-}
-
-void CopyCut(char* dst, size_t capacity, const char* src) {
-  if (!src) return;
-  strncpy(dst, src, capacity - 1);
-  dst[capacity - 1] = 0;
 }
 
 }  // namespace
@@ -149,7 +145,10 @@ void CVaskel::LoadToolTips(IResScript* script) {
 
 XWindow* CVaskel::FindWnd(int wndId) {
   XDesktop* desktop = m_widgets.GetGameDesktop();
-  return desktop ? desktop->FindWindowByID(wndId) : nullptr;
+  XWindow* w = desktop ? desktop->FindWindowByID(wndId) : nullptr;
+  // The desktop also holds the widget library's own tooltips (id -1): they are no
+  // window of the module's or the client's, to be shown, sent to or destroyed.
+  return w && !dynamic_cast<XToolTip*>(w) ? w : nullptr;
 }
 
 // ---- windows --------------------------------------------------------------------------
@@ -157,7 +156,7 @@ XWindow* CVaskel::FindWnd(int wndId) {
 XWindow* CVaskel::CreateWnd(int wndId) {
   XDesktop* desktop = m_widgets.GetGameDesktop();
   if (!desktop) return nullptr;
-  if (XWindow* w = desktop->FindWindowByID(wndId)) return w;
+  if (XWindow* w = FindWnd(wndId)) return w;
   WndMaker make = FindWndMaker(wndId);
   if (!make) {
     // Said once per id, for those who list what is built yet (vaskel-host --windows).
@@ -296,6 +295,13 @@ int CVaskel::RemoveListener(int wndId, int eventId, IWndListener* l) {
   return 1;
 }
 
+size_t CVaskel::CountListeners() const {
+  size_t n = 0;
+  for (const auto& [wndId, lists] : m_listeners)
+    for (const std::vector<IWndListener*>& list : lists) n += list.size();
+  return n;
+}
+
 void CVaskel::FireEvent(int wndId, int eventId, int p1, int p2) {
   if (u32(eventId) >= 256) return;
   auto it = m_listeners.find(wndId);
@@ -318,8 +324,8 @@ void CVaskel::MessageBox(const char* text, int button1, int button2, int button3
   if (!l) return;
   SMsgBoxRequest req;
   memset(&req, 0, sizeof req);
-  CopyCut(req.text, sizeof req.text, text);
-  CopyCut(req.checkText, sizeof req.checkText, checkText);
+  CopyGbkCut(req.text, text);
+  CopyGbkCut(req.checkText, checkText);
   req.buttons[0] = button1;
   req.buttons[1] = button2;
   req.buttons[2] = button3;
@@ -345,7 +351,7 @@ void CVaskel::InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen
   SInputBoxRequest req;
   memset(&req, 0, sizeof req);
   req.callback = callback;
-  CopyCut(req.prompt, sizeof req.prompt, prompt);
+  CopyGbkCut(req.prompt, prompt);
   req.digitsOnly = digitsOnly;
   req.maxLen = maxLen;
   req.allowEmpty = allowEmpty;
@@ -383,9 +389,7 @@ static CMetasoulToolTipBuilder& MetasoulDescBuilder() {
 
 static void CopyTipText(char* out, const char* text) {
   if (!out || !text || !*text) return;
-  size_t n = strnlen(text, kTipTextSize - 1);
-  memcpy(out, text, n);
-  out[n] = 0;
+  CopyGbkCut(out, kTipTextSize, text);
 }
 
 int CVaskel::GetTipTexts(int typeId, IGameObject* item, char* text1, char* text2) {

@@ -56,6 +56,8 @@ class CVaskel : public IVaskel {
   COrlithHelper* GetWidgets() { return &m_widgets; }
   IResScript* GetResScript() { return m_pResScript; }
   const std::list<int>& GetEscWnds() const { return m_escWnds; }
+  // The window-event listeners registered with AddListener, of every window and event.
+  size_t CountListeners() const;
 
  private:
   typedef std::array<std::vector<IWndListener*>, 256> ListenerLists;

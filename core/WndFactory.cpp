@@ -8,7 +8,9 @@ extern const WndClassTable g_loginWndClasses;
 extern const WndClassTable g_loginSelectWndClasses;
 extern const WndClassTable g_hudWndClasses;
 extern const WndClassTable g_mapsWndClasses;
+extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
+extern const WndClassTable g_refineWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -18,7 +20,9 @@ static const WndClassTable* const kTables[] = {
     &g_loginSelectWndClasses,
     &g_hudWndClasses,
     &g_mapsWndClasses,
+    &g_skillsWndClasses,
     &g_socialWndClasses,
+    &g_refineWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

@@ -10,6 +10,8 @@
 
 #include "core/WindowIds.h"
 #include "platform/host/Hex.h"
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/storebank/HostPath.h"
@@ -166,7 +168,7 @@ CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
       {"msgbox", &CPlayer::OnMsgBox},    {"inputbox", &CPlayer::OnInputBox}, {"unlisten", &CPlayer::OnUnlisten},
       {"showmode", &CPlayer::OnShowMode}, {"showevent", &CPlayer::OnShowEvent}, {"fire", &CPlayer::OnFire},
       {"bubble", &CPlayer::OnBubble},    {"tiptexts", &CPlayer::OnTipTexts}, {"itemtext", &CPlayer::OnItemText},
-      {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},
+      {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},   {"select", &CPlayer::OnSelect},
   };
   m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);
 }
@@ -207,15 +209,29 @@ void CPlayer::PlayStep(const ScenarioStep& step) {
   }
 }
 
+// The most words a step of fixed form takes: a word more would be ignored silently
+// (a file whose line ends the reader does not see reads as one long step).
+static const std::map<std::string, size_t> kMostWords = {
+    {"start", 0},     {"stop", 0},       {"create", 1},   {"show", 1},     {"hide", 1},
+    {"destroy", 1},   {"closetop", 0},   {"key", 1},      {"message", 3},  {"send", 4},
+    {"msgbox", 8},    {"inputbox", 6},   {"listen", 4},   {"unlisten", 1}, {"tick", 1},
+    {"showmode", 2},  {"showevent", 2},  {"fire", 4},     {"bubble", 6},   {"tiptexts", 2},
+    {"itemtext", 1},  {"restart", 0},
+};
+
 bool CPlayer::RunStep(const ScenarioStep& step) {
   auto it = m_handlers.find(step.verb);
   if (it == m_handlers.end()) return Fail(&step, "unknown step " + step.verb);
+  auto most = kMostWords.find(step.verb);
+  if (most != kMostWords.end() && step.args.size() > most->second)
+    return Fail(&step, "leftover words: " + step.RestFrom(most->second));
   return (this->*it->second)(step);
 }
 
 void CPlayer::AfterStep() {
   m_pHost->PumpPosted();
-  NoteCursorAndSyslog();
+  m_pHost->PaintDesktop();
+  NoteSyslog();
   NoteToolTips();
   if (IVaskel* module = m_pHost->Module()) {
     for (size_t i = 0; i < kWindowIdCount; ++i) {
@@ -380,10 +396,12 @@ bool CPlayer::Mouse(const ScenarioStep& step, const std::vector<std::pair<UINT, 
   if (!w) return false;
   RECT r;
   w->GetWindowRect(&r);
-  const int x = at ? r.left + dx : (r.left + r.right) / 2, y = at ? r.top + dy : (r.top + r.bottom) / 2;
-  SetCursorPos(x, y);
-  m_cursorX = x;
-  m_cursorY = y;
+  const int64_t wideX = at ? int64_t(r.left) + dx : (int64_t(r.left) + r.right) / 2;
+  const int64_t wideY = at ? int64_t(r.top) + dy : (int64_t(r.top) + r.bottom) / 2;
+  if (wideX < INT_MIN || wideX > INT_MAX || wideY < INT_MIN || wideY > INT_MAX)
+    return Fail(&step, "the point " + std::to_string(wideX) + " " + std::to_string(wideY) + " lies outside the int range");
+  const int x = int(wideX), y = int(wideY);
+  Win32_PlaceCursor(x, y);  // the player's own mouse: no record
   const WPARAM held = (shift ? WPARAM(MK_SHIFT) : WPARAM(0)) | (ctrl ? WPARAM(MK_CONTROL) : WPARAM(0));
   CHeldModifiers hold(shift, ctrl);
   for (const auto& [msg, keys] : messages) m_pHost->DeliverMouse(msg, keys | held, MAKELPARAM(x, y));
@@ -462,6 +480,20 @@ bool CPlayer::OnType(const ScenarioStep& step) {
   std::string gbk;
   if (!NeedArgs(step, 2) || !ToGbk(step, step.args[1].text, &gbk) || !Mouse(step, kClick, 2)) return false;
   for (unsigned char c : gbk) m_pHost->Module()->OnMessage(WM_CHAR, c, 1);
+  return true;
+}
+
+// select PATH START END: the edit takes the focus and selects the bytes [START, END), as
+// the player's drag over its text would.
+bool CPlayer::OnSelect(const ScenarioStep& step) {
+  int start, end;
+  if (!Module(step) || !NeedArgs(step, 3) || !Int32(step, 1, &start) || !Int32(step, 2, &end)) return false;
+  XWindow* w = ResolvePath(step, step.args[0].text);
+  if (!w) return false;
+  auto* edit = dynamic_cast<XEdit*>(w);
+  if (!edit) return Fail(&step, step.args[0].text + " is no edit");
+  edit->SetFocus();
+  edit->SetSel(start, end);
   return true;
 }
 
@@ -713,6 +745,10 @@ bool CPlayer::OnSet(const ScenarioStep& step) {
   return true;
 }
 
+namespace {
+constexpr const char* kWorkPlaceholder = "{work}";
+}  // namespace
+
 // expect [no] KIND [TEXT…]: one quoted word is the whole text; anything else is the
 // start of the text, as written.
 bool CPlayer::OnExpect(const ScenarioStep& step) {
@@ -732,6 +768,10 @@ bool CPlayer::OnExpect(const ScenarioStep& step) {
   const std::string utf8 = exact ? step.args[at].text : step.RestFrom(at);
   std::string text;
   if (!ToGbk(step, utf8, &text)) return false;
+  // {work} stands for the play's work folder: a program started by its full path.
+  const std::string work = m_pHost->m_szClientDir;
+  for (size_t pos = 0; (pos = text.find(kWorkPlaceholder, pos)) != std::string::npos; pos += work.size())
+    text.replace(pos, strlen(kWorkPlaceholder), work);
   CTrace& trace = m_pHost->m_trace;
   const std::string wanted = kind + (utf8.empty() ? "" : " " + utf8);
   if (none) {
@@ -898,15 +938,8 @@ bool CPlayer::OnRestart(const ScenarioStep& step) {
   return Start(&step);
 }
 
-// The cursor the module moved, and the lines the system log saved, as records.
-void CPlayer::NoteCursorAndSyslog() {
-  POINT pt{};
-  GetCursorPos(&pt);
-  if (pt.x != m_cursorX || pt.y != m_cursorY) {
-    m_cursorX = pt.x;
-    m_cursorY = pt.y;
-    m_pHost->m_trace.Add("cursor", std::to_string(pt.x) + " " + std::to_string(pt.y));
-  }
+// The lines the system log saved, as records.
+void CPlayer::NoteSyslog() {
   std::string path, bytes;
   if (!WorkPath(m_pHost->m_szClientDir, "log\\syslog.txt", &path) || !ReadFile(path, &bytes)) return;
   if (bytes.size() < m_syslogRead) m_syslogRead = 0;  // a new file
@@ -952,7 +985,8 @@ void CPlayer::NoteToolTips() {
 // ---- expectations of state ------------------------------------------------------------------
 
 // expect control PATH [visible|hidden] [text "…"] [checked 0|1] [enabled 0|1]
-//                     [rect L T R B] [image "NAME"] [password 0|1]
+//                     [rect L T R B] [image "NAME"] [upimage "NAME"] [password 0|1]
+//                     [rows N] [row N "TEXT"]
 bool CPlayer::ExpectControl(const ScenarioStep& step) {
   if (!NeedArgs(step, 2)) return false;
   XWindow* w = ResolvePath(step, step.args[1].text);
@@ -978,13 +1012,32 @@ bool CPlayer::ExpectControl(const ScenarioStep& step) {
       if (shown != (word == "visible")) differ.push_back(shown ? "visible" : "hidden");
       continue;
     }
-    const size_t values = word == "rect" ? 4 : 1;
+    const size_t values = word == "rect" ? 4 : word == "row" ? 2 : 1;
     if (step.args.size() < i + 1 + values) return Fail(&step, word + " needs " + std::to_string(values) + " argument(s)");
     bool ok;
     if (word == "text") {
       ok = text("text", w->GetShownText(), i + 1);
     } else if (word == "image") {
       ok = text("image", w->GetImagePath(), i + 1);
+    } else if (word == "upimage") {
+      XButton* button = dynamic_cast<XButton*>(w);
+      if (!button) return Fail(&step, step.args[1].text + " is no button");
+      ok = text("upimage", CImageLoader::GetInstance()->GetPath(button->GetBitmapUp()), i + 1);
+    } else if (word == "rows" || word == "row") {
+      // A list's rows are the lines of its shown text.
+      std::vector<std::string> rows;
+      const std::string all = w->GetShownText();
+      for (size_t start = 0; !all.empty() && start <= all.size();) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        rows.push_back(all.substr(start, end - start));
+        start = end + 1;
+      }
+      int n;
+      ok = Int32(step, i + 1, &n);
+      if (ok && word == "rows" && size_t(n) != rows.size()) differ.push_back("rows " + std::to_string(rows.size()));
+      if (ok && word == "row")
+        ok = text(("row " + std::to_string(n)).c_str(), n >= 0 && size_t(n) < rows.size() ? rows[size_t(n)] : "", i + 2);
     } else if (word == "checked") {
       ok = flag("checked", w->IsChecked(), i + 1);
     } else if (word == "enabled") {

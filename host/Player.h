@@ -71,6 +71,7 @@ class CPlayer {
   bool OnDoubleClick(const ScenarioStep& step);
   bool OnHover(const ScenarioStep& step);
   bool OnType(const ScenarioStep& step);
+  bool OnSelect(const ScenarioStep& step);
   bool OnKey(const ScenarioStep& step);
   bool OnMessage(const ScenarioStep& step);
   bool OnSend(const ScenarioStep& step);
@@ -98,7 +99,7 @@ class CPlayer {
   bool ExpectCount(const ScenarioStep& step);
   bool ExpectFile(const ScenarioStep& step);
   bool ExpectIni(const ScenarioStep& step);
-  void NoteCursorAndSyslog();
+  void NoteSyslog();
   void NoteToolTips();
   CBoxRecorder* NewBoxRecorder();
 
@@ -112,7 +113,6 @@ class CPlayer {
   std::atomic<unsigned> m_stepsBegun{0};
   std::map<const XWindow*, std::string> m_tooltips;  // shown after the previous step
   size_t m_syslogRead = 0;  // bytes of the system log already recorded
-  int m_cursorX = 0, m_cursorY = 0;  // where the player last put the cursor
   size_t m_cursor = 0;     // expectations match from here on
   size_t m_stepBegin = 0;  // the first record of the last step that was no expectation
   std::vector<char> m_visible;  // by position in the window id table

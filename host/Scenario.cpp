@@ -38,6 +38,17 @@ bool SplitLine(const std::string& line, std::vector<ScenarioWord>* words) {
   }
 }
 
+// The next line from *at: it ends at LF, CR LF or a lone CR, as editors save them.
+bool NextLine(const std::string& text, size_t* at, std::string* line) {
+  if (*at >= text.size()) return false;
+  size_t end = text.find_first_of("\r\n", *at);
+  if (end == std::string::npos) end = text.size();
+  line->assign(text, *at, end - *at);
+  const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+  *at = end == text.size() ? end : end + (crlf ? 2 : 1);
+  return true;
+}
+
 }  // namespace
 
 std::string ScenarioStep::RestFrom(size_t first) const {
@@ -46,9 +57,9 @@ std::string ScenarioStep::RestFrom(size_t first) const {
 }
 
 bool ParseScenario(const std::string& text, std::vector<ScenarioStep>* steps, std::string* error) {
-  std::istringstream in(text);
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  size_t at = 0;
+  for (int number = 1; NextLine(text, &at, &line); ++number) {
     std::vector<ScenarioWord> words;
     if (!SplitLine(line, &words)) {
       *error = "line " + std::to_string(number) + ": unterminated quote";

@@ -67,9 +67,23 @@ void OnClosedOutput(int) {
   _exit(1);
 }
 
+void OnSanitizerReport() { RemoveWorkFolder(); }
+
+}  // namespace
+
+// A sanitizer build's run-time ends the process after a report without raising a
+// signal. It calls these hooks as a report begins (every report ends the play, as the
+// build recovers from none) and the death callback for the others (a leak report).
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+extern "C" void __asan_on_error() { RemoveWorkFolder(); }
+extern "C" void __ubsan_on_report() { RemoveWorkFolder(); }
+
+namespace {
+
 void InstallCleanUp(const std::string& folder, bool keep) {
   if (keep) return;
   snprintf(g_workFolder, sizeof g_workFolder, "%s", folder.c_str());
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(&OnSanitizerReport);
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP}) signal(sig, &OnFatalSignal);
   signal(SIGPIPE, &OnClosedOutput);
 }
@@ -198,6 +212,9 @@ void PrintSummary(const CTrace& trace, int result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Local-time texts read the same on every machine.
+  setenv("TZ", "UTC", 1);
+  tzset();
   Options options;
   if (!ParseOptions(argc, argv, &options)) return Usage();
 

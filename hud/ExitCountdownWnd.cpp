@@ -1,5 +1,6 @@
 #include "hud/ExitCountdownWnd.h"
 
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "hud/HudShared.h"
@@ -30,9 +31,9 @@ int CExitCountdownWnd::OnEvent(int eventId, int p1, int) {
     // The picture control takes over a reference of its own; the cache hands out the
     // same image without reading the file again.
     if (p1 == 1) {
-      if (m_pLogoImage) m_pLogo->SetBitmap(CImageLoader::GetInstance()->LoadImageA("logo.bmp"));
+      if (m_pLogoImage) GiveChildPicture(m_pLogo, m_pLogoImage);
     } else {
-      m_pLogo->SetBitmap(nullptr);
+      TakeChildPicture(m_pLogo);
     }
   }
   return 1;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr u16 kBagUpdate = 1;
 constexpr int kContainerKind = 7;
-constexpr int kUseItemEvent = 5;
 constexpr int kSettingsReadyEvent = 2;
 constexpr int kSlots = CExtraShortCutViewBoxMgr::kSlots;
 const SAniSegment kMarkSegment = {0, 7, 1};
@@ -25,11 +24,11 @@ IItemContainer* BagContainer() {
 
 }  // namespace
 
-CExtraShortCutWnd::~CExtraShortCutWnd() { ShutDown(); }
+CExtraShortCutWnd::~CExtraShortCutWnd() { ShutDown(true); }
 
-void CExtraShortCutWnd::ShutDown() {
+void CExtraShortCutWnd::ShutDown(bool save) {
   if (!m_pMgr) return;
-  SaveSlots();
+  if (save) SaveSlots();
   StopObservers();
   m_pMgr.reset();
 }
@@ -130,18 +129,7 @@ void CExtraShortCutWnd::NumberKey(int* key, int* skill) {
     *key = 1;
     return;
   }
-  int cell = m_pMgr->CellOfKey(*key);
-  int type = m_pMgr->GetEntryType(cell);
-  int id = m_pMgr->GetEntryId(cell);
-  if (type == -1) {
-    *key = 1;
-  } else if (type == 1 || type == 2) {
-    *key = 1;
-    if (IVaskel* manager = Manager()) manager->SendEvent(IsMountItem(id) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, id, 0);
-  } else if (type == 3) {
-    *key = 0;
-    if (skill) *skill = id;
-  }
+  m_pMgr->UseEntryByKey(m_pMgr->CellOfKey(*key), key, skill);
 }
 
 int CExtraShortCutWnd::OnEvent(int eventId, int p1, int p2) {

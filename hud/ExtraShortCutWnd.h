@@ -41,8 +41,8 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   // The window, its cells in mgr, its mark; moved by (280, firstMoveY) into place.
   int CreateBar(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                 std::unique_ptr<CExtraShortCutViewBoxMgr> mgr, int firstMoveY);
-  // Files the layout and lets the observers go; the most derived bar calls it once.
-  void ShutDown();
+  // Files the layout when asked and lets the observers go; the most derived bar calls it once.
+  void ShutDown(bool save);
   // The settings store's key the bar is filed under; "eshortcut" here.
   virtual int LoadStored(SShortCutSlot* slots);
   virtual int SaveStored(const SShortCutSlot* slots);

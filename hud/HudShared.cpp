@@ -13,12 +13,6 @@
 #include "hud/ExitCountdownWnd.h"
 #include "platform/orlith/XWindow.h"
 
-void PlaceWindow(XWindow* w, int x, int y) {
-  RECT r;
-  w->GetWindowRect(&r);
-  w->MoveWindow(x - r.left, y - r.top);
-}
-
 void CentreOnSmallScreen(XWindow* w) { PlaceWindow(w, 400 - w->GetWidth() / 2, 300 - w->GetHeight() / 2); }
 
 void PlayHudSound(int soundId) {

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/GameHost.h"
+#include "core/HostHelpers.h"
 
 class XWindow;
 
-// Puts the window's top-left corner at (x, y) on the desktop.
-void PlaceWindow(XWindow* w, int x, int y);
 // Centres the window on an 800 x 600 screen, whatever the layout.
 void CentreOnSmallScreen(XWindow* w);
 

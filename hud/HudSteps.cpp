@@ -2,6 +2,7 @@
 #include "core/Subsystems.h"
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/HudShared.h"
+#include "hud/MainWnd.h"
 #include "hud/UserSetting.h"
 #include "hud/Weather.h"
 #include "maps/HotAreaTriggerMgr.h"
@@ -14,6 +15,7 @@ bool g_loaded = false;
 
 void Start(IGameHost* host) {
   CExitGameConfirmBox::ResetLogoffSent();
+  CMainWnd::ResetPkModelMade();
   CUserSetting::GetInstance()->LoadGlobal();
   g_loaded = true;
   if (host->m_pOptions) host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());

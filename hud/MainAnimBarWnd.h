@@ -6,8 +6,8 @@
 class CMainAnimBarWnd final : public CExtraShortCutWnd {
  public:
   CMainAnimBarWnd() = default;
-  // Files the layout too: what changed since the last hide survives the shut-down.
-  ~CMainAnimBarWnd() override { ShutDown(); }
+  // The layout is filed on hide only; the shut-down lets the observers go.
+  ~CMainAnimBarWnd() override { ShutDown(false); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
 

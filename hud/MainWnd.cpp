@@ -28,7 +28,6 @@ constexpr int kEnterWorldEvent = 5;
 constexpr int kHelperEnterEvent = 1;
 constexpr int kPluginMainEvent = 101;
 constexpr int kSanhuangRightEvent = 300;
-constexpr int kUseItemEvent = 5;
 constexpr int kCultivationRangeIndex = 14;
 
 enum : int {
@@ -57,7 +56,8 @@ CMainWnd::~CMainWnd() {
   UnRegPackageUpdate();
   if (m_pMgr) DetachCellObservers();
   m_pMgr.reset();
-  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(GetID());
+  // The born notice's timer and the show events.
+  m_registrations.ReleaseAll();
 }
 
 // ---- window events ---------------------------------------------------------------------------
@@ -149,19 +149,7 @@ int CMainWnd::OnEvent(int eventId, int p1, int p2) {
 // *id), 1 when the window dealt with the cell itself.
 void CMainWnd::CellQuery(int* column, int* id) {
   if (!column) return;
-  int index = *column + kColumns * m_pMgr->GetPage();
-  int type = m_pMgr->GetEntryType(index);
-  if (type == -1) {
-    *column = 1;
-  } else if (type == 1 || type == 2) {
-    *column = 1;
-    int item = m_pMgr->GetEntryId(index);
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(IsMountItem(item) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, item, 0);
-  } else if (type == 3) {
-    *column = 0;
-    if (id) *id = m_pMgr->GetEntryId(index);
-    m_pMgr->CheckToggleSkill(index);
-  }
+  m_pMgr->UseEntryByKey(*column + kColumns * m_pMgr->GetPage(), column, id);
 }
 
 void CMainWnd::ShowHighlight(int k, bool show) {
@@ -286,12 +274,12 @@ void CMainWnd::OnPlayerBorn(IAction* msg) {
     vaskel->SendEvent(WND_GRAPHIC_SETTING, kSettingsReadEvent, 0, 0);
     vaskel->SendEvent(WND_UISETTING, kSettingsReadEvent, 0, 0);
   }
-  if (ITimerService* timers = Timers()) timers->SetTimer(kBornTimer, this, kBornTimerMs, "CMainWnd::OnAction");
+  m_registrations.SetTimer(this, kBornTimer, kBornTimerMs, "CMainWnd::OnAction");
   RefreshBars(GameData());
 }
 
 void CMainWnd::OnTimer(int timerId) {
-  if (ITimerService* timers = Timers()) timers->KillTimer(timerId, this);
+  m_registrations.KillTimer(this, timerId);
   if (IVaskel* vaskel = Manager()) {
     vaskel->SendEvent(WND_AUTORECOVER, kHelperEnterEvent, 0, 0);
     vaskel->SendEvent(WND_EXTRASHORTCUT, kEnterWorldEvent, 0, 0);
@@ -363,62 +351,42 @@ void CMainWnd::RefreshAdvancedBar() {
 // ---- registrations -------------------------------------------------------------------------
 
 void CMainWnd::RegBorn() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || m_bBornListened) return;
-  registry->RegisterActionListener(this, PZUV_ACTORBORN, kRegKind, nullptr, "CMainWnd::RegBorn");
-  registry->RegisterActionListener(this, PZUV_MSG_1091, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
-  m_bBornListened = true;
+  IActionListener* self = this;
+  if (m_registrations.HasListener(self, PZUV_ACTORBORN)) return;
+  m_registrations.AddActionListener(self, PZUV_ACTORBORN, kRegKind, nullptr, "CMainWnd::RegBorn");
+  m_registrations.AddActionListener(self, PZUV_MSG_1091, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
 void CMainWnd::UnRegBorn() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !m_bBornListened) return;
-  registry->UnregisterActionListener(this, PZUV_ACTORBORN, kRegKind, nullptr);
-  registry->UnregisterActionListener(this, PZUV_MSG_1091, kRegKind, GameData());
-  m_bBornListened = false;
+  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_ACTORBORN);
+  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_MSG_1091);
 }
 
 void CMainWnd::RegVIPAutoPetEatHappyness() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || m_bVipListened) return;
-  registry->RegisterActionListener(this, PZUV_VIPAUTOPETEAT, kRegKind, nullptr, "CMainWnd::RegVIPAutoPetEatHappyness");
-  m_bVipListened = true;
+  IActionListener* self = this;
+  if (m_registrations.HasListener(self, PZUV_VIPAUTOPETEAT)) return;
+  m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, nullptr, "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
 void CMainWnd::UnRegVIPAutoPetEatHappyness() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !m_bVipListened) return;
-  registry->UnregisterActionListener(this, PZUV_VIPAUTOPETEAT, kRegKind, nullptr);
-  m_bVipListened = false;
+  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_VIPAUTOPETEAT);
 }
 
 void CMainWnd::RegActorUpdate() {
-  IMsgRegistry* registry = MsgRegistry();
+  IUpdateListener* self = this;
   IGameData* data = GameData();
-  if (!registry || !data || m_pActorSource) return;
-  if (registry->RegisterUpdateListener(this, PZUV_ACTORUPDATE, kRegKind, data, "CMainWnd::RegActorUpdate"))
-    m_pActorSource = data;
+  if (!data || m_registrations.HasListener(self, PZUV_ACTORUPDATE)) return;
+  m_registrations.AddUpdateListener(self, PZUV_ACTORUPDATE, kRegKind, data, "CMainWnd::RegActorUpdate");
 }
 
-void CMainWnd::UnRegActorUpdate() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !m_pActorSource) return;
-  registry->UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kRegKind, m_pActorSource);
-  m_pActorSource = nullptr;
-}
+void CMainWnd::UnRegActorUpdate() { m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE); }
 
 void CMainWnd::RegPackageUpdate() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !GameData() || m_pBag) return;
+  IUpdateListener* self = this;
+  if (!GameData() || m_registrations.HasListener(self, kBagUpdate)) return;
   auto* bags = static_cast<IDataService*>(GetDataObject(GameData(), DATA_BAGS));
   IItemContainer* bag = bags ? bags->GetPackage() : nullptr;
-  if (bag && registry->RegisterUpdateListener(this, kBagUpdate, kBagKind, bag, "CMainWnd::RegPackageUpdate"))
-    m_pBag = bag;
+  if (bag) m_registrations.AddUpdateListener(self, kBagUpdate, kBagKind, bag, "CMainWnd::RegPackageUpdate");
 }
 
-void CMainWnd::UnRegPackageUpdate() {
-  IMsgRegistry* registry = MsgRegistry();
-  if (!registry || !m_pBag) return;
-  registry->UnregisterUpdateListener(this, kBagUpdate, kBagKind, m_pBag);
-  m_pBag = nullptr;
-}
+void CMainWnd::UnRegPackageUpdate() { m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), kBagUpdate); }

@@ -41,6 +41,7 @@ class CMainWnd : public CEventMainWnd, public IUpdateListener, public IActionLis
   static constexpr int kColumns = 10;
   static constexpr int kHighlights = 12;
   static constexpr int kHighlightIds[kHighlights] = {26, 27, 28, 29, 30, 31, 32, 41, 43, 44, 45, 46};
+  static void ResetPkModelMade();  // a new module start
 
   enum : int {
     EVENT_CELL_QUERY = 0,  // p1 int* column in, 0 use the skill / 1 done out; p2 int* the skill
@@ -175,10 +176,6 @@ class CMainWnd : public CEventMainWnd, public IUpdateListener, public IActionLis
   CProcessBarEx* m_pExpBar = nullptr;
   CProcessBarEx* m_pAdvBar = nullptr;
   std::unique_ptr<CMainWndViewBoxMgr> m_pMgr;
-  IGameData* m_pActorSource = nullptr;
-  IItemContainer* m_pBag = nullptr;
-  bool m_bBornListened = false;
-  bool m_bVipListened = false;
   bool m_bLoaded = false;  // the bar holds what the store gave it
   u8 m_bShownOnce = 0;
   u32 m_lastMountPress = 0;

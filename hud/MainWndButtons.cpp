@@ -361,12 +361,24 @@ void CMainWnd::OnMoveModeClicked() {
   data->PostMsg(PZUV_MOVEMODE, reinterpret_cast<const char*>(buffer), int(sizeof next));
 }
 
-// The right button opens the PK key settings; the window is made on the first press.
+namespace {
+// Shared by every main window of one module start.
+bool g_pkModelMade = false;
+}  // namespace
+
+void CMainWnd::ResetPkModelMade() { g_pkModelMade = false; }
+
+// The right button opens the PK key settings: the first press only makes the window.
 void CMainWnd::OnPkButtonDown(XWindow*, u32 button, u32, void*) {
   if (button != MOUSE_RIGHT) return;
   IVaskel* vaskel = Manager();
-  if (vaskel && vaskel->CreateWnd(WND_PK_MODEL) && !vaskel->IsWndVisible(WND_PK_MODEL))
+  if (!vaskel) return;
+  if (!g_pkModelMade) {
+    g_pkModelMade = true;
+    vaskel->CreateWnd(WND_PK_MODEL);
+  } else if (!vaskel->IsWndVisible(WND_PK_MODEL)) {
     vaskel->ShowWnd(WND_PK_MODEL, SHOW_MODE_SHOW);
+  }
 }
 
 // ---- tooltips ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/MsgIds.h"
 #include "core/WindowIds.h"
 #include "platform/win32/Win32.h"
 
@@ -20,7 +21,6 @@ constexpr int kCoolDownField = 6;
 constexpr int kUseItemEvent = 5;
 constexpr int kCursorKindDrag = 2;
 constexpr u32 kShiftOnly = 4;
-constexpr u16 kSkillUpgrade = 0x4019;
 constexpr u16 kSkillExtraEvent = 0x407C;
 constexpr int kPlayerKind = 3;
 constexpr u16 kToggleConfirm = 0x5006;
@@ -53,7 +53,6 @@ CMainWndViewBoxMgr* CMainWndViewBoxMgr::s_toggleListener = nullptr;
 // No shared value may point at this manager or its mark once it is gone.
 CMainWndViewBoxMgr::~CMainWndViewBoxMgr() {
   StopSkillObserver();
-  StopToggleListen();
   if (m_pMark && s_shownMark == m_pMark) s_shownMark = nullptr;
 }
 
@@ -316,7 +315,7 @@ int CMainWndViewBoxMgr::OnCellMouseUp(u32 button, u32 keys, int, int, int index)
   if (pressed != index || !ValidCell(index)) return 0;
   const SShortcutEntry e = m_entries[size_t(index)];
   if (IsItemType(e.type)) {
-    manager->SendEvent(IsMountItem(e.id) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, e.id, 0);
+    UseItemOfType(e.id);
   } else if (e.type == 3) {
     if (IsToggleSkill(e.id)) {
       if (button == MOUSE_LEFT) return 0;
@@ -328,6 +327,25 @@ int CMainWndViewBoxMgr::OnCellMouseUp(u32 button, u32 keys, int, int, int index)
       manager->FireEvent(WND_MAINBAR, MAIN_USE_SKILL, 0, e.id);
   }
   return 0;
+}
+
+void CMainWndViewBoxMgr::UseEntryByKey(int index, int* answer, int* skill) {
+  if (!answer) return;
+  int type = GetEntryType(index);
+  if (type == -1) {
+    *answer = 1;
+  } else if (IsItemType(type)) {
+    *answer = 1;
+    UseItemOfType(GetEntryId(index));
+  } else if (type == 3) {
+    *answer = 0;
+    if (skill) *skill = GetEntryId(index);
+    CheckToggleSkill(index);
+  }
+}
+
+void CMainWndViewBoxMgr::UseItemOfType(int typeId) {
+  if (IVaskel* manager = Manager()) manager->SendEvent(IsMountItem(typeId) ? WND_HORSE_PACKAGE : WND_PACKAGE, kUseItemEvent, typeId, 0);
 }
 
 // Picking a shortcut up and putting it down both sound like putting its thing down.
@@ -465,18 +483,18 @@ void CMainWndViewBoxMgr::StartSkillObserver() {
   IGameData* data = GameData();
   if (!registry || !data || m_pSource) return;
   m_pSource = data;
-  registry->RegisterUpdateListener(this, kSkillUpgrade, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
+  registry->RegisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
   registry->RegisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, data,
                                    "CMainWndViewBoxMgr::StartSkillObserver-wExtraEventID");
   registry->RegisterActionListener(this, kActorDead, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction");
 }
 
 void CMainWndViewBoxMgr::StopSkillObserver() {
-  StopToggleListen();
+  if (s_toggleListener == this) StopToggleListen();
   if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
-  registry->UnregisterUpdateListener(this, kSkillUpgrade, kPlayerKind, m_pSource);
+  registry->UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, m_pSource);
   registry->UnregisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, m_pSource);
   registry->UnregisterActionListener(this, kActorDead, kPlayerKind, m_pSource);
   m_pSource = nullptr;
@@ -485,7 +503,7 @@ void CMainWndViewBoxMgr::StopSkillObserver() {
 void CMainWndViewBoxMgr::OnUpdate(IUpdateEvent* e) {
   if (!e) return;
   u16 msgId = e->GetMsgId();
-  if (msgId != kSkillUpgrade && msgId != kSkillExtraEvent) return;
+  if (msgId != PZUV_SKILLUPGRADE && msgId != kSkillExtraEvent) return;
   int size = 0;
   const void* data = e->GetData(&size);
   if (!data || size != 6) return;
@@ -520,13 +538,15 @@ void CMainWndViewBoxMgr::StartToggleListen(int index) {
   m_nToggleCell = index;
 }
 
-// Only the manager that listens lets the listening go; the shared pointer goes with it.
+// One bar waits for a confirmation at a time: whichever manager listens lets it go,
+// so that no bar stays registered once another took the shared pointer.
 void CMainWndViewBoxMgr::StopToggleListen() {
-  if (s_toggleListener != this) return;
+  CMainWndViewBoxMgr* listener = s_toggleListener;
+  if (!listener) return;
   s_toggleListener = nullptr;
   IMsgRegistry* registry = MsgRegistry();
   IGameData* data = GameData();
-  if (registry && data) registry->UnregisterActionListener(this, kToggleConfirm, kPlayerKind, data);
+  if (registry && data) registry->UnregisterActionListener(listener, kToggleConfirm, kPlayerKind, data);
 }
 
 void CMainWndViewBoxMgr::OnAction(IAction* msg) {

@@ -77,6 +77,11 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   void UpdateCellVisibility() override;
   void RefreshCells(int index) override;
   int OnCellMouseUp(u32 button, u32 keys, int x, int y, int index) override;
+  // A key on the cell: *answer 1 when the bar dealt with it (an item used, nothing there),
+  // 0 when the game must use the skill written to *skill; other entries change nothing.
+  void UseEntryByKey(int index, int* answer, int* skill);
+  // The bag window, or the mount bag for a mount, uses one item of the type.
+  void UseItemOfType(int typeId);
   int OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) override;
   int OnCellMouseMove(u32 button, u32 keys, int x, int y, int index) override;
   int HideCellTip(int index) override;

@@ -4,6 +4,7 @@
 
 #include "controls/ProcessBarEx.h"
 #include "controls/StateIconBitmap.h"
+#include "core/ChildPicture.h"
 #include "core/ClientConfig.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -20,6 +21,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
 #include "skills/NewMaxLimitListener.h"
+#include "skills/SkillUpgradeListener.h"
 #include "social/FamilyMsgListener.h"
 
 namespace {
@@ -217,6 +219,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   vaskel->ShowWnd(WND_TOGGLE_842, SHOW_MODE_HIDE);
   vaskel->SendEvent(WND_UISETTING, kEnterGameRefresh, 0, 0);
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
+  CSkillUpgradeListener::GetInstance()->StartListenSkillUpgrade();
   CFamilyMsgListener::Start();
   CNewMaxLimitListener::Refresh();
 }
@@ -230,7 +233,6 @@ void CPlayerInfoWnd::LeaveGame() {
   SetBitmap(nullptr);
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
   m_opMode.StopListen();
-  m_levelUpAskedFor = 0;
 }
 
 void CPlayerInfoWnd::UpdatePlayerInfo() {
@@ -244,7 +246,7 @@ void CPlayerInfoWnd::UpdatePlayerInfo() {
     if (ISoundService* sound = Sound()) sound->Play(kLowHpSound, 0, 0, 0);
   SetBarValues(m_pMp, data->GetAttr(ACTOR_ATTR_MP), data->GetAttr(ACTOR_ATTR_MAX_MP));
   UpdateSoulBar();
-  m_pPortrait->SetBitmap(data->GetPortrait());
+  GiveChildPicture(m_pPortrait, data->GetPortrait());
   bool soul = data->HasSummonedSoul() != 0;
   SetBitmap(LoadFrameImage(soul ? kNormalWnd2 : kNormalWnd));
   int level = soul ? data->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
@@ -306,8 +308,7 @@ void CPlayerInfoWnd::OnActorUpdate(IUpdateEvent* e) {
   RequestLevelUp();
 }
 
-// Asked once for each level: the server raises the level in its own time, and every
-// update in between would otherwise ask again.
+// Asked again on every update that meets the condition, until the server raises the level.
 void CPlayerInfoWnd::RequestLevelUp() {
   IGameData* data = GameData();
   IDataCenter* center = DataCenter();
@@ -316,8 +317,7 @@ void CPlayerInfoWnd::RequestLevelUp() {
   int level = data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
   if (helper->GetValue(kAutoLevelUpSetting) <= 0 || level >= kAutoLevelUpBelow || data->HasSummonedSoul() != 0)
     return;
-  if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level) || level == m_levelUpAskedFor) return;
-  m_levelUpAskedFor = level;
+  if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level)) return;
   SendHeaderMsg(PZUV_MSG_1030, nullptr, 0);
 }
 
@@ -413,7 +413,7 @@ void CPlayerInfoWnd::SetMembership(u32 value) {
   const char* dir = g_pGameHost ? g_pGameHost->m_szClientDir : "";
   std::string path = StrFormat(value > 1 ? "%s\\Data\\Pic\\ActorInfo\\SuperBlue.tga" : "%s\\Data\\Pic\\ActorInfo\\SuperBlueOut.tga",
                                CutText(dir, 259).c_str());
-  m_pMember->SetBitmap(LoadFrameImage(path.c_str()));
+  GiveChildPicture(m_pMember, path.c_str());
 }
 
 void CPlayerInfoWnd::OnBarEnter(XWindow* bar) {

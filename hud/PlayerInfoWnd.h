@@ -92,7 +92,6 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
   COpModeMgr m_opMode;
   IStateList* m_pStateList = nullptr;
   const void* m_pActorSource = nullptr;
-  int m_levelUpAskedFor = 0;  // the level the last request was sent at; 0 none yet
   CHostRegistrations m_born;
   CHostRegistrations m_game;  // from the enter-game sequence until leaving
   CHostRegistrations m_timers;

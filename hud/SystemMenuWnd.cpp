@@ -42,7 +42,7 @@ int CSystemMenuWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   XButton* back = Require<XButton>(CHILD_RETURN);
   XButton* uiOptions = Require<XButton>(CHILD_UI_OPTIONS);
   if (!RequiredFound()) return 0;
-  if (!IsSmallLayout()) PlaceWindow(this, 200, 90);
+  if (!IsSmallLayout()) MoveWindow(200, 90);
 
   gameOptions->m_sigClick.connect(this, [this] { OnGameOptionsClick(); });
   closed->m_sigClick.connect(this, [this] { OnClosedFeatureClick(); });

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controls/ProcessBarEx.h"
+#include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
@@ -172,7 +173,7 @@ void CTargetRimWnd::UpdateTargetInfo() {
   SetTargetName();
   SetBarValues(m_pHp, actor->GetAttr(ACTOR_ATTR_HP), actor->GetAttr(ACTOR_ATTR_MAX_HP));
   SetBarValues(m_pMp, actor->GetAttr(ACTOR_ATTR_MP), actor->GetAttr(ACTOR_ATTR_MAX_MP));
-  m_pPortrait->SetBitmap(actor->GetPortrait());
+  GiveChildPicture(m_pPortrait, actor->GetPortrait());
   int level = actor->HasSummonedSoul() ? actor->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : actor->GetAttr(ACTOR_ATTR_LEVEL) + 1;
   m_pLevel->SetWindowTextA(IsSpecialMapNow() ? "1" : CutText(std::to_string(level), kMaxLevelChars).c_str());
 }

@@ -105,9 +105,9 @@ void CUserSetting::SendUserSetting() {
   u8 block[kBlockSize] = {1};
   PutSlots(block, kMainTypes, kMainIds, main, kMainSent);
   PutSlots(block, kExtraTypes, kExtraIds, extra, kExtraSlots);
-  const char* key = GetActorName();
+  // The switches live in the cache, character chosen or not: the server's block went there.
   for (int i = 0; i < 16; ++i) {
-    int on = GetInt(kSwitchBits[i].key, kSwitchBits[i].def, key[0] ? 1 : 0) & 1;
+    int on = GetInt(kSwitchBits[i].key, kSwitchBits[i].def, 1) & 1;
     block[kSwitches + i / 8] |= u8(on << (i % 8));
   }
 

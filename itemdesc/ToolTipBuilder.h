@@ -33,6 +33,12 @@ class CToolTipBuilder : public IToolTipBuilder {
   int BuildForItem(int, IGameObject*) override { return 0; }
   int BuildForGuid(int, u32, u32) override { return 0; }
 
+  // A defined quality (1 to 12) replaces the colour tag; the equipment record keeps
+  // its quality where the item record does.
+  static void SetQualityTag(const SItemDef& record, std::string& tag) { SetQualityTag(record.quality, tag); }
+  static void SetQualityTag(const SEquipDef& record, std::string& tag) { SetQualityTag(record.quality, tag); }
+  static void SetQualityTag(int quality, std::string& tag);
+
  protected:
   ~CToolTipBuilder() = default;
   std::string m_title;

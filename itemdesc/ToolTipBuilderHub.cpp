@@ -18,7 +18,22 @@ void CToolTipBuilderHub::Destroy() {
 CToolTipBuilderHub* CToolTipBuilderHub::GetInstance() { return s_pInstance; }
 
 CToolTipBuilderHub::CToolTipBuilderHub() : m_pCurrent(&m_plain) {
-  for (IToolTipBuilder*& b : m_kinds) b = &m_plain;
+  for (int k = 0; k < TIPKIND_COUNT; ++k) m_kinds[k] = OwnBuilder(EToolTipKind(k));
+}
+
+IToolTipBuilder* CToolTipBuilderHub::OwnBuilder(EToolTipKind kind) {
+  switch (kind) {
+    case TIPKIND_EQUIP:
+      return &m_equip;
+    case TIPKIND_CONSUMABLE:
+      return &m_consumable;
+    case TIPKIND_HORSE:
+      return &m_horse;
+    case TIPKIND_NEIDAN:
+      return &m_neidan;
+    default:
+      return &m_plain;
+  }
 }
 
 EToolTipKind CToolTipBuilderHub::KindOf(int mainType, int subType) {
@@ -71,6 +86,6 @@ int CToolTipBuilderHub::UseEmptyBuilder(int arg) {
 void CToolTipBuilderHub::SetKindBuilder(EToolTipKind kind, IToolTipBuilder* builder) {
   if (kind < 0 || kind >= TIPKIND_COUNT) return;
   IToolTipBuilder* old = m_kinds[kind];
-  m_kinds[kind] = builder ? builder : &m_plain;
+  m_kinds[kind] = builder ? builder : OwnBuilder(kind);
   if (m_pCurrent == old) m_pCurrent = &m_plain;
 }

@@ -2,6 +2,9 @@
 // callers' requests to the builder of the item at hand.
 #pragma once
 
+#include "itemdesc/EquipToolTipBuilder.h"
+#include "itemdesc/GoodsToolTipBuilder.h"
+#include "itemdesc/NeiDanToolTipBuilder.h"
 #include "itemdesc/ToolTipBuilder.h"
 
 // The builder kinds the hub chooses among, by the item record's main type and subtype.
@@ -44,8 +47,7 @@ class CToolTipBuilderHub {
   void AddExtraText(const char* text) { m_pCurrent->AddExtraText(text); }
   int UseEmptyBuilder(int arg);
 
-  // The builder of one kind, where the item descriptions attach theirs; a kind
-  // without one is described by the plain builder (null puts that back).
+  // Puts another builder in the place of one kind's (null puts the hub's own back).
   void SetKindBuilder(EToolTipKind kind, IToolTipBuilder* builder);
   IToolTipBuilder* GetCurrent() const { return m_pCurrent; }
 
@@ -53,8 +55,15 @@ class CToolTipBuilderHub {
   CToolTipBuilderHub();
   static CToolTipBuilderHub* s_pInstance;
 
+  // The hub's own builder of a kind; the kinds without a builder yet have the plain one.
+  IToolTipBuilder* OwnBuilder(EToolTipKind kind);
+
   IToolTipBuilder* m_pCurrent;
   CPlainToolTipBuilder m_plain;
+  CEquipToolTipBuilder m_equip;
   CEmptyToolTipBuilder m_empty;
+  CConsumableToolTipBuilder m_consumable;
+  CHorseToolTipBuilder m_horse;
+  CNeiDanToolTipBuilder m_neidan;
   IToolTipBuilder* m_kinds[TIPKIND_COUNT];
 };

@@ -15,9 +15,9 @@ constexpr const char* kProgram = "data\\tibe\\tibe.exe";
 constexpr int kArgumentChars = 63;
 
 // A quote would end the argument early and a control character has no place in an
-// account name: either could make the program read something else.
+// account name: either could make the program read something else. An empty name is
+// passed as an empty argument.
 bool IsPlainAccount(const char* account) {
-  if (!account || !*account) return false;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(account); *p; ++p)
     if (*p == '"' || *p < 0x20 || *p == 0x7F) return false;
   return true;
@@ -27,6 +27,7 @@ bool IsPlainAccount(const char* account) {
 
 bool BuildAccountSecurityCommand(const char* clientDir, const char* option, const char* account, char* out,
                                  int size, char* program, int programSize) {
+  if (!account) account = "";
   if (!IsPlainAccount(account)) return false;
   char argument[kArgumentChars + 1];
   int n = snprintf(argument, sizeof argument, "%s \"%s\"", option, account);

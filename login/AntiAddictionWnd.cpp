@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kVerifyPage = "https://account.example.com/identity/verify";
 constexpr const char* kRegisterPage = "https://account.example.com/identity/register";
 
-void HideSelf() {
-  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_ANTI_ADDICTION, SHOW_MODE_HIDE);
-}
-
 }  // namespace
 
 int CAntiAddictionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -32,12 +28,14 @@ int CAntiAddictionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
     link->SetNotVisitedColor(RGB565(255, 240, 0));
     link->SetVisitedColor(RGB565(255, 255, 255));
     link->SetRollOverColor(RGB565(255, 255, 255));
+    link->SetCurrentColor(RGB565(250, 245, 0));
   }
-  m_pVerifyLink->m_sigClick.connect(this, [this] {
+  // A link reports its clicks through its own signal.
+  m_pVerifyLink->m_sigLink.connect(this, [this](const char*) {
     OpenWebAddress(kVerifyPage);
     m_pVerifyLink->SetVisible(1);
   });
-  m_pSkipLink->m_sigClick.connect(this, [this] { ReleaseLogin(); });
+  m_pSkipLink->m_sigLink.connect(this, [this](const char*) { ReleaseLogin(); });
   m_pSkipLink->SetVisible(0);
   m_pConfirmCheck->SetState(1);
   m_pTickHint->SetVisible(0);

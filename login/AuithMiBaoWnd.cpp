@@ -1,6 +1,7 @@
 #include "login/AuithMiBaoWnd.h"
 
 #include "controls/ActorHeadIcon.h"
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "platform/orlith/XEdit.h"
@@ -25,7 +26,7 @@ bool CAuithMiBaoWnd::Fill(const SAuthFactor& factor) {
   }
   int size = 0;
   const u8* picture = MiBaoPicture(factor, &size);
-  if (size <= kAuthMaxPicture && m_image.Load(picture, size)) m_pPicture->SetBitmap(m_image.GetBitmap());
+  if (size <= kAuthMaxPicture && m_image.Load(picture, size)) GiveChildPicture(m_pPicture, m_image.GetBitmap());
   return true;
 }
 

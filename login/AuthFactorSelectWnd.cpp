@@ -31,9 +31,7 @@ int CAuthFactorSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObj
   XButton* close = Require<XButton>(CHILD_CLOSE);
   for (int i = 0; i < kFactorButtons; ++i) m_pFactors[i] = Require<XButton>(CHILD_FIRST_FACTOR + i);
   if (!RequiredFound()) return 0;
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(271 - r.left, 145 - r.top);
+  PlaceWindow(this, 271, 145);
   close->m_sigClick.connect(this, [this] {
     if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
   });

@@ -18,9 +18,7 @@ bool CAuthQuestionWnd::CreateBase(COrlithHelper* helper, XWindow* parent, IResOb
 int CAuthQuestionWnd::FinishCreate(bool placeHidden) {
   if (!RequiredFound()) return 0;
   if (placeHidden) {
-    RECT r;
-    GetWindowRect(&r);
-    MoveWindow(100 - r.left, 100 - r.top);
+    PlaceWindow(this, 100, 100);
     SetVisible(0);
   }
   m_pConfirm->m_sigClick.connect(this, [this] { OnConfirm(); });

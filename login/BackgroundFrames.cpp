@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XWindow.h"
@@ -34,7 +35,7 @@ void CBackgroundFrames::Release() {
 void CBackgroundFrames::Step(XWindow* target, int* index) {
   if (!m_frames[0]) return;
   *index = (*index + 1) % kFrames;
-  target->SetBitmap(m_frames[*index]);
+  GiveChildPicture(target, m_frames[*index]);
   m_pShownOn = target;
 }
 
@@ -49,7 +50,7 @@ bool PlaceSmallLayoutBars(XWindow* wnd) {
     top->GetWindowRect(&r);
     top->SetWindowPos(RECT{r.left, r.top, r.left + image->GetWidth(), r.top + image->GetHeight()});
   }
-  bottom->SetBitmap(CImageLoader::GetInstance()->LoadImageA((dir + "\\Data\\Pic\\Login\\LOGINBAK_BOTTOMS.bmp").c_str()));
+  GiveChildPicture(bottom, (dir + "\\Data\\Pic\\Login\\LOGINBAK_BOTTOMS.bmp").c_str());
   bottom->MoveWindow(0, -138);
   return true;
 }

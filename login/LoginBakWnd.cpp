@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/ChildPicture.h"
 #include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 #include "core/WebAddress.h"
@@ -76,7 +77,7 @@ bool CLoginBakWnd::ApplySmallLayout() {
     top->SetWindowPos(r);
   }
   snprintf(path, sizeof path, "%s\\Data\\Pic\\Login\\LOGINBAK_BOTTOMS.bmp", dir);
-  if (IBitmap* picture = CImageLoader::GetInstance()->LoadImageA(path)) bottom->SetBitmap(picture);
+  GiveChildPicture(bottom, path);
   bottom->MoveWindow(0, -138);
   const struct {
     int child, dx, dy;
@@ -125,8 +126,8 @@ void CLoginBakWnd::OnTimer(int timerId) {
   if (timerId != TIMER_FRAME || !m_frames[0]) return;
   g_frameIndex = (g_frameIndex + 1) % kFrames;
   // The picture child does not own the frame: the window releases the ten itself.
-  m_pAnimPic->SetBitmap(nullptr);
-  m_pAnimPic->SetBitmap(m_frames[g_frameIndex]);
+  TakeChildPicture(m_pAnimPic);
+  GiveChildPicture(m_pAnimPic, m_frames[g_frameIndex]);
 }
 
 void CLoginBakWnd::ReleaseFrames() {

@@ -2,6 +2,7 @@
 #include "core/HostPtr.h"
 #include "core/Subsystems.h"
 #include "login/ReselectPreProcess.h"
+#include "login/ServerList.h"
 #include "login/VekAuthSignature.h"
 
 namespace {
@@ -14,6 +15,9 @@ void StopBeforeWindows() {
     if (IAccountAuth* auth = g_pGameHost ? g_pGameHost->GetAccountAuth() : nullptr) auth->RemoveEventSink(sink);
 }
 
+// The server list goes with the module: the host's service must not keep it.
+void StopAfterWindows() { CServerList::ReleaseInstance(); }
+
 }  // namespace
 
-extern const SSubsystemSteps g_loginSteps = {"login", nullptr, StopBeforeWindows, nullptr, nullptr};
+extern const SSubsystemSteps g_loginSteps = {"login", nullptr, StopBeforeWindows, StopAfterWindows, nullptr};

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Utility.h"
 #include "chat/CustomMsgBox.h"
 #include "controls/EncryptEdit.h"
 #include "core/HostPtr.h"
@@ -186,7 +187,7 @@ void CLoginWnd::FocusEdit(XWindow* edit) {
 
 void CLoginWnd::GetAccountName(char (&out)[kAccountChars + 1]) {
   memset(out, 0, sizeof out);
-  if (m_pUserEdit) strncpy(out, m_pUserEdit->GetText(), kAccountChars);
+  if (m_pUserEdit) CopyGbkCut(out, m_pUserEdit->GetText());
   TrimAccountName(out);
 }
 

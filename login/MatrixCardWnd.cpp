@@ -56,9 +56,7 @@ int CMatrixCardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   close2->m_sigClick.connect(this, [this] { CloseSelf(); });
   if (auto* help = dynamic_cast<XLinkText*>(FindWindowByID(CHILD_HELP)))
     help->m_sigLink.connect(this, [](const char* url) { OpenWebAddress(url); });
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(280 - r.left, 200 - r.top);
+  PlaceWindow(this, 280, 200);
   m_digits.Bind(this, [this](CButtonEx* digit) {
     char d[12];
     snprintf(d, sizeof d, "%d", digit->m_nTag1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/HostHelpers.h"
 #include "controls/ButtonEx.h"
 #include "platform/orlith/XEdit.h"
 
@@ -30,9 +31,7 @@ int CPinPadWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   if (!RequiredFound()) return 0;
   backspace->m_sigClick.connect(this, [this] { BackspaceReadOnlyEdit(m_pEdit); });
   clear->m_sigClick.connect(this, [this] { m_pEdit->SetWindowTextA(""); });
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(120 - r.left, 200 - r.top);
+  PlaceWindow(this, 120, 200);
   m_digits.Bind(this, [this](CButtonEx* digit) { OnDigit(digit); });
   EnableShowEvents();
   return 1;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 
 namespace {
@@ -10,32 +12,62 @@ namespace {
 // The property's text cut to 31 characters; empty when absent.
 void ReadDesc(IResObject* obj, const char* name, char (&out)[32]) {
   memset(out, 0, sizeof out);
-  const char* text = obj ? obj->GetPropertyString(name) : nullptr;
-  if (text) strncpy(out, text, sizeof out - 1);
+  CopyGbkCut(out, obj ? obj->GetPropertyString(name) : nullptr);
 }
 
 void CopyText(char* out, int size, const char* text) { snprintf(out, size_t(size), "%s", text); }
 
+// The list is also looked at from the customer-service dialog's thread.
+std::mutex& InstanceLock() {
+  static std::mutex lock;
+  return lock;
+}
+CServerList* g_instance = nullptr;
+
+IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
+
 }  // namespace
 
 CServerList* CServerList::GetInstance() {
-  static CServerList* list = [] {
-    auto* l = new CServerList;
-    l->Load();
-    return l;
-  }();
-  return list;
+  std::lock_guard<std::mutex> hold(InstanceLock());
+  if (!g_instance) {
+    g_instance = new CServerList;
+    g_instance->Load();
+  }
+  return g_instance;
+}
+
+void CServerList::ReleaseInstance() {
+  std::lock_guard<std::mutex> hold(InstanceLock());
+  delete g_instance;
+  g_instance = nullptr;
+}
+
+CServerList::~CServerList() {
+  if (m_pService) m_pService->Watch(kPath, this);
+  m_groups.clear();
 }
 
 int CServerList::Load() {
-  IResMgr* resMgr = g_pGameHost ? g_pGameHost->m_pResMgr : nullptr;
-  if (!resMgr) return 0;
-  IResScript* script = resMgr->Open(kPath, 0, "tnzo");
-  if (!script) return 0;
-  int ok = Parse(script);
-  script->Release();
-  return ok;
+  IScriptFileService* service = ScriptFiles();
+  if (!service) return 0;
+  // Asked of the service it registered with, also when the file did not come.
+  m_pService = service;
+  return service->Load(kPath, this) ? 1 : 0;
 }
+
+// A script without a root is released here, as the service hands it over.
+void CServerList::OnFile(ITable*, IResScript* script, const char*) {
+  if (!script) return;
+  if (!script->GetRoot()) {
+    m_groups.clear();
+    script->Release();
+    return;
+  }
+  Parse(script);
+}
+
+void CServerList::OnFileUpdate(ITable* table, IResScript* script, const char* path) { OnFile(table, script, path); }
 
 int CServerList::Parse(IResScript* script) {
   if (!script) return 0;

@@ -1,9 +1,10 @@
-// The client's list of game servers from "data\Update\servers.scp": which group and
-// server name belong to a server address.
+// The client's list of game servers from "data\Update\servers.scp", handed over by the
+// host's script-file service: which group and server name belong to a server address.
 #pragma once
 
 #include <vector>
 
+#include "core/GameHost.h"
 #include "platform/assetry/Assetry.h"
 
 struct SServerInfo {
@@ -16,15 +17,24 @@ struct SServerGroup {
   std::vector<SServerInfo> servers;
 };
 
-class CServerList {
+class CServerList : public IScriptFileListener {
  public:
   static constexpr const char* kPath = "data\\Update\\servers.scp";
 
   // The module's one list, made and loaded on the first call.
   static CServerList* GetInstance();
+  // Ends the module's list at its shut-down: the service forgets it.
+  static void ReleaseInstance();
 
-  // Reads the file through the host's resource manager; 1 when it was read.
+  CServerList() = default;
+  // Withdraws from the service Load asked.
+  virtual ~CServerList();
+
+  // Asks the host's script-file service for the file, the list as its listener; 1 when
+  // the service took the request.
   int Load();
+  void OnFile(ITable* table, IResScript* script, const char* path) override;
+  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
   // Takes the groups of a parsed script (the script stays the caller's); 0 without
   // a script or a root.
   int Parse(IResScript* script);
@@ -36,4 +46,5 @@ class CServerList {
 
  private:
   std::vector<SServerGroup> m_groups;
+  IScriptFileService* m_pService = nullptr;  // the service Load asked
 };

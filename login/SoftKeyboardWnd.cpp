@@ -1,5 +1,7 @@
 #include "login/SoftKeyboardWnd.h"
 
+#include "core/Utility.h"
+#include "core/HostHelpers.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
 #include "core/HostPtr.h"
@@ -48,9 +50,7 @@ int CSoftKeyboardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
     for (CButtonEx* key : m_keys) isKey = isKey || key == button;
     if (button && !isKey) button->m_sigClick.connect(this, [this, button] { OnKey(button); });
   }
-  RECT r;
-  GetWindowRect(&r);
-  MoveWindow(520 - r.left, 230 - r.top);
+  PlaceWindow(this, 520, 230);
   SetVisible(0);
   EnableShowEvents();
   return 1;
@@ -65,9 +65,9 @@ XWindow* CSoftKeyboardWnd::MakeKeys(COrlithHelper* helper, IResObject* templ, bo
     key->SetWindowTextA(KeyLabel(m_layer, k));
     RECT r;
     key->GetWindowRect(&r);
-    int x = frame.left + (k % kKeysPerRow) * kKeyPitch + kKeyMargin;
-    int y = frame.top + (k / kKeysPerRow) * kKeyPitch + kKeyMargin;
-    key->SetWindowPos(RECT{x, y, x + (r.right - r.left), y + (r.bottom - r.top)});
+    const int64_t x = int64_t(frame.left) + (k % kKeysPerRow) * kKeyPitch + kKeyMargin;
+    const int64_t y = int64_t(frame.top) + (k / kKeysPerRow) * kKeyPitch + kKeyMargin;
+    key->SetWindowPos(RectAtClamped(x, y, int64_t(r.right) - r.left, int64_t(r.bottom) - r.top));
     key->m_nTag1 = TAG_CHAR;
     key->m_sigClick.connect(this, [this, key] { OnKey(key); });
     m_keys[k] = key;
@@ -92,7 +92,9 @@ void CSoftKeyboardWnd::OnKey(CButtonEx* key) {
       break;
     case TAG_LAYER:
       m_layer = !m_layer;
-      for (int k = 0; k < kKeys; ++k) m_keys[k]->SetWindowTextA(KeyLabel(m_layer, k));
+      // A layout without the key template made none of the keys.
+      for (int k = 0; k < kKeys; ++k)
+        if (m_keys[k]) m_keys[k]->SetWindowTextA(KeyLabel(m_layer, k));
       return;
     case TAG_HIDE:
       text = "hide";

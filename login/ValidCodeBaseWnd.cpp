@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/WindowIds.h"
@@ -40,7 +41,7 @@ int CValidCodeBaseWnd::OnEvent(int eventId, int p1, int p2) {
   if (EventLogName()) LogPrintf(HostLogger(), "%s", EventLogName());
   switch (eventId) {
     case EVENT_PICTURE_CAPTION:
-      m_pPicture->SetBitmap(Bitmap(p2));
+      GiveChildPicture(m_pPicture, Bitmap(p2));
       if (m_pCaption && Text(p1)) m_pCaption->SetWindowTextA(Text(p1));
       break;
     case EVENT_CAPTION:
@@ -50,7 +51,7 @@ int CValidCodeBaseWnd::OnEvent(int eventId, int p1, int p2) {
       if (Text(p1)) m_pQuestion->SetWindowTextA(Text(p1));
       break;
     case EVENT_PICTURE:
-      m_pPicture->SetBitmap(Bitmap(p2));
+      GiveChildPicture(m_pPicture, Bitmap(p2));
       break;
     case EVENT_ANSWERS:
       if (!Text(p1)) break;

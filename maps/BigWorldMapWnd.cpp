@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/Utility.h"
+#include "core/HostHelpers.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "maps/WorldMapWnd.h"
@@ -42,9 +45,7 @@ bool CBigWorldMapWnd::MakeAnimations(COrlithHelper* helper, IResObject* res, int
     auto* anim = new WndCAnimateX;
     if (!anim->Create(helper, this, res, id)) return false;
     m_pAnims[j] = anim;
-    RECT r;
-    anim->GetWindowRect(&r);
-    anim->MoveWindow(-r.left, -r.top);
+    PlaceWindow(anim, 0, 0);
     // The whole-world button's glow and the states' battles.
     const char* src = j == 0 ? src1 : src0;
     anim->Open(src ? src : "");
@@ -80,9 +81,8 @@ int CBigWorldMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
     // The whole-world button always carries its glow.
     RECT r;
     whole->GetWindowRect(&r);
-    r.left += 1;
-    r.top += 1;
-    m_pAnims[0]->SetWindowPos(r);
+    m_pAnims[0]->SetWindowPos(RectAtClamped(int64_t(r.left) + 1, int64_t(r.top) + 1, int64_t(r.right) - r.left - 1,
+                                            int64_t(r.bottom) - r.top - 1));
     PlayStateAnim(0);
   }
   SetVisible(FALSE);
@@ -118,7 +118,7 @@ void CBigWorldMapWnd::RefreshStates() {
     anim->SetVisible(FALSE);
     anim->Stop();
     if (IsValidState(r.key) && IsValidState(r.opponent))
-      if (const char* image = CityLevelImage(r.cityLevel)) button->SetBitmap(CImageLoader::GetInstance()->LoadImageA(image));
+      if (const char* image = CityLevelImage(r.cityLevel)) GiveChildPicture(button, image);
     if (IsState(r.opponent)) {
       RECT rect;
       button->GetWindowRect(&rect);

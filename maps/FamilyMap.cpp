@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
 #include "maps/MapDef.h"
@@ -28,7 +29,7 @@ int CFamilyNpcTable::Load() {
     row.mapId = u32(o->GetPropertyInt("MapID", 0));
     row.x = o->GetPropertyInt("x", 0);
     row.y = o->GetPropertyInt("y", 0);
-    if (const char* text = o->GetPropertyString("szDescribe")) strncpy(row.text, text, sizeof row.text - 1);
+    CopyGbkCut(row.text, o->GetPropertyString("szDescribe"));
     m_rows[row.id] = row;
   }
   script->Release();

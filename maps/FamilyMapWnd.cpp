@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
 #include "maps/MapWndSteps.h"
@@ -20,9 +22,7 @@ enum : u32 { KIND_OTHER_FAMILY = 14, KIND_OWN_FAMILY = 15, KIND_NO_HOLDER = 16 }
 
 // At most 63 bytes of the text, as the marker's field holds them.
 void SetMarkerText(SMapIconRecord* marker, const std::string& text) {
-  size_t n = std::min(text.size(), sizeof marker->text - 1);
-  memcpy(marker->text, text.data(), n);
-  marker->text[n] = 0;
+  CopyGbkCut(marker->text, text.c_str());
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ int CFamilyMapWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CFamilyMapWnd::OnShown() {
-  m_pPicture->SetBitmap(m_pWorldImage);
+  GiveChildPicture(m_pPicture, m_pWorldImage);
   for (int k = 1; k <= g_FamilyNpcTable.GetCount(); ++k) {
     const SMapIconRecord* row = g_FamilyNpcTable.Find(u32(k));
     if (!row) continue;
@@ -91,15 +91,13 @@ void CFamilyMapWnd::OnShown() {
     marker.kind = KIND_NO_HOLDER;
     SetMarkerText(&marker, std::string("[") + row->text + "]");
     m_layer.AddIcon(&marker);
-    m_placed.push_back(marker.id);
   }
 }
 
-// Every marker placed goes, whatever its id: the holder answers may name NPCs above 40.
+// Markers above 40 stay on the layer.
 void CFamilyMapWnd::OnHidden() {
-  m_pPicture->SetBitmap(nullptr);
-  for (u32 id : m_placed) m_layer.RemoveIcon(id);
-  m_placed.clear();
+  TakeChildPicture(m_pPicture);
+  for (u32 id = 1; id <= kMarkersTakenOnHide; ++id) m_layer.RemoveIcon(id);
 }
 
 void CFamilyMapWnd::OnEscape() {
@@ -147,7 +145,6 @@ void CFamilyMapWnd::AddHolder(const u8* record) {
   SetMarkerText(&marker, std::string("[") + row->text + "]\r\n" + holder);
   m_layer.RemoveIcon(npcId);
   m_layer.AddIcon(&marker);
-  if (std::find(m_placed.begin(), m_placed.end(), npcId) == m_placed.end()) m_placed.push_back(npcId);
 }
 
 BOOL CFamilyMapWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -32,6 +32,8 @@ class CFamilyMapWnd : public CEventMainWnd, public IPacketListener {
   CFamilyNpcIconLayer& Layer() { return m_layer; }
 
  private:
+  static constexpr u32 kMarkersTakenOnHide = 40;  // ids 1 to 40
+
   void OnShown();
   void OnHidden();
   void AddHolder(const u8* record);
@@ -39,6 +41,5 @@ class CFamilyMapWnd : public CEventMainWnd, public IPacketListener {
   CFamilyNpcIconLayer m_layer;
   IBitmap* m_pWorldImage = nullptr;
   XWindow* m_pPicture = nullptr;
-  std::vector<u32> m_placed;  // every marker id this window put on the layer
   bool m_bListening = false;
 };

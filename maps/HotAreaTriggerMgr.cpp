@@ -44,12 +44,14 @@ void CHotAreaTriggerMgr::AddArea(const SHotAreaMsg* msg) {
   if (!msg) return;
   SHotAreaRecord record;
   record.area = *msg;
-  if (msg->add && !IsPlainScriptName(ScriptName(*msg))) {
+  // The old area of the key goes first, as for any add; a refused name then adds nothing.
+  RemoveArea(record);
+  if (!msg->add) return;
+  if (!IsPlainScriptName(ScriptName(*msg))) {
     LogPrintf(HostLogger(), "CHotAreaTriggerMgr::AddArea 脚本名不合法,已丢弃(%d,%d)", msg->param1, msg->param2);
     return;
   }
-  RemoveArea(record);
-  if (msg->add) m_areas.push_back(record);
+  m_areas.push_back(record);
 }
 
 void CHotAreaTriggerMgr::OnTimer(int) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 
 namespace {
 
@@ -20,18 +21,20 @@ int ReadU32(const u8* record, int offset) {
 // layout: shifted, never shrunk, onto the screen and below its top row.
 RECT ScreenRectAt(POINT pt, int half) {
   int screenW = 800, screenH = 600;
+  int64_t x = pt.x, y = pt.y;
   if (!IsSmallLayout()) {
-    pt.x += 112;
-    pt.y += 84;
+    x += 112;
+    y += 84;
     screenW = 1024;
     screenH = 768;
   }
-  RECT r{pt.x - half, pt.y - half, pt.x + half, pt.y + half};
-  if (r.left < 0) OffsetRect(&r, -r.left, 0);
-  if (r.right > screenW) OffsetRect(&r, screenW - r.right, 0);
-  if (r.top < kMenuBarHeight) OffsetRect(&r, 0, kMenuBarHeight - r.top);
-  if (r.bottom > screenH) OffsetRect(&r, 0, screenH - r.bottom);
-  return r;
+  const int64_t size = 2 * int64_t(half);
+  int64_t left = x - half, top = y - half;
+  if (left < 0) left = 0;
+  if (left + size > screenW) left = screenW - size;
+  if (top < kMenuBarHeight) top = kMenuBarHeight;
+  if (top + size > screenH) top = screenH - size;
+  return RectAtClamped(left, top, size, size);
 }
 
 }  // namespace
@@ -52,13 +55,17 @@ RECT MapPosToRect(int mapId, const SHostPos* pos, int half) {
   RECT none{0, 0, kNoRectRight, 0};
   SMapDefView def;
   if (!pos || !ReadMapDef(mapId, &def)) return none;
-  const int sx = (def.width << 6) / kPictureWidth;
-  const int sy = (def.height << 5) / kPictureHeight;
+  // The scale wraps in 32 bits as the map's record is read.
+  const int sx = int(uint32_t(def.width) << 6) / kPictureWidth;
+  const int sy = int(uint32_t(def.height) << 5) / kPictureHeight;
   // A map too small for one picture pixel would divide by zero.
   if (sx == 0 || sy == 0) return none;
   POINT scene{0, 0};
   if (!g_pGameHost->m_pScene || !g_pGameHost->m_pScene->MapToScene(pos, &scene)) return none;
-  return ScreenRectAt(POINT{scene.x / sx, scene.y / sy}, half);
+  // The one quotient outside the int range: the lowest point over a scale of -1.
+  const int64_t px = int64_t(scene.x) / sx, py = int64_t(scene.y) / sy;
+  if (px != ClampToInt(px) || py != ClampToInt(py)) return none;
+  return ScreenRectAt(POINT{LONG(px), LONG(py)}, half);
 }
 
 RECT FamilyPosToRect(POINT pos, int half) { return ScreenRectAt(pos, half); }

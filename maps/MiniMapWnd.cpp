@@ -1,6 +1,8 @@
 #include "maps/MiniMapWnd.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "controls/AnimateX.h"
 #include "core/ClientConfig.h"
@@ -164,7 +166,7 @@ void CMiniMapWnd::ApplyMode(int large) {
   m_pAnimate->SetVisible(FALSE);
 
   const int W = IsSmallLayout() ? 800 : 1024;
-  SetWindowPos(Shifted(RECT{570, 0, W - Shift(), large ? 251 : 306}));
+  SetFrameRect(Shifted(RECT{570, 0, W - Shift(), large ? 251 : 306}));
   for (const SPlace& p : kPlaces)
     if (m_children[p.child]) m_children[p.child]->SetWindowPos(Shifted(large ? p.large : p.normal));
   RECT metasoul, teacher;
@@ -178,6 +180,17 @@ void CMiniMapWnd::ApplyMode(int large) {
   if (!large) SetFoldImages(true);
   if (IGameScene* scene = Scene()) scene->SetRidingView(large);
   if (!large) ToggleFold();
+}
+
+void CMiniMapWnd::SetFrameRect(const RECT& rect) {
+  std::vector<std::pair<XWindow*, RECT>> kept;
+  for (int i = 0; i < GetChildCount(); ++i) {
+    RECT r;
+    GetChild(i)->GetWindowRect(&r);
+    kept.emplace_back(GetChild(i), r);
+  }
+  SetWindowPos(rect);
+  for (auto& [child, r] : kept) child->SetWindowPos(r);
 }
 
 void CMiniMapWnd::ToggleFold() {
@@ -198,8 +211,9 @@ void CMiniMapWnd::SetFoldImages(bool unfolded) {
 
 bool CMiniMapWnd::IsOnDisc(POINT pt) const {
   const SDisc& d = kDiscs[m_bLarge ? 1 : 0];
-  const int dx = pt.x - m_rect.left - d.cx, dy = pt.y - m_rect.top - d.cy;
-  return dx * dx + dy * dy <= d.r * d.r;
+  // A far drag puts the point anywhere in the int range: its square needs 64 bits.
+  const int64_t dx = int64_t(pt.x) - m_rect.left - d.cx, dy = int64_t(pt.y) - m_rect.top - d.cy;
+  return dx <= d.r && dx >= -d.r && dy <= d.r && dy >= -d.r && dx * dx + dy * dy <= int64_t(d.r) * d.r;
 }
 
 int CMiniMapWnd::OnEvent(int eventId, int p1, int) {

@@ -65,6 +65,8 @@ class CMiniMapWnd : public CEventMainWnd, public IActionListener {
   void ZoomIn() { ApplyMode(1); }
   void ZoomOut() { ApplyMode(0); }
   void ApplyMode(int large);
+  // The frame's own rectangle: the children keep their places (the mode places its own).
+  void SetFrameRect(const RECT& rect);
   void ToggleFold();
   void SetFoldImages(bool unfolded);
   void OnHoverWindow(XWindow* w);

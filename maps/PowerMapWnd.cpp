@@ -6,6 +6,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
+#include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -186,12 +187,12 @@ void CPowerMapWnd::LayoutCities() {
   for (int k = 1; k <= kPowerCount; ++k) {
     const SPowerSizeImages& images = m_cfg.sizes[SizeClass(k)];
     CButtonEx* button = m_pButtons[k];
-    m_pEmblems[k]->SetBitmap(LoadImage(images.still));
+    GiveChildPicture(m_pEmblems[k], images.still.c_str());
     button->SetBitmapUp(LoadImage(images.up));
     button->SetBitmapDown(LoadImage(images.up));
     button->SetBitmapHover(LoadImage(images.hover));
-    m_pPlates[k]->SetBitmap(LoadImage(images.red));
-    m_pNames[k]->SetBitmap(LoadImage(m_cfg.names[k]));
+    GiveChildPicture(m_pPlates[k], images.red.c_str());
+    GiveChildPicture(m_pNames[k], m_cfg.names[k]);
 
     IBitmap* up = button->GetBitmapUp();
     IBitmap* plate = m_pPlates[k]->GetBitmap();
@@ -227,14 +228,14 @@ void CPowerMapWnd::RefreshCities() {
       m_pEmblems[k]->SetVisible(!enter);
     }
     const SPowerSizeImages& images = m_cfg.sizes[SizeClass(k)];
-    m_pEmblems[k]->SetBitmap(LoadImage(images.still));
+    GiveChildPicture(m_pEmblems[k], images.still.c_str());
     button->SetBitmapUp(LoadImage(images.up));
     button->SetBitmapDown(LoadImage(images.up));
     button->SetBitmapHover(LoadImage(images.hover));
     button->SetBitmapDisable(LoadImage(images.still));
     const bool ours = k == m_state.ownPower || (r->occupied == 1 && IsPowerLedByPlayer(*r, key));
-    m_pPlates[k]->SetBitmap(LoadImage(ours ? images.blue : r->occupied == 1 ? images.red : images.gray));
-    m_pNames[k]->SetBitmap(LoadImage(m_cfg.names[k]));
+    GiveChildPicture(m_pPlates[k], (ours ? images.blue : r->occupied == 1 ? images.red : images.gray).c_str());
+    GiveChildPicture(m_pNames[k], m_cfg.names[k]);
     RefreshWar(k, *r);
     button->InvalidRect(nullptr);
     m_pPlates[k]->InvalidRect(nullptr);
@@ -287,7 +288,7 @@ void CPowerMapWnd::OnShown() {
         int(sizeof path))
       return;
     if (XWindow* background = FindWindowByID(CHILD_BACKGROUND))
-      background->SetBitmap(CImageLoader::GetInstance()->LoadImageA(path));
+      GiveChildPicture(background, path);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "controls/ImageListBox.h"
+#include "core/ChildPicture.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -163,8 +164,8 @@ void CWorldMapWnd::OnShown() {
 
 void CWorldMapWnd::OnHidden() {
   RemoveTeamatePosListener();
-  m_pCaption2->SetBitmap(nullptr);
-  m_pCaption->SetBitmap(nullptr);
+  TakeChildPicture(m_pCaption2);
+  TakeChildPicture(m_pCaption);
   SetMapPicture(-1);
   if (XDesktop* desktop = GetDesktop()) desktop->SetActiveWindow(desktop);
   SendToChatAndMainBar(WE_ACTORCREATED);
@@ -223,21 +224,21 @@ void CWorldMapWnd::SelectMap(int mapId, IBitmap* caption) {
   SetMapPicture(mapId);
   m_pCaption2->SetVisible(TRUE);
   m_pCaption->SetVisible(TRUE);
-  m_pCaption2->SetBitmap(caption);
-  m_pCaption->SetBitmap(caption);
+  GiveChildPicture(m_pCaption2, caption);
+  GiveChildPicture(m_pCaption, caption);
   m_bWorldView = 0;
 }
 
 void CWorldMapWnd::SetMapPicture(int mapId) {
   m_nCurMap = mapId;
-  m_pPicture->SetBitmap(nullptr);
+  TakeChildPicture(m_pPicture);
   if (m_pMapImage) CImageLoader::GetInstance()->FreeImage(m_pMapImage);
   m_pMapImage = nullptr;
   if (mapId == -1) return;
   SMapDefView def;
   const char* path = ReadMapDef(mapId, &def) && def.picture[0] ? def.picture : kDefaultPicture;
   m_pMapImage = CImageLoader::GetInstance()->LoadImageA(path);
-  m_pPicture->SetBitmap(m_pMapImage);
+  GiveChildPicture(m_pPicture, m_pMapImage);
 }
 
 void CWorldMapWnd::UpdatePositions() {
@@ -261,25 +262,27 @@ void CWorldMapWnd::SendTeamRequest(const u32* ids, int count) {
   SendArchive(archive);
 }
 
+// The button toggles; the other windows' events only ever enter the whole-world view.
 void CWorldMapWnd::OnWorldViewClicked() {
-  if (m_pWorldImage) ShowWorldView();
-}
-
-void CWorldMapWnd::ShowWorldView() {
-  if (m_pWorldImage && m_pPicture->GetBitmap() == m_pWorldImage) {
+  if (!m_pWorldImage) return;
+  if (m_pPicture->GetBitmap() == m_pWorldImage) {
     ShowCurrentMap();
     m_bWorldView = 0;
     return;
   }
+  ShowWorldView();
+}
+
+void CWorldMapWnd::ShowWorldView() {
   m_bWorldView = 1;
   m_pBigWorld->SetVisible(TRUE);
   if (m_pAnimate) {
     m_pAnimate->SetVisible(TRUE);
     m_pAnimate->Play();
   }
-  m_pPicture->SetBitmap(m_pWorldImage);
-  m_pCaption2->SetBitmap(nullptr);
-  m_pCaption->SetBitmap(nullptr);
+  GiveChildPicture(m_pPicture, m_pWorldImage);
+  TakeChildPicture(m_pCaption2);
+  TakeChildPicture(m_pCaption);
   m_pCaption2->SetVisible(FALSE);
   m_pCaption->SetVisible(FALSE);
 }

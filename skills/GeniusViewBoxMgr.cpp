@@ -1,7 +1,6 @@
 #include "skills/GeniusViewBoxMgr.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +8,7 @@
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ResTableLoader.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 
@@ -38,21 +38,6 @@ bool IsPassive(int skillId) {
   ISkill* skill = Table() ? Table()->GetSkill(skillId) : nullptr;
   const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
   return record && record->active != 1;
-}
-
-// Appends the formatted line as far as the description has room; what does not fit is
-// dropped, never half a character.
-void Append(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Append(std::string& text, const char* format, ...) {
-  size_t room = size_t(CGeniusViewBoxMgr::kDescLimit) > text.size() ? CGeniusViewBoxMgr::kDescLimit - text.size() : 0;
-  if (!room) return;
-  char line[CGeniusViewBoxMgr::kDescLimit + 1];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  std::string piece = line;
-  text.append(piece, 0, GbkPrefixLength(piece, room));
 }
 
 const char* FormName(int form) {
@@ -111,7 +96,9 @@ IViewBoxItem* CGeniusViewBoxMgr::GetCellItem(int index) {
   return &m_ref;
 }
 
-void CGeniusViewBoxMgr::RefreshCells(int index) {
+void CGeniusViewBoxMgr::RefreshCells(int index) { DrawCells(index, true); }
+
+void CGeniusViewBoxMgr::DrawCells(int index, bool withLevels) {
   for (CViewBoxButtonBase* cell : m_cells) cell->ShowItem(nullptr);
   int first = index == -1 ? 0 : index;
   int end = index == -1 ? GetCellCount() : std::min(index + 1, GetCellCount());
@@ -120,7 +107,7 @@ void CGeniusViewBoxMgr::RefreshCells(int index) {
     int skillId = m_entries[size_t(i)].skillId;
     CViewBoxButtonBase* cell = GetCell(i);
     if (!cell) continue;
-    if (int level = GetSkillLevel(skillId)) cell->SetCountText(StrFormat("%d", level).c_str());
+    if (int level = withLevels ? GetSkillLevel(skillId) : 0) cell->SetCountText(StrFormat("%d", level).c_str());
     cell->SetAllBitmaps(GetSkillIcon(skillId, 0));
     cell->SetDarkMask(CheckSkillState(skillId) ? 0 : 1);
   }
@@ -128,22 +115,73 @@ void CGeniusViewBoxMgr::RefreshCells(int index) {
 
 int CGeniusViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) {
   if (index < 0 || index >= int(m_entries.size())) return 0;
-  int skillId = m_entries[size_t(index)].skillId;
   if (button == MOUSE_RIGHT) {
-    OnSkillRightClick(skillId);
+    OnSkillRightClick(m_entries[size_t(index)].skillId);
     return 0;
   }
-  if (button == MOUSE_LEFT && IsPassive(skillId)) return 0;
+  return OnLeftPress(button, keys, x, y, index);
+}
+
+int CGeniusViewBoxMgr::OnLeftPress(u32 button, u32 keys, int x, int y, int index) {
+  if (index < 0 || index >= int(m_entries.size())) return 0;
+  if (button == MOUSE_LEFT && IsPassive(m_entries[size_t(index)].skillId)) return 0;
   return CViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
+}
+
+void CGeniusViewBoxMgr::StartListenSkillUpgrade(IActionListener* listener) {
+  m_upgrades.Start(listener, "CGeniusViewBoxMgr::StartListenSkillUpgrade");
+}
+
+void CGeniusViewBoxMgr::StopListenSkillUpgrade(IActionListener*) { m_upgrades.Stop(); }
+
+namespace {
+
+// The page object of the layout file: its first object's child page - 1.
+class CGeniusLayout final : public CResTableLoader {
+ public:
+  CGeniusLayout(CGeniusViewBoxMgr& mgr, int page, const RECT& rect) : m_mgr(mgr), m_page(page), m_rect(rect) {}
+  const char* GetFileName() override { return CGeniusViewBoxMgr::kLayoutFile; }
+  int Parse(IResObject* root) override {
+    IResObject* top = root->GetSubObj(0);
+    IResObject* page = top ? top->GetSubObj(m_page - 1) : nullptr;
+    if (!page) return 0;
+    int skills = 0;
+    if (ISkillTable* table = Table()) table->GetGeniusSkills(m_page, &skills);
+    for (int i = 0; i < page->GetSubObjCount(); ++i) {
+      CViewBoxButtonBase* cell = m_mgr.GetCell(i);
+      if (!cell) continue;
+      if (i >= skills) {
+        cell->SetVisible(FALSE);
+        continue;
+      }
+      int32_t pos[2] = {};
+      if (IResObject* place = page->GetSubObj(i)) place->GetPropertyIntArray("Pos", pos, 2);
+      RECT r{m_rect.left + pos[0], m_rect.top + pos[1], 0, 0};
+      r.right = r.left + cell->GetWidth();
+      r.bottom = r.top + cell->GetHeight();
+      cell->SetWindowPos(r);
+    }
+    return 1;
+  }
+
+ private:
+  CGeniusViewBoxMgr& m_mgr;
+  int m_page;
+  RECT m_rect;
+};
+
+}  // namespace
+
+void CGeniusViewBoxMgr::LayoutCells(int form, const RECT& rect) {
+  CGeniusLayout layout(*this, GetFormPage(form), rect);
+  layout.Load();
 }
 
 void CGeniusViewBoxMgr::OnSkillRightClick(int skillId) {
   ISkillData* skills = Skills();
   if (!skills) return;
   if (!skills->CheckSkillV2Item(skillId)) {
-    char text[kCheckMessageSize] = {};
-    if (const char* message = skills->GetCheckMessage()) snprintf(text, sizeof text, "%s", message);
-    ShowSystemMsg(text, kCheckMessageSize);
+    ShowSystemMsgCut(skills->GetCheckMessage(), kCheckMessageSize);
     return;
   }
   IVaskel* manager = Manager();
@@ -173,29 +211,29 @@ void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text
   ISkillData* skills = Skills();
 
   if (next) {
-    Append(text, "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]%s %d级\r\n", name, level);
+    StrAppendCut(text, kDescLimit, "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]%s %d级\r\n", name, level);
   } else {
     text.clear();
     if (level == 0)
-      Append(text, "[:088,208,243,c]%s 未学会 \r\n", name);
+      StrAppendCut(text, kDescLimit, "[:088,208,243,c]%s 未学会 \r\n", name);
     else
-      Append(text, "[:088,208,243,c]%s %d级\r\n", name, level);
+      StrAppendCut(text, kDescLimit, "[:088,208,243,c]%s %d级\r\n", name, level);
   }
   if (levelRecord->text[0]) {
     char own[sizeof levelRecord->text + 1] = {};
     memcpy(own, levelRecord->text, sizeof levelRecord->text);
-    Append(text, "\r\n[:255,255,255,c]%s\r\n ", own);
+    StrAppendCut(text, kDescLimit, "\r\n[:255,255,255,c]%s\r\n ", own);
   }
   if (record->form > 0) {
     int expected = record->form == 2 ? 1 : 0;
-    Append(text, "\r\n%s %s形态下使用", GetCurrentForm() == expected ? kYellow : kRed, FormName(record->form));
+    StrAppendCut(text, kDescLimit, "\r\n%s %s形态下使用", GetCurrentForm() == expected ? kYellow : kRed, FormName(record->form));
   }
   if (next && !IsCampSkillView() && levelRecord->cultivationCost > 0)
-    Append(text, "\r\n%s学习该技能需要消耗%d点修验点数",
+    StrAppendCut(text, kDescLimit, "\r\n%s学习该技能需要消耗%d点修验点数",
            GetFreeCultivationLevels() >= levelRecord->cultivationCost ? kYellow : kRed, levelRecord->cultivationCost);
   if (next && IsCampSkillView()) {
     int required = std::min((level - 1) * 10, 100);
-    Append(text, "\r\n%s需要修验等级达到%d级", GetCultivationLevel() >= required ? kGreen : kRed, required);
+    StrAppendCut(text, kDescLimit, "\r\n%s需要修验等级达到%d级", GetCultivationLevel() >= required ? kGreen : kRed, required);
   }
   // The counts come from the host's record: no more than the record holds.
   int skillCount = std::clamp(levelRecord->skillCount, 0, int(std::size(levelRecord->skills)));
@@ -207,9 +245,9 @@ void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text
     int have = skills->GetSkillLevel(u16(need.skillId)) & 0xFFFF;
     if (have > need.level) continue;
     if (next)
-      Append(text, "\r\n%s您必须学会 %s", have == need.level ? kGreen : kRed, needName);
+      StrAppendCut(text, kDescLimit, "\r\n%s您必须学会 %s", have == need.level ? kGreen : kRed, needName);
     else if (have < need.level)
-      Append(text, "\r\n%s您必须学会 %s", kRed, needName);
+      StrAppendCut(text, kDescLimit, "\r\n%s您必须学会 %s", kRed, needName);
   }
   int geniusCount = std::clamp(levelRecord->geniusCount, 0, int(std::size(levelRecord->genius)));
   for (int i = 0; i < geniusCount; ++i) {
@@ -218,33 +256,33 @@ void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text
     if (!other || !other->GetRecord()) continue;
     bool met = GetSkillLevel(need.skillId) >= need.level;
     const char* otherName = other->GetName() ? other->GetName() : "";
-    if (next || !met) Append(text, "\r\n%s您必须学会 %s %d级", met ? kGreen : kRed, otherName, need.level);
+    if (next || !met) StrAppendCut(text, kDescLimit, "\r\n%s您必须学会 %s %d级", met ? kGreen : kRed, otherName, need.level);
   }
   if (next && levelRecord->spentGenius > 0) {
     if (!skills) return;
-    Append(text, "\r\n%s学习该技能需要在修验技能中投过%d点",
+    StrAppendCut(text, kDescLimit, "\r\n%s学习该技能需要在修验技能中投过%d点",
            skills->GetSpentGeniusPoints() >= levelRecord->spentGenius ? kYellow : kRed, levelRecord->spentGenius);
   }
   bool active = record->active == 1;
-  Append(text, "\r\n%s %s", kYellow, active ? "主动技能" : "被动技能");
+  StrAppendCut(text, kDescLimit, "\r\n%s %s", kYellow, active ? "主动技能" : "被动技能");
   u32 key = u32(record->castSkillId) | u32(level) << 16;
   if (!next && active) {
     int cost = table->GetSkillValue(key, kFieldMagicCost);
     int range = table->GetSkillValue(key, kFieldRange);
-    if (cost > 0) Append(text, " \r\n%s消耗法术值:%d", kYellow, cost);
-    if (range > 0) Append(text, "\r\n%s距离:%d ", kYellow, range);
+    if (cost > 0) StrAppendCut(text, kDescLimit, " \r\n%s消耗法术值:%d", kYellow, cost);
+    if (range > 0) StrAppendCut(text, kDescLimit, "\r\n%s距离:%d ", kYellow, range);
     float charge = float(table->GetSkillValue(key, kFieldCharge));
-    if (charge > 0) Append(text, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
+    if (charge > 0) StrAppendCut(text, kDescLimit, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
   }
   ISkillModifier* modifier = g_pGameHost ? g_pGameHost->GetSkillModifier() : nullptr;
   if (!modifier) return;
   if (!next && active) {
     int base = levelRecord->fixedCoolDown == 1 ? levelRecord->coolDownMs : table->GetSkillValue(key, kFieldCoolDown);
     int shown = modifier->Modify(kTimingCoolDown, base);
-    if (shown > 0) Append(text, "\r\n%s冷却时间: %d秒", kYellow, shown / 1000);
+    if (shown > 0) StrAppendCut(text, kDescLimit, "\r\n%s冷却时间: %d秒", kYellow, shown / 1000);
   }
   if (record->equipCell >= 2 && record->equipCell <= 15)
-    Append(text, "\r\n%s需要装备%s", IsWeaponEquipped(record->equipCell, record->weaponKind) ? kYellow : kRed,
+    StrAppendCut(text, kDescLimit, "\r\n%s需要装备%s", IsWeaponEquipped(record->equipCell, record->weaponKind) ? kYellow : kRed,
            WeaponWord(record->weaponKind));
-  if (!next && level == record->topLevel) Append(text, "\r\n%s%s", kYellow, "已达到最高等级");
+  if (!next && level == record->topLevel) StrAppendCut(text, kDescLimit, "\r\n%s%s", kYellow, "已达到最高等级");
 }

@@ -2,12 +2,11 @@
 // changes, and on request.
 #pragma once
 
-#include "core/GameHost.h"
+#include "core/MsgIds.h"
+#include "skills/SkillMsgRegistration.h"
 
 class CNewMaxLimitListener : public IActionListener {
  public:
-  static constexpr u16 kMsgSkillV2Upgrade = 0x4071;
-
   CNewMaxLimitListener() = default;
   CNewMaxLimitListener(const CNewMaxLimitListener&) = delete;
   CNewMaxLimitListener& operator=(const CNewMaxLimitListener&) = delete;
@@ -19,12 +18,12 @@ class CNewMaxLimitListener : public IActionListener {
   static void Refresh();
 
   // A second start leaves one registration.
-  void StartListenSkillUpgrade();
-  void StopListenSkillUpgrade();
-  bool IsListening() const { return m_pRegKey != nullptr; }
+  void StartListenSkillUpgrade() { m_reg.Start(this, "CNewMaxLimitWnd::StartListenSkillUpgrade"); }
+  void StopListenSkillUpgrade() { m_reg.Stop(); }
+  bool IsListening() const { return m_reg.IsRegistered(); }
 
   void OnAction(IAction* msg) override;
 
  private:
-  IGameData* m_pRegKey = nullptr;
+  CSkillMsgRegistration m_reg{PZUV_SKILLV2UPGRADE};
 };

@@ -1,29 +1,27 @@
-// The process-wide listener for a changed genius or advanced skill (0x4071).
+// A changed genius or advanced skill (0x4071) told to the windows and bars that show
+// them: the process-wide instance follows the player in the world, window 100 keeps
+// one of its own while it is shown.
 #pragma once
 
-#include "core/GameHost.h"
+#include "core/MsgIds.h"
+#include "skills/SkillMsgRegistration.h"
 
 class CSkillUpgradeListener : public IActionListener {
  public:
-  static constexpr u16 kMsgId = 0x4071;  // PZUV_SKILLV2UPGRADE
-  static constexpr int kKind = 3;
+  CSkillUpgradeListener() = default;
+  CSkillUpgradeListener(const CSkillUpgradeListener&) = delete;
+  CSkillUpgradeListener& operator=(const CSkillUpgradeListener&) = delete;
+  virtual ~CSkillUpgradeListener() { StopListenSkillUpgrade(); }
 
   static CSkillUpgradeListener* GetInstance();
 
-  // Unregisters from the source it registered with; nothing when it is not registered.
-  void StopListenSkillUpgrade();
-  // FIXME: starting and the answer's handling come with the skill windows.
-  void OnAction(IAction*) override {}
+  // A second start leaves one registration.
+  void StartListenSkillUpgrade() { m_reg.Start(this, "CGeniusViewBoxMgr::StartListenSkillUpgrade"); }
+  void StopListenSkillUpgrade() { m_reg.Stop(); }
+  bool IsRegistered() const { return m_reg.IsRegistered(); }
 
-  bool IsRegistered() const { return m_bRegistered; }
-
- protected:
-  CSkillUpgradeListener() = default;
-  virtual ~CSkillUpgradeListener() { StopListenSkillUpgrade(); }
-
-  const void* m_pRegKey = nullptr;  // the source it registered with
-  bool m_bRegistered = false;
+  void OnAction(IAction* msg) override;
 
  private:
-  friend struct SkillUpgradeListenerHolder;
+  CSkillMsgRegistration m_reg{PZUV_SKILLV2UPGRADE};
 };

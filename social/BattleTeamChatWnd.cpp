@@ -1,18 +1,20 @@
 #include "social/BattleTeamChatWnd.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "chat/ChatLinkItems.h"
 #include "controls/ButtonEx.h"
 #include "controls/ControlHandler.h"
+#include "core/ChildPicture.h"
 #include "chat/ChatWnd.h"
 #include "chat/FaceWnd.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
-#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XChat.h"
 
 namespace {
@@ -24,23 +26,8 @@ const uint16_t kMagenta = WPixel(255, 0, 255);
 const uint16_t kTipText = WPixel(0, 0, 0);
 const uint16_t kTipBack = WPixel(255, 245, 200);
 
-// Copies text into a field of size bytes, cut at a whole character and terminated.
-template <size_t N>
-void CopyField(char (&field)[N], const std::string& text) {
-  size_t n = GbkPrefixLength(text, N - 1);
-  memcpy(field, text.data(), n);
-  field[n] = '\0';
-}
-
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// A reference of the transcript's own to a picture of the image loader (an item gives
-// back the one it holds); a picture the loader did not hand out is never given back.
-IBitmap* OwnReference(IBitmap* picture) {
-  CImageLoader* loader = CImageLoader::GetInstance();
-  const std::string& path = loader->GetPath(picture);
-  return path.empty() ? picture : loader->LoadImageA(path.c_str());
-}
 
 }  // namespace
 
@@ -95,20 +82,20 @@ void CBattleTeamChatWnd::Send() {
   if (data) {
     msg.senderId = data->GetPlayerId();
     const char* name = data->GetPlayerName();
-    CopyField(msg.senderName, name ? name : "");
+    CopyGbkCut(msg.senderName, name);
   }
   SYSTEMTIME now;
   GetLocalTime(&now);
-  CopyField(msg.time, StrFormat("%.2d:%.2d", now.wHour, now.wMinute));
+  CopyGbkCut(msg.time, StrFormat("%.2d:%.2d", now.wHour, now.wMinute).c_str());
   uint16_t c = m_pInput->GetForeColor();
   msg.colour = WPixel((c >> 11) << 3, ((c >> 5) & 63) << 2, (c & 31) << 3);
-  CopyField(msg.text, text);
+  CopyGbkCut(msg.text, text.c_str());
   IWordFilter* filter = g_pGameHost ? g_pGameHost->GetWordFilter() : nullptr;
   if (!filter) return;
   // The filtered copy is what goes out, forbidden words or not.
   filter->HasForbiddenWords(text.c_str(), msg.text, int(sizeof msg.text), 0);
   msg.text[sizeof msg.text - 1] = '\0';
-  CopyField(msg.text, FieldText(msg.text, sizeof msg.text));
+  CopyGbkCut(msg.text, FieldText(msg.text, sizeof msg.text).c_str());
   AddMessage(msg);
   if (IBattleTeamService* service = g_pGameHost->GetBattleTeamService())
     service->SendMeetingMessage(&msg, int(sizeof msg));
@@ -164,7 +151,7 @@ void CBattleTeamChatWnd::AddMessage(const SBattleTeamMeetingMsg& msg) {
     IVaskel* vaskel = Manager();
     if (vaskel) vaskel->SendEvent(WND_CHAT, CChatWnd::EVENT_FACE_IMAGE, int(intptr_t(&picture)), n);
     if (!picture) continue;
-    auto* image = new XItemImage(OwnReference(picture));
+    auto* image = new XItemImage(ChildReference(picture));
     image->SetDelay(kFaceFrameMs);
     int h = picture->GetHeight();
     image->SetFrameCount(h > 0 ? picture->GetWidth() / h : 1);
@@ -178,13 +165,7 @@ void CBattleTeamChatWnd::OpenPicker(int pickerId, XWindow* button, int mode) {
   IVaskel* vaskel = Manager();
   XWindow* picker = vaskel ? vaskel->CreateWnd(pickerId) : nullptr;
   if (!picker) return;
-  RECT b, p;
-  button->GetWindowRect(&b);
-  picker->GetWindowRect(&p);
-  int64_t left = int64_t(b.left) - (int64_t(p.right) - p.left), top = int64_t(b.top) - (int64_t(p.bottom) - p.top);
-  if (left < 0) left = 0;
-  if (top < 0) top = 0;
-  picker->MoveWindow(ClampToInt(left - p.left), ClampToInt(top - p.top));
+  PlacePopupAtButton(picker, button);
   vaskel->SendEvent(pickerId, CFaceWnd::EVENT_SET_TARGET, int(intptr_t(m_pInput)), mode);
   vaskel->ShowWnd(pickerId, SHOW_MODE_SHOW);
 }

@@ -92,8 +92,7 @@ int CBattleTeamPositionWnd::OnEvent(int eventId, int p1, int p2) {
     m_nMemberId = p1;
     m_nCurrent = p2 < kFirstPosition ? kFirstPosition : p2;
     m_pList->SetCurSel(m_nCurrent - kFirstPosition);
-    std::string prompt = StrFormat("请选择[%s]的新职位：", m_memberName.c_str());
-    m_pPrompt->SetWindowTextA(prompt.substr(0, GbkPrefixLength(prompt, kPromptLimit)).c_str());
+    m_pPrompt->SetWindowTextA(StrFormatCut(kPromptLimit, "请选择[%s]的新职位：", m_memberName.c_str()).c_str());
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "controls/LinkTextItem.h"
 #include "controls/ListCtrl.h"
 #include "controls/PopupMenu.h"
+#include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
@@ -183,8 +184,7 @@ int CBattleTeamWnd::Refresh() {
   m_pHeader[4]->SetWindowTextA(FormatNumber(m_pService->GetHeaderNumber3(), true));
   m_pHeader[5]->SetWindowTextA(FormatNumber(m_pService->GetHeaderNumber4(), true));
   m_nIcon = m_pService->GetIcon();
-  // The service's own picture: the icon control shows it without a reference.
-  m_pHeader[6]->SetBitmap(m_pService->GetIconBitmap(m_nIcon));
+  GiveChildPicture(m_pHeader[6], m_pService->GetIconBitmap(m_nIcon));
 
   m_pList->DeleteAllItems();
   if (const std::vector<SBattleTeamMember>* members = m_pService->GetMembers()) {

@@ -61,8 +61,7 @@ void CFamilyNameWnd::Close() {
 
 void CFamilyNameWnd::Refuse(const char* text) {
   char message[kMessageSize] = {};
-  std::string t(text);
-  memcpy(message, t.data(), GbkPrefixLength(t, sizeof message - 1));
+  CopyGbkCut(message, text);
   ShowSystemMsg(message, int(sizeof message));
 }
 

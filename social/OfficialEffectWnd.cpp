@@ -72,8 +72,8 @@ int COfficialEffectWnd::OnEvent(int eventId, int p1, int) {
   if (eventId != EVENT_SHOW_NOTICE || p1 != 1 || !data) return 1;
   int rank = data->GetAttr(kRankAttr), honour = data->GetAttr(kHonourAttr);
   for (int i = 0; i < m_nBadges; ++i) m_badges[i]->SetEnabled(i < rank);
-  std::string text = StrFormat("\r\n官职：%s\r\n荣誉：%d", GetOfficialRankName(rank), honour);
-  m_pRankText->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kRankTextLimit)).c_str());
+  m_pRankText->SetWindowTextA(
+      StrFormatCut(kRankTextLimit, "\r\n官职：%s\r\n荣誉：%d", GetOfficialRankName(rank), honour).c_str());
   return 1;
 }
 

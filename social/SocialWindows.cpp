@@ -7,6 +7,9 @@
 #include "social/FamilyNameWnd.h"
 #include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
+#include "social/RecruitNoticeWnd.h"
+#include "social/TeacherBoardWnd.h"
+#include "social/TeacherManageWnd.h"
 #include "social/WeddingEffectWnd.h"
 
 namespace {
@@ -21,6 +24,10 @@ const WndClassRow kRows[] = {
     WndRow<CBattleTeamInviteWnd>(WND_BATTLE_TEAM_INVITE),
     WndRow<CRadioIconSelectWnd>(WND_BATTLE_TEAM_ICON),
     WndRow<CBattleTeamPositionWnd>(WND_BATTLE_TEAM_POSITION),
+    // teacher and apprentice
+    WndRow<CTeacherBoardWnd>(WND_TEACHER_BOARD),
+    WndRow<CRecruitNoticeWnd>(WND_RECRUIT_NOTICE),
+    WndRow<CTeacherManageWnd>(WND_TEACHER_MANAGE),
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),
     WndRow<COfficialEffectWnd>(WND_OFFICIAL_EFFECT),

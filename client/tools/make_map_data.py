@@ -3,6 +3,8 @@
 
 Data/pic/WorldMap holds the whole-world picture, the pictures of maps 1 and 2, their
 captions for the map list, the marker pictures and the 38 map-icon pictures.
+Data/pic/OfficialPos holds the minimap fold button's pictures: "shouqi" (fold the group)
+and "zhankai" (unfold it), each down, hover and up.
 Data/scp/Family_NPCDF.res is the family homestead's NPC table (GBK, table key "tnzo").
 They are committed; run this again only to change them:  python3 client/tools/make_map_data.py
 """
@@ -47,7 +49,20 @@ def main():
     for name in ICON_NAMES:
         n = int(name)
         tga32(out("Icon", name + ".tga"), 14, 14, lambda x, y, n=n: ((n * 37) % 256, (n * 91) % 256, 200, 255))
+    fold_pictures()
     family_table()
+
+
+def fold_pictures():
+    folder = os.path.join(HERE, "..", "Data", "pic", "OfficialPos")
+    os.makedirs(folder, exist_ok=True)
+    for stem, up in (("shouqi", True), ("zhankai", False)):
+        for state, shade in (("d", 90), ("l", 200), ("u", 150)):
+            # An arrow up (fold) or down (unfold) on a plate of the state's shade.
+            def pixel(x, y, up=up, shade=shade):
+                row = y - 6 if up else 17 - y
+                return (240, 220, 120) if 0 <= row < 12 and abs(x - 12) <= row // 2 else (shade // 3, shade // 3, shade)
+            bmp(os.path.join(folder, "%s_%s.bmp" % (stem, state)), 24, 24, pixel)
 
 
 def family_table():

@@ -71,7 +71,7 @@ HOST_INTERFACE IHorseData {
   virtual int IsDivine() = 0;
   virtual int GetIntimacy() = 0;
   virtual int GetExp() = 0;
-  virtual const int* GetRidingSkills(int* count) = 0;
+  virtual u32 GetRidingSkills() = 0;  // six 4-bit skill numbers, lowest first
 
  protected:
   ~IHorseData() = default;
@@ -100,7 +100,7 @@ HOST_INTERFACE IMetasoul {
   virtual IMetasoulSlot* GetSlot(int index) = 0;  // 0..4; null when empty
   virtual int GetStage() = 0;
   virtual int GetEfficiencyLevel() = 0;
-  virtual int GetSlotParam(int index) = 0;
+  virtual int GetSlotParam() = 0;
   virtual u64 GetItemGuid() = 0;
   virtual int GetForm() = 0;
   virtual int GetState() = 0;
@@ -198,8 +198,7 @@ HOST_INTERFACE IGameObject {
   virtual int GetOriginSealId() = 0;
   virtual u16 GetSealTextId(int index) = 0;
   virtual int GetInscription(int index) = 0;
-  virtual int GetNeiDanState() = 0;
-  virtual const void* GetNeiDanData() = 0;
+  virtual const void* GetNeiDanData() = 0;  // an SNeiDanState; null when none
   virtual IGrowthInfo* GetGrowthInfo() = 0;
   virtual IHorseData* GetHorseData() = 0;
   virtual IAvatarInfo* GetAvatarInfo() = 0;

@@ -59,8 +59,28 @@ struct SEquipDef {
   i32 reserved24;
   char desc[512];
   i32 reserved153[12];
-  i32 position;
-  i32 reserved166[83];
+  i32 position;          // 0..15; avatar items: their body place
+  i32 otherCells[2];     // further equipment cells the item fits, -1 none
+  i32 reserved168;
+  i32 attackSpeed;       // 0..8
+  i32 physAttack[2];     // min, max
+  i32 physDefence[2];
+  i32 magicAttack[2];
+  i32 magicDefence[2];
+  i32 durability;        // full durability, 1/256 of a shown point
+  i32 reserved179;
+  i32 modelPart1;        // neidan: 1 a soul-condensing elixir
+  i32 neidanScore;       // neidan: the evaluation score
+  i32 neidanStageLevel;  // neidan: the stage-level value
+  i32 modelPart2;
+  i32 reserved184[2];
+  i32 modelPart3;
+  i32 reserved187[2];
+  i32 modelPart4;
+  i32 reserved190[3];
+  i32 modelIds[11];       // a pair a part: sex attribute 1 first
+  i32 partEffects[2][22];  // by appearance level, a table a sex
+  i32 reserved248;
   i32 suitId;  // the set the piece belongs to; 0 none
   i32 levelCap;
   i32 value;
@@ -69,8 +89,45 @@ struct SEquipDef {
   i32 skillSet;
 };
 static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, position) == 660 &&
+                  __builtin_offsetof(SEquipDef, attackSpeed) == 676 && __builtin_offsetof(SEquipDef, durability) == 712 &&
+                  __builtin_offsetof(SEquipDef, modelPart1) == 720 && __builtin_offsetof(SEquipDef, modelPart4) == 756 &&
+                  __builtin_offsetof(SEquipDef, modelIds) == 772 && __builtin_offsetof(SEquipDef, partEffects) == 816 &&
                   __builtin_offsetof(SEquipDef, suitId) == 996 && __builtin_offsetof(SEquipDef, officialReq) == 1012,
               "equipment definition layout");
+
+// An inner elixir's record by type and score (IDataCenter::GetNeiDanRecord).
+struct SNeiDanRecord {
+  u8 reserved0[4];
+  char kindName[17];  // the word before "内丹" in the title
+  u32 stageLevel;
+  u8 reserved25[4];
+  i32 shield;  // a main elixir's shield value
+  u32 physAttack;  // factors, per mille of the score
+  u32 magicAttack;
+  u32 life;
+  u32 physDefence;
+  u32 fireDefence;
+  u32 iceDefence;
+  u32 lightningDefence;
+  u32 darkDefence;
+  u8 reserved65[20];
+  char auxEffect[140];
+  char specialEffect[196];
+} __attribute__((packed));
+static_assert(sizeof(SNeiDanRecord) == 421 && __builtin_offsetof(SNeiDanRecord, stageLevel) == 21 &&
+                  __builtin_offsetof(SNeiDanRecord, shield) == 29 && __builtin_offsetof(SNeiDanRecord, auxEffect) == 85 &&
+                  __builtin_offsetof(SNeiDanRecord, specialEffect) == 225,
+              "neidan record layout");
+
+// An inner elixir item's own state (IGameObject::GetNeiDanData).
+struct SNeiDanState {
+  u32 score;  // also the key of its record
+  u32 reserved4;
+  i32 cooldownStart;  // server time
+  u8 reserved12[6];
+  i32 flag;  // below 1: a main elixir whose cool-down counts
+} __attribute__((packed));
+static_assert(sizeof(SNeiDanState) == 22 && __builtin_offsetof(SNeiDanState, flag) == 18, "neidan state layout");
 
 // Actor template (IDataCenter::GetActorDef); null when unknown.
 struct SActorDef {
@@ -109,6 +166,13 @@ struct SPowerDef {
   i32 reserved;
 };
 static_assert(sizeof(SPowerDef) == 16, "power record layout");
+
+// The values a cultivation level grants, by level and camp (IDataCenter::GetCultivationDef):
+// values 0 to 13 for the level-limit rows, value 14 the level's progress maximum.
+struct SCultivationLevelDef {
+  i32 values[15];
+};
+static_assert(sizeof(SCultivationLevelDef) == 60, "cultivation level record layout");
 
 // A row of a recover-item list, a fight-skill list or a protect list: the value first.
 struct SOptionDef {
@@ -216,7 +280,7 @@ HOST_INTERFACE IDataCenter {
   virtual int GetSoulExtraPropB(const void* record, int* buffer, int count) = 0;
   virtual int GetSoulExtraPropC(u8 stage) = 0;
   virtual int IsPetSkillForbidden(const void* gameData, int kind) = 0;
-  virtual int GetNeiDanRecord(int type, int score, void* out) = 0;
+  virtual int GetNeiDanRecord(int type, int score, void* out) = 0;  // fills an SNeiDanRecord; 0 none
   virtual int GetNeiDanDef(int race, int level, void* out, int kind) = 0;
   virtual const void* GetSoulBookComposeDef(int id) = 0;
   virtual ISkillQualityTable* GetSkillQualityTable() = 0;
@@ -232,11 +296,11 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetAwakeStateDef(int id) = 0;
 
   // Metasouls and trigrams.
-  virtual const void* GetMetasoulLevelDef(int level) = 0;
-  virtual int DecodeMetasoulSlot(int code, int* out) = 0;
-  virtual int GetMetasoulSlotMax(int slot) = 0;
-  virtual int GetMetasoulSpecialMax(int slot) = 0;
-  virtual const char* GetMetasoulSlotDesc(int code) = 0;
+  virtual const void* GetMetasoulLevelDef(int rank, int level, int type) = 0;  // dword 1: the next level's need
+  virtual int DecodeMetasoulSlot(u16 kind, u16* code, u16* level) = 0;
+  virtual int GetMetasoulSlotMax(int rank, int type, int slotParam, int kind) = 0;
+  virtual int GetMetasoulSpecialMax(int type, int personality, int kind) = 0;
+  virtual const char* GetMetasoulSlotDesc(int kind) = 0;
   virtual const char* GetTrigramName(int trigram) = 0;
   virtual int GetTrigramSkill(int trigram) = 0;
 
@@ -283,7 +347,10 @@ HOST_INTERFACE IClientHelper {
   virtual int GetPrescriptionID(int index) = 0;
   virtual const void* GetPrescriptionDef(int id) = 0;
   virtual int GetCraftRecipeIDs(int* buffer, int size) = 0;
-  virtual const void* GetCraftRecipeDef(int id) = 0;  // 196 bytes
+  virtual const void* GetCraftRecipeDef(int id) = 0;  // 196 bytes, an SPrescriptionRecipe
+  // The second pharmacy's recipes, in the same forms.
+  virtual int GetPrescriptionV2IDs(int* buffer, int size) = 0;
+  virtual const void* GetPrescriptionV2Def(int id) = 0;
   virtual const void* GetHechengDef(int id) = 0;
   virtual const void* GetRuneStoneDef(int id) = 0;  // name at byte 4
   virtual const void* GetAttrDef(int id) = 0;       // 32-byte name first

@@ -4,6 +4,7 @@
 // information, the word filter.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/host/HostTypes.h"
@@ -30,9 +31,13 @@ HOST_INTERFACE ITimerService : ITimeAxis {
   ~ITimerService() = default;
 };
 
+struct IResScript;
+
+// A file handed over parsed: a ".cse" file as a table (script null), a ".scp" file as
+// a resource script (table null); path is the path it was asked for.
 HOST_INTERFACE IScriptFileListener {
-  virtual void OnFile(ITable* table, const char* script, int x) = 0;
-  virtual void OnFileUpdate(ITable* table, const char* script, int x) = 0;
+  virtual void OnFile(ITable* table, IResScript* script, const char* path) = 0;
+  virtual void OnFileUpdate(ITable* table, IResScript* script, const char* path) = 0;
 
  protected:
   ~IScriptFileListener() = default;
@@ -251,6 +256,42 @@ HOST_INTERFACE IBattleTeamService {
   ~IBattleTeamService() = default;
 };
 
+// One entry of a recruit board page, the service's until its next page.
+#pragma pack(push, 1)
+struct STeacherBoardEntry {
+  u32 id;
+  u8 level;  // level less one
+  u8 classCode;
+  u8 online;
+  u8 number;
+  u8 reserved8[4];
+  char name[32];
+  char info[32];
+  char notice[256];
+};
+#pragma pack(pop)
+static_assert(sizeof(STeacherBoardEntry) == 332 && offsetof(STeacherBoardEntry, name) == 12 &&
+                  offsetof(STeacherBoardEntry, info) == 44 && offsetof(STeacherBoardEntry, notice) == 76,
+              "teacher board entry layout");
+
+// One member of the player's own relation, the teacher included.
+#pragma pack(push, 1)
+struct STeacherMember {
+  u32 id;
+  u8 level;  // level less one
+  u8 reserved5;
+  u8 role;  // 1 the teacher, 2 an apprentice
+  u8 reserved7[2];
+  u8 online;
+  char name[32];
+  char info[64];
+};
+#pragma pack(pop)
+static_assert(sizeof(STeacherMember) == 106 && offsetof(STeacherMember, role) == 6 &&
+                  offsetof(STeacherMember, online) == 9 && offsetof(STeacherMember, name) == 10 &&
+                  offsetof(STeacherMember, info) == 42,
+              "teacher member layout");
+
 HOST_INTERFACE ITeacherListener {
   virtual int OnTeacherNotify(int code, const void* data, int size) = 0;  // codes 1-8 in the low 16 bits
 
@@ -282,10 +323,10 @@ HOST_INTERFACE ITeacherService {
   virtual void Op19() = 0;
   virtual u32 GetMemberId(int row, int column) = 0;
   virtual const char* GetMemberName(int row, int column) = 0;
-  virtual const void* GetMember(int index) = 0;
+  virtual const STeacherMember* GetMember(int index) = 0;
   virtual void Op23() = 0;
   virtual void GetBoardPageInfo(int* page, int* pageCount, int* entryCount) = 0;
-  virtual const void* GetBoardEntry(int index) = 0;
+  virtual const STeacherBoardEntry* GetBoardEntry(int index) = 0;
   virtual void AddListener(ITeacherListener* l) = 0;
   virtual void RemoveListener(ITeacherListener* l) = 0;
 

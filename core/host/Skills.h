@@ -88,7 +88,7 @@ HOST_INTERFACE ISkillTable {
   virtual const int* GetGeniusSkills(int page, int* count) = 0;
   virtual int GetCampSkill(int camp) = 0;
   virtual const int* GetSkillV2Tree(int tree, int* count) = 0;
-  virtual const int* GetEquipSkillSet(int setId, int* count) = 0;
+  virtual int GetEquipSkillSet(int key) = 0;  // set x 1000 + level; 0 none
 
  protected:
   ~ISkillTable() = default;
@@ -173,9 +173,9 @@ HOST_INTERFACE ISkillText {
   ~ISkillText() = default;
 };
 
-// The skill ids of an equipment skill set.
+// The skill ids of an equipment skill set at one level.
 HOST_INTERFACE ISkillSetService {
-  virtual const int* GetSkills(int setId, int* count) = 0;
+  virtual const int* GetSkills(int setId, int level, int* count) = 0;
 
  protected:
   ~ISkillSetService() = default;

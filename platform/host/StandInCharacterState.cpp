@@ -255,6 +255,8 @@ void CStandInCharacterState::RegisterSkillKeys() {
       if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordHex(a, 2, &bytes) ||
           (requirement && !OptInt(a, "group", &group)))
         return false;
+      // A level record is read whole: what is not given is zero.
+      if (!requirement && bytes.size() < sizeof(SkillLevelRecord)) bytes.resize(sizeof(SkillLevelRecord));
       if (group) {
         auto it = table.m_groups.find(id);
         if (it == table.m_groups.end()) return false;
@@ -285,7 +287,12 @@ void CStandInCharacterState::RegisterSkillKeys() {
                     }));
   host->AddStateKey("geniuspage", With([&table](Args& a) { return SkillList(a, &table.m_more.geniusPages); }));
   host->AddStateKey("skilltree", With([&table](Args& a) { return SkillList(a, &table.m_more.v2Trees); }));
-  host->AddStateKey("equipskills", With([&table](Args& a) { return SkillList(a, &table.m_more.equipSets); }));
+  host->AddStateKey("equipskillset", With([&table](Args& a) {
+                      int key, code;
+                      if (a.Count() != 2 || !WordInt(a, 0, &key) || !WordInt(a, 1, &code)) return false;
+                      table.m_more.equipSets[key] = code;
+                      return true;
+                    }));
 }
 
 void CStandInCharacterState::RegisterActorKeys() {
@@ -450,14 +457,33 @@ void CStandInCharacterState::RegisterActorKeys() {
 
 namespace {
 
-// "ID NAME [level= profession= text=]" of a teacher entry.
-bool TeacherEntry(Args& a, STeacherEntry* e) {
+// A byte option; false when out of 0..255.
+bool OptByte(Args& a, const char* name, u8* out) {
+  int value = *out;
+  if (!OptInt(a, name, &value) || value < 0 || value > 255) return false;
+  *out = u8(value);
+  return true;
+}
+
+// "ID NAME [level= class= online= number= info= notice=]" of a board entry.
+bool BoardEntry(Args& a, STeacherBoardEntry* e) {
   int id;
-  *e = STeacherEntry{};
+  *e = STeacherBoardEntry{};
   if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], e->name, sizeof e->name)) return false;
   e->id = u32(id);
-  return OptInt(a, "level", &e->level) && OptInt(a, "profession", &e->profession) &&
-         OptText(a, "text", e->text, sizeof e->text);
+  return OptByte(a, "level", &e->level) && OptByte(a, "class", &e->classCode) && OptByte(a, "online", &e->online) &&
+         OptByte(a, "number", &e->number) && OptText(a, "info", e->info, sizeof e->info) &&
+         OptText(a, "notice", e->notice, sizeof e->notice);
+}
+
+// "ID NAME [level= role= online= info=]" of a relation member.
+bool RelationMember(Args& a, STeacherMember* m) {
+  int id;
+  *m = STeacherMember{};
+  if (a.Count() != 2 || !WordInt(a, 0, &id) || !CopyText(a.words[1], m->name, sizeof m->name)) return false;
+  m->id = u32(id);
+  return OptByte(a, "level", &m->level) && OptByte(a, "role", &m->role) && OptByte(a, "online", &m->online) &&
+         OptText(a, "info", m->info, sizeof m->info);
 }
 
 }  // namespace
@@ -535,14 +561,14 @@ void CStandInCharacterState::RegisterSocialKeys() {
                       return ok;
                     }));
   host->AddStateKey("teacher.member", With([this](Args& a) {
-                      STeacherEntry e;
-                      if (!TeacherEntry(a, &e)) return false;
-                      m_teacher.m_members.push_back(e);
+                      STeacherMember m;
+                      if (!RelationMember(a, &m)) return false;
+                      m_teacher.m_members.push_back(m);
                       return true;
                     }));
   host->AddStateKey("teacher.board", With([this](Args& a) {
-                      STeacherEntry e;
-                      if (!TeacherEntry(a, &e)) return false;
+                      STeacherBoardEntry e;
+                      if (!BoardEntry(a, &e)) return false;
                       m_teacher.m_board.push_back(e);
                       return true;
                     }));
@@ -644,6 +670,13 @@ void CStandInCharacterState::RegisterServiceKeys() {
                       for (size_t i = 0; i < texts.size(); ++i)
                         descriptions.push_back(described[i] ? texts[i].c_str() : nullptr);
                       Win32_SetKeyboardLayouts(int(layouts.size()), layouts.data(), descriptions.data());
+                      return true;
+                    }));
+  // The calendar C's time() and GetLocalTime answer from, moving with the virtual clock.
+  host->AddStateKey("calendar", With([](Args& a) {
+                      u64 seconds;
+                      if (a.Count() != 1 || !ToId(a.words[0], &seconds) || seconds > u64(INT64_MAX)) return false;
+                      Win32_SetCalendar(int64_t(seconds));
                       return true;
                     }));
 }

@@ -36,6 +36,15 @@ const SEquipDef* CStandInDataCenter::GetEquipDef(int itemTypeId, int variant) {
   return &m_defBuffer.equip;
 }
 
+int CStandInDataCenter::GetNeiDanRecord(int type, int score, void* out) {
+  const std::vector<u8>* record = m_records.Find("GetNeiDanRecord", {type, score});
+  if (!record || !out) return 0;
+  SNeiDanRecord filled{};
+  memcpy(&filled, record->data(), std::min(record->size(), sizeof filled));
+  memcpy(out, &filled, sizeof filled);
+  return 1;
+}
+
 int CStandInDataCenter::MapAvatarItem(int itemTypeId, int cls, int* out) {
   const std::vector<u8>* record = m_records.Find("MapAvatarItem", {itemTypeId, cls});
   if (!record) return 0;
@@ -151,7 +160,12 @@ const char* CStandInObject::GetAttrText(int index) {
 
 int CStandInEntry::GetParam(int index) {
   auto it = m_params.find(index);
-  return it == m_params.end() ? 0 : it->second;
+  if (it != m_params.end()) return it->second;
+  // The refine level is the object's own (attribute 7).
+  constexpr int kRefineLevel = 7;
+  return index == kRefineLevel && CStandInContainer::s_pNotifier
+             ? CStandInContainer::s_pNotifier->ObjectAttr(m_objectId, kRefineLevel)
+             : 0;
 }
 
 const char* CStandInEntry::GetParamText(int index) {
@@ -428,6 +442,11 @@ void CStandInGameState::TellWatchers(CStandInContainer* container) {
   if (m_pHost) m_pHost->m_registry.DeliverUpdate(kPackageUpdate, {}, {container, kContainerKind});
 }
 
+int CStandInGameState::ObjectAttr(u64 objectId, int attr) {
+  auto it = m_objects.find(objectId);
+  return it == m_objects.end() ? 0 : it->second->GetAttr(attr);
+}
+
 CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {
   auto obj = std::make_unique<CStandInObject>(id);
   obj->m_kind = kind;
@@ -466,7 +485,8 @@ void CStandInGameState::RegisterKeys() {
         bool ok = OptInt(a, "stack", &def.maxStack) && OptInt(a, "grade", &def.grade) && OptInt(a, "flag", &def.flag) &&
                   OptInt(a, "price", &def.price) && OptInt(a, "level", &def.level) &&
                   OptInt(a, "quality", &def.quality) && OptInt(a, "icon", &icon) &&
-                  OptText(a, "desc", def.desc, sizeof def.desc);
+                  OptInt(a, "bind", &def.bindOnPick) && OptInt(a, "binduse", &def.bindOnUse) &&
+                  OptInt(a, "advance", &def.advanceLevel) && OptText(a, "desc", def.desc, sizeof def.desc);
         def.iconId = u32(icon);
         return ok;
       }));
@@ -474,10 +494,31 @@ void CStandInGameState::RegisterKeys() {
                       int id, variant = 0;
                       if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "variant", &variant)) return false;
                       SEquipDef& def = m_dataCenter.AddEquip(id, variant);
+                      // MIN,MAX pairs of the four ranges
+                      const std::pair<const char*, i32*> ranges[] = {{"pattack", def.physAttack},
+                                                                     {"mattack", def.magicAttack},
+                                                                     {"pdefence", def.physDefence},
+                                                                     {"mdefence", def.magicDefence}};
+                      for (const auto& [name, range] : ranges) {
+                        const std::string* v = a.Named(name);
+                        std::vector<int> pair;
+                        if (!v) continue;
+                        if (!IntList(*v, &pair, 2) || pair.size() != 2) return false;
+                        range[0] = pair[0];
+                        range[1] = pair[1];
+                      }
                       return OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
                              OptInt(a, "official", &def.officialReq) && OptInt(a, "value", &def.value) &&
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
-                             OptInt(a, "grade", &def.grade);
+                             OptInt(a, "grade", &def.grade) && OptInt(a, "quality", &def.quality) &&
+                             OptInt(a, "class", &def.classReq) && OptInt(a, "level", &def.level) &&
+                             OptInt(a, "weight", &def.weight) && OptInt(a, "speed", &def.attackSpeed) &&
+                             OptInt(a, "unique", &def.unique) && OptInt(a, "bind", &def.bindOnPick) &&
+                             OptInt(a, "binduse", &def.bindOnUse) && OptInt(a, "position", &def.position) &&
+                             OptInt(a, "durability", &def.durability) && OptInt(a, "cap", &def.levelCap) &&
+                             OptInt(a, "skillset", &def.skillSet) && OptInt(a, "kind", &def.modelPart1) &&
+                             OptInt(a, "score", &def.neidanScore) && OptInt(a, "stage", &def.neidanStageLevel) &&
+                             OptText(a, "desc", def.desc, sizeof def.desc);
                     }));
   host->AddStateKey("actor", With([this](Args& a) {
                       int id, category;
@@ -677,8 +718,13 @@ void CStandInGameState::RegisterKeys() {
                       return true;
                     }));
   host->AddStateKey("camp", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_camp); }));
-  host->AddStateKey("cultivation",
-                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_level); }));
+  host->AddStateKey("cultivation", With([this](Args& a) {
+                      m_cultivation.m_exp = 0;
+                      m_cultivation.m_levelText[0] = 0;
+                      return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_level) &&
+                             OptInt(a, "exp", &m_cultivation.m_exp) &&
+                             OptText(a, "text", m_cultivation.m_levelText, sizeof m_cultivation.m_levelText);
+                    }));
 
   // ---- pets ----
   host->AddStateKey("pets.loaded", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_pets.m_loaded); }));
@@ -739,7 +785,7 @@ namespace {
 
 // "LOOKUP KEY [KEY [KEY]] HEX": a byte record of the data centre or the client helper.
 bool SetRecord(Args& a, CStandInRecordStore* store) {
-  if (a.Count() < 3 || a.Count() > 5) return false;
+  if (a.Count() < 3 || a.Count() > 6) return false;
   CStandInRecordStore::Keys keys;
   for (size_t i = 1; i + 1 < a.Count(); ++i) {
     int k;
@@ -796,6 +842,11 @@ void CStandInGameState::RegisterItemKeys() {
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptions); }));
   host->AddStateKey("helper.craftrecipes",
                     With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_craftRecipes); }));
+  host->AddStateKey("helper.prescriptionsv2",
+                    With([&items](Args& a) { return WordInts(a, 0, &items.m_clientHelper.m_prescriptionsV2); }));
+  host->AddStateKey("helper.idsanswer", With([&items](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &items.m_clientHelper.m_idsAnswer);
+                    }));
 
   // ---- items as objects ----
   host->AddStateKey("object.item", With([this](Args& a) {
@@ -811,6 +862,9 @@ void CStandInGameState::RegisterItemKeys() {
                                 OptInt(a, "valid", &o.m_valid) && OptInt(a, "seal", &o.m_originSealId) &&
                                 OptInt(a, "appearance", &o.m_appearanceLevel) &&
                                 OptInt(a, "plain", &o.m_plainAppearance) && OptInt(a, "eudemon", &eudemon);
+                      int safeMark = int(o.m_safeMarkTime);
+                      ok = ok && OptInt(a, "safemark", &safeMark);
+                      o.m_safeMarkTime = u32(safeMark);
                       if (const std::string* v = a.Named("engraver")) o.m_engraver = *v;
                       if (eudemon >= 0) {
                         o.m_hasEudemonSkill = true;
@@ -830,6 +884,15 @@ void CStandInGameState::RegisterItemKeys() {
     u64 id;
     if (!ToId(a.words[0], &id) || !m_objects.count(id)) return false;
     CStandInObject& o = *m_objects[id];
+    if (a.words[1] == "neidan") {
+      o.m_hasNeiDan = true;
+      int score = int(o.m_neidan.score), start = o.m_neidan.cooldownStart, flag = o.m_neidan.flag;
+      bool ok = OptInt(a, "score", &score) && OptInt(a, "start", &start) && OptInt(a, "flag", &flag);
+      o.m_neidan.score = u32(score);
+      o.m_neidan.cooldownStart = start;
+      o.m_neidan.flag = flag;
+      return ok;
+    }
     CStandInValues* part = o.m_parts.Make(a.words[1]);
     if (!part) return false;
     for (const auto& [name, v] : a.named) {
@@ -853,6 +916,17 @@ void CStandInGameState::RegisterItemKeys() {
     }
     return true;
   });
+  host->AddStateKey("object.entry", With([this](Args& a) {
+                      u64 id;
+                      int index;
+                      if (a.Count() != 3 || !ToId(a.words[0], &id) || !m_objects.count(id) || !WordInt(a, 1, &index) ||
+                          index < 0 || index > 9)
+                        return false;
+                      auto& entry = m_objects[id]->m_entries[index];
+                      if (!entry) entry = std::make_unique<CStandInExtraEntry>();
+                      entry->m_text = a.words[2];
+                      return OptInt(a, "key", &entry->m_inscribeKey);
+                    }));
   host->AddStateKey("object.text", With([this](Args& a) {
                       u64 id;
                       int index;
@@ -941,7 +1015,8 @@ void CStandInGameState::RegisterItemKeys() {
                       return true;
                     }));
   host->AddStateKey("skillset", With([&items](Args& a) {
-                      int id;
-                      return a.Count() >= 1 && WordInt(a, 0, &id) && WordInts(a, 1, &items.m_skillSets.m_sets[id]);
+                      int id, level;
+                      return a.Count() >= 2 && WordInt(a, 0, &id) && WordInt(a, 1, &level) &&
+                             WordInts(a, 2, &items.m_skillSets.m_sets[{id, level}]);
                     }));
 }

@@ -97,7 +97,8 @@ class CStandInDataCenter final : public IDataCenter {
   int GetSoulExtraPropB(const void*, int*, int) override { return 0; }
   int GetSoulExtraPropC(u8) override { return 0; }
   int IsPetSkillForbidden(const void*, int) override { return 0; }
-  int GetNeiDanRecord(int, int, void*) override { return 0; }
+  // `record GetNeiDanRecord TYPE SCORE`: the 421 bytes (zero behind a shorter record); 0 when unset.
+  int GetNeiDanRecord(int type, int score, void* out) override;
   int GetNeiDanDef(int, int, void*, int) override { return 0; }
   STANDIN_RECORD(GetSoulBookComposeDef, id)
   ISkillQualityTable* GetSkillQualityTable() override { return nullptr; }
@@ -112,12 +113,21 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetAwakeModelDef, id)
   STANDIN_RECORD(GetAwakeStateDef, id)
 
-  STANDIN_RECORD(GetMetasoulLevelDef, level)
-  int DecodeMetasoulSlot(int, int*) override { return 0; }
-  int GetMetasoulSlotMax(int slot) override { return m_records.GetInt("GetMetasoulSlotMax", {slot}); }
-  int GetMetasoulSpecialMax(int slot) override { return m_records.GetInt("GetMetasoulSpecialMax", {slot}); }
-  const char* GetMetasoulSlotDesc(int code) override {
-    return static_cast<const char*>(m_records.Get("GetMetasoulSlotDesc", {code}));
+  STANDIN_RECORD(GetMetasoulLevelDef, rank, level, type)
+  // The code stays; its level is the code's last two digits.
+  int DecodeMetasoulSlot(u16, u16* code, u16* level) override {
+    if (!code || !level) return 0;
+    *level = u16(*code % 100);
+    return 1;
+  }
+  int GetMetasoulSlotMax(int rank, int type, int slotParam, int kind) override {
+    return m_records.GetInt("GetMetasoulSlotMax", {rank, type, slotParam, kind});
+  }
+  int GetMetasoulSpecialMax(int type, int personality, int kind) override {
+    return m_records.GetInt("GetMetasoulSpecialMax", {type, personality, kind});
+  }
+  const char* GetMetasoulSlotDesc(int kind) override {
+    return static_cast<const char*>(m_records.Get("GetMetasoulSlotDesc", {kind}));
   }
   const char* GetTrigramName(int trigram) override {
     return static_cast<const char*>(m_records.Get("GetTrigramName", {trigram}));
@@ -214,7 +224,7 @@ class CStandInSkillTable final : public ISkillTable {
   const int* GetGeniusSkills(int page, int* count) override { return m_more.List(m_more.geniusPages, page, count); }
   int GetCampSkill(int camp) override { return ValueOf(m_more.campSkills, camp); }
   const int* GetSkillV2Tree(int tree, int* count) override { return m_more.List(m_more.v2Trees, tree, count); }
-  const int* GetEquipSkillSet(int setId, int* count) override { return m_more.List(m_more.equipSets, setId, count); }
+  int GetEquipSkillSet(int key) override { return ValueOf(m_more.equipSets, key); }
   CStandInSkillTableState m_more;
 
   std::map<int, CStandInSkill> m_skills;
@@ -289,8 +299,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetOriginSealId() override { return m_originSealId; }
   u16 GetSealTextId(int) override { return 0; }
   int GetInscription(int) override { return 0; }
-  int GetNeiDanState() override { return 0; }
-  const void* GetNeiDanData() override { return nullptr; }
+  const void* GetNeiDanData() override { return m_hasNeiDan ? &m_neidan : nullptr; }
   IGrowthInfo* GetGrowthInfo() override { return m_parts.growth.get(); }
   IHorseData* GetHorseData() override { return m_parts.horse.get(); }
   IAvatarInfo* GetAvatarInfo() override { return m_parts.avatar.get(); }
@@ -371,6 +380,8 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_level = 0;
   int m_canPick = 1;
   int m_subKind = 0;
+  bool m_hasNeiDan = false;
+  SNeiDanState m_neidan{};
   CStandInActorSide m_actor;
   CStandInItemParts m_parts;
 };
@@ -419,6 +430,8 @@ class CStandInContainer final : public IItemContainer {
   struct Notifier {
     virtual void TellWindow(int wndId, const int* cells, int count) = 0;
     virtual void TellWatchers(CStandInContainer* container) = 0;
+    // An attribute of the object of that id; 0 without one.
+    virtual int ObjectAttr(u64 objectId, int attr) = 0;
 
    protected:
     ~Notifier() = default;
@@ -577,10 +590,12 @@ class CStandInCultivation final : public ICultivationData {
  public:
   int GetCamp() override { return m_camp; }
   int GetCultivationLevel() override { return m_level; }
-  int GetCultivationExp() override { return 0; }
-  const char* GetLevelText() override { return ""; }
+  int GetCultivationExp() override { return m_exp; }
+  const char* GetLevelText() override { return m_levelText; }
   int m_camp = 0;
   int m_level = 0;
+  int m_exp = 0;
+  char m_levelText[64] = {};
 };
 
 class CStandInPetData final : public IPetData {
@@ -671,6 +686,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
   // the registry.
   void TellWindow(int wndId, const int* cells, int count) override;
   void TellWatchers(CStandInContainer* container) override;
+  int ObjectAttr(u64 objectId, int attr) override;
 
   CStandInHost* m_pHost = nullptr;
   std::vector<IBitmap*> m_icons;

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/assetry/Assetry.h"
 #include "platform/easel/Easel.h"
 #include "platform/host/Hex.h"
 #include "platform/host/StandInDesktopWnds.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/win32/Win32Host.h"
 
 namespace {
@@ -34,6 +36,14 @@ bool ReadInt(const std::string& value, T* field) {
 template <class T>
 CStandInHost::StateSetter IntKey(T* field) {
   return [field](const std::string& value) { return ReadInt(value, field); };
+}
+
+// The key of the client's table scripts: [Option] "TableKey" of its config.ini.
+std::string ScriptKey(const char* clientDir) {
+  char key[64] = {};
+  std::string config = std::string(clientDir) + "\\config.ini";
+  GetPrivateProfileStringA("Option", "TableKey", "tnzo", key, sizeof key, config.c_str());
+  return key;
 }
 
 }  // namespace
@@ -75,10 +85,12 @@ CStandInHost::CStandInHost(const char* clientDir) {
   Win32_SetTickSource(&CStandInHost::OnTick, this);
   Win32_SetDebugSink(&CStandInHost::OnDebug, this);
   Win32_SetPostSink(&CStandInHost::OnPost, this);
+  Win32_SetCursorSink(&CStandInHost::OnCursor, this);
   Win32_SetLauncher(&CStandInHost::OnLaunch, this);
   LoadMakerLibraries();
   AddStandardStateKeys();
   m_scriptFiles.SetRoot(m_szClientDir);
+  m_scriptFiles.SetScriptReader(m_pResMgr, ScriptKey(m_szClientDir));
   m_gameState.Attach(this);
   AddStateKey("scene", [this](const std::string& v) { return m_sceneActors.SetFromText(v); });
   m_characters.Attach(this);
@@ -91,6 +103,7 @@ CStandInHost::~CStandInHost() {
   Win32_SetTickSource(nullptr, nullptr);
   Win32_SetDebugSink(nullptr, nullptr);
   Win32_SetPostSink(nullptr, nullptr);
+  Win32_SetCursorSink(nullptr, nullptr);
   Win32_SetLauncher(nullptr, nullptr);
   // Released before the holders free the libraries their code lives in.
   if (m_pCanvas) m_pCanvas->Release();
@@ -138,6 +151,11 @@ void CStandInHost::StopModule(std::vector<std::string>* left) {
   m_packetHub.Clear();
 }
 
+void CStandInHost::PaintDesktop() {
+  XDesktop* desktop = XDesktop::GetInstance();
+  if (Module() && desktop && m_pCanvas) desktop->OnPaint(m_pCanvas);
+}
+
 void CStandInHost::PumpPosted() {
   for (int n = 0; n < kMaxPumpedMessages; ++n) {
     PostedMessage m;
@@ -157,6 +175,11 @@ DWORD CStandInHost::OnTick(void* ctx) { return static_cast<CStandInHost*>(ctx)->
 
 void CStandInHost::OnDebug(const char* text, void* ctx) {
   static_cast<CStandInHost*>(ctx)->m_trace.Add("debug", StripLineEnd(text));
+}
+
+// Every move the module makes, as it makes it.
+void CStandInHost::OnCursor(int x, int y, void* ctx) {
+  static_cast<CStandInHost*>(ctx)->m_trace.Add("cursor", std::to_string(x) + " " + std::to_string(y));
 }
 
 BOOL CStandInHost::OnPost(HWND wnd, UINT msg, WPARAM w, LPARAM l, void* ctx) {

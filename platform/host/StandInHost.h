@@ -92,6 +92,8 @@ class CStandInHost final : public IGameHost {
   // module that posts from OnMessage forever must not hang the host).
   void PumpPosted();
   bool QuitPosted() const { return m_quitPosted; }
+  // Paints the module's whole desktop onto the canvas, as the client does each frame.
+  void PaintDesktop();
 
   // ---- game state ------------------------------------------------------------------------
   // `set KEY VALUE` of scenarios; a setter answers false for a value it cannot take.
@@ -163,6 +165,7 @@ class CStandInHost final : public IGameHost {
   static DWORD OnTick(void* ctx);
   static void OnDebug(const char* text, void* ctx);
   static BOOL OnPost(HWND wnd, UINT msg, WPARAM w, LPARAM l, void* ctx);
+  static void OnCursor(int x, int y, void* ctx);
   static BOOL OnLaunch(const char* verb, const char* program, const char* args, void* ctx);
   void LoadMakerLibraries();
   void AddStandardStateKeys();

@@ -39,15 +39,7 @@ class CStandInHorse final : public IHorseData, public CStandInValues {
   int IsDivine() override { return Value("divine"); }
   int GetIntimacy() override { return Value("intimacy"); }
   int GetExp() override { return Value("exp"); }
-  const int* GetRidingSkills(int* count) override {
-    m_skills.clear();
-    for (int i = 0; Value("skill." + std::to_string(i)); ++i) m_skills.push_back(Indexed("skill", i));
-    if (count) *count = int(m_skills.size());
-    return m_skills.empty() ? nullptr : m_skills.data();
-  }
-
- private:
-  std::vector<int> m_skills;
+  u32 GetRidingSkills() override { return u32(Value("skills")); }
 };
 
 class CStandInAvatar final : public IAvatarInfo, public CStandInValues {
@@ -76,7 +68,7 @@ class CStandInMetasoul final : public IMetasoul, public CStandInValues {
   }
   int GetStage() override { return Value("stage"); }
   int GetEfficiencyLevel() override { return Value("efficiency"); }
-  int GetSlotParam(int index) override { return Indexed("param", index); }
+  int GetSlotParam() override { return Value("param"); }
   u64 GetItemGuid() override { return u64(u32(Value("guid"))); }
   int GetForm() override { return Value("form"); }
   int GetState() override { return Value("state"); }

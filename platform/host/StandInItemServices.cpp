@@ -131,11 +131,25 @@ int CStandInClientHelper::GetPrescriptionID(int index) {
   return index >= 0 && index < int(m_prescriptions.size()) ? m_prescriptions[size_t(index)] : 0;
 }
 
-int CStandInClientHelper::GetCraftRecipeIDs(int* buffer, int size) {
+namespace {
+
+int CopyIds(const std::vector<int>& ids, int* buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  int n = std::min(size, int(m_craftRecipes.size()));
-  for (int i = 0; i < n; ++i) buffer[i] = m_craftRecipes[size_t(i)];
+  int n = std::min(size, int(ids.size()));
+  for (int i = 0; i < n; ++i) buffer[i] = ids[size_t(i)];
   return n;
+}
+
+}  // namespace
+
+int CStandInClientHelper::GetCraftRecipeIDs(int* buffer, int size) {
+  int n = CopyIds(m_craftRecipes, buffer, size);
+  return m_idsAnswer != -1 ? m_idsAnswer : n;
+}
+
+int CStandInClientHelper::GetPrescriptionV2IDs(int* buffer, int size) {
+  int n = CopyIds(m_prescriptionsV2, buffer, size);
+  return m_idsAnswer != -1 ? m_idsAnswer : n;
 }
 
 IWorkSkillChecker* CStandInClientHelper::GetServiceChecker(int type) {
@@ -193,8 +207,8 @@ const char* CStandInSkillText::GetText(int id) {
   return it == m_texts.end() ? nullptr : it->second.c_str();
 }
 
-const int* CStandInSkillSets::GetSkills(int setId, int* count) {
-  auto it = m_sets.find(setId);
+const int* CStandInSkillSets::GetSkills(int setId, int level, int* count) {
+  auto it = m_sets.find({setId, level});
   if (count) *count = it == m_sets.end() ? 0 : int(it->second.size());
   return it == m_sets.end() || it->second.empty() ? nullptr : it->second.data();
 }

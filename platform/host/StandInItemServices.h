@@ -137,6 +137,8 @@ class CStandInClientHelper final : public IClientHelper {
   // Fills at most size ids; the answer is how many were written.
   int GetCraftRecipeIDs(int* buffer, int size) override;
   const void* GetCraftRecipeDef(int id) override { return m_records.Get("GetCraftRecipeDef", {id}); }
+  int GetPrescriptionV2IDs(int* buffer, int size) override;
+  const void* GetPrescriptionV2Def(int id) override { return m_records.Get("GetPrescriptionV2Def", {id}); }
   const void* GetHechengDef(int id) override { return m_records.Get("GetHechengDef", {id}); }
   const void* GetRuneStoneDef(int id) override { return m_records.Get("GetRuneStoneDef", {id}); }
   const void* GetAttrDef(int id) override { return m_records.Get("GetAttrDef", {id}); }
@@ -156,6 +158,8 @@ class CStandInClientHelper final : public IClientHelper {
   CStandInRecordStore m_records;
   std::vector<int> m_prescriptions;
   std::vector<int> m_craftRecipes;
+  std::vector<int> m_prescriptionsV2;
+  int m_idsAnswer = -1;  // >= 0: what the id lookups answer, whatever they wrote
   std::map<int, std::unique_ptr<CStandInWorkSkillChecker>> m_checkers;
 };
 
@@ -178,8 +182,8 @@ class CStandInSkillText final : public ISkillText {
 
 class CStandInSkillSets final : public ISkillSetService {
  public:
-  const int* GetSkills(int setId, int* count) override;
-  std::map<int, std::vector<int>> m_sets;
+  const int* GetSkills(int setId, int level, int* count) override;
+  std::map<std::pair<int, int>, std::vector<int>> m_sets;  // by (set, level)
 };
 
 // All of the above, put into the host by Attach.

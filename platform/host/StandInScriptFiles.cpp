@@ -19,24 +19,37 @@ std::string PathKey(const char* path) {
 
 bool IsAbsolute(const char* path) { return path[0] == '/' || path[0] == '\\' || (path[0] && path[1] == ':'); }
 
+bool IsResourceScript(const std::string& key) { return key.size() >= 4 && key.compare(key.size() - 4, 4, ".scp") == 0; }
+
 }  // namespace
 
-std::unique_ptr<CCseTable> CStandInScriptFiles::Read(const char* path) {
+CStandInScriptFiles::Parsed CStandInScriptFiles::Read(const char* path) {
   m_lastError.clear();
+  Parsed parsed;
   if (!path || !*path) {
     m_lastError = "no path";
-    return nullptr;
+    return parsed;
   }
   std::string full = IsAbsolute(path) || m_root.empty() ? std::string(path) : m_root + "\\" + path;
   char hostPath[4096];
   if (!Win32_HostPath(full.c_str(), hostPath, sizeof hostPath)) {
     m_lastError = full + ": not found";
-    return nullptr;
+    return parsed;
+  }
+  if (IsResourceScript(PathKey(path))) {
+    IResScript* script = m_pResMgr ? m_pResMgr->Open(hostPath, 0, m_scriptKey.c_str()) : nullptr;
+    if (script && !script->GetRoot()) {
+      script->Release();
+      script = nullptr;
+    }
+    if (!script) m_lastError = full + (m_pResMgr ? ": not a resource script of its key" : ": no script reader");
+    parsed.script.reset(script);
+    return parsed;
   }
   std::ifstream in(hostPath, std::ios::binary);
   if (!in) {
     m_lastError = full + ": not found";
-    return nullptr;
+    return parsed;
   }
   std::ostringstream text;
   text << in.rdbuf();
@@ -44,17 +57,19 @@ std::unique_ptr<CCseTable> CStandInScriptFiles::Read(const char* path) {
   std::string error;
   if (!table->Parse(text.str(), &error)) {
     m_lastError = full + ": " + error;
-    return nullptr;
+    return parsed;
   }
-  return table;
+  parsed.table = std::move(table);
+  return parsed;
 }
 
 int CStandInScriptFiles::Load(const char* path, IScriptFileListener* listener) {
-  std::unique_ptr<CCseTable> table = Read(path);
-  if (!table || !listener) return 0;
-  ITable* parsed = table.get();
-  m_registrations.push_back({PathKey(path), listener, std::move(table)});
-  listener->OnFile(parsed, path, 0);
+  Parsed file = Read(path);
+  if (!file || !listener) return 0;
+  ITable* table = file.table.get();
+  IResScript* script = file.script.get();
+  m_registrations.push_back({PathKey(path), listener, std::move(file)});
+  listener->OnFile(table, script, path);
   return 1;
 }
 
@@ -81,11 +96,10 @@ int CStandInScriptFiles::Update(const char* path) {
   for (IScriptFileListener* listener : listeners) {
     for (Registration& r : m_registrations) {
       if (r.key != key || r.listener != listener) continue;
-      std::unique_ptr<CCseTable> table = Read(path);
-      if (!table) return told;
-      r.table = std::move(table);
-      ITable* parsed = r.table.get();
-      listener->OnFileUpdate(parsed, path, 0);
+      Parsed file = Read(path);
+      if (!file) return told;
+      r.file = std::move(file);
+      listener->OnFileUpdate(r.file.table.get(), r.file.script.get(), path);
       ++told;
       break;
     }

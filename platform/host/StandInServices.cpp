@@ -87,21 +87,21 @@ void CStandInTeacher::SearchBoard(int page, const char* text, int flag) {
   Record("search " + Num(page) + " " + Num(flag) + " " + Text(text));
 }
 
-const STeacherEntry* CStandInTeacher::Member(int row) const {
+const STeacherMember* CStandInTeacher::Member(int row) const {
   return row >= 0 && row < int(m_members.size()) ? &m_members[size_t(row)] : nullptr;
 }
 
 u32 CStandInTeacher::GetMemberId(int row, int column) {
-  const STeacherEntry* m = column == 1 ? Member(row) : nullptr;
+  const STeacherMember* m = column == 1 ? Member(row) : nullptr;
   return m ? m->id : 0;
 }
 
 const char* CStandInTeacher::GetMemberName(int row, int column) {
-  const STeacherEntry* m = column == 2 ? Member(row) : nullptr;
+  const STeacherMember* m = column == 2 ? Member(row) : nullptr;
   return m ? m->name : nullptr;
 }
 
-const void* CStandInTeacher::GetMember(int index) { return Member(index); }
+const STeacherMember* CStandInTeacher::GetMember(int index) { return Member(index); }
 
 void CStandInTeacher::GetBoardPageInfo(int* page, int* pageCount, int* entryCount) {
   if (page) *page = m_page;
@@ -109,7 +109,7 @@ void CStandInTeacher::GetBoardPageInfo(int* page, int* pageCount, int* entryCoun
   if (entryCount) *entryCount = int(m_board.size());
 }
 
-const void* CStandInTeacher::GetBoardEntry(int index) {
+const STeacherBoardEntry* CStandInTeacher::GetBoardEntry(int index) {
   return index >= 0 && index < int(m_board.size()) ? &m_board[size_t(index)] : nullptr;
 }
 

@@ -81,17 +81,6 @@ class CStandInBattleTeam final : public IBattleTeamService, public CRecordingSer
   int Request(const std::string& what);
 };
 
-// A teacher-board entry and a member of the player's teacher relation, as the
-// stand-in lays them out (the client's own layout is not known).
-struct STeacherEntry {
-  u32 id;
-  char name[32];
-  i32 level;
-  i32 profession;
-  char text[128];
-};
-static_assert(sizeof(STeacherEntry) == 172, "teacher entry layout");
-
 class CStandInTeacher final : public ITeacherService, public CRecordingService {
  public:
   CStandInTeacher() : CRecordingService("teacher") {}
@@ -118,10 +107,10 @@ class CStandInTeacher final : public ITeacherService, public CRecordingService {
   // Column 1 the id, column 2 the name; 0 and null off the table.
   u32 GetMemberId(int row, int column) override;
   const char* GetMemberName(int row, int column) override;
-  const void* GetMember(int index) override;
+  const STeacherMember* GetMember(int index) override;
   void Op23() override {}
   void GetBoardPageInfo(int* page, int* pageCount, int* entryCount) override;
-  const void* GetBoardEntry(int index) override;
+  const STeacherBoardEntry* GetBoardEntry(int index) override;
   void AddListener(ITeacherListener* l) override { m_listeners.Add(l); }
   void RemoveListener(ITeacherListener* l) override { m_listeners.Remove([l](ITeacherListener* e) { return e == l; }); }
 
@@ -132,14 +121,14 @@ class CStandInTeacher final : public ITeacherService, public CRecordingService {
   u32 m_teacherId = 0;
   int m_points = 0;
   std::string m_notice;
-  std::vector<STeacherEntry> m_members;
-  std::vector<STeacherEntry> m_board;
+  std::vector<STeacherMember> m_members;
+  std::vector<STeacherBoardEntry> m_board;
   int m_page = 0;
   int m_pages = 0;
   int m_answer = 1;  // of publishing the notice
 
  private:
-  const STeacherEntry* Member(int row) const;
+  const STeacherMember* Member(int row) const;
   CListenerList<ITeacherListener*> m_listeners;
 };
 

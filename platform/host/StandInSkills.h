@@ -73,8 +73,8 @@ int CopyTextInto(const std::string* text, char* buffer, int size);
 struct CStandInSkillTableState {
   std::map<u32, std::string> tips;   // (level << 16) | id
   std::map<u32, std::string> names;  // (level << 16) | id
-  std::map<int, int> goods, removeFlags, targetTypes, campSkills;
-  std::map<int, std::vector<int>> geniusPages, v2Trees, equipSets;
+  std::map<int, int> goods, removeFlags, targetTypes, campSkills, equipSets;
+  std::map<int, std::vector<int>> geniusPages, v2Trees;
 
   static const int* List(const std::map<int, std::vector<int>>& lists, int key, int* count);
 };

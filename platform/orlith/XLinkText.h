@@ -16,6 +16,8 @@ class ORLITH_API XLinkText : public XButton {
   void SetNotVisitedColor(uint16_t c);
   void SetVisitedColor(uint16_t c);
   void SetRollOverColor(uint16_t c) { m_rollOverColor = c; }
+  // The colour the text is drawn with until the mouse next enters or leaves it.
+  void SetCurrentColor(uint16_t c) { m_curColor = c; }
   uint16_t GetNotVisitedColor() const { return m_notVisitedColor; }
   uint16_t GetVisitedColor() const { return m_visitedColor; }
   uint16_t GetRollOverColor() const { return m_rollOverColor; }

@@ -38,6 +38,7 @@ struct State {
   Seam<Win32TickFn> tick;
   Seam<Win32DebugFn> debug;
   Seam<Win32PostFn> post;
+  Seam<Win32CursorFn> cursor;
   std::atomic<short> keys[256] = {};
   std::atomic<LONG> cursorX{0}, cursorY{0};
   std::atomic<std::thread::id> clockThread{};
@@ -165,9 +166,17 @@ BOOL GetCursorPos(POINT* pt) {
   return TRUE;
 }
 
-BOOL SetCursorPos(int x, int y) {
+void Win32_PlaceCursor(int x, int y) {
   S().cursorX = x;
   S().cursorY = y;
+}
+
+void Win32_SetCursorSink(Win32CursorFn fn, void* ctx) { S().cursor.Set(fn, ctx); }
+
+BOOL SetCursorPos(int x, int y) {
+  Win32_PlaceCursor(x, y);
+  void* ctx;
+  if (Win32CursorFn fn = S().cursor.Get(&ctx)) fn(x, y, ctx);
   return TRUE;
 }
 

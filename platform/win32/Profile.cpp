@@ -233,14 +233,19 @@ class IniFile {
     return names;
   }
 
-  // The section's keys as "name=value" lines, names and values trimmed, quotes kept.
-  std::vector<std::string> KeyLines(const char* section) const {
+  // The section's lines: keys as "name=value", names and values trimmed, quotes kept;
+  // a line without '=' as it stands, trimmed. Blank lines and comments are left out.
+  std::vector<std::string> SectionLines(const char* section) const {
     std::vector<std::string> lines;
     size_t begin, end;
     if (FindSection(section, &begin, &end))
       for (size_t i = begin + 1; i < end; ++i) {
         const Line& line = m_lines[i];
-        if (line.kind == Line::kKey) lines.push_back(line.name + "=" + Trim(line.text.substr(line.text.find('=') + 1)));
+        std::string t = Trim(line.text);
+        if (line.kind == Line::kKey)
+          lines.push_back(line.name + "=" + Trim(line.text.substr(line.text.find('=') + 1)));
+        else if (!t.empty() && t[0] != ';')
+          lines.push_back(t);
       }
     return lines;
   }
@@ -346,16 +351,40 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
   return CopyText(d, out, size);
 }
 
+namespace {
+
+// The section functions' answers as Windows gives them: 87 for bad parameters, 2 for a
+// missing file (the buffer then holds one zero), the read error of an unreadable one,
+// 0 with the list otherwise.
+template <class List>
+DWORD SectionList(char* out, DWORD size, const char* file, List list) {
+  if (!out || size == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::lock_guard<std::mutex> hold(ProfileLock());
+  IniFile ini(file);
+  if (ini.Failed() || !ini.Exists()) {
+    SetLastError(ini.Failed() ? ini.Error() : ERROR_FILE_NOT_FOUND);
+    out[0] = '\0';
+    return 0;
+  }
+  SetLastError(0);
+  return CopyList(list(ini), out, size);
+}
+
+}  // namespace
+
 DWORD GetPrivateProfileSectionNamesA(char* out, DWORD size, const char* file) {
-  return out && size ? GetPrivateProfileStringA(nullptr, nullptr, "", out, size, file) : 0;
+  return SectionList(out, size, file, [](const IniFile& ini) { return ini.SectionNames(); });
 }
 
 DWORD GetPrivateProfileSectionA(const char* section, char* out, DWORD size, const char* file) {
-  if (!out || size == 0) return 0;
-  std::lock_guard<std::mutex> hold(ProfileLock());
-  IniFile ini(file);
-  if (ini.Failed()) SetLastError(ini.Error());
-  return CopyList(section ? ini.KeyLines(section) : std::vector<std::string>{}, out, size);
+  if (!section) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  return SectionList(out, size, file, [section](const IniFile& ini) { return ini.SectionLines(section); });
 }
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
@@ -378,7 +407,9 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const 
 }
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
-  if (!section) return (!key && !value) || Fail(ERROR_INVALID_PARAMETER);  // all null only flushes
+  if (!section && !key && !value) return TRUE;  // all null only flushes
+  if (file && !*file) return Fail(ERROR_ACCESS_DENIED);
+  if (!section) return Fail(ERROR_FILE_NOT_FOUND);
   std::lock_guard<std::mutex> hold(ProfileLock());
   IniFile ini(file);
   if (ini.Failed()) return Fail(ini.Error());

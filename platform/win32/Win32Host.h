@@ -46,6 +46,12 @@ WIN32_API void Win32_SetPostSink(Win32PostFn fn, void* ctx);
 typedef BOOL (*Win32LaunchFn)(const char* verb, const char* program, const char* args, void* ctx);
 WIN32_API void Win32_SetLauncher(Win32LaunchFn fn, void* ctx);
 
+// SetCursorPos hands every move to the sink, after it took effect. Win32_PlaceCursor
+// moves the cursor as the player's mouse does: the sink is not told.
+typedef void (*Win32CursorFn)(int x, int y, void* ctx);
+WIN32_API void Win32_SetCursorSink(Win32CursorFn fn, void* ctx);
+WIN32_API void Win32_PlaceCursor(int x, int y);
+
 // Keyboard state for GetKeyState and GetAsyncKeyState (bit 0x8000 down, bit 1 toggled).
 WIN32_API void Win32_SetKeyState(int vk, short state);
 

@@ -30,10 +30,6 @@ class EventWindowsTest : public ModuleTest {
     EXPECT_NE(w, nullptr) << "window " << id << " is made from the shipped layout";
     return w;
   }
-  void Set(const std::string& key, const std::string& value) {
-    std::string error;
-    ASSERT_TRUE(m_host->SetState(key, value, &error)) << error;
-  }
   void Tick(int ms) { m_host->m_timers.Advance(uint32_t(ms)); }
 };
 

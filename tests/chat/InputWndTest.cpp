@@ -44,6 +44,12 @@ TEST_F(InputWndTest, ShownBoxTakesTheTypingInItsEdit) {
   EXPECT_FALSE(m_box->IsVisible());
 }
 
+TEST_F(InputWndTest, APromptLongerThanTheBoxHoldsEndsOnAWholeCharacter) {
+  const std::string prompt = std::string(1022, 'a') + "名字";
+  Ask(prompt.c_str(), 16, 0, 0, 0);
+  EXPECT_EQ(Prompt(), std::string(1022, 'a'));
+}
+
 TEST_F(InputWndTest, QueuedRequestsKeepTheirOwnLimits) {
   Ask("请输入拆分的个数", 6, 1, 0, 0, 2);
   Ask("请输入名字", 4, 0, 0, 0, 3);

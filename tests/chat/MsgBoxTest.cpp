@@ -214,6 +214,18 @@ TEST_F(MsgBoxTest, TextsAreCutTo1023Characters) {
   Event(10, int(intptr_t(other.c_str())));
   EXPECT_EQ(Shown(), std::string(1023, 'b')) << "event 10 replaces the text on screen";
   EXPECT_TRUE(m_box->IsVisible());
+
+  // A character that does not fit whole is left out, not halved.
+  const std::string wide = std::string(1022, 'c') + "中文";
+  Event(10, int(intptr_t(wide.c_str())));
+  EXPECT_EQ(Shown(), std::string(1022, 'c'));
+}
+
+TEST_F(MsgBoxTest, AQuestionAndItsCheckCaptionEndOnAWholeCharacter) {
+  const std::string asked = std::string(1022, 'd') + "中文";
+  Ask(asked.c_str(), 1, 0, 0, 0, 0, asked.c_str());
+  EXPECT_EQ(Shown(), std::string(1022, 'd'));
+  EXPECT_EQ(Check()->GetText(), std::string(1022, 'd')) << "the check box's caption too";
 }
 
 TEST_F(MsgBoxTest, CursorGoesToTheCentreOfAShownButton) {

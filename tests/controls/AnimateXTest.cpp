@@ -83,8 +83,11 @@ TEST_F(AnimateXTest, SegmentTablesAndDelays) {
   SAniSegment many[13] = {};
   a->SetSegments(many, 13);
   EXPECT_EQ(a->GetSegmentCount(), 1) << "13 entries are ignored";
+  const SAniSegment loop[] = {{0, 3, 1}};
+  a->SetSegments(loop, 1);
   a->SetSegments(many, 0);
   EXPECT_EQ(a->GetSegmentCount(), 0);
+  EXPECT_EQ(Steps(a, 5), (std::vector<int>{1, 2, 3, 0, 1})) << "the step follows the old first entry";
   ClearTrace();
   a->SetDelay(100);
   EXPECT_TRUE(HasRecord("timer", "set 0 100 WndCAnimateX::Play"));

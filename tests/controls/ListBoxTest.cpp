@@ -42,6 +42,17 @@ TEST_F(ListBoxTest, TheLayoutSizesTheListAndRowsBeyondItScroll) {
   list->Release();
 }
 
+TEST_F(ListBoxTest, ALayoutsHugeRowsStopAtTheEndOfTheRangeInsteadOfWrapping) {
+  CListBox* list = MakeList(2147483647, 65536, 65536);  // rows times height: 2 to the 32
+  ASSERT_EQ(m_lastCreate, 1);
+  RECT r;
+  list->GetWindowRect(&r);
+  EXPECT_EQ(r.right, 2147483647);
+  EXPECT_EQ(r.bottom, 2147483647);
+  EXPECT_GT(list->GetHeight(), 0) << "no wrap to an empty list";
+  list->Release();
+}
+
 TEST_F(ListBoxTest, AClickHandsTheRowToTheWindowAndAnEmptySlotOnlySelects) {
   CListBox* list = MakeList(100, 20, 5);
   std::vector<std::string> seen;

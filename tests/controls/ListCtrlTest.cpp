@@ -7,6 +7,7 @@
 
 #include "controls/ListCtrl.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/platform/orlith/OrlithFakes.h"
 
 namespace {
 
@@ -91,17 +92,33 @@ TEST_F(ListCtrlTest, HeaderClicksSortUpThenDownAndTextSortsByBytes) {
   EXPECT_EQ(m_list->GetIndexColumn(), 0);
 }
 
-TEST_F(ListCtrlTest, TheSelectionStaysOnItsRowThroughSortsAndDeletions) {
+// The selection keeps its number; when another row comes to stand there, or none, the
+// owner hears of it.
+TEST_F(ListCtrlTest, TheSelectionKeepsItsNumberThroughSortsAndDeletionsAndTellsWhatItMarks) {
   Fill({{"b", 2}, {"c", 3}, {"a", 1}});
   m_list->SetCurSel(1);  // "c"
   m_list->SortItems(0, true);
-  EXPECT_EQ(m_list->GetCurSel(), 2);
-  EXPECT_STREQ(m_list->GetItemText(m_list->GetCurSel(), 0), "c");
+  EXPECT_EQ(m_list->GetCurSel(), 1);
+  EXPECT_STREQ(m_list->GetItemText(1, 0), "b") << "the selection now marks b";
+  m_list->SortItems(0, true);  // nothing moves
+  m_list->DeleteItem(2);       // after the selection
+  EXPECT_EQ(m_list->GetCurSel(), 1);
+  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 1", "sel 1"})) << "the click, then the sort";
+}
+
+TEST_F(ListCtrlTest, ADeletionBeforeOrAtTheSelectionTellsTheRowItNowMarks) {
+  Fill({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}});
+  m_list->SetCurSel(2);  // "c"
   m_list->DeleteItem(0);
-  EXPECT_STREQ(m_list->GetItemText(m_list->GetCurSel(), 0), "c");
-  m_list->DeleteItem(m_list->GetCurSel());
-  EXPECT_EQ(m_list->GetCurSel(), -1);
+  EXPECT_EQ(m_list->GetCurSel(), 2);
+  EXPECT_STREQ(m_list->GetItemText(2, 0), "d");
+  m_list->DeleteItem(2);
+  EXPECT_EQ(m_list->GetCurSel(), -1) << "the selected row went";
+  m_list->SetCurSel(1);  // "c" of b, c
+  m_list->DeleteItem(0);
+  EXPECT_EQ(m_list->GetCurSel(), -1) << "a number past the last row marks nothing";
   EXPECT_EQ(m_list->DeleteItem(5), -1);
+  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 2", "sel 2", "sel -1", "sel 1", "sel -1"}));
 }
 
 TEST_F(ListCtrlTest, TheScrollRangeFollowsTheRowsBeyondAPage) {
@@ -133,6 +150,38 @@ TEST_F(ListCtrlTest, ClicksOnRowsSelectAndARightClickAsksForTheRowMenu) {
   EXPECT_EQ(m_events, (std::vector<std::string>{"sel 1", "sel -1", "sel 0", "menu 0 " + std::to_string(pt), "sel 0",
                                                 "menu 0 " + std::to_string(pt)}))
       << "a click on the selected row tells nothing; below the rows clears; a right click always tells";
+}
+
+// "玩家1" is 30 pixels of the 6-pixel font; a 26-pixel column keeps "玩家" and then puts
+// dots in place of its last character, never half of one.
+TEST_F(ListCtrlTest, CutTextsEndAtAWholeGbkCharacter) {
+  CListCtrl* narrow = Make<CListCtrl>(R"(listctrl 2 "N" {
+  rect = 10, 200, 200, 100
+  XWindow 0 "name" {
+    caption = "玩家1"
+    colwith = 26
+  }
+}
+)");
+  ASSERT_EQ(m_lastCreate, 1);
+  narrow->InsertItem(-1, "玩家1", 0, false);
+  RecordingCanvas canvas;
+  narrow->OnDraw(&canvas, nullptr);
+  std::vector<std::string> texts;
+  for (const std::string& c : canvas.calls)
+    if (c.rfind("text ", 0) == 0) texts.push_back(c.substr(5, c.find(' ', 5) - 5));
+  EXPECT_EQ(texts, (std::vector<std::string>{"玩..", "玩.."})) << "the header and the cell";
+  narrow->Release();
+}
+
+// The heights come from the control's own font, which it has only once it is attached.
+TEST_F(ListCtrlTest, RowAndHeaderHeightsFollowTheLayoutFont) {
+  CListCtrl* big = Make<CListCtrl>("listctrl 2 \"B\" {\n  rect = 0, 0, 100, 100\n  font = 16\n  XWindow 0 \"c\" {}\n}\n");
+  ASSERT_EQ(m_lastCreate, 1);
+  EXPECT_EQ(big->GetItemHeight(), 16);
+  EXPECT_EQ(big->GetHeaderHeight(), 18);
+  EXPECT_EQ(big->GetPageCount(), (100 - 18 - 10) / 16);
+  big->Release();
 }
 
 TEST_F(ListCtrlTest, ACutCellUnderTheMouseShowsItsWholeTextInAFramedTip) {

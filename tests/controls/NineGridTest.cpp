@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/ListCtrl.h"
 #include "controls/NineGrid.h"
+#include "controls/PopupMenu.h"
+#include "controls/SelectGrid.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/platform/orlith/OrlithFakes.h"
 
 namespace {
 
@@ -38,6 +42,21 @@ class CDrawLog final : public IBitmap {
 std::vector<int32_t> Block() { return std::vector<int32_t>(40, 0); }
 
 }  // namespace
+
+// Without a picture the three nine-grid controls paint the library's own background:
+// here the layout's back colour over the whole control.
+TEST_F(ControlsTest, WithoutAPictureTheControlsPaintTheLibrarysBackground) {
+  const std::string body = " {\n  rect = 5, 5, 40, 40\n  backcolor = rgb(10, 20, 30)\n  XWindow 0 \"c\" {}\n}\n";
+  std::vector<XWindow*> controls = {Make<CListCtrl>("listctrl 1 \"T\"" + body), Make<CPopupMenu>("XWindow 1 \"M\"" + body),
+                                    Make<CSelectGrid>("XWindow 1 \"G\"" + body)};
+  for (XWindow* c : controls) {
+    SCOPED_TRACE(c->GetName());
+    RecordingCanvas canvas;
+    c->OnEraseBkgnd(&canvas);
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{"fill 5,5,45,45"});
+    c->Release();
+  }
+}
 
 TEST_F(ControlsTest, ParamListIsAcceptedOnlyWholeAndOnAPlacedWindow) {
   CNineGrid grid;

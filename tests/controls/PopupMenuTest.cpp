@@ -7,6 +7,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/PopupMenu.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/platform/orlith/OrlithFakes.h"
 
 namespace {
 
@@ -39,6 +40,22 @@ class PopupMenuTest : public ControlsTest {
   CPopupMenu* m_menu = nullptr;
   std::vector<int> m_chosen;
 };
+
+// Captions sit in the middle of their rows by the height of the menu's own font, which it
+// has once it is attached.
+TEST_F(PopupMenuTest, CaptionsAreCentredByTheLayoutFont) {
+  CPopupMenu* big = Make<CPopupMenu>("XWindow 2 \"m\" {\n  rect = 0, 0, 10, 10\n  font = 16\n  itemheight = 20\n"
+                                     "  XWindow 0 \"a\" { caption = \"组队\" }\n}\n");
+  ASSERT_EQ(m_lastCreate, 1);
+  POINT at{100, 200};
+  big->Popup(&at);
+  RecordingCanvas canvas;
+  big->OnDraw(&canvas, nullptr);
+  ASSERT_FALSE(canvas.calls.empty());
+  // Rows start 2 inside the menu; (20 - 16) / 2 = 2 further down, 10 in from the left.
+  EXPECT_EQ(canvas.calls.back(), "text 组队 142,204");
+  big->Release();
+}
 
 TEST_F(PopupMenuTest, RowsAreHitFromTheTopAndTheSpareEdgeHitsNothing) {
   EXPECT_EQ(m_menu->GetMenuHeight(), 104);

@@ -39,6 +39,36 @@ TEST(StrFormat, FormatsUpTo4095Characters) {
   EXPECT_EQ(out, "007");
 }
 
+TEST(RectAtClamped, KeepsTheSizeAndPushesTheBoxIntoTheIntRange) {
+  struct {
+    int64_t left, top, width, height;
+    RECT want;
+  } rows[] = {
+      {10, 20, 30, 40, {10, 20, 40, 60}},
+      {int64_t(INT_MAX) + 5, 0, 100, 10, {INT_MAX - 100, 0, INT_MAX, 10}},
+      {0, int64_t(INT_MIN) - 5, 10, 100, {0, INT_MIN, 10, INT_MIN + 100}},
+      {5, 5, -3, 4, {5, 5, 5, 9}},  // no negative size
+  };
+  for (const auto& r : rows) {
+    const RECT got = RectAtClamped(r.left, r.top, r.width, r.height);
+    EXPECT_TRUE(got.left == r.want.left && got.top == r.want.top && got.right == r.want.right &&
+                got.bottom == r.want.bottom)
+        << r.left << "," << r.top << " " << r.width << "x" << r.height;
+  }
+}
+
+TEST(CopyGbkCut, EndsOnAWholeCharacterAndAlwaysTerminates) {
+  char out[6];
+  CopyGbkCut(out, "ab中文");  // 6 bytes: the second character does not fit in 5
+  EXPECT_STREQ(out, "ab中");
+  CopyGbkCut(out, "a中文");
+  EXPECT_STREQ(out, "a中文");
+  CopyGbkCut(out, "abcd中");
+  EXPECT_STREQ(out, "abcd");
+  CopyGbkCut(out, nullptr);
+  EXPECT_STREQ(out, "");
+}
+
 TEST(DistanceTable, WholeDistancesWithin32Cells) {
   CDistanceTable table;
   EXPECT_EQ(table.GetDistance(0, 0, 1, 1), 1);

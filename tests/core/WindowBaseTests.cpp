@@ -1,6 +1,7 @@
 // What the window bases do for every window: a layout whose child is wrong fails the
 // window with one line naming it, and the factory's rows agree with the id list.
 #include <gtest/gtest.h>
+#include <climits>
 
 #include <cxxabi.h>
 
@@ -13,6 +14,8 @@
 #include "core/HostRegistrations.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "controls/AnimateX.h"
+#include "maps/BigWorldMapWnd.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -25,20 +28,7 @@ std::string Demangled(const std::type_info& type) {
   return text;
 }
 
-class WindowBaseTest : public ModuleTest {
- protected:
-  // Replaces the first `from` of the work folder's Window.res with `to`.
-  void EditLayout(const std::string& from, const std::string& to) {
-    std::ifstream in(WorkPath("Data/scp/Window.res"), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    WriteWorkFile("Data/scp/Window.res", text);
-  }
-};
+class WindowBaseTest : public ModuleTest {};
 
 struct SBrokenLayout {
   int wndId;
@@ -95,6 +85,24 @@ TEST_F(WindowBaseTest, AWrongChildFailsTheWindowWithOneLineNamingIt) {
     ModuleTest::TearDown();
     ModuleTest::SetUp();
   }
+}
+
+TEST_F(WindowBaseTest, TheBigWorldMapsAnimationsKeepTheirSizeFromExtremeLayoutRects) {
+  EditLayout("  AnimateX 4 \"Battle\" {\n    rect = 0, 0, 80, 47\n",
+             "  AnimateX 4 \"Battle\" {\n    rect = -2147483648, -2147483648, 80, 47\n");
+  EditLayout("  ButtonEX 19 \"WholeWorld\" {\n    rect = 660, 560, 60, 20\n",
+             "  ButtonEX 19 \"WholeWorld\" {\n    rect = 2147483647, 2147483647, 0, 0\n");
+  ASSERT_EQ(Start(), 1);
+  auto* map = dynamic_cast<CBigWorldMapWnd*>(m_vaskel->CreateWnd(1000100));
+  ASSERT_NE(map, nullptr);
+  RECT battle, glow;
+  map->Animation(1)->GetWindowRect(&battle);
+  EXPECT_EQ(battle.right - battle.left, 80) << "a battle keeps its size, from the corner";
+  EXPECT_EQ(battle.bottom - battle.top, 47);
+  map->Animation(0)->GetWindowRect(&glow);
+  EXPECT_EQ(glow.left, INT_MAX) << "one pixel inside the button's corner is as far as the range goes";
+  EXPECT_EQ(glow.right, INT_MAX);
+  EXPECT_EQ(glow.bottom, INT_MAX);
 }
 
 TEST_F(WindowBaseTest, TheShippedLayoutsMakeEveryBuiltWindowWithoutAWord) {

@@ -233,7 +233,7 @@ TEST_F(ActorFramesTest, RelaysAreReadWithinTheirSize) {
   EXPECT_TRUE(forwarded);
 }
 
-TEST_F(ActorFramesTest, LevelUpIsAskedOncePerLevelBelow120) {
+TEST_F(ActorFramesTest, LevelUpIsAskedOnEveryUpdateBelow120) {
   CGameHelperConfig* helper = CGameHelperConfig::GetInstance();
   std::vector<u8> server(3210, 0);
   server[0] = 8;
@@ -255,7 +255,7 @@ TEST_F(ActorFramesTest, LevelUpIsAskedOncePerLevelBelow120) {
     for (const std::string& s : Records("sent")) sent += s == request;
     m_host->m_trace.Clear();
   }
-  EXPECT_EQ(sent, 1) << "one request for level 119, whatever the updates";
+  EXPECT_EQ(sent, 3) << "every update that meets the condition asks again";
   Set("player.level", "120");
   Set("levelexp", "120 4000");
   m_host->m_registry.DeliverUpdate(kActorUpdate, {});

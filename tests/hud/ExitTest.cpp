@@ -1,6 +1,7 @@
 // The system menu's prompts, the exit answer object and its logoff sequence, the
 // account program's command line, and the countdown window.
 #include <cstring>
+#include <tuple>
 
 #include "chat/CustomMsgBox.h"
 #include "chat/InputWnd.h"
@@ -44,6 +45,21 @@ class ExitTest : public ModuleTest {
   int m_baseListeners = 0;
 };
 
+// The layout's place is the small screen's; the large one moves the menu by (200, 90).
+TEST_F(ExitTest, TheMenuMovesBy200And90FromItsLayoutOnTheLargeScreen) {
+  for (auto [type, left, top] : {std::tuple{"0", 330 + 200, 160 + 90}, {"1", 330, 160}}) {
+    SCOPED_TRACE(std::string("client type ") + type);
+    m_vaskel->DestroyWnd(106);
+    std::string error;
+    ASSERT_TRUE(m_host->SetState("client.type", type, &error)) << error;
+    XWindow* menu = m_vaskel->CreateWnd(106);
+    ASSERT_NE(menu, nullptr);
+    RECT r;
+    menu->GetWindowRect(&r);
+    EXPECT_EQ(std::make_pair(int(r.left), int(r.top)), std::make_pair(left, top));
+  }
+}
+
 TEST_F(ExitTest, ExitAndReselectPromptsAreNotDuplicated) {
   AskToExit();
   m_vaskel->SendEvent(106, 3, 0, 0);  // the main window's exit key
@@ -84,7 +100,7 @@ TEST_F(ExitTest, ConfirmSendsTheSettingsBlockThenTheLogoffRequestOnce) {
 }
 
 TEST_F(ExitTest, EachReplyOfTheServer) {
-  UseLauncherAccount("player01");  // the account program needs an account
+  UseLauncherAccount("player01");
   AskToExit();
   Confirm();
   Answer(1, 15500);
@@ -121,7 +137,7 @@ TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccoun
 }
 
 TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
-  UseLauncherAccount("player01");  // the account program needs an account
+  UseLauncherAccount("player01");
   m_host->m_network.m_session.m_state = 0;
   AskToExit();
   Confirm();
@@ -142,6 +158,7 @@ TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
   } rows[] = {
       {"abc", " -vek \"abc\""},
       {"a b", " -vek \"a b\""},
+      {"", " -vek \"\""},
       {"a\" -zuv x", ""},
       {"a\nb", ""},
   };

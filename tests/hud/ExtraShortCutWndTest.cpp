@@ -124,6 +124,29 @@ TEST_F(ExtraShortCutWndTest, PagesAreClampedAndKeysFollowThem) {
   EXPECT_TRUE(At("115/0")->IsVisible());
 }
 
+// A toggle skill used by its key waits for the game's confirmation and marks its cell,
+// on both eleven-cell bars.
+TEST_F(ExtraShortCutWndTest, NumberKeysOfBothBarsListenForTheToggleConfirmation) {
+  constexpr u16 kToggle = 1153;
+  std::vector<u8> confirm(24, 0);
+  confirm[0] = u8(kToggle), confirm[1] = u8(kToggle >> 8);
+  for (int wnd : {kBar, 244}) {
+    SCOPED_TRACE(wnd);
+    auto* target = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(wnd)));
+    ASSERT_NE(target, nullptr);
+    m_vaskel->ShowWnd(wnd, 5);
+    target->GetMgr()->SetEntry(2, 3, kToggle);
+    int key = 2, skill = 0;
+    m_vaskel->SendEvent(wnd, CExtraShortCutWnd::EVENT_NUMBER_KEY, int(intptr_t(&key)), int(intptr_t(&skill)));
+    EXPECT_EQ(std::make_pair(key, skill), std::make_pair(0, int(kToggle)));
+    m_host->m_registry.DeliverAction(0x5006, confirm);
+    EXPECT_TRUE(At(std::to_string(wnd) + "/11")->IsVisible()) << "the mark over the used cell";
+    EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), kToggle);
+    m_host->m_registry.DeliverAction(0x402D, std::vector<u8>(4, 0));
+    EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
+  }
+}
+
 TEST_F(ExtraShortCutWndTest, SlotsGoToTheSettingsBlock) {
   bar->GetMgr()->SetEntry(2, 1, 6001);
   SShortCutSlot slots[11] = {};
@@ -140,7 +163,7 @@ namespace {
 constexpr int kWarSoulBar = 244;
 
 // Window 244 over the same fixture: every cell free, filed under "ex2".
-TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideAndShutDown) {
+TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideOnly) {
   Set("attr.6", "3");
   auto* soulBar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kWarSoulBar)));
   ASSERT_NE(soulBar, nullptr);
@@ -166,9 +189,38 @@ TEST_F(ExtraShortCutWndTest, WarSoulBarTakesCellZeroKeepsItsPageAndFilesOnHideAn
   soulBar->GetMgr()->SetEntry(5, 1, 6001);
   m_vaskel->DestroyWnd(kWarSoulBar);
   CUserSetting::GetInstance()->LoadEx2(ex2, nullptr);
-  EXPECT_TRUE(ex2[5].type == 1 && ex2[5].id == 6001) << "changes since the last hide survive";
+  EXPECT_TRUE(ex2[0].type == 3 && ex2[0].id == kSkill) << "the layout of the last hide stays";
+  EXPECT_NE(ex2[5].id, 6001) << "destroying the bar files nothing";
   CUserSetting::GetInstance()->LoadExtraShortCut(extra, nullptr);
   EXPECT_NE(extra[5].id, 6001) << "the extra bar's layout is not touched";
+}
+
+// Cell 0 of the extra bar is the profession's and locked while no war soul is out; the
+// war-soul bar's cell 0 accepts, checks, drags and draws as any main-bar cell.
+TEST_F(ExtraShortCutWndTest, TheWarSoulBarsCellZeroFollowsTheMainBarsRules) {
+  Set("attr.6", "3");
+  auto* soulBar = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(kWarSoulBar)));
+  ASSERT_NE(soulBar, nullptr);
+  skillCells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"skill\" {\n  rect = 400, 300, 36, 36\n}\n"));
+  skills->AddCell(skillCells.back());
+  int ids[] = {kSkill};
+  skills->SetSkills(ids, 1);
+  IViewBoxItem* skill = skills->GetCellItem(0);
+  ASSERT_NE(skill, nullptr);
+
+  struct Case {
+    CExtraShortCutViewBoxMgr* mgr;
+    int accept, check, drag, entry0;
+  };
+  bar->GetMgr()->SetEntry(0, 3, 17);
+  soulBar->GetMgr()->SetEntry(0, 3, 17);
+  for (const Case& c : {Case{bar->GetMgr(), 0, 0, 0, 51}, Case{soulBar->GetMgr(), 1, 1, 1, 17}}) {
+    EXPECT_EQ(c.mgr->CanAccept(skill, 0), c.accept);
+    EXPECT_EQ(c.mgr->CheckCell(skill, 0), c.check);
+    EXPECT_EQ(c.mgr->CanDrag(c.mgr->GetCellItem(0), 0), c.drag);
+    c.mgr->RefreshCells(-1);
+    EXPECT_EQ(c.mgr->GetEntryId(0), c.entry0) << "only the extra bar puts the profession's skill in cell 0";
+  }
 }
 
 }  // namespace

@@ -233,6 +233,28 @@ TEST_F(MainWndTest, TheBornNoticeAppliesTheBlockOnceLoadsTheBarAndTheTimerWakesT
   EXPECT_TRUE(HasRecord("timer", "set 0 2000 CMainWnd::OnAction"));
 }
 
+TEST_F(MainWndTest, TheBornNoticesTimerGoesWithTheWindowOrTheModuleWithinItsTwoSeconds) {
+  for (bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+    if (!m_vaskel) {
+      ASSERT_EQ(Start(), 1);
+    }
+    ASSERT_NE(Make(0), nullptr);
+    m_vaskel->ShowWnd(90, 5);
+    Born(std::vector<uint8_t>(341, 0));
+    ASSERT_TRUE(HasRecord("timer", "set 0 2000 CMainWnd::OnAction"));
+    m_host->m_timers.Advance(1000);
+    if (destroy) {
+      ClearTrace();
+      m_vaskel->DestroyWnd(90);
+      EXPECT_TRUE(HasRecord("timer", "kill 0 2000 CMainWnd::OnAction"));
+      for (const std::string& t : m_host->m_timers.Describe()) EXPECT_EQ(t.find("CMainWnd::"), std::string::npos) << t;
+      m_host->m_timers.Advance(2000);  // under ASan a timer left behind calls the freed window here
+    }
+    for (const std::string& left : Stop()) EXPECT_EQ(left.find("CMainWnd::"), std::string::npos) << left;
+  }
+}
+
 TEST_F(MainWndTest, TheMessageCentreHearsOfTheFirstShowOnlyUntilAHide) {
   ASSERT_NE(Make(0), nullptr);
   m_vaskel->ShowWnd(90, 5);
@@ -394,7 +416,10 @@ TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired
   m_vaskel->ShowWnd(90, 5);
   RECT r = RectOf(At("90/8"));
   ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, true);
-  ASSERT_TRUE(m_vaskel->IsWndVisible(395)) << "made and shown by the first press";
+  ASSERT_NE(Desktop()->FindWindowByID(395), nullptr) << "made by the first press";
+  EXPECT_FALSE(m_vaskel->IsWndVisible(395)) << "and not shown";
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, true);
+  ASSERT_TRUE(m_vaskel->IsWndVisible(395)) << "shown by the second";
   auto box = [&](int i) { return dynamic_cast<XCheckBox*>(At("395/" + std::to_string(8 + i))); };
   for (int i = 0; i < 8; ++i) EXPECT_EQ(box(i)->GetState(), i == 1 || i == 5 ? 1 : 0) << "the default 34";
 

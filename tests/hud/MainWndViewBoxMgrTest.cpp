@@ -341,4 +341,23 @@ TEST_F(ToggleMarkTest, NoConfirmationReachesAManagerThatStoppedOrWent) {
   EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
 }
 
+TEST_F(ToggleMarkTest, ABarThatAnotherBarTookTheWaitFromLeavesNoListenerBehind) {
+  auto other = std::make_unique<CMainWndViewBoxMgr>();
+  other->InitPages(1, 1);
+  other->SetEntry(0, 3, kToggle);
+  auto waits = [this] {
+    int n = 0;
+    for (const std::string& l : m_host->m_registry.Describe()) n += l.rfind("action 20486 ", 0) == 0;
+    return n;
+  };
+  mgr.CheckToggleSkill(0);
+  other->CheckToggleSkill(0);
+  EXPECT_EQ(waits(), 1) << "one bar waits for 0x5006 at a time";
+  owned.reset();
+  other.reset();
+  EXPECT_EQ(waits(), 0);
+  Confirm(kToggle);  // under ASan a listener of the first bar would be called here
+  EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
+}
+
 }  // namespace

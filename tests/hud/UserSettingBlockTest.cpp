@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "hud/UserSetting.h"
@@ -140,6 +141,25 @@ TEST_F(UserSettingBlockTest, AppliedBlockReachesTheStoreAndReadsBackTheSame) {
   EXPECT_EQ(b[71], 0x81);
   EXPECT_EQ(b[78], 2) << "60305 is entry 2";
   EXPECT_EQ(b[79], 55);
+}
+
+// The switches go back as the server's block set them in the cache, also while no
+// character is chosen; the file's own section plays no part.
+TEST_F(UserSettingBlockTest, SwitchesAreSentFromTheCacheWithOrWithoutACharacter) {
+  store.SetInt("DenyTeam", 1, 0);
+  store.SetInt("DispHP", 0, 0);
+  for (const char* actor : {"", "Hero7"}) {
+    SCOPED_TRACE(std::string("character \"") + actor + "\"");
+    store.SetActorName(actor);
+    uint8_t block[80] = {1};
+    block[70] = 0x21;  // DispActorName, DispFightTip
+    block[71] = 0x80;  // DenyRole
+    ASSERT_EQ(store.ParseUserSetting(block, 80), 1);
+    std::vector<uint8_t> b = Block(SentBlock());
+    ASSERT_EQ(b.size(), 80u);
+    EXPECT_EQ(b[70], 0x21);
+    EXPECT_EQ(b[71], 0x80);
+  }
 }
 
 TEST_F(UserSettingBlockTest, BlocksThatAreNotAppliedChangeNothing) {

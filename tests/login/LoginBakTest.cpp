@@ -2,6 +2,7 @@
 // warning, the small layout and the account-security program.
 #include "login/LoginBakWnd.h"
 #include "login/LoginWnd.h"
+#include "platform/orlith/XLinkText.h"
 #include "platform/win32/Win32Host.h"
 #include "tests/login/LoginFixture.h"
 
@@ -109,13 +110,23 @@ TEST_F(LoginBakTest, AnAccountThatCannotBeOneArgumentIsRefused) {
   StartLogin();
   Background();
   ShowLoginForm();
-  for (const char* name : {"a\" -x \"b", "a\tb", ""}) {
+  for (const char* name : {"a\" -x \"b", "a\tb"}) {
     At("50/0")->SetWindowTextA(name);
     Click("52/5");
   }
   EXPECT_TRUE(Records("run").empty());
   EXPECT_TRUE(Records("posted").empty()) << "the game stays";
   EXPECT_TRUE(LogsHold("cannot be passed to the account-security program"));
+}
+
+TEST_F(LoginBakTest, AnEmptyAccountStartsTheProgramToo) {
+  StartLogin();
+  Background();
+  ShowLoginForm();
+  At("50/0")->SetWindowTextA("");
+  Click("52/5");
+  EXPECT_EQ(Records("run"), std::vector<std::string>{SecurityProgram() + " -zuv \"\""});
+  EXPECT_TRUE(HasRecord("posted", "16 0 0"));
 }
 
 TEST_F(LoginBakTest, TheLaunchersAccountGoesWithItsOwnOption) {
@@ -147,6 +158,29 @@ TEST_F(LoginBakTest, TheButtonPanelGoesBackToTheFormOrToTheIntro) {
   Click("40/14");
   EXPECT_NE(Desktop()->FindWindowByID(30), nullptr);
   EXPECT_TRUE(m_vaskel->IsWndVisible(200)) << "the intro was made and went on to the opening movie";
+}
+
+}  // namespace
+
+namespace {
+
+// Window 326's two links start in the current colour (250, 245, 0) and react to clicks.
+TEST_F(LoginBakTest, TheAntiAddictionLinksStartInTheirColourAndReact) {
+  StartLogin();
+  ShowLoginForm();
+  ASSERT_NE(m_vaskel->CreateWnd(326), nullptr);
+  m_vaskel->ShowWnd(326, 5);
+  for (const char* path : {"326/4", "326/6"}) {
+    auto* link = dynamic_cast<XLinkText*>(At(path));
+    ASSERT_NE(link, nullptr) << path;
+    EXPECT_EQ(link->GetCurrentColor(), RGB565(250, 245, 0)) << path;
+  }
+  Click("326/4");
+  EXPECT_EQ(Records("open"), std::vector<std::string>{"https://account.example.com/identity/verify"});
+  At("326/6")->SetVisible(TRUE);
+  Click("326/6");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(326)) << "the skip link releases the login form";
+  EXPECT_EQ(Records("open").size(), 1u);
 }
 
 }  // namespace

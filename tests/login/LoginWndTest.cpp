@@ -51,6 +51,7 @@ TEST_F(LoginWndTest, AccountNamesLoseTrailingBlanksAndSemicolonsAndKeep31Charact
       {" player01", " player01"},  // leading blanks stay
       {"ab;cd;\n", "ab;cd"},
       {"1234567890123456789012345678901234567890", "1234567890123456789012345678901"},
+      {"123456789012345678901234567890玩家", "123456789012345678901234567890"},  // no half character
   };
   for (const auto& row : rows) {
     m_login.m_notices.clear();

@@ -123,4 +123,60 @@ TEST_F(SoftKeyboardTest, KeysStandTwelveARowFromTheWindowsCorner) {
   }
 }
 
+// ---- Damaged layouts ----------------------------------------------------------------
+
+TEST_F(LoginTest, ALayoutWithoutTheKeyTemplateLeavesALayerKeyThatTogglesTheOtherKeys) {
+  EditLayout("  BTNX48 0 \"Key\" {\n    rect = 0, 0, 18, 18\n", "  XWindow 0 \"NoKey\" {\n    rect = 0, 0, 18, 18\n");
+  StartLogin();
+  auto* keyboard = dynamic_cast<CSoftKeyboardWnd*>(m_vaskel->CreateWnd(202));
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(keyboard->GetKey(0), nullptr);
+  m_vaskel->ShowWnd(202, 5);
+  Click("202/3");
+  EXPECT_EQ(keyboard->GetLayer(), 1);
+  Click("202/2");  // the keys that exist still type
+  EXPECT_EQ(m_login.m_notices.size(), 0u) << "the soft keys report to the form, not the game";
+}
+
+// Windows placed at a fixed corner keep their size wherever the layout put them.
+TEST_F(LoginTest, WindowsPlacedFromExtremeLayoutRectsKeepTheirSize) {
+  struct Row {
+    int wndId;
+    const char* head;  // the layout's first line and the start of its rect
+    int width, height;
+    POINT placed;
+  } rows[] = {
+      {213, "XMainWnd 213 \"PinPad\" {\n  rect = 0, 0, ", 150, 150, {120, 200}},
+      {202, "XMainWnd 202 \"SoftKeyboard\" {\n  rect = 0, 0, ", 234, 110, {520, 230}},
+      {279, "XGeneralMainWnd 279 \"AuthFactorSelect\" {\n  rect = 0, 0, ", 260, 200, {271, 145}},
+      {289, "XGeneralMainWnd 289 \"MatrixCard\" {\n  rect = 0, 0, ", 256, 200, {280, 200}},
+      {272, "XGeneralMainWnd 272 \"AuthAccount\" {\n  rect = 0, 0, ", 360, 300, {100, 100}},
+  };
+  for (const char* corner : {"-2147483648, -2147483648", "2147483000, 2147483000"}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::to_string(row.wndId) + " at " + corner);
+      const std::string head = row.head;
+      EditLayout(head, head.substr(0, head.find("0, 0, ")) + corner + ", ");
+      StartLogin();
+      XWindow* w = m_vaskel->CreateWnd(row.wndId);
+      ASSERT_NE(w, nullptr);
+      RECT r;
+      w->GetWindowRect(&r);
+      EXPECT_EQ(r.left, row.placed.x);
+      EXPECT_EQ(r.top, row.placed.y);
+      EXPECT_EQ(r.right - r.left, row.width);
+      EXPECT_EQ(r.bottom - r.top, row.height);
+      if (auto* keyboard = dynamic_cast<CSoftKeyboardWnd*>(w)) {
+        RECT key;
+        keyboard->GetKey(46)->GetWindowRect(&key);
+        EXPECT_EQ(key.right - key.left, 18) << "a key keeps its size";
+        EXPECT_EQ(key.bottom - key.top, 18);
+      }
+      Stop();
+      ModuleTest::TearDown();
+      ModuleTest::SetUp();
+    }
+  }
+}
+
 }  // namespace

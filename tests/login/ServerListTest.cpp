@@ -67,9 +67,38 @@ TEST_F(ServerListTest, LongNamesAreCutTo31Characters) {
 
 TEST_F(ServerListTest, AnEmptyListSaysSo) { EXPECT_EQ(Find("10.0.0.1"), "0 - No Servers Info"); }
 
-TEST_F(ServerListTest, TheShippedListIsReadThroughTheHost) {
-  ASSERT_EQ(m_list.Load(), 1);
-  EXPECT_EQ(Find("10.0.2.22:7000"), "1 网通一区 玄武");
+// The module's list comes from the host's script-file service, is read again on the
+// service's update, and leaves the service when the module stops.
+TEST_F(ServerListTest, TheShippedListComesThroughTheScriptFileServiceAndLeavesIt) {
+  CServerList* list = CServerList::GetInstance();
+  ASSERT_NE(list, nullptr);
+  char group[128] = "", server[128] = "";
+  ASSERT_EQ(list->FindByAddress("10.0.2.22:7000", group, server), 1);
+  EXPECT_EQ(std::string(group) + " " + server, "网通一区 玄武");
+
+  WriteWorkFile("Data/Update/servers.scp", "resscript \"tnzo\"\nList 0 \"ISPS\" { Group 0 \"\" { DESC = \"新区\"\n"
+                                           "  Line 0 \"\" { Server 0 \"\" { DESC = \"麒麟\" ADDR = \"10.0.9.9\" } } } }\n");
+  EXPECT_EQ(m_host->m_scriptFiles.Update(CServerList::kPath), 1);
+  EXPECT_EQ(list->FindByAddress("10.0.2.22:7000", group, server), 0) << "an update replaces the list";
+  ASSERT_EQ(list->FindByAddress("10.0.9.9", group, server), 1);
+  EXPECT_EQ(std::string(group) + " " + server, "新区 麒麟");
+
+  Stop();
+  EXPECT_EQ(m_host->m_scriptFiles.Update(CServerList::kPath), 0) << "nobody listens after the module stopped";
+}
+
+// A script without a root leaves the list empty; the list releases that script.
+TEST_F(ServerListTest, AScriptWithoutARootEmptiesTheListAndIsReleased) {
+  Parse(R"(List 0 "ISPS" { Group 0 "" { DESC = "g" Line 0 "" { Server 0 "" { DESC = "s" ADDR = "1.2.3.4" } } } })");
+  struct CRootless : IResScript {
+    IResObject* GetRoot() override { return nullptr; }
+    IResObject* GetObjectByID(int) override { return nullptr; }
+    void Release() override { ++released; }
+    int released = 0;
+  } rootless;
+  m_list.OnFileUpdate(nullptr, &rootless, CServerList::kPath);
+  EXPECT_EQ(rootless.released, 1);
+  EXPECT_EQ(Find("1.2.3.4"), "0 - No Servers Info");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "maps/FamilyMapWnd.h"
 #include "tests/support/ModuleFixture.h"
 #include "platform/orlith/XToolTip.h"
 
@@ -75,6 +76,24 @@ TEST_F(FamilyMapTest, HolderAnswersTurnTheMarkersOfTheirNpcs) {
   EXPECT_EQ(TipAt(100, 500), "");
 }
 
+TEST_F(FamilyMapTest, ALongNameEndsOnAWholeCharacterInItsMarker) {
+  Stop();
+  std::string name = "a";
+  for (int i = 0; i < 40; ++i) name += "家";
+  WriteWorkFile("Data/scp/Family_NPCDF.res", "resscript \"tnzo\"\nFamilyNPC 0 \"FamilyNPC\" {\n  NPC 0 \"NPC1\" {\n"
+                                            "    NPCID = 1\n    IconType = 16\n    MapID = 10\n    szDescribe = \"" +
+                                                name + "\"\n    x = 200\n    y = 150\n  }\n}\n");
+  ASSERT_EQ(Start(), 1);
+  std::string error;
+  ASSERT_TRUE(m_host->SetState("client.type", "1", &error)) << error;
+  ASSERT_NE(At("236/0"), nullptr);
+  std::vector<u8> answer = Answer(0, 1);
+  AddHolder(&answer, "Ours", 5, 1);
+  Deliver(answer);
+  // The name is cut where a whole character ends, never inside one.
+  EXPECT_EQ(TipAt(200, 150), "[:255,255,000,c][" + name.substr(0, 61));
+}
+
 TEST_F(FamilyMapTest, AnswersWhoseSizeDoesNotAddUpAddNothing) {
   std::vector<u8> answer = Answer(0, 1);
   AddHolder(&answer, "Ours", 5, 2);
@@ -95,7 +114,7 @@ TEST_F(FamilyMapTest, AnswersForThePluginGoThereWithoutShowingTheMap) {
   EXPECT_FALSE(At("236")->IsVisible());
 }
 
-TEST_F(FamilyMapTest, HidingTakesEveryMarkerItPlacedAlsoAbove40) {
+TEST_F(FamilyMapTest, HidingTakesTheMarkers1To40AndLeavesThoseAbove) {
   EXPECT_EQ(TipAt(300, 450), "") << "NPC 41 lies outside the keys 1 to 4";
   std::vector<u8> answer = Answer(0, 2);
   AddHolder(&answer, "Ours", 5, 1);
@@ -103,7 +122,10 @@ TEST_F(FamilyMapTest, HidingTakesEveryMarkerItPlacedAlsoAbove40) {
   Deliver(answer);
   ASSERT_EQ(TipAt(300, 450), "[:255,255,000,c][家族祭坛]\r\nOurs");
   m_vaskel->ShowWnd(236, 0);
+  auto* map = dynamic_cast<CFamilyMapWnd*>(At("236"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_STREQ(map->Layer().GetToolTip(POINT{200, 150}, 10), "") << "NPC 1 went with the hide";
+  EXPECT_STREQ(map->Layer().GetToolTip(POINT{300, 450}, 10), "[:255,255,000,c][家族祭坛]\r\nOurs") << "NPC 41 stays";
   m_vaskel->ShowWnd(236, 5);
-  EXPECT_EQ(TipAt(300, 450), "");
   EXPECT_EQ(TipAt(200, 150), "[:255,255,000,c][家族管家]") << "the table's markers come back without holders";
 }

@@ -145,6 +145,10 @@ TEST_F(HotAreaTest, ScriptNamesOtherThanPlainNamesAreDroppedWithALogLine) {
   CHotAreaTriggerMgr::Get().Start();
   Send(Area(1, 1, 10, 10, 1, full));
   EXPECT_EQ(CallsIn(6000), std::vector<std::string>{std::string(full) + "?1=1&2=1"});
+
+  Send(Area(1, 1, 10, 10, 1, "x?y"));
+  EXPECT_TRUE(CHotAreaTriggerMgr::Get().Areas().empty()) << "a refused name still takes the area of its key";
+  EXPECT_TRUE(CallsIn(6000).empty());
 }
 
 TEST_F(HotAreaTest, AShortRecordIsRefused) {

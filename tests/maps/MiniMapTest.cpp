@@ -2,6 +2,8 @@
 // group, the keys, and the pages it opens.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fstream>
 
 #include "maps/MiniMapWnd.h"
@@ -54,6 +56,31 @@ TEST_F(MiniMapTest, TheTwoModesPlaceTheFrameAndItsButtons) {
   EXPECT_EQ(m_map->IsLarge(), 0) << "every show returns to the normal mode";
 }
 
+// The large screen moves the frame by 224 and the buttons it does not place 224 right of
+// their layout, once: the zoom buttons and the fold group stay on the screen and take clicks.
+TEST_F(MiniMapTest, TheLargeScreenShiftsTheUnplacedButtonsOnce) {
+  m_vaskel->DestroyWnd(60);
+  std::string error;
+  ASSERT_TRUE(m_host->SetState("client.type", "0", &error)) << error;
+  m_map = dynamic_cast<CMiniMapWnd*>(At("60"));
+  ASSERT_NE(m_map, nullptr);
+  m_vaskel->ShowWnd(60, 5);
+  EXPECT_EQ(Str(RectOf("60")), "794,0,1024,306");
+  // Layout (relative to the frame's 570): 2 and 3 at 196, 9 at 70, 5 at 10.
+  EXPECT_EQ(Str(RectOf("60/2")), "990,20,1007,37");
+  EXPECT_EQ(Str(RectOf("60/9")), "864,230,888,254");
+  EXPECT_EQ(Str(RectOf("60/5")), "804,230,828,254");
+  EXPECT_EQ(Str(RectOf("60/1")), "670,1,770,19") << "the map name keeps its layout place";
+  EXPECT_EQ(Str(RectOf("60/17")), "961,135,985,159") << "the table places the fold button";
+  m_vaskel->SendEvent(60, 1000, 0, 0);
+  Click("60/2");
+  EXPECT_EQ(m_map->IsLarge(), 1);
+  EXPECT_EQ(Str(RectOf("60/3")), "990,20,1007,37") << "the mode switch moves nothing twice";
+  Click("60/3");
+  EXPECT_EQ(m_map->IsLarge(), 0);
+  EXPECT_EQ(Str(RectOf("60/2")), "990,20,1007,37");
+}
+
 TEST_F(MiniMapTest, TheDiscCountsItsRimAndFollowsTheMode) {
   const RECT w = RectOf("60");
   struct {
@@ -71,6 +98,9 @@ TEST_F(MiniMapTest, TheDiscCountsItsRimAndFollowsTheMode) {
     }
     EXPECT_EQ(m_map->IsOnDisc(POINT{w.left + c.dx, w.top + c.dy}), c.inside) << c.dx << "," << c.dy;
   }
+  // A far drag: 65536 squared is 2 to the 32, and the point is far from the disc.
+  for (POINT far : {POINT{w.left + 105 + 65536, w.top + 122}, POINT{INT_MAX, INT_MAX}, POINT{INT_MIN, INT_MIN}})
+    EXPECT_FALSE(m_map->IsOnDisc(far)) << far.x << "," << far.y;
 }
 
 TEST_F(MiniMapTest, TheFoldButtonHidesAndShowsTheGroup) {

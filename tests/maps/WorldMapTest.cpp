@@ -2,12 +2,14 @@
 // the team and family requests, and server data of short and hostile sizes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
 #include "core/HostPtr.h"
 #include "maps/MapDef.h"
 #include "maps/WorldMapLayers.h"
+#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XToolTip.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -102,6 +104,27 @@ TEST_F(WorldMapTest, PositionsWithoutMapOrSceneOrSizeGiveNoRectangle) {
   EXPECT_FALSE(IsRect(MapPosToRect(1, &elsewhere, 8))) << "the scene does not map the cell";
   Set("mapdef", "3 Tiny w=10 h=300");  // narrower than one unit a pixel
   EXPECT_FALSE(IsRect(MapPosToRect(3, &pos, 8))) << "a zero scale would divide by zero";
+  // A width whose scale wraps to -1 over the lowest scene point has no int quotient.
+  Set("mapdef", "4 Wrapped w=1073741808 h=300");
+  Set("scene.point", "1 1 -2147483648 1600");
+  EXPECT_FALSE(IsRect(MapPosToRect(4, &pos, 8))) << "INT_MIN / -1";
+}
+
+TEST_F(WorldMapTest, PointsAtTheIntLimitsGiveWholeRectanglesOnTheScreen) {
+  Set("mapdef", "5 Unit w=13 h=19");  // one scene unit a picture pixel
+  SHostPos pos{1, 1};
+  for (const char* point : {"1 1 2147483647 2147483647", "1 1 -2147483648 -2147483648"}) {
+    Set("scene.point", point);
+    RECT r = MapPosToRect(5, &pos, 8);
+    EXPECT_TRUE(IsRect(r)) << point;
+    EXPECT_EQ(r.right - r.left, 16) << point;
+    EXPECT_EQ(r.bottom - r.top, 16) << point;
+    EXPECT_TRUE(r.left >= 0 && r.right <= 800 && r.top >= 22 && r.bottom <= 600) << point;
+  }
+  const RECT family = FamilyPosToRect(POINT{INT_MAX, INT_MIN}, 7);
+  EXPECT_EQ(family.left, 800 - 14);
+  EXPECT_EQ(family.top, 22);
+  EXPECT_EQ(family.right - family.left, 14);
 }
 
 TEST_F(WorldMapTest, IconsAreKeyedByIdAndSkipMapsWithoutMarkers) {
@@ -201,4 +224,65 @@ TEST_F(WorldMapTest, TeamAnswersOfAnyOtherSizeAreLoggedAndNamesAreCutAtTheirFiel
   EXPECT_TRUE(HasRecord("log", "CWorldMapWnd::OnAction, 收到错误队友数据")) << ::testing::PrintToString(Records("log"));
   m_host->m_registry.DeliverAction(0x1059, answer);
   EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + std::string(24, 'N'));
+}
+
+namespace {
+
+// References of the pictures a map window shows, taken by the test as another window
+// showing the same files would hold them.
+class CHeldPictures {
+ public:
+  ~CHeldPictures() {
+    for (IBitmap* b : m_held) CImageLoader::GetInstance()->FreeImage(b);
+  }
+  void Hold(XWindow* w, const char* what) {
+    IBitmap* b = w ? w->GetBitmap() : nullptr;
+    ASSERT_NE(b, nullptr) << what;
+    CImageLoader* loader = CImageLoader::GetInstance();
+    m_held.push_back(loader->LoadImageA(loader->GetPath(b).c_str()));
+  }
+  // Every held picture is still loaded, and the window holds none of them any more.
+  std::vector<int> RefCounts() const {
+    std::vector<int> refs;
+    for (IBitmap* b : m_held) refs.push_back(CImageLoader::GetInstance()->GetRefCount(b));
+    return refs;
+  }
+
+ private:
+  std::vector<IBitmap*> m_held;
+};
+
+}  // namespace
+
+TEST_F(WorldMapTest, TheMapWindowsGiveBackExactlyThePictureReferencesTheyTookOverShowsAndHides) {
+  Set("mapdef", "1 One w=400 h=300 pic=WorldMap\\RegionMap\\1.bmp");
+  CHeldPictures held;
+  OpenMap();
+  Click("174/3");  // the map list, whose first row is map 1
+  RECT list;
+  At("174/6")->GetWindowRect(&list);
+  ClickAt(list.left + 10, list.top + 9);
+  held.Hold(At("174/0"), "the chosen map");
+  held.Hold(At("174/1"), "its caption from the map list");
+  Click("174/2");
+  held.Hold(At("174/0"), "the whole world");
+  for (int round = 0; round < 2; ++round) {
+    m_vaskel->ShowWnd(174, 0);
+    m_host->PaintDesktop();
+    m_vaskel->ShowWnd(174, 5);
+    m_host->PaintDesktop();  // under ASan a freed picture is read here
+    Click("174/2");
+    m_host->PaintDesktop();
+  }
+  m_vaskel->ShowWnd(174, 0);
+  ASSERT_NE(At("236/0"), nullptr);
+  m_vaskel->ShowWnd(236, 5);
+  held.Hold(At("236/0"), "the homestead");
+  m_vaskel->ShowWnd(236, 0);
+  m_vaskel->ShowWnd(236, 5);
+  m_host->PaintDesktop();
+  m_vaskel->ShowWnd(236, 0);
+  m_vaskel->DestroyWnd(174);
+  m_vaskel->DestroyWnd(236);
+  EXPECT_EQ(held.RefCounts(), (std::vector<int>{1, 1, 1, 1})) << "only the test's own references are left";
 }

@@ -9,6 +9,7 @@
 
 #include "controls/ViewBoxButton.h"
 #include "hud/LevelSkillViewBoxMgr.h"
+#include "skills/JobGeniusViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -127,6 +128,14 @@ TEST_F(GeniusViewBoxMgrTest, ARightClickOffersTheSkillInWindow242OrShowsWhyNot) 
   EXPECT_TRUE(m_vaskel->IsWndVisible(242));
 }
 
+TEST_F(GeniusViewBoxMgrTest, ALongRefusalIsCutToItsBufferOnAWholeCharacter) {
+  Set("skills", "message=" + std::string(510, 'a') + "烈火");
+  mgr->SetSkill(kGuard);
+  PressCell(true);
+  ASSERT_FALSE(Records("sysmsg").empty());
+  EXPECT_EQ(Records("sysmsg").back(), std::string(510, 'a')) << "511 bytes would end inside a character";
+}
+
 TEST_F(GeniusViewBoxMgrTest, ActiveSkillsAreDraggedAsTheirCastSkill) {
   Skill(kFire).m_record.useType = 3100;
   mgr->SetSkill(kFire);
@@ -150,4 +159,141 @@ TEST_F(GeniusViewBoxMgrTest, FillsAGeniusPageAndPagesFollowProfessionAndForm) {
   EXPECT_EQ(CGeniusViewBoxMgr::GetFormPage(0), 1);
 }
 
+TEST_F(GeniusViewBoxMgrTest, ACampSkillsNextLevelAsksForTenCultivationLevelsALevelUpToAHundred) {
+  CJobGeniusViewBoxMgr camp;
+  struct Case {
+    int have;  // the player's level of the skill
+    int cultivation;
+    const char* line;
+  };
+  for (const Case& c : {Case{0, 0, "[:000,248,000,c]需要修验等级达到0级"}, Case{4, 39, "[:255,000,000,c]需要修验等级达到40级"},
+                        Case{11, 100, "[:000,248,000,c]需要修验等级达到100级"},
+                        Case{11, 99, "[:255,000,000,c]需要修验等级达到100级"}}) {
+    Set("skill.more", "3001 v2=" + std::to_string(c.have));
+    Set("cultivation", std::to_string(c.cultivation));
+    SkillLevelRecord next = Level("");
+    next.cultivationCost = 9;  // not asked in the camp view
+    SetLevel(kFire, c.have + 1, next);
+    std::string text;
+    camp.BuildSkillDesc(kFire, true, text);
+    EXPECT_EQ(text, "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]烈火 " + std::to_string(c.have + 1) + "级\r\n\r\n" +
+                        c.line + "\r\n[:252,248,144,c] 主动技能")
+        << c.have;
+  }
+}
+
+TEST_F(GeniusViewBoxMgrTest, APrerequisiteSkillShowsOnlyWhileNotAboveItsLevel) {
+  SkillLevelRecord both = Level("");
+  both.skillCount = 1;
+  both.skills[0] = {kWind, 2};
+  SetLevel(kFire, 0, both);
+  SetLevel(kFire, 1, both);
+  struct Case {
+    int have;
+    const char* current;
+    const char* next;
+  };
+  for (const Case& c : {Case{3, "", ""}, Case{2, "", "\r\n[:000,248,000,c]您必须学会 疾风"},
+                        Case{1, "\r\n[:255,000,000,c]您必须学会 疾风", "\r\n[:255,000,000,c]您必须学会 疾风"}}) {
+    Set("skill", "3005 " + std::to_string(c.have));
+    std::string current, next;
+    mgr->BuildSkillDesc(kFire, false, current);
+    mgr->BuildSkillDesc(kFire, true, next);
+    EXPECT_EQ(current, std::string("[:088,208,243,c]烈火 未学会 \r\n") + c.current + "\r\n[:252,248,144,c] 主动技能")
+        << c.have;
+    EXPECT_EQ(next, std::string("\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]烈火 1级\r\n") + c.next +
+                        "\r\n[:252,248,144,c] 主动技能")
+        << c.have;
+  }
+}
+
+TEST_F(GeniusViewBoxMgrTest, ADescriptionEndsAt2047BytesOnAWholeCharacter) {
+  SetLevel(kFire, 1, Level("更强"));
+  // 2026 bytes leave room for the title's colour and half of "下".
+  std::string text(2026, 'a');
+  mgr->BuildSkillDesc(kFire, true, text);
+  EXPECT_EQ(text.size(), 2047u);
+  EXPECT_EQ(text.substr(2026), "\r\n\r\n[:252,248,144,c]\r") << "the half character is dropped, later lines fill the rest";
+  mgr->BuildSkillDesc(kFire, true, text);
+  EXPECT_EQ(text.size(), 2047u) << "a full text takes nothing more";
+}
+
+TEST_F(GeniusViewBoxMgrTest, TheCampBoxShowsTheCampsSkillWithoutLevelsAndOffersNothingOnARightClick) {
+  CJobGeniusViewBoxMgr camp;
+  CViewBoxButtonBase* box = Make<CViewBoxButton>("ItemViewBox 1 \"camp\" {\n  rect = 100, 10, 36, 36\n}\n");
+  camp.AddCell(box);
+  Set("campskill", "4 3001");
+  Set("skill.more", "3001 v2=2");
+  EXPECT_EQ(camp.FillSkills(nullptr, 0), 0) << "no camp";
+  camp.RefreshCells(-1);
+  EXPECT_FALSE(box->IsVisible());
+
+  Set("camp", "4");
+  EXPECT_EQ(camp.FillSkills(nullptr, 0), 1);
+  camp.RefreshCells(-1);
+  EXPECT_TRUE(box->IsVisible());
+  EXPECT_EQ(box->GetCountText(), "") << "no level number";
+  RECT r;
+  box->GetWindowRect(&r);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, true);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(242));
+  EXPECT_FALSE(HasRecord("event", "242:1 3001 0"));
+  box->Release();
+}
+
+class GeniusLayoutTest : public GeniusViewBoxMgrTest {
+ protected:
+  void SetUp() override {
+    GeniusViewBoxMgrTest::SetUp();
+    for (int i = 1; i < 3; ++i) {
+      cells.push_back(Make<CViewBoxButton>("ItemViewBox 1 \"cell\" {\n  rect = 10, 10, 36, 36\n}\n"));
+      mgr->AddCell(cells.back());
+    }
+    // Two pages: page 2 (profession 1, form 1) places three cells.
+    WriteWorkFile("Data/scp/genius.res",
+                  "resscript \"tnzo\"\nGenius 0 \"Genius\" {\n  Page 0 \"P1\" {\n  }\n  Page 1 \"P2\" {\n"
+                  "    Cell 0 \"C1\" {\n      Pos = 5, 6\n    }\n    Cell 1 \"C2\" {\n      Pos = 50, 6\n    }\n"
+                  "    Cell 2 \"C3\" {\n      Pos = 95, 6\n    }\n  }\n}\n");
+    Set("attr.6", "1");
+    Set("geniuspage", "2 3001 3002");
+  }
+  void TearDown() override {
+    for (CViewBoxButtonBase* c : cells) c->Release();
+    GeniusViewBoxMgrTest::TearDown();
+  }
+  RECT RectOf(CViewBoxButtonBase* c) {
+    RECT r;
+    c->GetWindowRect(&r);
+    return r;
+  }
+  std::vector<CViewBoxButtonBase*> cells;
+};
+
+TEST_F(GeniusLayoutTest, CellsOfThePagesSkillsAreMovedAndThoseBeyondHidden) {
+  cell->SetVisible(FALSE);
+  mgr->LayoutCells(1, RECT{200, 100, 500, 400});
+  RECT first = RectOf(cell);
+  EXPECT_EQ(first.left, 205);
+  EXPECT_EQ(first.top, 106);
+  EXPECT_EQ(first.right - first.left, 36);
+  EXPECT_FALSE(cell->IsVisible()) << "moved, not shown";
+  EXPECT_EQ(RectOf(cells[0]).left, 250);
+  EXPECT_TRUE(cells[0]->IsVisible());
+  EXPECT_FALSE(cells[1]->IsVisible()) << "the page has two skills";
+  EXPECT_EQ(RectOf(cells[1]).left, 10) << "a hidden cell stays where it was";
+}
+
+TEST_F(GeniusLayoutTest, AMissingPageOrFileLeavesTheCellsAlone) {
+  Set("attr.6", "3");  // page 6 is not in the file
+  mgr->LayoutCells(1, RECT{200, 100, 500, 400});
+  RemoveWorkFile("Data/scp/genius.res");
+  Set("attr.6", "1");
+  mgr->LayoutCells(1, RECT{200, 100, 500, 400});
+  for (CViewBoxButtonBase* c : {cell, cells[0], cells[1]}) {
+    EXPECT_EQ(RectOf(c).left, 10);
+    EXPECT_TRUE(c->IsVisible());
+  }
+}
+
 }  // namespace
+

@@ -29,9 +29,9 @@ TEST_F(NewMaxLimitListenerTest, StartsOnceAndRefreshesTheMainWindowOnEveryChange
   listener.StartListenSkillUpgrade();
   EXPECT_EQ(m_host->m_registry.CountListeners(), before + 1) << "a second start leaves one registration";
 
-  EXPECT_EQ(m_host->m_registry.DeliverAction(CNewMaxLimitListener::kMsgSkillV2Upgrade, {7}), 1);
+  EXPECT_EQ(m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {7}), 1);
   EXPECT_EQ(Records("event"), std::vector<std::string>{"90:13 0 0"}) << "any kind";
-  m_host->m_registry.DeliverAction(CNewMaxLimitListener::kMsgSkillV2Upgrade, {});
+  m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {});
   EXPECT_EQ(Records("event").size(), 1u) << "no payload, no refresh";
 
   listener.StopListenSkillUpgrade();

@@ -29,10 +29,6 @@ class SocialTest : public ModuleTest {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);
   }
-  void Set(const std::string& key, const std::string& value) {
-    std::string error;
-    ASSERT_TRUE(m_host->SetState(key, value, &error)) << error;
-  }
   template <class W>
   W* Make(int id) {
     auto* w = dynamic_cast<W*>(m_vaskel->CreateWnd(id));

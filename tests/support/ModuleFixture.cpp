@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "core/Vaskel.h"
 
@@ -42,6 +43,17 @@ void ModuleTest::WriteWorkFile(const std::string& relative, const std::string& b
 }
 
 void ModuleTest::RemoveWorkFile(const std::string& relative) const { std::remove(WorkPath(relative).c_str()); }
+
+void ModuleTest::EditLayout(const std::string& from, const std::string& to) const {
+  std::ifstream in(WorkPath("Data/scp/Window.res"), std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string text = all.str();
+  size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  WriteWorkFile("Data/scp/Window.res", text);
+}
 
 std::vector<std::string> ModuleTest::Records(const std::string& kind) const {
   std::vector<std::string> texts;
@@ -104,4 +116,9 @@ void ModuleTest::Type(const std::string& path, const std::string& text) {
   if (!w) return;
   w->SetFocus();
   Type(text);
+}
+
+void ModuleTest::Set(const std::string& key, const std::string& value) {
+  std::string error;
+  EXPECT_TRUE(m_host->SetState(key, value, &error)) << key << ": " << error;
 }

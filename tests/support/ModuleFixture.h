@@ -29,6 +29,8 @@ class ModuleTest : public ::testing::Test {
   std::string WorkPath(const std::string& relative) const;
   void WriteWorkFile(const std::string& relative, const std::string& bytes) const;
   void RemoveWorkFile(const std::string& relative) const;
+  // Replaces the first `from` of the work folder's Window.res with `to`.
+  void EditLayout(const std::string& from, const std::string& to) const;
 
   // ---- The player's input, as the host forwards it --------------------------------
   // The manager's desktop, without making any window.
@@ -46,6 +48,9 @@ class ModuleTest : public ::testing::Test {
   // control once it has the focus.
   void Type(const std::string& text);
   void Type(const std::string& path, const std::string& text);
+
+  // A stand-in state key as a scenario's `set` gives it; the test fails when refused.
+  void Set(const std::string& key, const std::string& value);
 
   // The texts of the records of one kind, in order.
   std::vector<std::string> Records(const std::string& kind) const;

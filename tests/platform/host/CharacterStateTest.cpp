@@ -110,7 +110,7 @@ TEST_F(CharacterStateTest, TheSkillTableAndSkillDataAnswerWhatWasSetAndLearningI
   Set("skilldef", "3001 name=\"火球\"");
   Set("skill.levelrecord", "3001 2 0a0b0c");
   Set("skilltip", "3001 2 \"甲乙丙\"");
-  Set("equipskills", "9 3001 3002");
+  Set("equipskillset", "9 2003");
   EXPECT_TRUE(Refused("skill.levelrecord", "3009 2 0a"));
 
   ISkill* skill = table->GetSkill(3001);
@@ -123,9 +123,8 @@ TEST_F(CharacterStateTest, TheSkillTableAndSkillDataAnswerWhatWasSetAndLearningI
   EXPECT_EQ(table->GetSkillTipText(2u << 16 | 3001, tip, sizeof tip), 4);
   EXPECT_STREQ(tip, "甲乙");
   EXPECT_EQ(table->GetSkillTipText(3001, tip, sizeof tip), 0);
-  int count = 0;
-  ASSERT_NE(table->GetEquipSkillSet(9, &count), nullptr);
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(table->GetEquipSkillSet(9), 2003);
+  EXPECT_EQ(table->GetEquipSkillSet(10), 0);
 
   ISkillData* data = static_cast<ISkillData*>(host.m_pGameData->GetService(DATA_SKILLS));
   Set("skill.more", "3001 v2=1 learncheck=1 higher=3005,2,3006,1");
@@ -133,6 +132,7 @@ TEST_F(CharacterStateTest, TheSkillTableAndSkillDataAnswerWhatWasSetAndLearningI
   EXPECT_EQ(data->CheckLearnSkillV2(3001), 1);
   EXPECT_EQ(data->GetSkillV2Points(), 7);
   EXPECT_STREQ(data->GetCheckMessage(), "不足");
+  int count = 0;
   const u16* higher = data->GetHigherSkillV2List(3001, &count);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(higher[2], 3006);
@@ -165,7 +165,7 @@ TEST_F(CharacterStateTest, TheTeacherServiceTellsItsListenersInOrderUntilTheyLea
   EXPECT_EQ(teacher->GetMemberId(0, 1), 501u);
   EXPECT_STREQ(teacher->GetMemberName(0, 2), "师父");
   EXPECT_EQ(teacher->GetMemberName(1, 2), nullptr);
-  EXPECT_EQ(static_cast<const STeacherEntry*>(teacher->GetMember(0))->level, 60);
+  EXPECT_EQ(teacher->GetMember(0)->level, 60);
   int page = -1, pages = -1, entries = -1;
   teacher->GetBoardPageInfo(&page, &pages, &entries);
   EXPECT_EQ(pages, 3);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/host/StandInHost.h"
+#include "platform/orlith/XWindow.h"
 #include "tests/support/TempFolder.h"
 
 // A UTF-8 literal as bytes; plain literals are GBK in this build.
@@ -37,6 +39,8 @@ class CFakeModule final : public CNullVaskel {
   }
   static int CreateFails(IGameHost*, IVaskel**) { return 0; }
 
+  // Window 77 lies at the far end of the coordinate range.
+  XWindow* CreateWnd(int wnd) override { return wnd == kFarWnd ? &m_far : nullptr; }
   int DestroyWnd(int) override { return 1; }
   u32 OnMessage(u32 msg, u32 w, long l) override {
     Log(("msg " + std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l)).c_str());
@@ -84,7 +88,13 @@ class CFakeModule final : public CNullVaskel {
  private:
   void Log(const char* text) { m_pHost->m_pLogger->AddLine(text, 0xFF0000, 9, 0, 1, 1); }
 
+  static constexpr int kFarWnd = 77;
+  struct CFarWindow : XWindow {
+    CFarWindow() { m_rect = RECT{INT_MAX - 10, INT_MAX - 20, INT_MAX, INT_MAX}; }
+  };
+
   IGameHost* m_pHost;
+  CFarWindow m_far;
   std::set<int> m_visible;
   std::set<std::tuple<int, int, IWndListener*>> m_listeners;
 };

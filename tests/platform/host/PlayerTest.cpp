@@ -209,6 +209,11 @@ TEST_F(PlayerTest, StepsThatCannotBePlayedFail) {
       {"send 50 1 outbuf", "send needs 4 argument(s)"},
       {"server update 1 from target2", "from takes gamedata, player, target or object N, not target2"},
       {"expect control", "expect needs 2 argument(s)"},
+      {"click 77 at 11 0", "the point 2147483648 2147483627 lies outside the int range"},
+      {"hover 77 at -2147483648 21", "the point -11 2147483648 lies outside the int range"},
+      {"show 50 5", "leftover words: 5"},
+      {"send 50 5 1 2 3 4", "leftover words: 3 4"},
+      {"stop now", "leftover words: now"},
   };
   for (const Case& c : cases) {
     std::string out = Play(std::string("send 50 5 0 0\n") + c.step + "\n");
@@ -228,6 +233,21 @@ TEST_F(PlayerTest, SetTakesTheDocumentedValuesOfSeveralWords) {
   EXPECT_STREQ(host.m_pDataCenter->GetItemDef(501)->name, "灵石");
   EXPECT_EQ(host.m_pDataCenter->GetItemDef(501)->maxStack, 10);
   EXPECT_NE(host.m_objects.GetObjectTable()->Find(1, 1), nullptr);
+}
+
+TEST_F(PlayerTest, AControlAtTheEndOfTheRangeIsClickedAtItsCentre) {
+  // The fake logs the message's point: x 2147483642 and y 2147483637 in 16 bits each.
+  std::string out = Play("click 77\nexpect log msg 512 0 " + std::to_string(int(0xFFF5FFFA)) + "\n");
+  EXPECT_EQ(player->Failures(), 0) << out;
+}
+
+TEST_F(PlayerTest, EveryLineEndEndsAStep) {
+  // Saved with CR line ends the file must still fail where its expectation fails.
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string out = Play(std::string("send 50 0 \"a\"") + end + "expect log b" + end + "expect log a" + end);
+    EXPECT_EQ(player->Failures(), 1) << out;
+    EXPECT_THAT(out, HasSubstr("FAIL line 2: no log b after the previous match\n")) << out;
+  }
 }
 
 TEST(ScenarioTest, SplitsWordsQuotesAndComments) {

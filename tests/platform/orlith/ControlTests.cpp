@@ -287,6 +287,8 @@ TEST_F(ControlTest, ScrollBarThumbFollowsADrag) {
 
 TEST_F(ControlTest, LinkClickReportsItsAddress) {
   auto* link = Make<XLinkText>({0, 0, 100, 16});
+  link->SetCurrentColor(RGB565(1, 2, 3));
+  EXPECT_EQ(link->GetCurrentColor(), RGB565(1, 2, 3)) << "until the mouse comes";
   link->SetURL("http://example.invalid/page");
   link->SetVisitedColor(RGB565(9, 9, 9));
   Counter counter;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,10 @@ TEST(ProfileWrite, FailuresSetTheLastError) {
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
   SetLastError(0);
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", (dir / "a.ini").c_str()));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND) << "no section";
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", ""));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << "an empty file name";
   EXPECT_TRUE(WritePrivateProfileStringA(nullptr, nullptr, nullptr, (dir / "a.ini").c_str())) << "a flush";
 }
 
@@ -363,8 +367,9 @@ TEST(ProfileSection, ListsKeyLinesAndSectionNames) {
   WriteBytes(file, "[A]\n x = 1 \n; note\nnovalue\ny=\"q\"\n[B]\n[C]\nz=3\n");
   char out[64];
   DWORD n = GetPrivateProfileSectionA("a", out, sizeof out, file.c_str());
-  EXPECT_EQ(std::string(out, n + 1), std::string("x=1\0y=\"q\"\0\0", 11)) << "names and values trimmed, quotes kept";
-  EXPECT_EQ(n, 10u);
+  EXPECT_EQ(std::string(out, n + 1), std::string("x=1\0novalue\0y=\"q\"\0\0", 19))
+      << "names and values trimmed, quotes kept, a line without '=' as it stands, no comment";
+  EXPECT_EQ(n, 18u);
 
   n = GetPrivateProfileSectionA("B", out, sizeof out, file.c_str());
   EXPECT_EQ(n, 0u);
@@ -381,9 +386,45 @@ TEST(ProfileSection, ListsKeyLinesAndSectionNames) {
   EXPECT_EQ(n, 2u);
   EXPECT_EQ(std::string(out, 4), std::string("A\0\0\0", 4));
 
+  memset(out, 'x', sizeof out);
   n = GetPrivateProfileSectionNamesA(out, sizeof out, (dir / "none.ini").c_str());
   EXPECT_EQ(n, 0u);
-  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+  EXPECT_EQ(std::string(out, 2), std::string("\0x", 2)) << "a missing file gives one zero";
+}
+
+// The last errors the section functions leave, as Windows leaves them.
+TEST(ProfileSection, ReferenceErrorRows) {
+  TempDir dir;
+  std::string file = dir / "s.ini", none = dir / "none.ini";
+  WriteBytes(file, "[A]\nx=1\n");
+  char out[16];
+  struct Case {
+    const char* label;
+    std::function<DWORD()> call;
+    DWORD result;
+    DWORD error;
+  } cases[] = {
+      {"section listed", [&] { return GetPrivateProfileSectionA("A", out, sizeof out, file.c_str()); }, 4, 0},
+      {"section absent", [&] { return GetPrivateProfileSectionA("Q", out, sizeof out, file.c_str()); }, 0, 0},
+      {"section of a missing file", [&] { return GetPrivateProfileSectionA("A", out, sizeof out, none.c_str()); }, 0,
+       ERROR_FILE_NOT_FOUND},
+      {"no section name", [&] { return GetPrivateProfileSectionA(nullptr, out, sizeof out, file.c_str()); }, 0,
+       ERROR_INVALID_PARAMETER},
+      {"no buffer", [&] { return GetPrivateProfileSectionA("A", nullptr, 16, file.c_str()); }, 0,
+       ERROR_INVALID_PARAMETER},
+      {"names listed", [&] { return GetPrivateProfileSectionNamesA(out, sizeof out, file.c_str()); }, 2, 0},
+      {"names of a missing file", [&] { return GetPrivateProfileSectionNamesA(out, sizeof out, none.c_str()); }, 0,
+       ERROR_FILE_NOT_FOUND},
+      {"names without a buffer", [&] { return GetPrivateProfileSectionNamesA(nullptr, 16, file.c_str()); }, 0,
+       ERROR_INVALID_PARAMETER},
+      {"names into no room", [&] { return GetPrivateProfileSectionNamesA(out, 0, file.c_str()); }, 0,
+       ERROR_INVALID_PARAMETER},
+  };
+  for (const Case& c : cases) {
+    SetLastError(12345);
+    EXPECT_EQ(c.call(), c.result) << c.label;
+    EXPECT_EQ(GetLastError(), c.error) << c.label;
+  }
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 //  21 a game message 0x402C      22 child 3 of 50: text "标签", disabled; p1 hides 50
 //  23 crash                      24 listen to update p1 of kind 7 from the game data
 //  25 a tooltip "提示" on 50 (p1 0 hides it)
+//  26 add p1 to INT_MAX (a sanitizer build reports the overflow and ends the play)
 // Every window message is logged: "msg MSG W X,Y" for the mouse, "msg MSG W L" else.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include <cstdarg>
@@ -276,6 +278,11 @@ int CProbe::SendEvent(int, int eventId, int p1, int p2) {
     case 23:
       raise(SIGSEGV);
       break;
+    case 26: {
+      volatile int big = INT_MAX;
+      Log("sum %d", big + p1);
+      break;
+    }
     case 25:
       if (!m_tip) {
         m_tip = new XToolTip();

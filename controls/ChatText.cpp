@@ -1,0 +1,26 @@
+#include "controls/ChatText.h"
+
+#include "controls/LayoutProps.h"
+#include "core/HostPtr.h"
+#include "core/Logging.h"
+
+bool AddChatText(XChat* chat, const char* text, ITTFont* font, uint16_t colour, bool newLine, const char* who) {
+  if (!chat) return false;
+  auto* item = new XItemText(text, font, colour);
+  if (chat->GetItemContainer()->AddItem(item, newLine ? 1 : 0, 0, 2)) return true;
+  delete item;
+  DebugPrintf(HostLogger(), kDebugColour, "%s", who ? who : "");
+  return false;
+}
+
+std::string ReadChatStaticText(IResObject* res) {
+  std::string text;
+  if (!res) return text;
+  for (int i = 0; i < res->GetSubObjCount(); ++i) {
+    IResObject* sub = res->GetSubObj(i);
+    if (!IsLayoutType(sub, "XChat") && !IsLayoutType(sub, "chat")) continue;
+    const char* value = sub->GetPropertyString("chatstatictext");
+    text = value ? value : "";
+  }
+  return text;
+}

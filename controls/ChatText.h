@@ -1,0 +1,18 @@
+// Lines of text put into a chat control the way the module's windows write them, and
+// the fixed text a chat's layout carries.
+#pragma once
+
+#include <string>
+
+#include "platform/assetry/Assetry.h"
+#include "platform/orlith/XChat.h"
+
+// One text item in font and colour, a new line or the continuation of the last one.
+// A line the chat refuses is dropped and logged through DebugPrintf with who (the
+// window's own text, "CXxxWnd::__SetChatText add xchat err!"). False when refused
+// or without a chat.
+bool AddChatText(XChat* chat, const char* text, ITTFont* font, uint16_t colour, bool newLine, const char* who);
+
+// The property "chatstatictext" of the last chat child of res ("XChat" or "chat", any
+// case); empty without one.
+std::string ReadChatStaticText(IResObject* res);

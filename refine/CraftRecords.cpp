@@ -1,0 +1,64 @@
+#include "refine/CraftRecords.h"
+
+#include <cstdlib>
+
+#include "controls/ItemViewBoxMgr.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/HostRegistrations.h"
+#include "core/MsgIds.h"
+#include "platform/orlith/XEdit.h"
+
+std::string RecordText(const void* record, int offset, int max) {
+  const char* text = static_cast<const char*>(record) + offset;
+  return std::string(text, strnlen(text, size_t(max)));
+}
+
+int ReadTarget(XEdit* edit, int max) {
+  char text[16] = {};
+  edit->GetWindowTextA(text, sizeof text);
+  int target = atoi(text);
+  if (target <= 0) {
+    target = 1;
+    edit->SetWindowTextA("1");
+  } else if (target > max) {
+    target = max;
+    edit->SetWindowTextA(std::to_string(max).c_str());
+  }
+  return target;
+}
+
+void UseCraftContainer(IItemContainer* container, int wndId, CItemViewBoxMgr* cells, bool show) {
+  if (!container) return;
+  if (show) {
+    container->BeginUse();
+    container->AttachWindow(wndId);
+    cells->SetContainer(container);
+    return;
+  }
+  container->EndUse();
+  container->DetachWindow(wndId);
+  cells->SetContainer(nullptr);
+}
+
+void SetWorkSkillTitle(XWindow* label, const void* info) {
+  if (info && label) label->SetWindowTextA(RecordText(info, kWorkSkillNameAt, kWorkSkillNameMax).c_str());
+}
+
+const void* WorkSkillLevelDef(IWorkSkill* skill) {
+  IClientHelper* helper = ClientHelper();
+  return helper && skill ? helper->GetWorkSkillLevelDef(skill->GetRankKeyB() & 0xFF, skill->GetLevel() & 0xFF)
+                         : nullptr;
+}
+
+void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener) {
+  constexpr int kKindContainer = 7;
+  IItemContainer* bag = GetMainBag();
+  if (bag && GameData() && MsgRegistry())
+    regs->AddUpdateListener(listener, PZUV_STATE1, kKindContainer, bag, "CPharmacyWnd::RegPackageUpdate");
+}
+
+void RequestRecipe(IWorkSkill* skill, u32 recipeId) {
+  u32 record[2] = {recipeId, 1};
+  skill->Request(record, sizeof record);
+}

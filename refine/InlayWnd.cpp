@@ -1,0 +1,112 @@
+#include "refine/InlayWnd.h"
+
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XButton.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill itself
+const char kExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
+
+}  // namespace
+
+CInlayWnd::CInlayWnd() { m_cells.SetCellCount(kCells); }
+
+int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pClose = Require<XButton>(CHILD_CLOSE);
+  m_pInsert = Require<XButton>(CHILD_INSERT);
+  m_pTitle = Require<XWindow>(CHILD_TITLE);
+  m_pExtract = Require<XButton>(CHILD_EXTRACT);
+  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
+  m_pSecondTitle = Require<XWindow>(CHILD_SECOND_TITLE);
+  if (!RequiredFound()) return 0;
+  m_pClose->m_sigClick.connect(this, [this] {
+    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
+  });
+  m_pInsert->m_sigClick.connect(this, [this] { OnInsert(); });
+  m_pExtract->m_sigClick.connect(this, [this] { OnExtract(); });
+  EnableShowEvents();
+  return 1;
+}
+
+int CInlayWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_CELLS_CHANGED: {
+      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
+      if (!ClientHelper() || !cells) break;
+      for (int i = 0; i < p2; ++i) m_cells.RefreshCells(cells[i]);
+      break;
+    }
+    case EVENT_LEVEL:
+      ShowLevel();
+      break;
+    case EVENT_SHOW_NOTICE:
+      __OnShow(p1 == 1);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CInlayWnd::__OnShow(int show) {
+  if (!ClientHelper()) return;
+  // A confirmation that never answered, or found no work skill, must not leave the
+  // extract button disabled for good.
+  if (show) m_pExtract->SetEnabled(1);
+  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  UseCraftContainer(container, GetID(), &m_cells, show);
+  if (container && show) {
+    SetTitle(WorkSkillLevelDef(skill));
+    ShowLevel();
+  }
+  if (show) return;
+  for (int i = 0; i < m_cells.GetCellCount(); ++i)
+    if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->ClearBitmaps();
+}
+
+void CInlayWnd::SetTitle(const void* info) { SetWorkSkillTitle(m_pTitle, info); }
+
+void CInlayWnd::OnInsert() {
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  u32 op = OP_INSERT;
+  if (skill) skill->Request(&op, sizeof op);
+}
+
+void CInlayWnd::ShowLevel() {
+  if (!GameData()) return;
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  if (!skill) return;
+  ShowProficiency(m_pProficiency, skill);
+  m_pProficiency->SetVisible(1);
+}
+
+void CInlayWnd::OnExtract() {
+  IWorkSkill* skill = Manager() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
+  u32 op = OP_EXTRACT;
+  if (!skill || !skill->CanRequest(&op, sizeof op)) return;
+  m_extractQuestion.AskMessage(MakeAnswer([this](int result, int, int) { OnExtractAnswer(result); }),
+                               kExtractQuestion, 1, 2, 0);
+  m_pExtract->SetEnabled(0);
+}
+
+void CInlayWnd::OnExtractAnswer(int result) {
+  if (result == 0) {
+    m_pExtract->SetEnabled(1);
+    return;
+  }
+  if (result != 1) return;
+  IWorkSkill* skill = GetWorkSkill(kInlaySkill);
+  if (!skill) return;
+  u32 op = OP_EXTRACT;
+  skill->Request(&op, sizeof op);
+  m_pExtract->SetEnabled(1);
+}

@@ -1,0 +1,53 @@
+// The inlay window (152) of the inlay work skill: the equipment and the inlay material
+// in two cells; inlay at once, or extract the last inlaid attribute after the player
+// confirms it.
+#pragma once
+
+#include "core/EventWnd.h"
+#include "core/PendingQuestion.h"
+#include "refine/FixedCellViewBoxMgr.h"
+
+class XButton;
+
+class CInlayWnd : public CEventGeneralWnd {
+ public:
+  // Child ids; they must match client/layouts/refine.res.
+  enum : int {
+    CHILD_TITLE = 0,
+    CHILD_CLOSE = 5,
+    CHILD_SECOND_TITLE = 8,
+    CHILD_PROFICIENCY = 9,
+    CHILD_INSERT = 18,
+    CHILD_EXTRACT = 19,
+  };
+  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_LEVEL = 98 };
+  enum : u32 { OP_INSERT = 1, OP_EXTRACT = 2 };
+  static constexpr int kCells = 2;
+
+  CInlayWnd();
+  ~CInlayWnd() override = default;
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  int OnEvent(int eventId, int p1, int p2) override;
+
+  // In this order; the grandmaster and fee variants override some of them.
+  virtual void __OnShow(int show);
+  virtual void OnInsert();
+  virtual void ShowLevel();
+  virtual int GetWorkSkillID() { return 6; }
+  virtual void OnExtract();
+  virtual void SetTitle(const void* info);
+
+  CEquipOpViewBoxMgr& GetCells() { return m_cells; }
+
+ protected:
+  void OnExtractAnswer(int result);
+
+  XButton* m_pClose = nullptr;
+  XButton* m_pInsert = nullptr;
+  CEquipOpViewBoxMgr m_cells;
+  XWindow* m_pTitle = nullptr;
+  XButton* m_pExtract = nullptr;
+  XWindow* m_pProficiency = nullptr;
+  XWindow* m_pSecondTitle = nullptr;
+  CPendingQuestion m_extractQuestion;
+};

@@ -1,0 +1,284 @@
+#include "refine/RefineWnd.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "controls/LayoutProps.h"
+#include "core/Logging.h"
+#include "core/MsgIds.h"
+#include "controls/ViewBoxButton.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XEdit.h"
+#include "refine/CraftRecords.h"
+
+namespace {
+
+// Control (4, 147, 5) makes the work skill's own container the one shown.
+constexpr int kControlShowOwn = 4;
+constexpr int kRefineSkill = 5;
+constexpr int kKindContainer = 7;
+constexpr int kOptionFirst = 1, kOptionSecond = 2;
+constexpr int kRefineParam = 7;     // an entry's refine level
+constexpr int kMaxRefineLevel = 21;
+constexpr int kCountMax = 6;        // bytes of a count text
+constexpr int kProficiencyMax = 127;
+
+const char* ChanceWord(int level) {
+  if (level >= 0 && level <= 3) return "希望较大";
+  if (level >= 4 && level <= 5) return "福祸难卜";
+  return "希望不大";
+}
+
+}  // namespace
+
+XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok) {
+  if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
+  auto* cell = new CViewBoxButton();
+  *ok = cell->Create(helper, parent, child, id) != 0;
+  if (*ok) cells->AddCell(cell);
+  return cell;
+}
+
+void ShowProficiency(XWindow* label, IWorkSkill* skill) {
+  if (!label || !skill) return;
+  int next = skill->GetNextProficiency();
+  std::string text = next == -1 ? std::string("已达最高") : StrFormat("%d/%d", skill->GetProficiency() & 0xFFFF, next);
+  label->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kProficiencyMax)).c_str());
+}
+
+CRefineWnd::CRefineWnd() { m_cells.SetCellCount(kCells); }
+
+// The registrations of a window destroyed while shown go with it; the container is
+// left to the host, which tells only windows it finds.
+CRefineWnd::~CRefineWnd() { m_whileShown.ReleaseAll(); }
+
+int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pClose = Require<XButton>(CHILD_CLOSE);
+  XButton* refine = Require<XButton>(CHILD_REFINE);
+  XButton* stop = Require<XButton>(CHILD_STOP);
+  for (int i = 0; i < kLines; ++i) {
+    m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
+    m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
+    m_pSeparators[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
+    m_pNeeds[i] = Require<XWindow>(CHILD_NEED0 + i);
+  }
+  m_pTitle = Require<XWindow>(CHILD_TITLE);
+  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
+  m_pChance = Require<XWindow>(CHILD_CHANCE);
+  m_pOption1 = Require<XCheckBox>(CHILD_OPTION1);
+  m_pOption2 = Require<XCheckBox>(CHILD_OPTION2);
+  if (!RequiredFound()) return 0;
+  if (m_cells.GetCellsAdded() < kCells) {
+    LogPrintf(HostLogger(), "[Vaskel]: window %d has %d of its %d cells", wndId, m_cells.GetCellsAdded(), kCells);
+    return 0;
+  }
+  // Without the automatic box or the target edit, the automatic refine is left out.
+  auto* automatic = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_AUTO));
+  auto* target = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
+  m_auto = SAutoRefine{refine, stop, automatic, target};
+
+  m_pClose->m_sigClick.connect(this, [this] {
+    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
+  });
+  refine->m_sigClick.connect(this, [this] { OnRefine(); });
+  stop->m_sigClick.connect(this, [this] { OnStop(); });
+  m_pOption1->m_sigState.connect(this, [this](int) {
+    if (m_pOption2->GetCheck()) m_pOption2->SetCheck(0);
+  });
+  m_pOption2->m_sigState.connect(this, [this](int) {
+    if (m_pOption1->GetCheck()) m_pOption1->SetCheck(0);
+  });
+  EnableShowEvents();
+  return 1;
+}
+
+int CRefineWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_CELLS_CHANGED:
+      OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
+      break;
+    case EVENT_RESULT:
+      OnResult();
+      break;
+    case EVENT_LEVEL:
+      ShowLevel();
+      break;
+    case EVENT_SHOW_NOTICE:
+      __OnShow(p1 == 1);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CRefineWnd::__OnShow(int show) {
+  m_pOption1->SetCheck(0);
+  if (!ClientHelper()) return;
+  if (GameData()) {
+    IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+    if (skill) skill->Control(kControlShowOwn, WND_REFINE, kRefineSkill);
+    IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+    UseCraftContainer(container, GetID(), &m_cells, show);
+    if (container && show) {
+      SetTitle(WorkSkillLevelDef(skill));
+      ShowLevel();
+      if (HasAutoRefine()) {
+        m_auto.ShowIdle();
+        m_auto.automatic->SetCheck(0);
+        m_auto.target->SetWindowTextA("");
+      }
+      m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
+    } else if (container) {
+      m_cells.ClearLastSource();
+    }
+    // Hiding takes back the container's and the bag's listeners and timer 3.
+    if (!show) m_whileShown.ReleaseAll();
+    IItemContainer* bag = GetMainBag();
+    if (show && bag) m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+  }
+  ClearMaterials();
+}
+
+void CRefineWnd::SetTitle(const void* info) { SetWorkSkillTitle(m_pTitle, info); }
+
+void CRefineWnd::OnCellsChanged(const int* cells, int count) {
+  IClientHelper* helper = ClientHelper();
+  if (!helper || !cells) return;
+  for (int k = 0; k < count; ++k) {
+    int index = cells[k];
+    m_cells.RefreshCells(index);
+    IViewBoxItem* item = m_cells.GetCellItem(index);
+    if (!item) {
+      ClearMaterials();
+      continue;
+    }
+    int level = item->GetParam(kRefineParam);
+    if (level >= 0 && level <= kMaxRefineLevel) ShowMaterials(helper->GetRefineDef(item->GetTypeId(), level + 1));
+  }
+}
+
+void CRefineWnd::ShowMaterials(const void* def) {
+  if (!def) {
+    ClearMaterials();
+    return;
+  }
+  if (HasAutoRefine()) m_auto.SetDefaultTarget(FindEquipment());
+  u32 count = ReadU32(def, kRefineCountAt);
+  for (int i = 0; i < kLines; ++i) {
+    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
+    if (!cell) continue;
+    XWindow* line[] = {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]};
+    if (u32(i) >= count) {
+      cell->SetVisible(0);
+      for (XWindow* w : line) w->SetVisible(0);
+      continue;
+    }
+    u32 material = ReadU32(def, kRefinePairsAt + 8 * i);
+    int need = int(ReadU32(def, kRefinePairsAt + 8 * i + 4));
+    cell->SetAllBitmaps(GetItemIcon(int(material)));
+    cell->SetVisible(1);
+    m_pNames[i]->SetWindowTextA(GetItemName(int(material)));
+    int have = GetItemCount(int(material));
+    std::string text = StrFormat("%d", have);
+    m_pCounts[i]->SetForeColor(have >= need ? WPixel(0, 255, 0) : WPixel(255, 0, 0));
+    m_pCounts[i]->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kCountMax)).c_str());
+    text = StrFormat("%d", need);
+    m_pNeeds[i]->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kCountMax)).c_str());
+    for (XWindow* w : line) w->SetVisible(1);
+  }
+}
+
+void CRefineWnd::ClearMaterials() {
+  for (int i = 0; i < kLines; ++i) {
+    if (CViewBoxButtonBase* cell = m_cells.GetCell(i + 1)) cell->SetVisible(0);
+    for (XWindow* w : {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]}) w->SetVisible(0);
+  }
+}
+
+void CRefineWnd::OnUpdate(IUpdateEvent* e) {
+  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
+  const void* source = e->GetSource();
+  if (source && source == GetMainBag()) {
+    const int first[] = {0};
+    OnCellsChanged(first, 1);
+    return;
+  }
+  auto* container = static_cast<IItemContainer*>(const_cast<void*>(source));
+  if (!container || container != m_cells.GetContainer()) return;
+  IViewBoxItem* item = container->GetItem(0);
+  if (!item) {
+    m_pChance->SetWindowTextA("");
+    return;
+  }
+  u64 id = item->GetObjectId();
+  if (IGameObject* equipment = CHostHelper::FindValidObject(u32(id), u32(id >> 32)))
+    m_pChance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+}
+
+void CRefineWnd::ShowLevel() {
+  if (!GameData()) return;
+  ShowProficiency(m_pProficiency, GetWorkSkill(u8(GetWorkSkillID())));
+}
+
+int CRefineWnd::GetOption() const {
+  if (m_pOption1->GetCheck()) return kOptionFirst;
+  if (m_pOption2->GetCheck()) return kOptionSecond;
+  return 0;
+}
+
+void CRefineWnd::OnRefine() {
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  if (!skill) return;
+  skill->Control(kControlShowOwn, WND_REFINE, kRefineSkill);
+  m_auto.Request(skill, u32(GetOption()));
+}
+
+void CRefineWnd::OnResult() {
+  if (!m_auto.AfterResult() || !GameData()) return;
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  // The result took the equipment out: it goes back from where it came.
+  if (container && !container->GetItem(0) && !m_cells.RepeatLastDrop()) {
+    m_auto.ShowIdle();
+    return;
+  }
+  m_whileShown.KillTimer(this, kTimerNext);
+  m_whileShown.SetTimer(this, kTimerNext, kNextStepMs, "CRefineWnd::OnResult()");
+}
+
+void CRefineWnd::OnTimer(int timerId) {
+  if (timerId != kTimerNext) return;
+  m_whileShown.KillTimer(this, kTimerNext);
+  if (m_auto.AtPauseEnd()) AutoRefineStep();
+}
+
+void CRefineWnd::AutoRefineStep() {
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  if (!skill) return;
+  skill->Control(kControlShowOwn, WND_REFINE, kRefineSkill);
+  u32 option = u32(GetOption());
+  m_auto.Step(skill, option, ShouldContinueAutoRefine());
+}
+
+IGameObject* CRefineWnd::FindEquipment() {
+  if (!ClientHelper() || !GameData()) return nullptr;
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  IViewBoxItem* item = container ? container->GetItem(0) : nullptr;
+  if (!item) return nullptr;
+  u64 id = item->GetObjectId();
+  return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
+}
+
+void CRefineWnd::OnStop() {
+  m_auto.ShowIdle();
+  m_whileShown.KillTimer(this, kTimerNext);
+}

@@ -1,0 +1,90 @@
+// The refine window (147) of the refine work skill: the equipment dropped into its one
+// interactive cell, the materials of the next refine level with the bag's counts, the
+// chance word and the proficiency; the refine request, also repeated automatically up
+// to a target level with a pause after every result.
+#pragma once
+
+#include "core/EventWnd.h"
+#include "refine/AutoRefine.h"
+#include "refine/FixedCellViewBoxMgr.h"
+
+class XButton;
+class XCheckBox;
+class XEdit;
+
+class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback {
+ public:
+  // Child ids; they must match client/layouts/refine.res.
+  enum : int {
+    CHILD_TITLE = 0,
+    CHILD_REFINE = 10,
+    CHILD_CLOSE = 11,
+    CHILD_NAME0 = 12,
+    CHILD_COUNT0 = 18,
+    CHILD_SEPARATOR0 = 24,
+    CHILD_NEED0 = 30,
+    CHILD_PROFICIENCY = 38,
+    CHILD_CHANCE = 41,
+    CHILD_STOP = 48,
+    CHILD_OPTION1 = 49,
+    CHILD_OPTION2 = 50,
+    CHILD_AUTO = 51,
+    CHILD_TARGET = 52,
+  };
+  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95, EVENT_LEVEL = 98 };
+  static constexpr int kCells = 7;  // the equipment, then the six material icons
+  static constexpr int kLines = 6;
+  static constexpr int kTimerNext = 3;
+  static constexpr int kNextStepMs = 2000;
+
+  CRefineWnd();
+  ~CRefineWnd() override;
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  int OnEvent(int eventId, int p1, int p2) override;
+  void OnUpdate(IUpdateEvent* e) override;
+  void OnTimer(int timerId) override;
+
+  // In this order; the grandmaster and fee variants override some of them.
+  virtual void __OnShow(int show);
+  virtual void OnCellsChanged(const int* cells, int count);
+  virtual void OnRefine();
+  virtual void ShowLevel();
+  virtual void AutoRefineStep();
+  virtual int GetWorkSkillID() { return 5; }
+  virtual void SetTitle(const void* info);
+
+  // The lines of a refine recipe (count at byte 4, {material, amount} from byte 8);
+  // null clears them.
+  void ShowMaterials(const void* def);
+  void ClearMaterials();
+  CRefineViewBoxMgr& GetCells() { return m_cells; }
+
+ protected:
+  void OnResult();
+  void OnStop();
+  int GetOption() const;
+  bool ShouldContinueAutoRefine() { return m_auto.ShouldContinue(FindEquipment()); }
+  // The equipment of the work skill's cell 0 when its object is usable; else null.
+  IGameObject* FindEquipment();
+  bool HasAutoRefine() const { return m_auto.Present(); }
+
+  XButton* m_pClose = nullptr;
+  CRefineViewBoxMgr m_cells;
+  XWindow* m_pNames[kLines] = {};
+  XWindow* m_pCounts[kLines] = {};
+  XWindow* m_pSeparators[kLines] = {};
+  XWindow* m_pNeeds[kLines] = {};
+  XWindow* m_pTitle = nullptr;
+  XWindow* m_pProficiency = nullptr;
+  XWindow* m_pChance = nullptr;
+  XCheckBox* m_pOption1 = nullptr;
+  XCheckBox* m_pOption2 = nullptr;
+  SAutoRefine m_auto;  // the refine and stop buttons, the automatic box and target
+  CHostRegistrations m_whileShown;  // the container's and the bag's listeners, timer 3
+};
+
+// The work skill's proficiency into the label: "已达最高" at the top, else "%d/%d".
+void ShowProficiency(XWindow* label, IWorkSkill* skill);
+// Whether a layout child is an item cell ("ItemViewBox"), made as one and added to
+// cells; null when it is not one, *ok false when it could not be made.
+XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok);

@@ -1,0 +1,28 @@
+// The windows of the skills the factory makes.
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "skills/JobSkillWnd.h"
+#include "skills/NewMaxLimitWnd.h"
+#include "skills/ShapeShiftMDWnd.h"
+#include "skills/ShapeShiftSDWnd.h"
+#include "skills/SkillTabWnd.h"
+#include "skills/SkillWnd.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    // the twin skill windows and their launcher
+    WndRow<CJobSkillWnd>(WND_JOB_SKILL),
+    WndRow<CSkillWnd>(WND_SKILL),
+    WndRow<CSkillTabWnd>(WND_SKILL_TAB),
+    // the shape-shift skills
+    WndRow<CShapeShiftSDWnd>(WND_SHAPESHIFT_EVEN),
+    WndRow<CShapeShiftMDWnd>(WND_SHAPESHIFT_ODD),
+    // the cultivation level limits
+    WndRow<CNewMaxLimitWnd>(WND_NEW_MAX_LIMIT),
+    WndRow<CNewMaxLimitTipWnd>(WND_NEW_MAX_LIMIT_TIP),
+};
+
+}  // namespace
+
+extern const WndClassTable g_skillsWndClasses = MakeWndClassTable(kRows);

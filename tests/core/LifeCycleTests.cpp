@@ -1,0 +1,107 @@
+// Every window the factory makes, on the shipped client data, lives through its whole
+// life with the host painting after each step: created, shown, hidden, shown again,
+// painted, handed each window event with zero parameters, hidden and destroyed; and
+// the module stopped right after a show, within any timer's first interval. What a
+// window registered goes with it; under ASan and LeakSanitizer nothing is reported.
+// Windows added to the factory later are walked as well: the ids come from its tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/EventWnd.h"
+#include "core/Vaskel.h"
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+std::vector<int> FactoryIds() {
+  std::vector<int> ids;
+  size_t count = 0;
+  const WndClassTable* const* tables = GetWndClassTables(&count);
+  for (size_t t = 0; t < count; ++t)
+    for (size_t i = 0; i < tables[t]->count; ++i) ids.push_back(tables[t]->rows[i].id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// Window events are numbered below the manager's listener range.
+constexpr int kEventCount = 256;
+// Longer than any timer a window sets.
+constexpr uint32_t kLongAfter = 10 * 60 * 1000;
+
+class LifeCycleTest : public ModuleTest {
+ protected:
+  // What the module holds registered with the host and with its own manager: the
+  // timers and message listeners named after the window's class (other windows its
+  // events woke may run theirs), and how many packet and window-event listeners.
+  std::vector<std::string> Registrations(const std::string& className) {
+    std::vector<std::string> all;
+    const std::string tag = className + "::";
+    for (const std::string& t : m_host->m_timers.Describe())
+      if (t.find(tag) != std::string::npos) all.push_back("timer " + t);
+    for (const std::string& l : m_host->m_registry.Describe())
+      if (l.find(tag) != std::string::npos) all.push_back("listener " + l);
+    all.push_back(std::to_string(m_host->m_packetHub.CountListeners()) + " packet listener(s)");
+    all.push_back(std::to_string(static_cast<CVaskel*>(m_vaskel)->CountListeners()) + " window-event listener(s)");
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+  // One step of the life, as the host plays it: the step, then a painted frame.
+  template <class F>
+  void Step(F step) {
+    step();
+    m_host->PumpPosted();
+    m_host->PaintDesktop();
+  }
+  void Restart() {
+    ModuleTest::TearDown();
+    ModuleTest::SetUp();
+  }
+};
+
+TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegistered) {
+  const std::vector<int> ids = FactoryIds();
+  ASSERT_FALSE(ids.empty());
+  for (int id : ids) {
+    SCOPED_TRACE("window " + std::to_string(id));
+    ASSERT_EQ(Start(), 1);
+    // Windows the module made at its start are shown and destroyed like the others.
+    // and what the module's own timers do at their time is done before the window is made.
+    m_vaskel->DestroyWnd(id);
+    m_host->m_timers.Advance(kLongAfter);
+    const std::string className = FindWndIdInfo(id)->className;
+    const std::vector<std::string> before = Registrations(className);
+    XWindow* made = nullptr;
+    Step([&] { made = m_vaskel->CreateWnd(id); });
+    EXPECT_NE(made, nullptr) << "the shipped data makes every factory window";
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+    for (int event = 0; event < kEventCount; ++event) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
+    Step([&] { m_vaskel->DestroyWnd(id); });
+    EXPECT_EQ(m_vaskel->IsWndVisible(id), 0);
+    // Whatever the window left would call into it now.
+    Step([&] { m_host->m_timers.Advance(kLongAfter); });
+    EXPECT_EQ(Registrations(className), before);
+    EXPECT_EQ(Stop(), std::vector<std::string>{});
+    Restart();
+  }
+}
+
+TEST_F(LifeCycleTest, TheModuleStopsCleanlyRightAfterAnyWindowShows) {
+  for (int id : FactoryIds()) {
+    SCOPED_TRACE("window " + std::to_string(id));
+    ASSERT_EQ(Start(), 1);
+    Step([&] { m_vaskel->CreateWnd(id); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+    EXPECT_EQ(Stop(), std::vector<std::string>{}) << "stopped within the window's first timer interval";
+    Restart();
+  }
+}
+
+}  // namespace
