@@ -73,8 +73,9 @@ const char* CResObject::GetPropertyName(int index) {
 const ResProperty* CResObject::Find(const char* name) const {
   if (!name) return nullptr;
   if (m_properties.size() <= kScanLimit) {
+    const size_t length = strlen(name);  // names of another length are passed over at once
     for (const ResProperty& p : m_properties)
-      if (SameName(p.name, name)) return &p;
+      if (p.name.size() == length && SameName(p.name, name)) return &p;
     return nullptr;
   }
   auto it = m_byName.find(Lower(name));

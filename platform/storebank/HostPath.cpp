@@ -81,14 +81,16 @@ constexpr int64_t kSettledNs = 100 * 1000 * 1000;
 
 int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-std::mutex& ListingLock() {
-  static auto* lock = new std::mutex;
-  return *lock;
-}
+// An object of the library, not of the heap: the libraries that hold this code are
+// unloaded when the module goes, and the listings must go with them.
+struct Listings {
+  std::mutex lock;
+  std::map<std::string, Listing> byFolder;
+};
 
-std::map<std::string, Listing>& Listings() {
-  static auto* listings = new std::map<std::string, Listing>;
-  return *listings;
+Listings& TheListings() {
+  static Listings listings;
+  return listings;
 }
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -100,15 +102,16 @@ std::string FindEntry(const std::string& dir, const std::string& name) {
   if (lstat(Join(dir, name).c_str(), &st) == 0) return name;
   const std::string folder = dir.empty() ? "." : dir;
   if (stat(folder.c_str(), &st) != 0) return {};
-  std::lock_guard<std::mutex> hold(ListingLock());
-  Listing& listing = Listings()[folder];
+  Listings& listings = TheListings();
+  std::lock_guard<std::mutex> hold(listings.lock);
+  Listing& listing = listings.byFolder[folder];
   if (!listing.settled || listing.device != st.st_dev || listing.inode != st.st_ino ||
       !SameTime(listing.changed, st.st_mtim)) {
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(folder.c_str()), closedir);
     if (!d) {
-      Listings().erase(folder);
+      listings.byFolder.erase(folder);
       return {};
     }
     listing.names.clear();
