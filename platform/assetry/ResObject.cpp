@@ -19,6 +19,18 @@ std::string Lower(const char* name) {
   return s;
 }
 
+// Names as Lower compares them: ASCII letters without case.
+bool SameName(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return i == a.size() && !b[i];
+}
+
 // A text that is a whole decimal or 0x number, as the script's integers are written.
 bool TextAsInt(const std::string& text, int& value) {
   const char* p = text.data();
@@ -56,8 +68,16 @@ const char* CResObject::GetPropertyName(int index) {
   return m_properties[index].name.c_str();
 }
 
+// Most objects hold a handful of properties: looking through them is quicker than
+// lowering the name and hashing it, which only the long lists (tooltip groups) do.
 const ResProperty* CResObject::Find(const char* name) const {
   if (!name) return nullptr;
+  if (m_properties.size() <= kScanLimit) {
+    const size_t length = strlen(name);  // names of another length are passed over at once
+    for (const ResProperty& p : m_properties)
+      if (p.name.size() == length && SameName(p.name, name)) return &p;
+    return nullptr;
+  }
   auto it = m_byName.find(Lower(name));
   return it == m_byName.end() ? nullptr : &m_properties[it->second];
 }
@@ -123,8 +143,15 @@ CResObject* CResObject::AddChild(std::string type, int id, std::string name) {
   return m_children.back().get();
 }
 
+// The name index is made only once an object holds more than Find looks through.
 bool CResObject::AddProperty(ResProperty property) {
-  if (!m_byName.emplace(Lower(property.name.c_str()), m_properties.size()).second) return false;
+  if (m_properties.size() < kScanLimit) {
+    if (Find(property.name.c_str())) return false;
+  } else {
+    if (m_byName.empty())
+      for (size_t i = 0; i < m_properties.size(); ++i) m_byName.emplace(Lower(m_properties[i].name.c_str()), i);
+    if (!m_byName.emplace(Lower(property.name.c_str()), m_properties.size()).second) return false;
+  }
   m_properties.push_back(std::move(property));
   return true;
 }

@@ -53,6 +53,7 @@ class CResObject final : public IResObject {
   CResObject* FindByID(int id);
 
  private:
+  static constexpr size_t kScanLimit = 8;
   const ResProperty* Find(const char* name) const;
 
   std::string m_type;
@@ -62,7 +63,7 @@ class CResObject final : public IResObject {
   int m_index;
   std::vector<std::unique_ptr<CResObject>> m_children;
   std::vector<ResProperty> m_properties;
-  std::unordered_map<std::string, size_t> m_byName;  // lower-case name to index
+  std::unordered_map<std::string, size_t> m_byName;  // lower-case name to index, for long lists
 };
 
 }  // namespace assetry

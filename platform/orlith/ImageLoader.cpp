@@ -10,7 +10,24 @@ CImageLoader* CImageLoader::GetInstance() {
   return &instance;
 }
 
-void CImageLoader::SetFileSystem(IFileSystem* fs) { m_pFileSystem = fs; }
+namespace {
+// What the spare pictures may hold: their pixels and alpha planes.
+constexpr uint64_t kSpareBytes = 48u << 20;
+
+uint64_t BytesOf(IBitmap* bitmap) { return uint64_t(bitmap->GetWidth()) * uint64_t(bitmap->GetHeight()) * 3; }
+}  // namespace
+
+// The spare pictures came from the old file system.
+void CImageLoader::SetFileSystem(IFileSystem* fs) {
+  ReleaseSpare();
+  m_pFileSystem = fs;
+}
+
+void CImageLoader::ReleaseSpare() {
+  for (auto& [key, spare] : m_spare) spare.entry.bitmap->Release();
+  m_spare.clear();
+  m_spareBytes = 0;
+}
 
 // The name inside the picture file system: full paths lose everything up to
 // "\Data\Pic\"; slashes become backslashes.
@@ -69,8 +86,18 @@ IBitmap* CImageLoader::LoadImageA(const char* name) {
     ++it->second.refs;
     return it->second.bitmap;
   }
+  auto spare = m_spare.find(key);
+  if (spare != m_spare.end()) {
+    Entry entry = spare->second.entry;
+    m_spareBytes -= BytesOf(entry.bitmap);
+    m_spare.erase(spare);
+    entry.bitmap->SetAlpha(entry.alpha);
+    entry.refs = 1;
+    m_byName[key] = entry;
+    return entry.bitmap;
+  }
   IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
-  if (bitmap) m_byName[key] = {bitmap, 1, file};
+  if (bitmap) m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
   return bitmap;
 }
 
@@ -92,10 +119,25 @@ void CImageLoader::FreeImage(IBitmap* bitmap) {
   if (!bitmap) return;
   for (auto it = m_byName.begin(); it != m_byName.end(); ++it) {
     if (it->second.bitmap != bitmap) continue;
-    if (--it->second.refs <= 0) {
-      m_byName.erase(it);
+    if (--it->second.refs > 0) return;
+    // Kept for the next window, the oldest spare ones going when they hold too much.
+    // Without a file system (the module is gone) nothing is kept.
+    uint64_t bytes = BytesOf(bitmap);
+    if (!m_pFileSystem || bytes > kSpareBytes) {
       bitmap->Release();
+    } else {
+      while (m_spareBytes + bytes > kSpareBytes) {
+        auto oldest = m_spare.begin();
+        for (auto s = m_spare.begin(); s != m_spare.end(); ++s)
+          if (s->second.order < oldest->second.order) oldest = s;
+        m_spareBytes -= BytesOf(oldest->second.entry.bitmap);
+        oldest->second.entry.bitmap->Release();
+        m_spare.erase(oldest);
+      }
+      m_spare[it->first] = {it->second, ++m_spareOrder};
+      m_spareBytes += bytes;
     }
+    m_byName.erase(it);
     return;
   }
 }

@@ -56,6 +56,7 @@ class ORLITH_API COrlithHelper {
 class ORLITH_API CImageLoader {
  public:
   static CImageLoader* GetInstance();
+  ~CImageLoader() { ReleaseSpare(); }
   void SetFileSystem(IFileSystem* fs);
   IFileSystem* GetFileSystem() const { return m_pFileSystem; }
   // A name relative to the picture directory, or a full path "<client>\Data\Pic\...".
@@ -67,15 +68,26 @@ class ORLITH_API CImageLoader {
   const std::string& GetPath(IBitmap* bitmap) const;
   int GetRefCount(IBitmap* bitmap) const;
   int GetCachedCount() const { return int(m_byName.size()); }
+  // Pictures no window holds any more, kept decoded for the next window that asks.
+  int GetSpareCount() const { return int(m_spare.size()); }
 
  private:
   struct Entry {
     IBitmap* bitmap;
     int refs;
     std::string path;
+    int alpha;  // as decoded: a window may have changed it
   };
+  struct Spare {
+    Entry entry;
+    uint64_t order;
+  };
+  void ReleaseSpare();
   IFileSystem* m_pFileSystem = nullptr;
   std::map<std::string, Entry> m_byName;  // lower-cased name
+  std::map<std::string, Spare> m_spare;   // lower-cased name
+  uint64_t m_spareBytes = 0;
+  uint64_t m_spareOrder = 0;
 };
 
 class ORLITH_API CToolTipLoader {

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "platform/assetry/Assetry.h"
 #include "platform/easel/Easel.h"
+
+class XMainWnd;
 
 namespace orlith {
 
@@ -51,5 +54,8 @@ void DrawImage(ICanvas* canvas, IBitmap* bitmap, int x, int y, int alpha, bool m
 void DrawTextLine(ICanvas* canvas, ITTFont* font, const char* text, int length, const RECT& box, int align,
                   uint16_t colour, const RECT* clip);
 void DrawFrame(ICanvas* canvas, const RECT& r, uint16_t colour);
+
+// Every main window that exists, in no order (XMainWnd's constructor and destructor).
+const std::vector<XMainWnd*>& MainWindows();
 
 }  // namespace orlith

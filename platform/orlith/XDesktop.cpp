@@ -33,6 +33,13 @@ void XDesktop::BeginMouseMove(XWindow* w, POINT pt) {
   if (w) w->m_dragPoint = pt;
 }
 
+// Whether w is root or lies below it.
+static bool InSubtree(const XWindow* w, XWindow* root) {
+  for (XWindow* p = const_cast<XWindow*>(w); p; p = p->GetParent())
+    if (p == root) return true;
+  return false;
+}
+
 // Depth first: the first main window below w with this id.
 static XWindow* FindMainWindowBelow(XWindow* w, int id) {
   for (int i = 0; i < w->GetChildCount(); ++i) {
@@ -46,7 +53,14 @@ static XWindow* FindMainWindowBelow(XWindow* w, int id) {
 XWindow* XDesktop::FindWindowByID(int id) {
   if (XWindow* top = XWindow::FindWindowByID(id)) return top;
   // Below the top windows only windows count: a control's id is its index in its
-  // parent and would shadow a window id that is not made yet.
+  // parent and would shadow a window id that is not made yet. Mostly no main window
+  // of this desktop has the id (a window asked after before it is made) or one has;
+  // only for several is the tree's order asked.
+  XWindow* only = nullptr;
+  int matches = 0;
+  for (XMainWnd* w : MainWindows())
+    if (w->GetID() == id && InSubtree(w, this) && ++matches == 1) only = w;
+  if (matches < 2) return only;
   for (XWindow* top : m_children)
     if (XWindow* found = FindMainWindowBelow(top, id)) return found;
   return nullptr;
@@ -97,13 +111,6 @@ void XDesktop::SetActiveWindow(XWindow* w) {
   m_pActive = w;
   if (old) old->OnActivate(FALSE);
   if (w && w == m_pActive) w->OnActivate(TRUE);
-}
-
-// Whether w is root or lies below it.
-static bool InSubtree(const XWindow* w, XWindow* root) {
-  for (XWindow* p = const_cast<XWindow*>(w); p; p = p->GetParent())
-    if (p == root) return true;
-  return false;
 }
 
 // Only a window of this desktop's tree may take a key: the desktop forgets it when it

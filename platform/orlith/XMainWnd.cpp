@@ -2,7 +2,21 @@
 
 #include "platform/orlith/XDesktop.h"
 
+#include <algorithm>
+
+#include "platform/orlith/Paint.h"
+
+namespace {
+std::vector<XMainWnd*>& Registry() {
+  static std::vector<XMainWnd*> windows;
+  return windows;
+}
+}  // namespace
+
+const std::vector<XMainWnd*>& orlith::MainWindows() { return Registry(); }
+
 XMainWnd::XMainWnd() {
+  Registry().push_back(this);
   m_traits |= WNDTRAIT_MAINWND;
   m_type = WNDTYPE_MAINWND;
   m_bMovable = TRUE;
@@ -19,7 +33,7 @@ BOOL XMainWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   return XWindow::OnMouseMove(flags, keys, pt);
 }
 
-XMainWnd::~XMainWnd() = default;
+XMainWnd::~XMainWnd() { std::erase(Registry(), this); }
 
 BOOL XMainWnd::CanEscape() { return TRUE; }
 

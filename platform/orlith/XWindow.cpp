@@ -170,15 +170,33 @@ static XWindow* FromTheTop(const std::vector<XWindow*>& children, Fn fn) {
   return nullptr;
 }
 
+// The order of FromTheTop in one pass over the children: topmost ones are tried as they
+// come, and the others afterwards only from the first one that holds the point, since
+// every mouse move runs this over every window of the desktop.
 XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
-  XWindow* hit = FromTheTop(m_children, [x, y](XWindow* c) -> XWindow* {
-    if (!c->m_bVisible || !c->m_bEnabled || !c->PtInWindow(x, y)) return nullptr;
+  auto holds = [x, y](const XWindow* c) { return c->m_bVisible && c->m_bEnabled && Contains(c->m_rect, x, y); };
+  auto hitIn = [x, y](XWindow* c) -> XWindow* {
     XWindow* below = c->GetChildWindowFromPoint(x, y);
     // A transparent window lets the point through to what lies below it, unless
     // one of its own children took it.
     return below == c && c->IsTransparent({x, y}) ? nullptr : below;
-  });
-  return hit ? hit : this;
+  };
+  size_t others = 0;  // one past the highest other child that holds the point
+  for (size_t i = m_children.size(); i-- > 0;) {
+    XWindow* c = m_children[i];
+    if (!holds(c)) continue;
+    if (!c->m_bTopmost) {
+      if (!others) others = i + 1;
+    } else if (XWindow* found = hitIn(c)) {
+      return found;
+    }
+  }
+  for (size_t i = others; i-- > 0;) {
+    XWindow* c = m_children[i];
+    if (!c->m_bTopmost && holds(c))
+      if (XWindow* found = hitIn(c)) return found;
+  }
+  return this;
 }
 
 void XWindow::SetResObject(IResObject* res) { m_pRes = res; }

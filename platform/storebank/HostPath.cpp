@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
+#include <ctime>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace hostpath {
 
@@ -59,14 +63,66 @@ bool IsAbsolute(const char* name) {
   return name[0] && name[1] == ':';
 }
 
+namespace {
+
+// A folder's entry names as they stood at its last change: a name written in another
+// case than the file's is looked up without reading the folder again, as long as its
+// change time says that nothing was added, removed or renamed in it since. The clock
+// that stamps folders is coarse, so a listing read soon after a change is not trusted.
+struct Listing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed;
+  bool settled = false;  // read well after that change
+  std::vector<std::string> names;
+};
+
+constexpr int64_t kSettledNs = 100 * 1000 * 1000;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// An object of the library, not of the heap: the libraries that hold this code are
+// unloaded when the module goes, and the listings must go with them.
+struct Listings {
+  std::mutex lock;
+  std::map<std::string, Listing> byFolder;
+};
+
+Listings& TheListings() {
+  static Listings listings;
+  return listings;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
 std::string FindEntry(const std::string& dir, const std::string& name) {
   struct stat st;
   if (lstat(Join(dir, name).c_str(), &st) == 0) return name;
-  std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.empty() ? "." : dir.c_str()), closedir);
-  if (!d) return {};
-  while (dirent* e = readdir(d.get())) {
-    if (EqualNoCase(e->d_name, name.c_str())) return e->d_name;
+  const std::string folder = dir.empty() ? "." : dir;
+  if (stat(folder.c_str(), &st) != 0) return {};
+  Listings& listings = TheListings();
+  std::lock_guard<std::mutex> hold(listings.lock);
+  Listing& listing = listings.byFolder[folder];
+  if (!listing.settled || listing.device != st.st_dev || listing.inode != st.st_ino ||
+      !SameTime(listing.changed, st.st_mtim)) {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(folder.c_str()), closedir);
+    if (!d) {
+      listings.byFolder.erase(folder);
+      return {};
+    }
+    listing.names.clear();
+    while (dirent* e = readdir(d.get())) listing.names.push_back(e->d_name);
+    listing.device = st.st_dev;
+    listing.inode = st.st_ino;
+    listing.changed = st.st_mtim;
+    listing.settled = Nanoseconds(now) - Nanoseconds(st.st_mtim) >= kSettledNs;
   }
+  for (const std::string& entry : listing.names)
+    if (EqualNoCase(entry.c_str(), name.c_str())) return entry;
   return {};
 }
 

@@ -1,7 +1,10 @@
 // INI profile files. Every call reads the file afresh and every write rewrites it
 // whole, changing only the line it is about, so that comments and foreign lines survive.
 // A rewrite goes to a file beside the old one that then replaces it, so that a write
-// that fails half-way leaves the old file as it was.
+// that fails half-way leaves the old file as it was. A write that would leave the
+// file's bytes as they are only stamps it as written: windows store their settings
+// again as they are made and closed, mostly unchanged, and the temporary file's fsync
+// was most of their cost.
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -150,11 +153,20 @@ class IniFile {
       m_lines.push_back(ParseLine(data.substr(pos, end - pos)));
       pos = end + (data.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
+    m_read = std::move(data);
   }
 
   bool Failed() const { return m_error != 0; }
   DWORD Error() const { return m_error; }
   bool Exists() const { return m_exists; }
+
+  // Whether the file's folder lets a rewrite put a new file in its place; where it does
+  // not, the rewrite is tried and fails as it always did.
+  static bool CanReplace(const std::string& target) {
+    size_t slash = target.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    return faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  }
 
   // False, with the last error set, when the file could not be replaced.
   bool Save() const {
@@ -169,6 +181,8 @@ class IniFile {
     bool existed = stat(target.c_str(), &st) == 0;
     if (existed && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
       return Fail(ErrorOf(errno, ERROR_ACCESS_DENIED));
+    if (existed && m_exists && data == m_read && CanReplace(target) && utimensat(AT_FDCWD, target.c_str(), nullptr, 0) == 0)
+      return true;
     static unsigned counter = 0;
     std::string temp = target + ".~" + std::to_string(getpid()) + "." + std::to_string(++counter);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -287,6 +301,7 @@ class IniFile {
 
  private:
   std::string m_path;
+  std::string m_read;  // the file's bytes as read
   std::vector<Line> m_lines;
   DWORD m_error = 0;
   bool m_exists = false;

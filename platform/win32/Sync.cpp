@@ -41,6 +41,11 @@ struct ThreadEnd {};
 struct State {
   std::mutex lock;
   std::condition_variable changed;
+  // Only Win32_SettleThreads waits here: a thread that blocks tells the settlers
+  // without waking every other blocked thread, which would block again and wake it back.
+  std::condition_variable settling;
+  // Threads whose wait ends on the host's clock; with none, a clock step wakes nobody.
+  int clockWaiters = 0;
   std::unordered_set<Object*> open;  // the handles not closed yet
   std::unordered_set<Object*> threads;  // the threads of CreateThread still running
 };
@@ -98,7 +103,7 @@ void Block(const CanGo& canGo, const std::function<void()>& wait) {
   Object* self = t_self;
   if (self) {
     self->canGo = canGo;
-    S().changed.notify_all();
+    S().settling.notify_all();
   }
   wait();
   if (self) self->canGo = nullptr;
@@ -188,10 +193,15 @@ class Deadline {
   }
   // Until something changes: a signal, the host's clock, a suspension or an end.
   void Wait(std::unique_lock<std::mutex>& hold) const {
-    if (m_ms == INFINITE || m_virtual)
+    if (m_ms == INFINITE) {
       S().changed.wait(hold);
-    else
+    } else if (m_virtual) {
+      ++S().clockWaiters;
+      S().changed.wait(hold);
+      --S().clockWaiters;
+    } else {
       S().changed.wait_until(hold, m_end);
+    }
   }
 
  private:
@@ -297,12 +307,12 @@ void Win32_SettleThreads(DWORD ms) {
       if (!t->canGo || t->canGo()) return false;
     return true;
   };
-  S().changed.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), settled);
+  S().settling.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), settled);
 }
 
 void Win32_ClockAdvanced() {
   std::lock_guard<std::mutex> hold(S().lock);
-  S().changed.notify_all();
+  if (S().clockWaiters) S().changed.notify_all();
 }
 
 HANDLE GetCurrentThread() { return kCurrentThread; }
@@ -372,6 +382,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
       o->signalled = true;
       S().threads.erase(o);
       S().changed.notify_all();
+      S().settling.notify_all();
       t_self = nullptr;
       Release(o);
     }).detach();

@@ -132,6 +132,24 @@ TEST_F(DesktopTest, TopmostSiblingWinsAndTheTopmostFlagBeatsOrder) {
   EXPECT_EQ(Take().back(), "up1 pinned") << "topmost-flagged windows stay above later ones";
 }
 
+TEST_F(DesktopTest, ATransparentTopmostWindowLetsThePointThroughToTheHighestOtherOne) {
+  Add(desktop, "low", {0, 0, 100, 100});
+  auto* glass = Add(desktop, "glass", {0, 0, 100, 100});
+  glass->SetTopmost(TRUE);
+  glass->SetTransparent(TRUE);
+  auto* high = Add(desktop, "high", {0, 0, 100, 100});
+  Add(desktop, "aside", {200, 200, 300, 300});
+  Click(50, 50);
+  EXPECT_EQ(Take().back(), "up1 high");
+  high->SetVisible(FALSE);
+  Click(60, 60);
+  EXPECT_EQ(Take().back(), "up1 low");
+  Add(glass, "knob", {40, 40, 60, 60});
+  high->SetVisible(TRUE);
+  Click(50, 50);
+  EXPECT_EQ(Take().back(), "up1 knob") << "a child of the topmost window still takes it";
+}
+
 TEST_F(DesktopTest, HiddenDisabledAndTransparentWindowsAreSkipped) {
   struct Case {
     const char* what;

@@ -252,6 +252,38 @@ TEST_F(HelperTest, ImagesAreCachedByNameAndCounted) {
   EXPECT_EQ(loader->GetCachedCount(), cachedBefore);
 }
 
+TEST_F(HelperTest, APictureGivenBackIsHandedOutAgainAsFreshlyRead) {
+  CImageLoader* loader = CImageLoader::GetInstance();
+  IBitmap* a = loader->LoadImageA("Login\\LoginBak.tga");
+  ASSERT_NE(a, nullptr);
+  const int decodedAlpha = a->GetAlpha();
+  a->SetAlpha(130);  // as a window dims what it shows
+  loader->FreeImage(a);
+  EXPECT_EQ(loader->GetRefCount(a), 0);
+  EXPECT_EQ(loader->GetPath(a), "") << "no longer handed out";
+
+  IBitmap* again = loader->LoadImageA("login\\loginbak.tga");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(files.opened, 1) << "the picture the loader kept is not read and decoded again";
+  EXPECT_EQ(again->GetWidth(), 4);
+  EXPECT_EQ(again->GetHeight(), 2);
+  EXPECT_EQ(again->GetAlpha(), decodedAlpha) << "what a window changed does not reach the next one";
+  EXPECT_EQ(loader->GetRefCount(again), 1);
+  EXPECT_EQ(loader->GetPath(again), "Login\\LoginBak.tga");
+  loader->FreeImage(again);
+
+  // Another file system may hold other pictures under the same names.
+  loader->SetFileSystem(&files);
+  EXPECT_EQ(loader->GetSpareCount(), 0);
+  IBitmap* reread = loader->LoadImageA("Login\\LoginBak.tga");
+  EXPECT_EQ(files.opened, 2);
+  // What is given back once the file system is gone (the module's release) goes at once.
+  loader->SetFileSystem(nullptr);
+  loader->FreeImage(reread);
+  EXPECT_EQ(loader->GetSpareCount(), 0);
+  loader->SetFileSystem(&files);
+}
+
 TEST_F(HelperTest, WindowsGiveTheirImagesBack) {
   CImageLoader* loader = CImageLoader::GetInstance();
   FakeRes res("XButton");

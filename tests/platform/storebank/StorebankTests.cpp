@@ -1,4 +1,6 @@
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -166,6 +168,30 @@ TEST(HostPath, CaseIsFoldedOnlyOutsideGbkCharacters) {
   // 0xB0 0x41 and 0xB0 0x61 are two different characters, not one in two cases.
   EXPECT_FALSE(hostpath::EqualNoCase("\xB0\x41", "\xB0\x61"));
   EXPECT_TRUE(hostpath::EqualNoCase("\xB0\x41Z", "\xB0\x41z"));
+}
+
+// A folder's listing is kept between lookups; what is added, removed or renamed in it
+// is still found as a fresh read of the folder finds it.
+TEST(HostPath, NamesInAnotherCaseFollowTheFolder) {
+  TempDir dir;
+  dir.Write("Pic/ReadMe.txt", "a");
+  const std::string pic = dir.Path() + "/Pic";
+  auto age = [&] {  // long unchanged, as a shipped folder is
+    timespec old[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+    utimensat(AT_FDCWD, pic.c_str(), old, 0);
+  };
+  age();
+  EXPECT_EQ(hostpath::FindEntry(pic, "readme.TXT"), "ReadMe.txt");
+  EXPECT_EQ(hostpath::FindEntry(pic, "new.TXT"), "");
+
+  dir.Write("Pic/New.txt", "b");
+  EXPECT_EQ(hostpath::FindEntry(pic, "new.TXT"), "New.txt");
+  age();
+  EXPECT_EQ(hostpath::FindEntry(pic, "NEW.txt"), "New.txt");
+
+  ASSERT_EQ(rename((pic + "/ReadMe.txt").c_str(), (pic + "/Other.txt").c_str()), 0);
+  EXPECT_EQ(hostpath::FindEntry(pic, "readme.txt"), "");
+  EXPECT_EQ(hostpath::FindEntry(pic, "OTHER.TXT"), "Other.txt");
 }
 
 }  // namespace

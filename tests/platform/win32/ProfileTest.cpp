@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -160,6 +163,40 @@ TEST(ProfileWrite, CreatesTheFileOnlyWhenWriting) {
   EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", (dir / "no/such/dir.ini").c_str()));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", file.c_str()));
+}
+
+// What a host sees of a write: the file's bytes and its modification time.
+int64_t ModifiedNs(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : 0;
+}
+
+void AgeByAnHour(const std::string& path) {
+  timespec old[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+  utimensat(AT_FDCWD, path.c_str(), old, 0);
+}
+
+TEST(ProfileWrite, AWriteOfTheValueTheFileHoldsStillWritesIt) {
+  TempDir dir;
+  std::string file = dir / "GameSetting.ini";
+  WriteBytes(file, "[S]\r\nk=v\r\nn=1\r\n");
+  AgeByAnHour(file);
+  const int64_t aged = ModifiedNs(file);
+  EXPECT_TRUE(WritePrivateProfileStringA("s", "K", "v", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\nn=1\r\n");
+  EXPECT_GT(ModifiedNs(file), aged + 3000 * 1000000000LL) << "the file is written now, its bytes as they were";
+
+  AgeByAnHour(file);
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "gone", nullptr, file.c_str()));
+  EXPECT_EQ(ModifiedNs(file), aged) << "deleting a key that is not there writes nothing";
+
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "n", "2", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\nn=2\r\n");
+
+  // The same value in a file of other line ends still brings the file to the written form.
+  WriteBytes(file, "[S]\nk=v\n");
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
 }
 
 TEST(ProfileStruct, RoundTripsWithChecksum) {
