@@ -4,7 +4,10 @@
 
 #include <climits>
 
+#include "controls/TypeListBox.h"
 #include "core/Utility.h"
+#include "login/VekAuthSignature.h"
+#include "trade/TradeCityWithDrawWnd.h"
 #include "tests/trade/TradeFixture.h"
 #include "trade/TradeCityData.h"
 #include "trade/TradeCityNet.h"
@@ -119,6 +122,40 @@ TEST_F(TradeTest, RequestsGoOutWholeOrNotAtAll) {
   EXPECT_EQ(g_TradeCityNetHelper.SendMsg(big.data(), int(big.size())), 0);
   EXPECT_EQ(g_TradeCityNetHelper.SendMsg(nullptr, 8), 0);
   EXPECT_EQ(Records("sent").size(), before) << "no header goes out alone";
+  // The largest body: a withdrawal with a whole 256-byte signature, 6 + 23 + 256 bytes.
+  std::vector<uint8_t> signature(256, 0xab);
+  CVekAuthSignatrue::GetInstance()->Set(signature.data(), int(signature.size()));
+  CTradeCityWithDrawWnd::SendWithDraw(1, 5);
+  CVekAuthSignatrue::GetInstance()->Clear();
+  std::string last = LastSent();
+  EXPECT_EQ(last.size(), 4u + 2u * 285u);
+  EXPECT_EQ(last.substr(4, 2 * 22), "050005006b10" "05000000" "07000000" "01000000" "05000000");
+  EXPECT_EQ(last.substr(4 + 2 * 22, 8), "00010000") << "the signature's length";
+  EXPECT_EQ(last.substr(last.size() - 8), "ab000000");
+  CTradeCityWithDrawWnd::SendWithDraw(1, 0);
+  EXPECT_EQ(LastSent(), last) << "nothing below 1";
+}
+
+TEST_F(TradeTest, CategoriesComeFromTheZonesScript) {
+  WriteWorkFile("Data/scp/TradeCityclass.res",
+                "resscript \"tnzo\"\nC 0 \"a\" {\n  name = \"热卖\"\n  flag = 4\n}\nC 1 \"b\" {\n}\n");
+  WriteWorkFile("Data/scp/basewartradeclass.res", "resscript \"tnzo\"\nC 0 \"a\" {\n  name = \"战场\"\n  flag = 8\n}\n");
+  ASSERT_EQ(Start(), 1);
+  CTypeListBox list;
+  list.LoadCategories();
+  ASSERT_EQ(list.GetItemCount(), 2);
+  EXPECT_STREQ(list.GetItemText(0), "热卖");
+  EXPECT_EQ(list.GetItemData(0), 4u);
+  EXPECT_STREQ(list.GetItemText(1), "未知分类");
+  EXPECT_EQ(list.GetItemData(1), 0u);
+  EXPECT_EQ(list.GetItemData(2), 0u) << "past the rows";
+  m_host->m_zoneKind = 2;
+  list.LoadCategories();
+  ASSERT_EQ(list.GetItemCount(), 1);
+  EXPECT_STREQ(list.GetItemText(0), "战场");
+  RemoveWorkFile("Data/scp/basewartradeclass.res");
+  list.LoadCategories();
+  EXPECT_EQ(list.GetItemCount(), 1) << "without a script the rows stay";
 }
 
 TEST_F(TradeTest, PurchaseResultsShowTheirTips) {

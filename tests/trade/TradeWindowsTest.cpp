@@ -2,6 +2,9 @@
 // auction, driven as the host drives them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "controls/ViewBoxButton.h"
 #include "login/VekAuthSignature.h"
 #include "platform/orlith/XChat.h"
@@ -160,6 +163,13 @@ TEST_F(MallTest, ConfirmationSendsTheBuyAndReportsTheResult) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(222));
   EXPECT_TRUE(m_vaskel->IsWndVisible(220));
   EXPECT_TRUE(HasRecord("event", "220:1 0 0"));
+  // While the client's own window 999999 shows, a hidden confirmation only reports.
+  Set("hostwnd", "999999 visible=1");
+  m_vaskel->ShowWnd(220, 0);
+  b[8] = 3;
+  Action(b);
+  EXPECT_EQ(LastTip(), "很抱歉, 所选物品已经停止发售!");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(220));
   m_vaskel->SendEvent(222, 1, 99, 1);
   m_vaskel->SendEvent(222, 1, 1, 0);
   EXPECT_FALSE(m_vaskel->IsWndVisible(222)) << "unknown goods or no quantity";
@@ -183,6 +193,24 @@ TEST_F(MallTest, IconRefusesWhileConfirmingAndOnTheCrossServerMaps) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(220));
   Click("221");
   EXPECT_FALSE(m_vaskel->IsWndVisible(220));
+}
+
+TEST_F(TradeTest, PreviewBitmapsAreFiledUnderThePreviewId) {
+  // Loaded from the item's file (503), asked for by the preview id (77).
+  std::ifstream in(WorkPath("Data/pic/TradeCity/sBmp/5003.bmp"), std::ios::binary);
+  WriteWorkFile("Data/pic/TradeCity/sBmp/503.bmp", std::string(std::istreambuf_iterator<char>(in), {}));
+  StartWithItems();
+  ASSERT_NE(m_vaskel->CreateWnd(220), nullptr);
+  ASSERT_NE(g_TradeCityData.GetPreviewImage(3), nullptr);
+  m_vaskel->CreateWnd(270);
+  m_vaskel->SendEvent(270, 1, 3, 0);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(270));
+  XWindow* image = At("270/2");
+  EXPECT_TRUE(image->IsVisible());
+  EXPECT_NE(image->GetBitmap(), nullptr);
+  EXPECT_TRUE(HasRecord("preview", "pet 3 reset"));
+  m_vaskel->ShowWnd(270, 0);
+  EXPECT_EQ(image->GetBitmap(), nullptr) << "hiding clears the picture";
 }
 
 TEST_F(MallTest, PreviewShowsModelsAndBitmaps) {
