@@ -15,6 +15,7 @@
 #include "platform/orlith/XChat.h"
 #include "platform/win32/Win32.h"
 #include "trade/TradeCityToolTipBuilder.h"
+#include "trade/TradeCityWnd.h"
 
 namespace {
 
@@ -130,21 +131,8 @@ int CItemExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   if (!helper) return 0;
   auto own = [&](IResObject* sub, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
-    CViewBoxButton* first = nullptr;
-    for (int i = 0; i < CItemExchangeViewBoxMgr::kCells; ++i) {
-      auto* cell = new CViewBoxButton();
-      if (!cell->Create(helper, this, sub, i)) {
-        *ok = false;
-        return cell;
-      }
-      cell->MoveWindow((i % kGridColumns) * (cell->GetWidth() + kGridGap) + kGridLeft,
-                       (i / kGridColumns) * (cell->GetHeight() + kGridGap) + kGridTop);
-      m_grid.AddCell(cell);
-      if (!first) first = cell;
-    }
-    m_grid.SetCellCount(CItemExchangeViewBoxMgr::kCells);
-    m_grid.UpdateCellVisibility();
-    return first;
+    return MakeCellGrid(helper, this, sub, m_grid, CItemExchangeViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
+                        kGridTop, ok);
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   auto* close = Require<XButton>(CHILD_CLOSE);

@@ -115,24 +115,28 @@ void CTradeCityGoodsViewBoxMgr::ShowGoodsTip(const STradeCityGoods& goods) {
 
 // ---- The mall window ---------------------------------------------------------------------------
 
-XWindow* CTradeCityWnd::MakeOwnChild(COrlithHelper* helper, IResObject* res, bool* ok) {
-  if (IsLayoutType(res, "ItemViewBox")) {
-    CViewBoxButton* first = nullptr;
-    for (int i = 0; i < CTradeCityGoodsViewBoxMgr::kCells; ++i) {
-      auto* cell = new CViewBoxButton();
-      if (!cell->Create(helper, this, res, i)) {
-        *ok = false;
-        return cell;
-      }
-      int w = cell->GetWidth(), h = cell->GetHeight();
-      cell->MoveWindow((i % kGridColumns) * (w + kGridGap) + kGridLeft, (i / kGridColumns) * (h + kGridGap) + kGridTop);
-      m_grid.AddCell(cell);
-      if (!first) first = cell;
+XWindow* MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* res, CItemViewBoxMgr& cells, int count,
+                      int columns, int gap, int left, int top, bool* ok) {
+  XWindow* first = nullptr;
+  for (int i = 0; i < count; ++i) {
+    auto* cell = new CViewBoxButton();
+    if (!cell->Create(helper, parent, res, i)) {
+      *ok = false;
+      return cell;
     }
-    m_grid.SetCellCount(CTradeCityGoodsViewBoxMgr::kCells);
-    m_grid.UpdateCellVisibility();
-    return first;
+    cell->MoveWindow((i % columns) * (cell->GetWidth() + gap) + left, (i / columns) * (cell->GetHeight() + gap) + top);
+    cells.AddCell(cell);
+    if (!first) first = cell;
   }
+  cells.SetCellCount(count);
+  cells.UpdateCellVisibility();
+  return first;
+}
+
+XWindow* CTradeCityWnd::MakeOwnChild(COrlithHelper* helper, IResObject* res, bool* ok) {
+  if (IsLayoutType(res, "ItemViewBox"))
+    return MakeCellGrid(helper, this, res, m_grid, CTradeCityGoodsViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
+                        kGridTop, ok);
   if (IsLayoutType(res, "typelistbox")) {
     auto* list = new CTypeListBox();
     *ok = list->Create(helper, this, res, res->GetID()) != 0;
