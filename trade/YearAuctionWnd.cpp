@@ -41,8 +41,11 @@ std::string ItemDesc(int itemId) {
   return def ? std::string(def->desc, strnlen(def->desc, sizeof def->desc)) : std::string();
 }
 
+// Through the icon cache, which keeps the host's resource until shut-down.
 IBitmap* ItemIcon(int itemId, IBitmap* fallback) {
-  IBitmap* icon = GetItemIcon(itemId);
+  IDataCenter* center = DataCenter();
+  const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
+  IBitmap* icon = def ? GetIconImage(def->iconId) : nullptr;
   return icon ? icon : fallback;
 }
 

@@ -70,6 +70,10 @@ TEST_F(MallTest, PagesFollowTheGoodsCount) {
 }
 
 TEST_F(MallTest, ClicksCountByButtonUpToTheStack) {
+  for (int expected : {10, 20, 20}) {  // goods 1, stack 20
+    Press(0, MOUSE_RIGHT);
+    EXPECT_EQ(m_mall->GetQuantity(), expected);
+  }
   Press(1, MOUSE_RIGHT);  // goods 2, stack 10
   EXPECT_EQ(m_mall->GetQuantity(), 10);
   Press(1, MOUSE_RIGHT);
@@ -119,16 +123,18 @@ TEST_F(MallTest, PriceQueriesWaitAtLeast1001Ms) {
 TEST_F(MallTest, BuyChecksInOrderThenHandsOver) {
   Click("220/2");
   EXPECT_EQ(LastTip(), "请选择要购买的物品!");
-  Press(0);
+  Press(0);  // goods 1, stack 20
   Retype("220/10", "0");
   Click("220/2");
   EXPECT_EQ(LastTip(), "请决定物品的购买个数!");
-  Press(1);  // goods 2, stack 10, purchase level 31
   Retype("220/10", "30");
   Click("220/2");
-  EXPECT_EQ(LastTip(), "此物品每次只能购买10个, 请分多次购买!");
-  EXPECT_EQ(m_mall->GetQuantity(), 10);
-  EXPECT_EQ(Text("220/10"), "10");
+  EXPECT_EQ(LastTip(), "此物品每次只能购买20个, 请分多次购买!");
+  EXPECT_EQ(m_mall->GetQuantity(), 20);
+  EXPECT_EQ(Text("220/10"), "20");
+  EXPECT_EQ(Text("220/17"), "2,000");
+  EXPECT_FALSE(HasRecordStarting("event", "222:"));
+  Press(1);  // goods 2, purchase level 31
   Click("220/2");
   EXPECT_EQ(LastTip(), "您的等级还没有达到该物品的购买要求!");
   Set("player.level", "31");
@@ -137,7 +143,7 @@ TEST_F(MallTest, BuyChecksInOrderThenHandsOver) {
   EXPECT_EQ(LastTip(), "背包空间不足, 请确认背包有 1 个空位!");
   Set("bag.size", "36");
   Click("220/2");
-  EXPECT_TRUE(HasRecord("event", "222:1 2 10"));
+  EXPECT_TRUE(HasRecord("event", "222:1 2 1"));
   EXPECT_TRUE(m_vaskel->IsWndVisible(222));
   EXPECT_FALSE(m_vaskel->IsWndVisible(220));
 }
