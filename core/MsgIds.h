@@ -21,6 +21,7 @@ enum : u16 {
   PZUV_MSG_1091 = 0x1091,  // the war-merit privilege status
   PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
+  PZUV_MSG_106B = 0x106B,  // all mall traffic, both ways
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends
   PZUV_TEAMMATEPOS = 0x1059,  // a team member's position, asked for by the world map

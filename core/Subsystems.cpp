@@ -10,6 +10,7 @@ extern const SSubsystemSteps g_activitiesSteps;
 extern const SSubsystemSteps g_helperSteps;
 extern const SSubsystemSteps g_skillsSteps;
 extern const SSubsystemSteps g_socialSteps;
+extern const SSubsystemSteps g_tradeSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone.
@@ -20,6 +21,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_helperSteps,
     &g_skillsSteps,
     &g_socialSteps,
+    &g_tradeSteps,
     &g_loginSteps,
 };
 

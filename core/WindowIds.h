@@ -50,7 +50,10 @@ enum : int {
   WND_VALID_QUESTION = 203,
   WND_PASSWORD_INPUT = 205,
   WND_PIN_PAD = 213,
-  WND_WELFARE_ICON = 221,  // the mall entry icon
+  WND_TRADE_CITY = 220,
+  WND_TRADE_CITY_ICON = 221,  // the mall entry icon
+  WND_TRADE_CITY_CONFIRM = 222,
+  WND_TRADE_CITY_WITHDRAW = 223,
   WND_ARTICLE = 224,
   WND_ARTICLE_ICON = 225,
   WND_ACTOR_PWD = 228,
@@ -70,6 +73,7 @@ enum : int {
   WND_LEVEL25_TOGGLE = 263,
   WND_AVATAR = 265,
   WND_UISETTING = 267,
+  WND_TRADE_CITY_PREVIEW = 270,
   WND_RICH_MAN = 271,
   WND_AUTH_ACCOUNT = 272,
   WND_AUTH_MIBAO = 273,
@@ -118,6 +122,7 @@ enum : int {
   WND_BATTLE_TEAM_POSITION = 388,
   WND_CHAT_INPUT = 393,  // the horn's line
   WND_PK_MODEL = 395,
+  WND_ITEM_EXCHANGE = 396,
   WND_TIME_RANK_LIST = 397,  // the challenge's stage records
   WND_PLAYER_QUERY_LIST = 398,
   WND_TOGGLE_842 = 842,  // placed on the desktop by the host
@@ -128,6 +133,7 @@ enum : int {
   WND_PRIVILEGE_NOTICE = 1000019,
   WND_PRIVILEGE_EXPIRE = 1000020,
   WND_POWERMAP = 1000032,
+  WND_YEAR_AUCTION = 1000036,
   WND_POWERPOINT = 1000033,
   WND_WARFIELD = 1000043,
   WND_OFFICIAL_EFFECT = 1000044,
@@ -143,6 +149,8 @@ enum : int {
 
 // A window that is not made by the factory: the dialog of the NPC the player talks to.
 enum : int { WND_NPC_DIALOG = 166 };
+// A window of the game client's own; while it shows, the mall only reports purchases.
+enum : int { WND_TRADE_CITY_OVERLAY = 999999 };
 // The window the HUD's level-25 button toggles; the game client places it itself.
 enum : int { WND_LEVEL25_PANEL = 842 };
 // The work-skill craft windows.
@@ -297,7 +305,7 @@ inline constexpr WndIdInfo kWindowIds[] = {
     {265, "CAvatarWnd", 8},
     {267, "CUISettingWnd", 4},
     {268, "CAvatarWnd_Other", 8},
-    {270, "CTradeCityItemPageWnd", 9},
+    {270, "CTradeCityPreviewWnd", 9},
     {271, "CRichManWnd", 16},
     {272, "CAuthAccountWnd", 3},
     {273, "CAuithMiBaoWnd", 3},

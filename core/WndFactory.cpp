@@ -12,6 +12,7 @@ extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
 extern const WndClassTable g_refineWndClasses;
 extern const WndClassTable g_itemsWndClasses;
+extern const WndClassTable g_tradeWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -25,6 +26,7 @@ static const WndClassTable* const kTables[] = {
     &g_socialWndClasses,
     &g_refineWndClasses,
     &g_itemsWndClasses,
+    &g_tradeWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

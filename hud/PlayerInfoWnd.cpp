@@ -208,7 +208,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   m_opMode.StartListen();
   CReselectPreProcess::Start();
   vaskel->FireEvent(WND_WORLDMAP, kWorldMapEnterGame, 0, 0);
-  vaskel->ShowWnd(WND_WELFARE_ICON, SHOW_MODE_SHOW);
+  vaskel->ShowWnd(WND_TRADE_CITY_ICON, SHOW_MODE_SHOW);
   vaskel->ShowWnd(WND_ARTICLE_ICON, SHOW_MODE_SHOW);
   vaskel->SendEvent(WND_EQUIPMENT, kEquipmentEnterGame, 0, 0);
   for (int id : kRefreshWindows) vaskel->SendEvent(id, kEnterGameRefresh, 0, 0);

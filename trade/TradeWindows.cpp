@@ -1,0 +1,26 @@
+// The windows of the trade subsystem the factory makes.
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "trade/ItemExchangeWnd.h"
+#include "trade/TradeCityConfirmWnd.h"
+#include "trade/TradeCityWithDrawWnd.h"
+#include "trade/TradeCityWnd.h"
+#include "trade/YearAuctionWnd.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    // the mall
+    WndRow<CTradeCityWnd>(WND_TRADE_CITY),
+    WndRow<CTradeCityIconWnd>(WND_TRADE_CITY_ICON),
+    WndRow<CTradeCityConfirmWnd>(WND_TRADE_CITY_CONFIRM),
+    WndRow<CTradeCityWithDrawWnd>(WND_TRADE_CITY_WITHDRAW),
+    WndRow<CTradeCityPreviewWnd>(WND_TRADE_CITY_PREVIEW),
+    // exchanges and auctions
+    WndRow<CItemExchangeWnd>(WND_ITEM_EXCHANGE),
+    WndRow<CYearAuctionWnd>(WND_YEAR_AUCTION),
+};
+
+}  // namespace
+
+extern const WndClassTable g_tradeWndClasses = MakeWndClassTable(kRows);
