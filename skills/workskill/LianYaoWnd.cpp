@@ -47,8 +47,8 @@ IWorkSkill* CLianYaoWnd::WorkSkill() const {
 
 void CLianYaoWnd::OnShow(bool shown) {
   if (!ClientHelper()) return;
-  if (IGameData* data = GameData()) {
-    if (const SHostPos* pos = data->GetPlayerPos()) m_shownPos = *pos;
+  if (GameData()) {
+    m_shownPos = PlayerPos();
     m_registrations.SetTimer(this, TIMER_DISTANCE, kDistanceMs, "炼妖炉工作技能的窗口打开了");
   }
   IWorkSkill* skill = WorkSkill();
@@ -64,12 +64,7 @@ void CLianYaoWnd::OnShow(bool shown) {
 }
 
 void CLianYaoWnd::OnTimer(int timerId) {
-  if (timerId != TIMER_DISTANCE) return;
-  IGameData* data = GameData();
-  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
-  if (!pos) return;
-  int64_t dx = int64_t(pos->x) - m_shownPos.x, dy = int64_t(pos->y) - m_shownPos.y;
-  if (dx * dx + dy * dy >= kFarSquared) HideSelf();
+  if (timerId == TIMER_DISTANCE && PlayerDistanceSquared(m_shownPos) >= kFarSquared) HideSelf();
 }
 
 void CLianYaoWnd::OnCellsChanged(const int* cells, int count) {

@@ -30,10 +30,9 @@ void CRequestWorkSkill::OnShowEvent(int shown) {
 void CRequestWorkSkill::RefreshOffer(int) {
   IClientHelper* helper = ClientHelper();
   if (!helper) return;
+  std::string name;
   for (int r = 0; r < kRows; ++r) {
-    auto* def = static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(kFirstType + r));
-    if (!def) continue;
-    std::string name(def->name, strnlen(def->name, sizeof def->name));
+    if (!RowSkillName(r, &name)) continue;
     if (m_levels[r] == 0) {
       SetLabel(r, name.c_str(), kNotLearnt, false);
       ShowRow(r, FALSE);

@@ -54,12 +54,9 @@ void CResponseWorkSkill::OnShowEvent(int shown) {
 }
 
 void CResponseWorkSkill::RefreshSkills(int) {
-  IClientHelper* helper = ClientHelper();
-  if (!helper) return;
+  std::string name;
   for (int r = 0; r < kRows; ++r) {
-    auto* def = static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(kFirstType + r));
-    if (!def) continue;
-    std::string name(def->name, strnlen(def->name, sizeof def->name));
+    if (!RowSkillName(r, &name)) continue;
     IWorkSkill* skill = GetWorkSkillByType(u8(kFirstType + r));
     SetLabel(r, name.c_str(), skill ? skill->GetTitle() : kNotLearnt, skill != nullptr);
     ShowRow(r, skill ? TRUE : FALSE);

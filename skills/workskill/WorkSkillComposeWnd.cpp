@@ -18,6 +18,7 @@
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XListBox.h"
 #include "refine/CraftRecords.h"
+#include "skills/SkillWndNav.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ int CWorkSkillComposeWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CWorkSkillComposeWnd::StartDistanceCheck() {
-  if (IGameData* data = GameData())
-    if (const SHostPos* pos = data->GetPlayerPos()) m_shownPos = *pos;
+  m_shownPos = PlayerPos();
   m_registrations.SetTimer(this, TIMER_DISTANCE, kDistanceMs, "符石工作技能的窗口打开了");
 }
 
@@ -174,18 +174,13 @@ void CWorkSkillComposeWnd::ClearCells() {
 void CWorkSkillComposeWnd::OnShow(int shown) {
   if (!AcquireContainer() || m_nWndId == -1) return;
   if (shown) {
-    m_pContainer->BeginUse();
-    m_pContainer->AttachWindow(m_nWndId);
+    UseCraftContainer(m_pContainer, m_nWndId, m_pProducts.get(), true);
     StartDistanceCheck();
-    m_pProducts->RefreshCells(-1);
-    m_pProducts->SetContainer(m_pContainer);
     FillRecipeList();
     m_nQuantity = 1;
   } else {
     m_registrations.KillTimer(this, TIMER_DISTANCE);
-    m_pContainer->EndUse();
-    m_pContainer->DetachWindow(m_nWndId);
-    m_pProducts->SetContainer(nullptr);
+    UseCraftContainer(m_pContainer, m_nWndId, m_pProducts.get(), false);
     ClearCells();
     m_pCategories->OnActivate(FALSE);
     m_pMaterials->ClearGoods();
@@ -195,12 +190,7 @@ void CWorkSkillComposeWnd::OnShow(int shown) {
 }
 
 void CWorkSkillComposeWnd::OnTimer(int timerId) {
-  if (timerId != TIMER_DISTANCE) return;
-  IGameData* data = GameData();
-  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
-  if (!pos) return;
-  int64_t dx = int64_t(pos->x) - m_shownPos.x, dy = int64_t(pos->y) - m_shownPos.y;
-  if (dx * dx + dy * dy > kFarSquared) HideSelf();
+  if (timerId == TIMER_DISTANCE && PlayerDistanceSquared(m_shownPos) > kFarSquared) HideSelf();
 }
 
 bool CWorkSkillComposeWnd::AcquireWorkSkill() {

@@ -147,3 +147,11 @@ BOOL CWorkSkillPriceWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   }
   return CEventGeneralWnd::OnMouseMove(flags, keys, pt);
 }
+
+bool CWorkSkillPriceWnd::RowSkillName(int row, std::string* name) {
+  IClientHelper* helper = ClientHelper();
+  auto* def = helper ? static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(kFirstType + row)) : nullptr;
+  if (!def) return false;
+  name->assign(def->name, strnlen(def->name, sizeof def->name));
+  return true;
+}

@@ -4,6 +4,8 @@
 // offer (event 180) and the price table (event 28) from the game.
 #pragma once
 
+#include <string>
+
 #include "core/EventWnd.h"
 #include "skills/workskill/WorkSkillPriceTable.h"
 
@@ -42,6 +44,8 @@ class CWorkSkillPriceWnd : public CEventGeneralWnd, public IActionListener {
   // label 2 + r: "name text", yellow when available, grey when not.
   void SetLabel(int row, const char* name, const char* text, bool available);
   void StoreTable(int p1);
+  // The name of row r's work-skill definition; false when the type has none.
+  static bool RowSkillName(int row, std::string* name);
   virtual void OnShowEvent(int shown) = 0;
   virtual void OnTable(const SWorkSkillPriceTable& table) = 0;
   virtual void OnRowsOffered() = 0;

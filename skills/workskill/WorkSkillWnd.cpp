@@ -167,11 +167,7 @@ void CWorkSkillWnd::OnTab3Click() { SwitchSkillWnd(this, WND_SKILL); }
 void CWorkSkillWnd::OnTab25Click() { ToggleCultivationWnd(); }
 
 BOOL CWorkSkillWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
-  RECT close{};
-  m_pClose->GetWindowRect(&close);
-  POINT pt{x, y};
-  if (!PtInRect(&close, pt))
-    if (IVaskel* manager = Manager()) manager->ResetCursor();
+  DropCursorOutside(m_pClose, x, y);
   return CEventGeneralWnd::OnMouseDown(button, keys, x, y);
 }
 

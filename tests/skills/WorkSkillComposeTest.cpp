@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "controls/ViewBoxButtonBase.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XListBox.h"
 #include "skills/workskill/WorkSkillComposeWnd.h"
@@ -166,6 +167,18 @@ TEST_F(WorkSkillComposeTest, WalkingMoreThan40CellsAwayHidesTheWindow) {
   Advance(50);
   EXPECT_FALSE(m_vaskel->IsWndVisible(262));
   EXPECT_TRUE(HasRecord("timer", "kill 0 50 符石工作技能的窗口打开了"));
+}
+
+TEST_F(WorkSkillComposeTest, AnArrangementWithoutColumnsLaysItsCellsInOneColumn) {
+  CWorkSkillComposeWnd* wnd = Open();
+  CGoodsViewBoxMgr cells;
+  const int arrangement[5] = {2, 10, 20, 4, 0};
+  ASSERT_TRUE(wnd->CreateCells(&cells, Helper(), Layout("GoodsVB 1 \"cell\" {\n  rect = 0, 0, 30, 30\n}\n"), arrangement));
+  RECT first{}, second{};
+  cells.GetCell(0)->GetWindowRect(&first);
+  cells.GetCell(1)->GetWindowRect(&second);
+  EXPECT_EQ(second.left, first.left);
+  EXPECT_EQ(second.top, first.top + 34);
 }
 
 }  // namespace

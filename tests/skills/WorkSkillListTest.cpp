@@ -115,4 +115,13 @@ TEST_F(WorkSkillListTest, TheSecondListsBloodLineTabWaitsForTheAwakening) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(330));
 }
 
+TEST_F(WorkSkillListTest, TheNameLineIsCutTo127BytesOnAWholeCharacter) {
+  std::string title;
+  for (int i = 0; i < 70; ++i) title += "初";
+  Set("workskill", "5 title=" + title);
+  Open();
+  Click("104/4");
+  EXPECT_EQ(Text("104/21"), "精炼 : " + title.substr(0, 120));
+}
+
 }  // namespace
