@@ -72,7 +72,7 @@ void CProcessBarWnd::Start(int durationMs, const char* caption) {
 
 void CProcessBarWnd::OnTimer(int timerId) {
   if (timerId == TIMER_CLOSE) {
-    Stop();
+    StopProgress();
     return;
   }
   int p = m_pBar->GetPos();

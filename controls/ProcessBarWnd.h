@@ -30,6 +30,8 @@ class CProcessBarWnd : public CEventMainWnd, public ITimerCallback {
  protected:
   // Ends the run: a derived window may do more.
   virtual void Stop();
+  // The bar has run out; ends the run. A derived window may tell someone first.
+  virtual void StopProgress() { Stop(); }
   virtual bool BarTakesMouse() const { return true; }
 
  private:

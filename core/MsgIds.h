@@ -7,6 +7,7 @@
 enum : u16 {
   PZUV_STATE0 = 0,  // a state list changed (kind 11)
   PZUV_STATE1 = 1,
+  PZUV_C13_2 = 2,  // kind 13: every work-skill service row is offered again
   PZUV_LOGON = 0x102A,
   PZUV_RELIVEPOINT = 0x1040,
   PZUV_RELIVEACCEPT = 0x104F,

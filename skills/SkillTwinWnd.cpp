@@ -21,11 +21,7 @@ void CSkillTwinWnd::OnTwinClick() { SwitchSkillWnd(this, m_nTwinId); }
 void CSkillTwinWnd::OnCultivationClick() { ToggleCultivationWnd(); }
 
 BOOL CSkillTwinWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
-  RECT close{};
-  if (m_pCloseBtn) m_pCloseBtn->GetWindowRect(&close);
-  POINT pt{x, y};
-  if (!PtInRect(&close, pt))
-    if (IVaskel* manager = Manager()) manager->ResetCursor();
+  DropCursorOutside(m_pCloseBtn, x, y);
   return CEventGeneralWnd::OnMouseDown(button, keys, x, y);
 }
 

@@ -55,3 +55,25 @@ void AddLayoutCells(XWindow* wnd, IResObject* res, const char* type, CViewBoxMgr
     if (IsLayoutType(res->GetSubObj(i), type))
       if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(wnd->FindWindowByID(i))) mgr.AddCell(cell);
 }
+
+void DropCursorOutside(XWindow* keep, int x, int y) {
+  RECT r{};
+  if (keep) keep->GetWindowRect(&r);
+  POINT pt{x, y};
+  if (!PtInRect(&r, pt))
+    if (IVaskel* manager = Manager()) manager->ResetCursor();
+}
+
+SHostPos PlayerPos() {
+  IGameData* data = GameData();
+  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
+  return pos ? *pos : SHostPos{0, 0};
+}
+
+int64_t PlayerDistanceSquared(const SHostPos& from) {
+  IGameData* data = GameData();
+  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
+  if (!pos) return -1;
+  int64_t dx = int64_t(pos->x) - from.x, dy = int64_t(pos->y) - from.y;
+  return dx * dx + dy * dy;
+}

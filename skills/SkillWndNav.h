@@ -3,7 +3,10 @@
 // window stands.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+
+#include "core/GameHost.h"
 
 class CViewBoxMgr;
 class IResObject;
@@ -18,6 +21,13 @@ void AddLayoutCells(XWindow* wnd, IResObject* res, const char* type, CViewBoxMgr
 void ActivateNextWnd(XWindow* wnd, std::initializer_list<int> ids);
 // Hides wnd, sound 563, then ActivateNextWnd over next.
 void CloseSkillWnd(XWindow* wnd, std::initializer_list<int> next);
+// A press at (x, y) outside keep drops the operation the cursor holds.
+void DropCursorOutside(XWindow* keep, int x, int y);
+// The squared distance of the player from a remembered cell, wide enough for any two
+// 16-bit positions; -1 when the host has no position.
+int64_t PlayerDistanceSquared(const SHostPos& from);
+// The player's cell now; (0, 0) without one.
+SHostPos PlayerPos();
 // Hides wnd, moves the target so that its top-left corner is wnd's, shows it, sound
 // 667. A target that cannot be made is neither moved nor shown.
 void SwitchSkillWnd(XWindow* wnd, int targetId);

@@ -7,6 +7,12 @@
 #include "skills/ShapeShiftSDWnd.h"
 #include "skills/SkillTabWnd.h"
 #include "skills/SkillWnd.h"
+#include "skills/workskill/EmptyScrollWnd.h"
+#include "skills/workskill/LianYaoWnd.h"
+#include "skills/workskill/RequestWorkSkill.h"
+#include "skills/workskill/ResponseWorkSkill.h"
+#include "skills/workskill/WorkSkillComposeWnd.h"
+#include "skills/workskill/WorkSkillWnd2.h"
 
 namespace {
 
@@ -21,6 +27,15 @@ const WndClassRow kRows[] = {
     // the cultivation level limits
     WndRow<CNewMaxLimitWnd>(WND_NEW_MAX_LIMIT),
     WndRow<CNewMaxLimitTipWnd>(WND_NEW_MAX_LIMIT_TIP),
+    // the work skills: the lists, the compose and blank-scroll windows, service prices, the furnace
+    WndRow<CWorkSkillWnd>(WND_WORK_SKILL),
+    WndRow<CWorkSkillWnd2>(WND_WORK_SKILL2),
+    WndRow<CWorkSkillComposeWnd>(WND_WORKSKILL_COMPOSE),
+    WndRow<CEmptyScrollWnd>(WND_EMPTY_SCROLL),
+    WndRow<CEmptyScrollProgressWnd>(WND_EMPTY_SCROLL_PROGRESS),
+    WndRow<CResponseWorkSkill>(WND_RESPONSE_WORKSKILL),
+    WndRow<CRequestWorkSkill>(WND_REQUEST_WORKSKILL),
+    WndRow<CLianYaoWnd>(WND_LIANYAO),
 };
 
 }  // namespace

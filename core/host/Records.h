@@ -314,6 +314,34 @@ static_assert(sizeof(STerritoryDef) == 376 && __builtin_offsetof(STerritoryDef, 
                   __builtin_offsetof(STerritoryDef, sideEntry) == 368,
               "territory record layout");
 
+// A work skill's definition (IClientHelper::GetWorkSkillDef), by work-skill type.
+struct SWorkSkillDef {
+  i32 type;
+  char name[32];
+  char desc[256];
+  u32 iconId;
+};
+static_assert(sizeof(SWorkSkillDef) == 296 && __builtin_offsetof(SWorkSkillDef, name) == 4 &&
+                  __builtin_offsetof(SWorkSkillDef, desc) == 36 && __builtin_offsetof(SWorkSkillDef, iconId) == 292,
+              "work-skill definition layout");
+
+// One level of a work skill (IClientHelper::GetWorkSkillLevelDef): what learning it
+// asks for. The craft windows read only its name.
+struct SWorkSkillLevelDef {
+  i32 type;
+  i32 level;
+  u8 reserved8[16];
+  char name[32];
+  char title[32];
+  i32 requiredLevel;  // the character level
+  u32 money;          // copper
+};
+static_assert(sizeof(SWorkSkillLevelDef) == 96 && __builtin_offsetof(SWorkSkillLevelDef, name) == 24 &&
+                  __builtin_offsetof(SWorkSkillLevelDef, title) == 56 &&
+                  __builtin_offsetof(SWorkSkillLevelDef, requiredLevel) == 88 &&
+                  __builtin_offsetof(SWorkSkillLevelDef, money) == 92,
+              "work-skill level record layout");
+
 // Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
 HOST_INTERFACE IDataCenter {
   virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
@@ -421,8 +449,8 @@ HOST_INTERFACE IDataCenter {
 HOST_INTERFACE IClientHelper {
   virtual const void* GetItemOpDef(int itemTypeId) = 0;   // texts at bytes 36 and 236
   virtual const void* GetItemFeeDef(int itemTypeId) = 0;  // i32 at byte 64
-  virtual const void* GetWorkSkillDef(int type) = 0;      // name, description, icon id
-  virtual const void* GetWorkSkillLevelDef(int type, int level) = 0;  // name at byte 24
+  virtual const void* GetWorkSkillDef(int type) = 0;                  // an SWorkSkillDef
+  virtual const void* GetWorkSkillLevelDef(int type, int level) = 0;  // an SWorkSkillLevelDef
   virtual const void* GetWorkSkillTypeInfo(int type) = 0;             // name at byte 2
   virtual const void* GetWorkSkillRank(int keyA, int keyB) = 0;
   virtual const void* GetRefineDef(int itemTypeId, int level) = 0;

@@ -181,8 +181,24 @@ HOST_INTERFACE ISkillSetService {
   ~ISkillSetService() = default;
 };
 
-// One work skill, in slot order. Control codes: 0 the fee into a u32, 1 a refine
-// material record, 4 the container to show; the rest as the windows say.
+// One work skill, in slot order. Control codes (code, a, b): 0 the fee into a u32, 1 a
+// refine material record, 4 the container to show; the rest as the windows say. The
+// recipe-based skills (the compose window's) take instead:
+//   1 (std::vector<u32>* recipe ids appended, const char* category or 0 for every recipe)
+//   2 (SGoodsEntry[12] filled: {u32 item type id, u32 amount}, the recipe's item type id)
+//   3 (0, 0) the selection changed; the skill answers with window events 1 and 4
+//   4 (std::vector<std::string>* category names appended, 0)
+// and the demon-refining furnace (42):
+//   1 (the item type id, char[512] filled with what the item will give)
+enum : int {
+  WORKSKILL_CONTROL_RECIPES = 1,
+  WORKSKILL_CONTROL_MATERIALS = 2,
+  WORKSKILL_CONTROL_SELECTED = 3,
+  WORKSKILL_CONTROL_CATEGORIES = 4,
+  WORKSKILL_CONTROL_FURNACE_TEXT = 1,
+};
+inline constexpr int kWorkSkillMaterialCount = 12;
+inline constexpr int kWorkSkillFurnaceTextSize = 512;
 HOST_INTERFACE IWorkSkill {
   virtual int GetType() = 0;
   virtual int CanRequest(const void* record, int size) = 0;  // nonzero: the request may go now

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/easel/Easel.h"
@@ -859,14 +860,18 @@ bool SetEntryOptions(Args& a, CStandInEntry* entry) {
   return true;
 }
 
-bool PutCell(Args& a, size_t from, CStandInContainer* c) {
+// With names, the entry answers its item record's name, as the client's entries do.
+bool PutCell(Args& a, size_t from, CStandInContainer* c, IDataCenter* names = nullptr) {
   int cell, type, count;
   u64 id = ~u64(0);
   size_t n = a.Count() - from;
   if (n < 3 || n > 4 || !WordInt(a, from, &cell) || !WordInt(a, from + 1, &type) || !WordInt(a, from + 2, &count))
     return false;
   if (cell < 0 || cell >= 1000 || (n == 4 && !ToId(a.words[from + 3], &id))) return false;
-  return SetEntryOptions(a, c->Put(cell, type, count, id));
+  CStandInEntry* entry = c->Put(cell, type, count, id);
+  if (entry && names)
+    if (const SItemDef* def = names->GetItemDef(type)) entry->m_name.assign(def->name, strnlen(def->name, sizeof def->name));
+  return SetEntryOptions(a, entry);
 }
 
 // "CELL OBJECTID": the bag item of that object offered to the cell as a drop offers it,
@@ -1057,11 +1062,57 @@ void CStandInGameState::RegisterItemKeys() {
                       if (cells >= 0) s.m_container.Resize(std::min(cells, 1000));
                       return ok;
                     }));
-  host->AddStateKey("workskill.cell", With([&items](Args& a) {
+  host->AddStateKey("workskill.cell", With([this, &items](Args& a) {
                       int type;
                       if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type))
                         return false;
-                      return PutCell(a, 1, &items.m_workSkills.m_skills[type]->m_container);
+                      return PutCell(a, 1, &items.m_workSkills.m_skills[type]->m_container, &m_dataCenter);
+                    }));
+  // The answers of the recipe-based skills' control codes (core/host/Skills.h).
+  auto skillOf = [&items](Args& a) -> CStandInWorkSkill* {
+    int type;
+    if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type)) return nullptr;
+    return items.m_workSkills.m_skills[type].get();
+  };
+  host->AddStateKey("workskill.recipes", With([skillOf](Args& a) {
+                      CStandInWorkSkill* s = skillOf(a);
+                      if (!s || a.Count() < 2) return false;
+                      std::vector<u32>& ids = s->m_recipes[a.words[1]];
+                      for (size_t i = 2; i < a.words.size(); ++i) {
+                        int id;
+                        if (!WordInt(a, int(i), &id)) return false;
+                        ids.push_back(u32(id));
+                        s->m_allRecipes.push_back(u32(id));
+                      }
+                      return true;
+                    }));
+  host->AddStateKey("workskill.materials", With([skillOf](Args& a) {
+                      CStandInWorkSkill* s = skillOf(a);
+                      int recipe;
+                      if (!s || a.Count() < 2 || !WordInt(a, 1, &recipe) || a.Count() > 14) return false;
+                      std::vector<std::pair<u32, u32>> pairs;
+                      for (size_t i = 2; i < a.words.size(); ++i) {
+                        unsigned item, count;
+                        char end;
+                        if (sscanf(a.words[i].c_str(), "%u:%u%c", &item, &count, &end) != 2) return false;
+                        pairs.emplace_back(item, count);
+                      }
+                      s->m_materials[u32(recipe)] = pairs;
+                      return true;
+                    }));
+  host->AddStateKey("workskill.categories", With([skillOf](Args& a) {
+                      CStandInWorkSkill* s = skillOf(a);
+                      if (!s) return false;
+                      s->m_categories.assign(a.words.begin() + 1, a.words.end());
+                      s->m_hasCategories = true;
+                      return true;
+                    }));
+  host->AddStateKey("workskill.text", With([skillOf](Args& a) {
+                      CStandInWorkSkill* s = skillOf(a);
+                      int item;
+                      if (!s || a.Count() != 3 || !WordInt(a, 1, &item)) return false;
+                      s->m_texts[item] = a.words[2];
+                      return true;
                     }));
   host->AddStateKey("workskill.put", With([this, &items](Args& a) {
                       int type;

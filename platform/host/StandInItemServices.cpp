@@ -66,13 +66,48 @@ int CStandInWorkSkill::Control(int code, intptr_t a, intptr_t b) {
     if (!a) return 0;
     memcpy(reinterpret_cast<void*>(a), &m_fee, sizeof m_fee);
   }
+  AnswerRecipeForm(code, a, b);
   return 1;
 }
 
-IItemContainer* CStandInWorkSkill::CreateContainer() {
-  m_made.push_back(std::make_unique<CStandInContainer>(u32(m_type)));
-  return m_made.back().get();
+bool CStandInWorkSkill::AnswerRecipeForm(int code, intptr_t a, intptr_t b) {
+  if (code == 1 && !m_texts.empty()) {
+    auto it = m_texts.find(int(a));
+    if (!b) return false;
+    std::string text = it == m_texts.end() ? "" : it->second.substr(0, 511);
+    memcpy(reinterpret_cast<char*>(b), text.c_str(), text.size() + 1);
+    return true;
+  }
+  if (code == 1 && !m_allRecipes.empty() && a) {
+    auto* out = reinterpret_cast<std::vector<u32>*>(a);
+    if (!b) {
+      out->insert(out->end(), m_allRecipes.begin(), m_allRecipes.end());
+    } else {
+      auto it = m_recipes.find(reinterpret_cast<const char*>(b));
+      if (it != m_recipes.end()) out->insert(out->end(), it->second.begin(), it->second.end());
+    }
+    return true;
+  }
+  if (code == 2 && !m_materials.empty() && a) {
+    auto* out = reinterpret_cast<u32*>(a);
+    auto it = m_materials.find(u32(b));
+    if (it == m_materials.end()) return true;
+    for (size_t i = 0; i < it->second.size() && i < 12; ++i) {
+      out[2 * i] = it->second[i].first;
+      out[2 * i + 1] = it->second[i].second;
+    }
+    return true;
+  }
+  if (code == 4 && m_hasCategories && a) {
+    auto* out = reinterpret_cast<std::vector<std::string>*>(a);
+    out->insert(out->end(), m_categories.begin(), m_categories.end());
+    return true;
+  }
+  return false;
 }
+
+// Later windows of the same skill rely on getting the one container workskill.cell fills.
+IItemContainer* CStandInWorkSkill::CreateContainer() { return m_hasContainer ? &m_container : nullptr; }
 
 IWorkSkill* CStandInWorkSkills::GetWorkSkill(u8 type) {
   auto it = m_skills.find(type);

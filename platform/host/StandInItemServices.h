@@ -53,7 +53,9 @@ class CStandInWorkSkillChecker final : public IWorkSkillChecker {
 };
 
 // One work skill. Requests become "workskill TYPE request HEX" records; Control
-// calls "workskill TYPE control CODE A B", code 0 writing the fee.
+// calls "workskill TYPE control CODE A B", code 0 writing the fee. A skill given
+// recipes, materials, categories or furnace texts answers those codes in their forms
+// (core/host/Skills.h); CreateContainer hands out the skill's own container.
 class CStandInWorkSkill final : public IWorkSkill {
  public:
   CStandInWorkSkill(int type, CTrace* trace) : m_type(type), m_container(0), m_pTrace(trace) {}
@@ -82,9 +84,19 @@ class CStandInWorkSkill final : public IWorkSkill {
   int m_canRequest = 1;
   u32 m_fee = 0;
   int* m_pArg = nullptr;
-  std::vector<std::unique_ptr<CStandInContainer>> m_made;
+  // The recipe forms: the ids of each category and of all, in the order set; each
+  // recipe's materials; the category names; the furnace's texts by item type.
+  std::map<std::string, std::vector<u32>> m_recipes;
+  std::vector<u32> m_allRecipes;
+  std::map<u32, std::vector<std::pair<u32, u32>>> m_materials;
+  std::vector<std::string> m_categories;
+  bool m_hasCategories = false;
+  std::map<int, std::string> m_texts;
 
  private:
+  // The typed answers of codes 1, 2 and 4; false when the skill was given none.
+  bool AnswerRecipeForm(int code, intptr_t a, intptr_t b);
+
   CTrace* m_pTrace;
 };
 
