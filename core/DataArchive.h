@@ -40,6 +40,8 @@ class CDataArchive : public IArchive {
   int WriteValue(const T& value) {
     return Write(&value, int(sizeof(T)));
   }
+  // The next 4-byte value into out; 0, reading nothing, at the end of the data.
+  int ReadValue(void* out) { return Read(out, 4); }
   // A write did not fit: the message is missing fields and must not be sent.
   bool HasOverflowed() const { return m_bOverflowed; }
   const uint8_t* GetBuffer() const { return m_pBuffer; }

@@ -7,6 +7,7 @@
 #include "skills/ShapeShiftSDWnd.h"
 #include "skills/SkillTabWnd.h"
 #include "skills/SkillWnd.h"
+#include "skills/bloodline/BloodLineNormalWnd.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ const WndClassRow kRows[] = {
     // the cultivation level limits
     WndRow<CNewMaxLimitWnd>(WND_NEW_MAX_LIMIT),
     WndRow<CNewMaxLimitTipWnd>(WND_NEW_MAX_LIMIT_TIP),
+    // the blood line
+    WndRow<CBloodLineNormalWnd>(WND_BLOODLINE_NORMAL),
 };
 
 }  // namespace

@@ -222,6 +222,8 @@ HOST_INTERFACE IGameObject {
   virtual const void* GetPetProps() = 0;
   virtual int GetProtectState() = 0;  // 2147483647: the safety mark
   virtual int Interact() = 0;
+  // A value the client keeps on the character: kind 2 the awakening state it carries (0 none).
+  virtual void SetPlayerValue(int kind, int value) = 0;
 
  protected:
   ~IGameObject() = default;
