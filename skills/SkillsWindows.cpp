@@ -7,6 +7,8 @@
 #include "skills/ShapeShiftSDWnd.h"
 #include "skills/SkillTabWnd.h"
 #include "skills/SkillWnd.h"
+#include "skills/advanced/OccupationWnd.h"
+#include "skills/advanced/WashPointWnd.h"
 #include "skills/bloodline/BloodLineNormalWnd.h"
 
 namespace {
@@ -22,6 +24,13 @@ const WndClassRow kRows[] = {
     // the cultivation level limits
     WndRow<CNewMaxLimitWnd>(WND_NEW_MAX_LIMIT),
     WndRow<CNewMaxLimitTipWnd>(WND_NEW_MAX_LIMIT_TIP),
+    // the advanced-skill and wash-point pages
+    WndRow<COccupationPage1Wnd>(WND_OCCUPATION_PAGE1),
+    WndRow<COccupationPage2Wnd>(WND_OCCUPATION_PAGE2),
+    WndRow<COccupationPage3Wnd>(WND_OCCUPATION_PAGE3),
+    WndRow<CWashPointPage1Wnd>(WND_WASHPOINT_PAGE1),
+    WndRow<CWashPointPage2Wnd>(WND_WASHPOINT_PAGE2),
+    WndRow<CWashPointPage3Wnd>(WND_WASHPOINT_PAGE3),
     // the blood line
     WndRow<CBloodLineNormalWnd>(WND_BLOODLINE_NORMAL),
 };

@@ -513,7 +513,7 @@ void CStandInGameState::RegisterKeys() {
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
                              OptInt(a, "grade", &def.grade) && OptInt(a, "quality", &def.quality) &&
                              OptInt(a, "class", &def.classReq) && OptInt(a, "level", &def.level) &&
-                             OptInt(a, "weight", &def.weight) && OptInt(a, "speed", &def.attackSpeed) &&
+                             OptInt(a, "weight", &def.weight) && OptInt(a, "speed", &def.attackSpeed) && OptInt(a, "equipkind", &def.equipKind) &&
                              OptInt(a, "unique", &def.unique) && OptInt(a, "bind", &def.bindOnPick) &&
                              OptInt(a, "binduse", &def.bindOnUse) && OptInt(a, "position", &def.position) &&
                              OptInt(a, "durability", &def.durability) && OptInt(a, "cap", &def.levelCap) &&
