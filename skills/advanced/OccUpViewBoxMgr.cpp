@@ -132,14 +132,18 @@ void COccUpViewBoxMgr::OpenLearnDialog(int skillId) {
     ShowSystemMsg("当前技能已达满级", kCheckMessageSize);
     return;
   }
+  OpenSkillDialog(WND_OCCUPATION_LEARN, skillId);
+}
+
+void COccUpViewBoxMgr::OpenSkillDialog(int wndId, int skillId) {
   int kind = KIND_NONE;
   GetSkillKind(skillId, &kind);
   IVaskel* manager = Manager();
   if (!manager) return;
-  manager->CreateWnd(WND_OCCUPATION_LEARN);
+  manager->CreateWnd(wndId);
   if (skillId == -1) return;
-  manager->SendEvent(WND_OCCUPATION_LEARN, WE_OCCUPATIONLEARN_1, skillId, kind);
-  manager->ShowWnd(WND_OCCUPATION_LEARN, SHOW_MODE_SHOW);
+  manager->SendEvent(wndId, kEventSetSkill, skillId, kind);
+  manager->ShowWnd(wndId, SHOW_MODE_SHOW);
 }
 
 void COccUpViewBoxMgr::StartListenSkillUpgrade(IActionListener* listener) { m_upgrades.Start(listener, UpgradeTag()); }

@@ -18,6 +18,7 @@ class COccUpViewBoxMgr : public CSKillViewBoxMgr {
   enum : int { MODE_NORMAL = 0, MODE_BLOODLINE = 2 };
   enum : int { KIND_NONE = 0, KIND_SKILL = 1, KIND_ADVANCED = 2 };
   enum : int { WE_OCCUPATIONLEARN_1 = 1 };  // window 333: p1 the skill, p2 its kind
+  static constexpr int kEventSetSkill = 1;  // event 1 of both dialogs (333, 366)
 
   COccUpViewBoxMgr() = default;
   ~COccUpViewBoxMgr() override = default;
@@ -61,6 +62,9 @@ class COccUpViewBoxMgr : public CSKillViewBoxMgr {
   // The description of both families; the wash-point one has no modes, no extra
   // levels at the top, and its own item line and weapon test.
   void AppendSkillDesc(int skillId, int part, std::string& text, bool washPoint);
+  // Makes the dialog window, then, for a skill, event 1 with the skill and its kind
+  // and shows it.
+  void OpenSkillDialog(int wndId, int skillId);
   // The single cells' one entry: the first replaced, or appended to an empty list.
   void SetFirstEntry(int skillId);
 

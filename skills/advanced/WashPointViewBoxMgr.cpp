@@ -35,12 +35,5 @@ void CWashPointViewBoxMgr::BuildSkillDesc(int skillId, int part, std::string& te
 
 void CWashPointViewBoxMgr::OpenConfirmDialog(int skillId) {
   if (!GetDataObject(GameData(), DATA_SKILLS)) return;
-  int kind = KIND_NONE;
-  GetSkillKind(skillId, &kind);
-  IVaskel* manager = Manager();
-  if (!manager) return;
-  manager->CreateWnd(WND_WASHPOINT_CONFIRM);
-  if (skillId == -1) return;
-  manager->SendEvent(WND_WASHPOINT_CONFIRM, WE_WASHPOINTCONFIRM_1, skillId, kind);
-  manager->ShowWnd(WND_WASHPOINT_CONFIRM, SHOW_MODE_SHOW);
+  OpenSkillDialog(WND_WASHPOINT_CONFIRM, skillId);
 }

@@ -206,7 +206,6 @@ int CBloodLineNormalWnd::OnEvent(int eventId, int p1, int p2) {
       if (*value >= UPGRADE_PART0 && *value < UPGRADE_PART0 + kPartCount) PlayUpgrade(*value - UPGRADE_PART0);
       [[fallthrough]];
     case WE_BLOODLINENORMAL_1002:
-      if (eventId == WE_BLOODLINENORMAL_1008) return 0;
       if (IsVisible()) Refresh();
       if (IVaskel* manager = Manager()) manager->SendEvent(WND_BLOODLINE_SKILL, WE_BLOODLINESKILL_1001, 0, 0);
       return 0;
