@@ -211,6 +211,33 @@ TEST_F(AdvancedSkillTest, ARightClickOpensItsDialogAndAPassiveSkillIsNotPickedUp
   EXPECT_EQ(occ.GetCellItem(0), nullptr) << "a passive advanced skill is not dragged";
 }
 
+TEST_F(AdvancedSkillTest, ATooltipOfAnOrdinarySkillIsTheHostsAndIsLoggedInTheAdvancedFamilyOnly) {
+  Set("skilltree", "7 5002 5001");
+  Set("skill", "5002 2");
+  Set("skilltable", "5002 goods=5003");
+  Set("skilltip", "5003 2 普攻二级");
+  Level(0, "");
+  Level(1, "");
+  occ.BuildCells(m_host->m_pSkillTable, 7);
+  wash.AddCell(cells[0]);
+  wash.AddCell(cells[1]);
+  wash.BuildCells(m_host->m_pSkillTable, 7);
+  m_host->m_trace.Clear();
+  EXPECT_STREQ(occ.GetCellTipText(0), "普攻二级");
+  EXPECT_NE(std::string(occ.GetCellTipText(1)).find("雷击 未学会"), std::string::npos);
+  EXPECT_EQ(Records("log"), (std::vector<std::string>{
+                                "COccUpViewBoxMgr::GetGoodsDesc v1 1-->5002", "COccUpViewBoxMgr::GetGoodsDesc v1 2-->5003",
+                                "COccUpViewBoxMgr::GetGoodsDesc 3-->5002", "COccUpViewBoxMgr::GetGoodsDesc 4-->5003",
+                                "COccUpViewBoxMgr::GetGoodsDesc v2 1-->5001", "COccUpViewBoxMgr::GetGoodsDesc v2 2-->5001"}));
+  m_host->m_trace.Clear();
+  EXPECT_STREQ(wash.GetCellTipText(0), "") << "the wash-point cell asks the tip of the skill itself";
+  EXPECT_TRUE(Records("log").empty());
+  EXPECT_STREQ(occ.GetCellTipText(5), "");
+  Set("skilltree", "7 9999");
+  occ.BuildCells(m_host->m_pSkillTable, 7);
+  EXPECT_EQ(occ.GetCellTipText(0), nullptr) << "a skill of no kind";
+}
+
 // The pages register with the game data and go with the same registrations undone.
 TEST_F(AdvancedSkillTest, APageLeavesNothingRegisteredAndRefreshesItsFamilyOnUpgrades) {
   int before = m_host->m_registry.CountListeners();
