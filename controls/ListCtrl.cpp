@@ -383,6 +383,15 @@ void CListCtrl::SetTopIndex(int top) {
   m_pScrollBar->InvalidRect(nullptr);
 }
 
+void CListCtrl::EnsureVisible(int row) {
+  if (row < 0 || row >= GetItemCount()) return;
+  const int top = GetTopIndex(), page = std::max(m_nPageCount, 1);
+  if (row < top)
+    SetTopIndex(row);
+  else if (row >= top + page)
+    SetTopIndex(row - page + 1);
+}
+
 // ---- hit testing ---------------------------------------------------------------------------
 
 int CListCtrl::RowFromPoint(const POINT* pt) {

@@ -99,6 +99,8 @@ class CListCtrl final : public XWindow, public SlotHolder {
   virtual int IsInHeader(const POINT* pt);
   virtual int GetTopIndex() { return m_pScrollBar->GetScrollPos(); }
   virtual void SetTopIndex(int top);
+  // Scrolls as little as shows the row whole; nothing for a row that is not there.
+  virtual void EnsureVisible(int row);
 
   XScrollBar* GetScrollBar() const { return m_pScrollBar; }
   int GetIndexColumn() const { return m_nIndexColumn; }

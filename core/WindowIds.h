@@ -120,10 +120,13 @@ enum : int {
   WND_BATTLE_TEAM_POSITION = 388,
   WND_CHAT_INPUT = 393,  // the horn's line
   WND_PK_MODEL = 395,
+  WND_TIME_RANK_LIST = 397,  // the challenge's stage records
+  WND_PLAYER_QUERY_LIST = 398,
   WND_TOGGLE_842 = 842,  // placed on the desktop by the host
   WND_EUDEMON_SKILL_DIGEST = 901,
   WND_EUDEMON_SKILL_DEPOT = 907,
   WND_LEAD_OPTION = 1000012,
+  WND_RANK_LIST = 1000015,  // the ranking board
   WND_PRIVILEGE_NOTICE = 1000019,
   WND_PRIVILEGE_EXPIRE = 1000020,
   WND_POWERMAP = 1000032,

@@ -7,9 +7,12 @@
 #include "social/FamilyNameWnd.h"
 #include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
+#include "social/PlayerQueryListWnd.h"
+#include "social/RankListWnd.h"
 #include "social/RecruitNoticeWnd.h"
 #include "social/TeacherBoardWnd.h"
 #include "social/TeacherManageWnd.h"
+#include "social/TimeRankListWnd.h"
 #include "social/WeddingEffectWnd.h"
 
 namespace {
@@ -28,6 +31,10 @@ const WndClassRow kRows[] = {
     WndRow<CTeacherBoardWnd>(WND_TEACHER_BOARD),
     WndRow<CRecruitNoticeWnd>(WND_RECRUIT_NOTICE),
     WndRow<CTeacherManageWnd>(WND_TEACHER_MANAGE),
+    // rankings
+    WndRow<CTimeRankListWnd>(WND_TIME_RANK_LIST),
+    WndRow<CPlayerQueryListWnd>(WND_PLAYER_QUERY_LIST),
+    WndRow<CRankListWnd>(WND_RANK_LIST),
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),
     WndRow<COfficialEffectWnd>(WND_OFFICIAL_EFFECT),

@@ -138,6 +138,23 @@ TEST_F(ListCtrlTest, TheScrollRangeFollowsTheRowsBeyondAPage) {
   EXPECT_EQ(bar->GetMax(), 0);
 }
 
+TEST_F(ListCtrlTest, EnsureVisibleScrollsAsLittleAsShowsTheRow) {
+  std::vector<std::pair<std::string, int>> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back({"r" + std::to_string(i), i});
+  Fill(rows);
+  m_list->EnsureVisible(5);
+  EXPECT_EQ(m_list->GetTopIndex(), 0) << "a row on the first page needs no scroll";
+  m_list->EnsureVisible(30);
+  EXPECT_EQ(m_list->GetTopIndex(), 20) << "a row below the page ends it";
+  m_list->EnsureVisible(25);
+  EXPECT_EQ(m_list->GetTopIndex(), 20) << "a row already shown keeps the page";
+  m_list->EnsureVisible(3);
+  EXPECT_EQ(m_list->GetTopIndex(), 3) << "a row above the page starts it";
+  m_list->EnsureVisible(40);
+  m_list->EnsureVisible(-1);
+  EXPECT_EQ(m_list->GetTopIndex(), 3) << "a row that is not there moves nothing";
+}
+
 TEST_F(ListCtrlTest, ClicksOnRowsSelectAndARightClickAsksForTheRowMenu) {
   Fill({{"a", 1}, {"b", 2}});
   // Rows start under the 14-pixel header at the table's top (10).
