@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Subsystems.h"
+#include "core/SysLog.h"
 #include "core/WndTabGroup.h"
 
 namespace {
@@ -55,6 +56,21 @@ void CLayoutWnd<Base>::ReportMissingChild(int childId, const std::type_info& exp
   m_bRequiredFound = false;
   LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d %s %s", this->GetID(), childId,
             present ? "is not a" : "is missing, expected a", TypeName(expected).c_str());
+}
+
+template <class Base>
+XWindow* CLayoutWnd<Base>::FindCheckedChild(int index, int requiredType, const char* sourceFile, int line) {
+  XWindow* child = this->FindWindowByID(index);
+  if (!child) {
+    SysLog("error! window sub item point null, wndIndex(%d) may out of range, (%s,%d)", index, sourceFile, line);
+    return nullptr;
+  }
+  if (requiredType != -1 && child->GetWindowType() != requiredType) {
+    SysLog("error! window sub item type not match, req(%d), real(%d), wndIndex(%d), (%s,%d)", requiredType,
+           child->GetWindowType(), index, sourceFile, line);
+    return nullptr;
+  }
+  return child;
 }
 
 template class CLayoutWnd<XMainWnd>;

@@ -70,6 +70,11 @@ class CLayoutWnd : public Base, public SlotHolder {
   }
   bool RequiredFound() const { return m_bRequiredFound; }
 
+  // The child at a layout index, and of the window type required unless that is -1;
+  // otherwise null and one system-log line naming the index and sourceFile:line.
+  // For the windows that check their children by index and type code.
+  XWindow* FindCheckedChild(int index, int requiredType, const char* sourceFile, int line);
+
   // The manager sends EVENT_SHOW_NOTICE before it shows or hides this window, until the
   // window goes.
   void EnableShowEvents() { m_registrations.EnableShowEvent(this->GetID()); }

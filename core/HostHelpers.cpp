@@ -16,6 +16,7 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
+#include "core/Vaskel.h"
 #include "core/WindowIds.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
@@ -1115,6 +1116,11 @@ const char* CHostHelper::GetWorldName() {
 
 void CallServerScript(const char* text) {
   if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
+}
+
+XWindow* FindExistingWnd(int wndId) {
+  CVaskel* vaskel = CVaskel::Current();
+  return vaskel ? vaskel->FindExistingWnd(wndId) : nullptr;
 }
 
 void OpenWnd(int wndId) {

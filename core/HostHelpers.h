@@ -134,6 +134,8 @@ void PlaceWindow(XWindow* w, int64_t x, int64_t y);
 void PlacePopupAtButton(XWindow* popup, XWindow* button);
 // Makes the window when it is not there yet, then shows it.
 void OpenWnd(int wndId);
+// The module's window of that id when it exists, without making it; null otherwise.
+XWindow* FindExistingWnd(int wndId);
 
 // ---- Texts and numbers --------------------------------------------------------------------------
 // Every function writing into a char array takes its capacity and never writes past it.

@@ -34,6 +34,8 @@ enum : u16 {
   PZUV_METASOULFEED = 0x407F,  // a metasoul may be fed: the minimap lights its button
   PZUV_MSG_409B = 0x409B,
   PZUV_NEIDAN = 0x10A0,  // an inner elixir's cool-down: asked with the bare header, answered with 8 bytes
+  PZUV_MSG_107C = 0x107C,  // the advanced skills changed: the pages redraw
+  PZUV_MSG_108C = 0x108C,  // the player took the advancement: the plain skill windows close
   PZUV_SKILLUPGRADE = 0x4019,     // an ordinary skill was learnt or upgraded
   PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
   PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request

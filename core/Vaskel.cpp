@@ -43,9 +43,12 @@ const char* GetWindowResKey(const char* clientDir, char* out, int size) {
   return ReadClientOption(clientDir, "WindowResKey", kDefaultWindowResKey, out, size);
 }
 
-CVaskel::CVaskel() : m_escWnds(std::begin(kEscWndOrder), std::end(kEscWndOrder)) {}
+CVaskel* CVaskel::s_pCurrent = nullptr;
+
+CVaskel::CVaskel() : m_escWnds(std::begin(kEscWndOrder), std::end(kEscWndOrder)) { s_pCurrent = this; }
 
 CVaskel::~CVaskel() {
+  if (s_pCurrent == this) s_pCurrent = nullptr;
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();

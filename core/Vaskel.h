@@ -54,6 +54,10 @@ class CVaskel : public IVaskel {
   void SetHelperSetting(int key, int value, bool keepOnServer) override;
 
   COrlithHelper* GetWidgets() { return &m_widgets; }
+  // The manager the module made, while it lives (the host may hand out a wrapper of it).
+  static CVaskel* Current() { return s_pCurrent; }
+  // The window of that id when it exists; never makes one.
+  XWindow* FindExistingWnd(int wndId) { return FindWnd(wndId); }
   IResScript* GetResScript() { return m_pResScript; }
   const std::list<int>& GetEscWnds() const { return m_escWnds; }
   // The window-event listeners registered with AddListener, of every window and event.
@@ -64,6 +68,8 @@ class CVaskel : public IVaskel {
 
   XWindow* FindWnd(int wndId);
   void DestroyAllWindows();
+
+  static CVaskel* s_pCurrent;
 
   IFileSystem* m_pPicFileSystem = nullptr;
   IFileSystem* m_pClientFileSystem = nullptr;

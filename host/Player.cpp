@@ -311,8 +311,9 @@ bool CPlayer::ToGbk(const ScenarioStep& step, const std::string& utf8, std::stri
 }
 
 // An int, a "text" (a pointer to its GBK bytes), x:HEX (a pointer to the bytes), xN:HEX
-// (a pointer to an N-byte record that starts with the bytes, zero after them) or obj:ID
-// (the object of the table).
+// (a pointer to an N-byte record that starts with the bytes, zero after them), obj:ID
+// (the object of the table), out:LEN (a pointer to LEN zero bytes) or inout:HEX (a
+// pointer to a copy of the bytes); the first out: or inout: is read after the call.
 bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
   *value = 0;
   if (arg >= step.args.size()) return true;
@@ -329,6 +330,19 @@ bool CPlayer::Parameter(const ScenarioStep& step, size_t arg, int* value) {
     IGameObject* object = m_pHost->m_objects.GetObjectTable()->Find(u32(u64(id)), u32(u64(id) >> 32));
     if (!object) return Fail(&step, "no object " + w.text.substr(4));
     *value = int(intptr_t(object));
+    return true;
+  } else if (w.text.compare(0, 4, "out:") == 0 || w.text.compare(0, 6, "inout:") == 0) {
+    if (w.text[0] == 'o') {
+      long long len;
+      if (!ParseNumber(w.text.substr(4), &len) || len < 0 || len > (1 << 20))
+        return Fail(&step, "out: takes 0 to 1048576 bytes: " + w.text);
+      bytes.assign(size_t(len), 0);
+    } else if (!ParseHex(w.text.substr(6), &bytes)) {
+      return Fail(&step, "bad hex: " + w.text);
+    }
+    m_blobs.push_back(std::make_unique<std::vector<u8>>(std::move(bytes)));
+    if (!m_pOutParam) m_pOutParam = m_blobs.back().get();
+    *value = int(intptr_t(m_blobs.back()->data()));
     return true;
   } else if (w.text.compare(0, 2, "x:") == 0) {
     if (!ParseHex(w.text.substr(2), &bytes)) return Fail(&step, "bad hex: " + w.text);
@@ -554,6 +568,7 @@ bool CPlayer::OnSend(const ScenarioStep& step) {
   const std::string mode = step.args.size() > 2 && !step.args[2].quoted ? step.args[2].text : "";
   int outInt = 0;
   std::vector<u8> outBuf;
+  m_pOutParam = nullptr;
   if (mode == "out") {
     if (!Parameter(step, 3, &p2)) return false;
     p1 = int(intptr_t(&outInt));
@@ -571,6 +586,8 @@ bool CPlayer::OnSend(const ScenarioStep& step) {
   std::string text = std::to_string(answer);
   if (mode == "out") text += " out " + std::to_string(outInt);
   if (mode == "outbuf") text += " out " + ToHex(outBuf.data(), outBuf.size() - 1);
+  if (m_pOutParam) text += " out " + ToHex(m_pOutParam->data(), m_pOutParam->size());
+  m_pOutParam = nullptr;
   m_pHost->m_trace.Add("answer", text);
   return true;
 }
@@ -813,10 +830,14 @@ bool CPlayer::OnShowEvent(const ScenarioStep& step) {
 bool CPlayer::OnFire(const ScenarioStep& step) {
   int id, event, p1, p2;
   IVaskel* module = Module(step);
+  m_pOutParam = nullptr;
   if (!module || !NeedArgs(step, 4) || !Int32(step, 0, &id) || !Int32(step, 1, &event) || !Parameter(step, 2, &p1) ||
       !Parameter(step, 3, &p2))
     return false;
   module->FireEvent(id, event, p1, p2);
+  // FireEvent answers nothing: the record shows 0 and what the listeners left in the bytes.
+  if (m_pOutParam) m_pHost->m_trace.Add("answer", "0 out " + ToHex(m_pOutParam->data(), m_pOutParam->size()));
+  m_pOutParam = nullptr;
   return true;
 }
 

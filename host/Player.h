@@ -122,4 +122,6 @@ class CPlayer {
   char m_targetSource = 0;  // the address `from target` names
   std::vector<std::unique_ptr<CBoxRecorder>> m_boxRecorders;
   std::vector<std::unique_ptr<std::vector<u8>>> m_blobs;  // event data the module may keep pointers to
+  // The first out: or inout: parameter of the send or fire being played, read after the call.
+  const std::vector<u8>* m_pOutParam = nullptr;
 };

@@ -13,6 +13,9 @@
 #include "skills/workskill/ResponseWorkSkill.h"
 #include "skills/workskill/WorkSkillComposeWnd.h"
 #include "skills/workskill/WorkSkillWnd2.h"
+#include "skills/advanced/OccupationWnd.h"
+#include "skills/advanced/WashPointWnd.h"
+#include "skills/bloodline/BloodLineNormalWnd.h"
 
 namespace {
 
@@ -36,6 +39,15 @@ const WndClassRow kRows[] = {
     WndRow<CResponseWorkSkill>(WND_RESPONSE_WORKSKILL),
     WndRow<CRequestWorkSkill>(WND_REQUEST_WORKSKILL),
     WndRow<CLianYaoWnd>(WND_LIANYAO),
+    // the advanced-skill and wash-point pages
+    WndRow<COccupationPage1Wnd>(WND_OCCUPATION_PAGE1),
+    WndRow<COccupationPage2Wnd>(WND_OCCUPATION_PAGE2),
+    WndRow<COccupationPage3Wnd>(WND_OCCUPATION_PAGE3),
+    WndRow<CWashPointPage1Wnd>(WND_WASHPOINT_PAGE1),
+    WndRow<CWashPointPage2Wnd>(WND_WASHPOINT_PAGE2),
+    WndRow<CWashPointPage3Wnd>(WND_WASHPOINT_PAGE3),
+    // the blood line
+    WndRow<CBloodLineNormalWnd>(WND_BLOODLINE_NORMAL),
 };
 
 }  // namespace

@@ -225,6 +225,8 @@ HOST_INTERFACE IGameObject {
   virtual int GetProtectState() = 0;  // 2147483647: the safety mark
   virtual int Interact() = 0;
   virtual ILootBox* GetLootBox() = 0;  // a loot box; null for other objects
+  // A value the client keeps on the character: kind 2 the awakening state it carries (0 none).
+  virtual void SetPlayerValue(int kind, int value) = 0;
 
  protected:
   ~IGameObject() = default;

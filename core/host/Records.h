@@ -61,7 +61,7 @@ struct SEquipDef {
   i32 reserved153[12];
   i32 position;          // 0..15; avatar items: their body place
   i32 otherCells[2];     // further equipment cells the item fits, -1 none
-  i32 reserved168;
+  i32 equipKind;         // the weapon kind a skill asks for: 12 one-handed, 15 two-handed, 18 shield
   i32 attackSpeed;       // 0..8
   i32 physAttack[2];     // min, max
   i32 physDefence[2];

@@ -52,6 +52,22 @@ struct SkillLevelRecord {
 };
 static_assert(sizeof(SkillLevelRecord) == 344, "skill level record layout");
 
+// What learning a level of an advanced skill needs (ISkill::GetRequirement).
+struct SSkillV2Requirement {
+  i32 advancedLevel;
+  i32 skillPoints;
+  i32 advancedExp;
+  struct {
+    i32 skillId;
+    i32 level;
+  } skills[3];
+  i32 money;  // copper
+  i32 wenQian;  // compared unsigned
+  i32 itemId;
+  i32 itemCount;
+};
+static_assert(sizeof(SSkillV2Requirement) == 52, "advanced skill requirement layout");
+
 HOST_INTERFACE ISkill {
   virtual const SkillRecord* GetRecord() = 0;
   virtual const void* GetLevelRecord(int level) = 0;

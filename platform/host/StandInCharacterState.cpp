@@ -246,17 +246,25 @@ void CStandInCharacterState::RegisterSkillKeys() {
                       data.stateIds.insert(id);
                       return true;
                     }));
-  // "ID LEVEL HEX [group=1]": a level record or requirement of a skill set with
-  // `skilldef` (of a group set with `skillgroup`).
+  // "ID LEVEL HEX [group=1 | kind=2]": a level record or requirement of a skill set with
+  // `skilldef` (of a group set with `skillgroup`, or of that group's kind-2 skill).
   auto levelBytes = [&table](bool requirement) {
     return With([&table, requirement](Args& a) {
-      int id, level, group = 0;
+      int id, level, group = 0, kind = 0;
       std::vector<u8> bytes;
       if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level) || !WordHex(a, 2, &bytes) ||
-          (requirement && !OptInt(a, "group", &group)))
+          (requirement && !OptInt(a, "group", &group)) || !OptInt(a, "kind", &kind) || (kind != 0 && kind != 2))
         return false;
       // A level record is read whole: what is not given is zero.
       if (!requirement && bytes.size() < sizeof(SkillLevelRecord)) bytes.resize(sizeof(SkillLevelRecord));
+      if (requirement && kind == 2 && bytes.size() < sizeof(SSkillV2Requirement)) bytes.resize(sizeof(SSkillV2Requirement));
+      if (kind == 2) {
+        auto it = table.m_groups.find(id);
+        if (it == table.m_groups.end()) return false;
+        CStandInSkill& skill = it->second.m_kinds[1];
+        (requirement ? skill.m_requirements : skill.m_levelRecords)[level] = std::move(bytes);
+        return true;
+      }
       if (group) {
         auto it = table.m_groups.find(id);
         if (it == table.m_groups.end()) return false;

@@ -477,6 +477,7 @@ CStandInObject* CStandInGameState::AddObject(u64 id, int kind) {
   auto obj = std::make_unique<CStandInObject>(id);
   obj->m_kind = kind;
   CStandInObject* raw = obj.get();
+  if (m_pHost) raw->m_pTrace = &m_pHost->m_trace;
   m_objects[id] = std::move(obj);
   if (m_pHost) m_pHost->m_objects.m_table.m_objects[id] = raw;
   return raw;
@@ -538,7 +539,7 @@ void CStandInGameState::RegisterKeys() {
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
                              OptInt(a, "grade", &def.grade) && OptInt(a, "quality", &def.quality) &&
                              OptInt(a, "class", &def.classReq) && OptInt(a, "level", &def.level) &&
-                             OptInt(a, "weight", &def.weight) && OptInt(a, "speed", &def.attackSpeed) &&
+                             OptInt(a, "weight", &def.weight) && OptInt(a, "speed", &def.attackSpeed) && OptInt(a, "equipkind", &def.equipKind) &&
                              OptInt(a, "unique", &def.unique) && OptInt(a, "bind", &def.bindOnPick) &&
                              OptInt(a, "binduse", &def.bindOnUse) && OptInt(a, "position", &def.position) &&
                              OptInt(a, "durability", &def.durability) && OptInt(a, "cap", &def.levelCap) &&
@@ -717,7 +718,10 @@ void CStandInGameState::RegisterKeys() {
                                 OptInt(a, "active2", &active2) && OptIcons(a, "icons", g.m_base.iconIds) &&
                                 OptIcons(a, "icons2", g.m_kinds[1].m_record.iconIds) &&
                                 OptText(a, "text1", g.m_base.text1, sizeof g.m_base.text1) &&
-                                OptText(a, "text2", g.m_base.text2, sizeof g.m_base.text2);
+                                OptText(a, "text2", g.m_base.text2, sizeof g.m_base.text2) &&
+                                OptText(a, "name", g.m_base.name, sizeof g.m_base.name) &&
+                                OptText(a, "name2", g.m_kinds[1].m_record.name, sizeof g.m_kinds[1].m_record.name) &&
+                                OptInt(a, "awake", &g.m_awakeCount);
                       g.m_hasKind[0] = kind1 != 0;
                       g.m_hasKind[1] = kind2 != 0;
                       g.m_kinds[0].m_record.active = 1;

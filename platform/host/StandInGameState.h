@@ -220,8 +220,9 @@ class CStandInSkillGroup final : public ISkillGroup {
   ISkill* GetKindRecord(int kind) override;
   const SkillBaseRecord* GetBaseRecord() override { return &m_base; }
   const void* GetRequirement(int level) override { return CStandInSkill::Bytes(m_requirements, level); }
-  int GetAwakeCount(int) override { return 0; }
+  int GetAwakeCount(int) override { return m_awakeCount; }
   std::map<int, std::vector<u8>> m_requirements;
+  int m_awakeCount = 0;
 
   bool m_hasKind[2] = {false, false};  // kinds 1 and 2
   CStandInSkill m_kinds[2];
@@ -355,6 +356,11 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
     u64 m_id;
   };
   std::unique_ptr<CLootBox> m_lootBox;
+  // "objectvalue ID KIND VALUE"
+  void SetPlayerValue(int kind, int value) override {
+    if (m_pTrace) m_pTrace->Add("objectvalue", std::to_string(m_id) + " " + std::to_string(kind) + " " + std::to_string(value));
+  }
+  CTrace* m_pTrace = nullptr;
 
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
@@ -548,7 +554,7 @@ class CStandInSkillData final : public ISkillData {
   int CanWashSkillV2() override { return m_more.canWash; }
   const u16* GetHigherSkillV2List(int skillId, int* count) override;
   int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
-  void Op44(int) override {}
+  void Op44(int value) override { m_more.Record("op44 " + std::to_string(value)); }  // "skill op44 VALUE"
   void AddIconObserver(int skillId, ISkillIconObserver* o) override { m_more.iconObservers.Add({skillId, o}); }
   void RemoveIconObserver(int skillId, ISkillIconObserver* o) override { m_more.RemoveIconObserver(skillId, o); }
   CStandInSkillDataState m_more;

@@ -1,0 +1,203 @@
+// The tooltip of an advanced skill: the current level, then the next level with what
+// learning it needs, each requirement red while unmet.
+#include <cstring>
+
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/PlayerAttrs.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "skills/advanced/OccUpViewBoxMgr.h"
+#include "skills/bloodline/BloodLineData.h"
+
+namespace {
+
+constexpr char kRed[] = "[:255,000,000,c]";
+constexpr char kYellow[] = "[:252,248,144,c]";
+constexpr char kUnmetLine[] = "\r\n[:255,000,000,c]";
+constexpr char kMetLine[] = "\r\n[:252,248,144,c]";
+constexpr size_t kLimit = COccUpViewBoxMgr::kDescSize - 1;
+constexpr int kFieldRange = 0;
+constexpr int kFieldMagicCost = 2;
+constexpr int kFieldCoolDown = 6;
+constexpr int kFieldCharge = 7;
+constexpr int kTimingCoolDown = 1;
+constexpr int kWenQianItem = 51398;  // counts as 文钱
+constexpr int kNameChars = 31;
+constexpr int kWashPointTop = 5;
+constexpr int kEventSkillQuery = 1009;  // window 1000067
+
+// By profession x 2 - 2 for form 1, profession x 2 - 1 for form 2.
+constexpr const char* kFormNames[10] = {"蓄势", "磐石", "独行", "群攻", "治疗", "幻化", "召唤", "诅咒", "猎杀", "天羽"};
+
+ISkillData* Skills() { return static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS)); }
+ISkillTable* Table() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
+int Attr(int id) { return GameData() ? GameData()->GetAttr(id) : 0; }
+
+std::string Text(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+std::string ItemName(int itemTypeId) {
+  const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
+  return def && def->id != 0 ? Text(def->name, sizeof def->name) : std::string();
+}
+
+void FormatFormName(char out[7], int form) {
+  int profession = Attr(ATTR_OCCUPATION);
+  out[0] = 0;
+  if (profession < 1 || profession > 5 || (form != 1 && form != 2)) return;
+  CopyGbkCut(out, 7, kFormNames[profession * 2 - 3 + form]);
+}
+
+void FormatWeaponKind(int kind, char out[15]) {
+  const char* name = kind == 12 ? "单手武器" : kind == 15 ? "双手武器" : kind == 18 ? "盾牌" : "";
+  CopyGbkCut(out, 15, name);
+}
+
+// The equipped item in the cell is of the weapon kind: by its equipment record, or
+// for the wash-point cells by its item subtype.
+bool IsEquippedKind(int cell, int kind, bool bySubtype) {
+  IDataService* equipment = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EQUIPMENT));
+  IItemContainer* package = equipment ? equipment->GetPackage() : nullptr;
+  IViewBoxItem* item = package ? package->GetItem(cell) : nullptr;
+  if (!item || !DataCenter()) return false;
+  if (!bySubtype) {
+    const SEquipDef* def = DataCenter()->GetEquipDef(int(item->GetTypeId()), 0);
+    return def && def->equipKind == kind;
+  }
+  const SItemDef* def = DataCenter()->GetItemDef(int(item->GetTypeId()));
+  int subtype = def ? def->subType : 0;
+  return (subtype == 7 && kind == 18) || (subtype == 8 && kind == 12) || (subtype == 14 && kind == 15);
+}
+
+const char* PickColor(bool met, const char* a, const char* b) { return met ? a : b; }
+
+// The name of a prerequisite skill: its ordinary skill's, else its advanced skill's.
+std::string SkillName(int skillId) {
+  ISkillTable* table = Table();
+  ISkillGroup* group = table ? table->GetSkillGroup(skillId) : nullptr;
+  if (!group) return "";
+  std::string name;
+  if (ISkill* skill = group->GetKindRecord(1)) {
+    name = skill->GetName() ? skill->GetName() : "";
+  } else if (ISkill* advanced = group->GetKindRecord(2)) {
+    if (const SkillRecord* record = advanced->GetRecord()) name = Text(record->name, sizeof record->name);
+  }
+  return GbkPrefix(name, kNameChars);
+}
+
+std::string MoneyText(int money) {
+  std::string text;
+  if (money / 10000 > 0) text += StrFormat("%d金", money / 10000);
+  if (money % 10000 / 100 > 0) text += StrFormat("%d银", money % 10000 / 100);
+  if (money % 100 > 0) text += StrFormat("%d铜", money % 100);
+  return text;
+}
+
+}  // namespace
+
+void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text, bool washPoint) {
+  ISkillData* skills = Skills();
+  ISkillTable* table = Table();
+  if (!skills || !table) return;
+  int learned = skills->GetSkillLevel(u16(skillId)) & 0xFFFF;
+  int extra = skills->GetAddedLevel(u16(skillId)) & 0xFFFF;
+  int level = learned + (learned > 0 ? extra : 0) + (part ? 1 : 0);
+  ISkillGroup* group = table->GetSkillGroup(skillId);
+  ISkill* skill = group ? group->GetKindRecord(KIND_ADVANCED) : nullptr;
+  const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
+  auto* levelRecord = skill ? static_cast<const SkillLevelRecord*>(skill->GetLevelRecord(level)) : nullptr;
+  if (!record || !levelRecord) return;
+  const std::string name = Text(record->name, sizeof record->name);
+  const bool bloodLine = !washPoint && IsBloodLineMode();
+  const int top = washPoint ? kWashPointTop : GetMaxLevel();
+  // With extra levels the top moves up by one; the wash-point cells know no extra levels.
+  const bool extraTop = !washPoint && extra >= 1;
+
+  if (part) {
+    if (level > (extraTop ? top + 1 : top)) return;
+    StrAppendCut(text, kLimit, "\r\n\r\n[:252,248,144,c]下一级\r\n[:088,208,243,c]%s %d级\r\n", name.c_str(), level);
+  } else {
+    text.clear();
+    if (level == 0)
+      StrAppendCut(text, kLimit, "[:088,208,243,c]%s 未学会 \r\n", name.c_str());
+    else if (extra == 0)
+      StrAppendCut(text, kLimit, "[:088,208,243,c]%s %d级\r\n", name.c_str(), level);
+    else
+      StrAppendCut(text, kLimit, "[:088,208,243,c]%s %d级(含附加技能%d级)\r\n", name.c_str(), level, extra);
+    StrAppendCut(text, kLimit, "\r\n%s %s", kYellow, record->active == 1 ? "主动技能" : "被动技能");
+  }
+  if (levelRecord->text[0])
+    StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", Text(levelRecord->text, sizeof levelRecord->text).c_str());
+  if (record->form > 0) {
+    int sought = record->form == 2 ? 1 : 0;
+    char form[7];
+    FormatFormName(form, record->form);
+    StrAppendCut(text, kLimit, "\r\n%s %s形态下有效", PickColor(skills->GetCurrentForm() == sought, kYellow, kRed), form);
+  }
+  const bool active = record->active == 1;
+  const u32 key = (u32(level) << 16) | record->castSkillId;
+  if (!part && active) {
+    int mana = table->GetSkillValue(key, kFieldMagicCost);
+    if (mana > 0) StrAppendCut(text, kLimit, " \r\n%s消耗法术值:%d", kYellow, mana);
+    int range = table->GetSkillValue(key, kFieldRange);
+    if (range > 0) StrAppendCut(text, kLimit, "\r\n%s距离:%d ", kYellow, range);
+    float charge = float(table->GetSkillValue(key, kFieldCharge));
+    if (charge > 0) StrAppendCut(text, kLimit, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
+  }
+  ISkillModifier* modifier = g_pGameHost ? g_pGameHost->GetSkillModifier() : nullptr;
+  if (!modifier) return;
+  if (!part && active) {
+    int base = levelRecord->fixedCoolDown == 1 ? levelRecord->coolDownMs : table->GetSkillValue(key, kFieldCoolDown);
+    int coolDown = modifier->Modify(kTimingCoolDown, base);
+    if (coolDown > 0) StrAppendCut(text, kLimit, "\r\n%s冷却时间: %d秒", kYellow, coolDown / 1000);
+  }
+
+  if (part) {
+    if (!Skills()) return;
+    auto* need = static_cast<const SSkillV2Requirement*>(skill->GetRequirement(learned + 1));
+    if (!need) return;
+    auto line = [&text](bool met, const std::string& body) {
+      StrAppendCut(text, kLimit, "%s", met ? kMetLine : kUnmetLine);
+      StrAppendCut(text, kLimit, "%s", body.c_str());
+    };
+    if (need->advancedLevel > 0)
+      line(Attr(ATTR_ADVANCE) >= need->advancedLevel, StrFormat("\r\n需要等级：进阶%d级", need->advancedLevel));
+    if (bloodLine) {
+      SBloodLineSkillQuery query{skillId, level, 0};
+      if (IVaskel* manager = Manager())
+        manager->SendEvent(WND_BLOODLINE_NORMAL, kEventSkillQuery, int(intptr_t(&query)), int(sizeof query));
+      line(Attr(ATTR_BLOODLINE_LISHU) >= query.result, StrFormat("需要力枢等级：%d级", query.result));
+    } else if (need->skillPoints > 0) {
+      line(skills->GetSkillV2Points() >= need->skillPoints, StrFormat("需要进阶技能点：%d", need->skillPoints));
+    }
+    if (need->advancedExp > 0)
+      line(Attr(ATTR_ADVANCE_EXP) >= need->advancedExp, StrFormat("需要进阶经验：%d", need->advancedExp));
+    for (const auto& pre : need->skills) {
+      if (pre.skillId <= 0) continue;
+      bool met = (skills->GetSkillLevel(u16(pre.skillId)) & 0xFFFF) >= pre.level;
+      line(met, StrFormat("需要进阶技能：%s%d级", SkillName(pre.skillId).c_str(), pre.level));
+    }
+    if (need->money > 0) line(Attr(ATTR_MONEY) >= need->money, "需要澜垣币:" + MoneyText(need->money));
+    IBagData* bag = static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS));
+    if (need->wenQian > 0) {
+      if (!bag) return;
+      u32 have = u32(Attr(ATTR_WENQIAN)) + u32(bag->GetItemCount(kWenQianItem));
+      line(have >= u32(need->wenQian), StrFormat("需要文钱:%d", need->wenQian));
+    }
+    if (need->itemId > 0 && need->itemCount > 0) {
+      if (!bag) return;
+      std::string item = ItemName(need->itemId);
+      bool met = bag->CountItems(u32(need->itemId), need->itemCount) != 0;
+      line(met, washPoint ? StrFormat("需要物品:%s(进阶技能书)×%d", item.c_str(), need->itemCount)
+                          : StrFormat("需要物品:%s%s×%d", item.c_str(), bloodLine ? "" : "(进阶技能书)", need->itemCount));
+    }
+  }
+
+  if (record->equipCell >= 2 && record->equipCell <= 15) {
+    char weapon[15];
+    FormatWeaponKind(record->weaponKind, weapon);
+    StrAppendCut(text, kLimit, "\r\n%s需要装备%s",
+                 PickColor(IsEquippedKind(record->equipCell, record->weaponKind, washPoint), kYellow, kRed), weapon);
+  }
+  if (!part && level >= (extraTop ? top + 1 : top)) StrAppendCut(text, kLimit, "\r\n%s%s", kYellow, "已达到最高等级");
+}
