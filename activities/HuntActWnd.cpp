@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/KunLunCiFuWnd.h"
+#include "activities/LotteryViewBoxMgr.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
@@ -71,24 +72,18 @@ const char* CHuntActWnd::PackOf(const WndCAnimateX* anim) const {
 }
 
 bool CHuntActWnd::BuildCells(COrlithHelper* helper, IResObject* res, int position) {
-  RECT origin;
-  GetWindowRect(&origin);
-  auto place = [&origin](XWindow* w, int64_t x, int64_t y) { PlaceWindow(w, origin.left + x, origin.top + y); };
   for (int i = 0; i < CHuntActViewBoxMgr::kCells; ++i) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, res, position)) {
-      cell->Release();
-      return false;
-    }
+    CViewBoxButton* cell = MakeLotteryCell(helper, this, res, position);
+    if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    place(cell, (i / kRows) * (w + 15) + 360, (i % kRows) * (h + 12) + 186);
+    PlaceInParent(cell, this, (i / kRows) * (w + 15) + 360, (i % kRows) * (h + 12) + 186);
     m_reelBoxes.AddCell(cell);
     auto* anim = new WndCAnimateX();
     if (!anim->Create(helper, this, res, position)) {
       anim->Release();
       return false;
     }
-    place(anim, (i / kRows) * (w + 15) + 283, (i % kRows) * (h + 12) + 107);
+    PlaceInParent(anim, this, (i / kRows) * (w + 15) + 283, (i % kRows) * (h + 12) + 107);
     m_cellAnims.push_back(anim);
   }
   m_reelBoxes.SetCellCount(CHuntActViewBoxMgr::kCells);
@@ -212,12 +207,7 @@ void CHuntActWnd::PlayAnim(WndCAnimateX* anim, const char* pack, int last, int m
   if (!anim) return;
   m_packs[anim] = pack;
   anim->Open(pack);
-  anim->SetDelay(kAnimDelay);
-  const SAniSegment segment = {0, last, mode};
-  anim->SetSegments(&segment, 1);
-  anim->SelectSegment(0);
-  anim->SetVisible(TRUE);
-  anim->Play();
+  PlayFromStart(anim, last, mode, kAnimDelay);
 }
 
 void CHuntActWnd::StopLineAnims() {

@@ -48,39 +48,27 @@ CKunLunCiFuWnd::~CKunLunCiFuWnd() {
 bool CKunLunCiFuWnd::BuildCells(COrlithHelper* helper, IResObject* res) {
   const char* src = res->GetPropertyString("src");
   const std::string pack = src ? src : "";
-  RECT origin;
-  GetWindowRect(&origin);
-  auto place = [&origin](XWindow* w, int64_t x, int64_t y) { PlaceWindow(w, origin.left + x, origin.top + y); };
   for (int i = 0; i < kPrizeCells; ++i) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, res, i)) {
-      cell->Release();
-      return false;
-    }
+    CViewBoxButton* cell = MakeLotteryCell(helper, this, res, i);
+    if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    place(cell, (i % kColumns) * (w + 15) + 323, (i / kColumns) * (h + 12) + 80);
+    PlaceInParent(cell, this, (i % kColumns) * (w + 15) + 323, (i / kColumns) * (h + 12) + 80);
     m_prizeBoxes.AddCell(cell);
     auto* anim = new WndCAnimateX();
     if (!anim->Create(helper, this, res, i)) {
       anim->Release();
       return false;
     }
-    place(anim, (i % kColumns) * (w + 15) + 286, (i / kColumns) * (h + 12) + 42);
-    anim->Open(pack.c_str());
+    PlaceInParent(anim, this, (i % kColumns) * (w + 15) + 286, (i / kColumns) * (h + 12) + 42);
+    OpenIdleAnim(anim, pack.c_str());
     anim->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) { OnAnimStop(); });
-    anim->SetVisible(FALSE);
-    anim->SelectSegment(0);
-    anim->Stop();
     m_cellAnims.push_back(anim);
   }
   for (int j = 0; j < kPoolCells; ++j) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, res, j)) {
-      cell->Release();
-      return false;
-    }
+    CViewBoxButton* cell = MakeLotteryCell(helper, this, res, j);
+    if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    place(cell, (j % kPoolColumns) * (w + 6) + 34, (j / kPoolColumns) * (h + 6) + 115);
+    PlaceInParent(cell, this, (j % kPoolColumns) * (w + 6) + 34, (j / kPoolColumns) * (h + 6) + 115);
     m_poolBoxes.AddCell(cell);
   }
   m_prizeBoxes.SetCellCount(kPrizeCells);
@@ -130,13 +118,7 @@ int CKunLunCiFuWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CKunLunCiFuWnd::PlayCellAnim(int index) {
   if (index < 0 || index >= int(m_cellAnims.size())) return;
-  WndCAnimateX* anim = m_cellAnims[size_t(index)];
-  anim->SetDelay(kCellAnimDelay);
-  const SAniSegment segment = {0, kCellAnimLastFrame, WndCAnimateX::MODE_ONCE};
-  anim->SetSegments(&segment, 1);
-  anim->SelectSegment(0);
-  anim->SetVisible(TRUE);
-  anim->Play();
+  PlayFromStart(m_cellAnims[size_t(index)], kCellAnimLastFrame, WndCAnimateX::MODE_ONCE, kCellAnimDelay);
 }
 
 void CKunLunCiFuWnd::OnAnimStop() {

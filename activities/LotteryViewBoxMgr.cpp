@@ -2,9 +2,38 @@
 
 #include <algorithm>
 
+#include "controls/AnimateX.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+
+CViewBoxButton* MakeLotteryCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
+  auto* cell = new CViewBoxButton();
+  if (cell->Create(helper, parent, res, id)) return cell;
+  cell->Release();
+  return nullptr;
+}
+
+void PlaceInParent(XWindow* w, XWindow* parent, int64_t x, int64_t y) {
+  RECT origin;
+  parent->GetWindowRect(&origin);
+  PlaceWindow(w, origin.left + x, origin.top + y);
+}
+
+void OpenIdleAnim(WndCAnimateX* anim, const char* pack) {
+  anim->Open(pack);
+  anim->SetVisible(FALSE);
+  anim->SelectSegment(0);
+  anim->Stop();
+}
+
+void PlayFromStart(WndCAnimateX* anim, int last, int mode, int delay) {
+  // A new delay restarts a playing animation, and its stop handler may hide it.
+  anim->SetDelay(delay);
+  anim->SetVisible(TRUE);
+  anim->PlaySegment(0, last, mode, 0);
+}
 
 IViewBoxItem* FindPackageItem(u32 packageId, u32 itemTypeId) {
   IPackageService* packages = g_pGameHost ? g_pGameHost->GetPackageService() : nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/ItemViewBoxMgr.h"
+#include "platform/orlith/OrlithHelper.h"
 
 class CLotteryViewBoxMgr : public CItemViewBoxMgr {
  public:
@@ -35,6 +36,19 @@ class CLotteryViewBoxMgr : public CItemViewBoxMgr {
   int m_nSelected = -1;
   u32 m_dwPackageId = 0;
 };
+
+class CViewBoxButton;
+class WndCAnimateX;
+
+// A cell made from the layout child res under that id and joined to parent; null, the
+// cell freed, when it cannot be made.
+CViewBoxButton* MakeLotteryCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);
+// Puts w at (x, y) from the parent's top-left corner.
+void PlaceInParent(XWindow* w, XWindow* parent, int64_t x, int64_t y);
+// The pack opened on an animation that then waits, hidden, at its first segment.
+void OpenIdleAnim(WndCAnimateX* anim, const char* pack);
+// Shows the animation and plays frames 0..last once in the mode at the delay.
+void PlayFromStart(WndCAnimateX* anim, int last, int mode, int delay);
 
 // The first item of that type in the package, from its lowest cell; null without the
 // package service, the package or such an item.

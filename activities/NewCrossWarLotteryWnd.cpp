@@ -72,17 +72,11 @@ POINT CNewCrossWarLotteryWnd::PrizeOffset(int i) {
 bool CNewCrossWarLotteryWnd::BuildCells(COrlithHelper* helper, IResObject* res) {
   const char* src = res->GetPropertyString("src");
   const std::string pack = src ? src : "";
-  RECT origin;
-  GetWindowRect(&origin);
-  auto place = [&origin](XWindow* w, int64_t x, int64_t y) { PlaceWindow(w, origin.left + x, origin.top + y); };
   for (int i = 0; i < kPrizeCells; ++i) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, res, i)) {
-      cell->Release();
-      return false;
-    }
+    CViewBoxButton* cell = MakeLotteryCell(helper, this, res, i);
+    if (!cell) return false;
     POINT d = PrizeOffset(i);
-    place(cell, kPrizeCentre.x + d.x, kPrizeCentre.y + d.y);
+    PlaceInParent(cell, this, int64_t(kPrizeCentre.x) + d.x, int64_t(kPrizeCentre.y) + d.y);
     m_prizeBoxes.AddCell(cell);
   }
   auto* anim = new WndCAnimateX();
@@ -90,24 +84,18 @@ bool CNewCrossWarLotteryWnd::BuildCells(COrlithHelper* helper, IResObject* res) 
     anim->Release();
     return false;
   }
-  place(anim, kDrawAnimAt.x, kDrawAnimAt.y);
-  anim->Open(pack.c_str());
+  PlaceInParent(anim, this, kDrawAnimAt.x, kDrawAnimAt.y);
+  OpenIdleAnim(anim, pack.c_str());
   anim->m_pStopCallback = MakeHandler([anim](XWindow*, u32, u32, void*) {
     anim->Stop();
     anim->SetVisible(FALSE);
   });
-  anim->SetVisible(FALSE);
-  anim->SelectSegment(0);
-  anim->Stop();
   m_pDrawAnim = anim;
   for (int j = 0; j < kRingCells; ++j) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, res, j)) {
-      cell->Release();
-      return false;
-    }
+    CViewBoxButton* cell = MakeLotteryCell(helper, this, res, j);
+    if (!cell) return false;
     POINT at = RingCell(j, cell->GetWidth(), cell->GetHeight());
-    place(cell, int64_t(at.x) + kRingAt.x, int64_t(at.y) + kRingAt.y);
+    PlaceInParent(cell, this, int64_t(at.x) + kRingAt.x, int64_t(at.y) + kRingAt.y);
     m_poolBoxes.AddCell(cell);
   }
   m_prizeBoxes.SetCellCount(kPrizeCells);
@@ -205,12 +193,7 @@ void CNewCrossWarLotteryWnd::EnableDrawButtons(bool on) {
 }
 
 void CNewCrossWarLotteryWnd::PlayDrawAnim() {
-  m_pDrawAnim->SetDelay(kDrawDelay);
-  const SAniSegment segment = {0, kDrawLastFrame, WndCAnimateX::MODE_ONCE};
-  m_pDrawAnim->SetSegments(&segment, 1);
-  m_pDrawAnim->SelectSegment(0);
-  m_pDrawAnim->SetVisible(TRUE);
-  m_pDrawAnim->Play();
+  PlayFromStart(m_pDrawAnim, kDrawLastFrame, WndCAnimateX::MODE_ONCE, kDrawDelay);
 }
 
 void CNewCrossWarLotteryWnd::OnClose() {
