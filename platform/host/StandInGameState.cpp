@@ -17,6 +17,9 @@ constexpr u32 kEquipmentPackage = 2;
 // The update a container's watchers hear of a change: message 1, kind 7.
 constexpr u16 kPackageUpdate = 1;
 constexpr int kContainerKind = 7;
+// The two container notices that ask whether an item may be put into a cell.
+constexpr u16 kContainerNotice0 = 0;
+constexpr u16 kContainerNotice3 = 3;
 
 }  // namespace
 
@@ -224,6 +227,15 @@ int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
   if (auto* entry = dynamic_cast<CStandInEntry*>(item)) from = entry->m_pContainer;
   int fromCell = item->GetCellIndex();
   if (from == this && fromCell == cell) return 1;
+  if (s_pNotifier && !s_pNotifier->AskPut(this, objectId, cell)) return 0;
+  // A listener may have changed either container while it was asked.
+  if (from) {
+    IViewBoxItem* now = from->GetItem(fromCell);
+    if (!now || now->GetObjectId() != objectId || now->GetTypeId() != typeId || !CanAccept(now, cell)) return 0;
+    count = std::min(count, now->GetCount());
+  } else if (cell >= int(m_cells.size())) {
+    return 0;
+  }
   const auto& there = m_cells[size_t(cell)];
   int total = count + (there ? there->m_count : 0);
   // Taken from its cell first: the entry may be the one the target cell replaces.
@@ -440,6 +452,15 @@ void CStandInGameState::TellWindow(int wndId, const int* cells, int count) {
 
 void CStandInGameState::TellWatchers(CStandInContainer* container) {
   if (m_pHost) m_pHost->m_registry.DeliverUpdate(kPackageUpdate, {}, {container, kContainerKind});
+}
+
+int CStandInGameState::AskPut(CStandInContainer* container, u64 objectId, int cell) {
+  if (!m_pHost) return 1;
+  std::vector<u8> record(24, 0);
+  std::memcpy(&record[8], &objectId, sizeof objectId);
+  const u32 at = u32(cell);
+  std::memcpy(&record[16], &at, sizeof at);
+  return m_pHost->m_registry.AskNotify({kContainerNotice0, kContainerNotice3}, record, {container, kContainerKind});
 }
 
 int CStandInGameState::ObjectAttr(u64 objectId, int attr) {
@@ -821,6 +842,22 @@ bool PutCell(const Args& a, size_t from, CStandInContainer* c) {
   return true;
 }
 
+// "CELL OBJECTID": the bag item of that object offered to the cell as a drop offers it,
+// then the record "put WHERE CELL accepted|refused".
+bool OfferFromBag(const Args& a, size_t from, IItemContainer* bag, IItemContainer* to, const std::string& where,
+                  CTrace* trace) {
+  int cell;
+  u64 id;
+  if (!to || a.Count() != from + 2 || !WordInt(a, from, &cell) || cell < 0 || !ToId(a.words[from + 1], &id) ||
+      id == ~u64(0))
+    return false;
+  IViewBoxItem* item = bag->FindItem(u32(id), u32(id >> 32));
+  if (!item) return false;
+  bool put = to->CanAccept(item, cell) && to->PutItem(item, cell, item->GetCount());
+  trace->Add("put", where + " " + std::to_string(cell) + (put ? " accepted" : " refused"));
+  return true;
+}
+
 }  // namespace
 
 void CStandInGameState::RegisterItemKeys() {
@@ -952,6 +989,12 @@ void CStandInGameState::RegisterItemKeys() {
                       auto* c = static_cast<CStandInContainer*>(items.m_packages.GetPackage(u32(id)));
                       return c && PutCell(a, 1, c);
                     }));
+  host->AddStateKey("package.put", With([this, &items](Args& a) {
+                      int id;
+                      if (a.Count() < 1 || !WordInt(a, 0, &id)) return false;
+                      return OfferFromBag(a, 1, &m_bags.m_mainBag, items.m_packages.GetPackage(u32(id)),
+                                          std::to_string(id), &m_pHost->m_trace);
+                    }));
 
   // ---- work skills ----
   host->AddStateKey("workskill", With([&items](Args& a) {
@@ -974,6 +1017,13 @@ void CStandInGameState::RegisterItemKeys() {
                       if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type))
                         return false;
                       return PutCell(a, 1, &items.m_workSkills.m_skills[type]->m_container);
+                    }));
+  host->AddStateKey("workskill.put", With([this, &items](Args& a) {
+                      int type;
+                      if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type))
+                        return false;
+                      return OfferFromBag(a, 1, &m_bags.m_mainBag, items.m_workSkills.m_skills[type]->GetContainer(),
+                                          "workskill " + std::to_string(type), &m_pHost->m_trace);
                     }));
   host->AddStateKey("workskill.item", With([&items](Args& a) {
                       int item, skill, holy = 0;

@@ -424,6 +424,9 @@ class CStandInEntry final : public IViewBoxItem {
 // the changed cells and their count) and to the update listeners registered for
 // message 1, kind 7, with it as source. Changes made while a window is told of one
 // wait for the next change.
+// Before it takes an item in, it asks the notify listeners registered for message 0
+// or 3, kind 7, with it as source (the 24-byte put record: 8 zero bytes, the u64
+// object id, the u32 cell, 4 zero bytes); one answering 0 keeps the item out.
 class CStandInContainer final : public IItemContainer {
  public:
   // How the containers reach the host; set while a host is attached.
@@ -432,6 +435,8 @@ class CStandInContainer final : public IItemContainer {
     virtual void TellWatchers(CStandInContainer* container) = 0;
     // An attribute of the object of that id; 0 without one.
     virtual int ObjectAttr(u64 objectId, int attr) = 0;
+    // Whether the container's put-check listeners let the object into the cell.
+    virtual int AskPut(CStandInContainer* container, u64 objectId, int cell) = 0;
 
    protected:
     ~Notifier() = default;
@@ -687,6 +692,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
   void TellWindow(int wndId, const int* cells, int count) override;
   void TellWatchers(CStandInContainer* container) override;
   int ObjectAttr(u64 objectId, int attr) override;
+  int AskPut(CStandInContainer* container, u64 objectId, int cell) override;
 
   CStandInHost* m_pHost = nullptr;
   std::vector<IBitmap*> m_icons;

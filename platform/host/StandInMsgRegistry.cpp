@@ -70,10 +70,7 @@ int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, con
 template <class Call>
 int CStandInMsgRegistry::Deliver(Type type, u16 msgId, const Origin& from, Call call) {
   return m_entries.Deliver(
-      [&](const Entry& e) {
-        return e.type == type && e.msgId == msgId && (!e.source || e.source == from.source) &&
-               (from.kind == kNoKind || e.kind == from.kind);
-      },
+      [&](const Entry& e) { return e.type == type && e.msgId == msgId && Hears(e, from); },
       call);
 }
 
@@ -129,6 +126,24 @@ int CStandInMsgRegistry::DeliverNotify(u16 msgId, const std::vector<u8>& bytes, 
     CNotifyEvent event(msgId, bytes);
     static_cast<INotifyListener*>(e.listener)->OnNotify(&event);
   });
+}
+
+int CStandInMsgRegistry::AskNotify(std::initializer_list<u16> msgIds, const std::vector<u8>& bytes,
+                                   const Origin& from) {
+  std::vector<const void*> asked;
+  bool refused = false;
+  m_entries.Deliver(
+      [&](const Entry& e) {
+        return !refused && e.type == kNotify && Hears(e, from) &&
+               std::find(msgIds.begin(), msgIds.end(), e.msgId) != msgIds.end() &&
+               std::find(asked.begin(), asked.end(), e.listener) == asked.end();
+      },
+      [&](const Entry& e) {
+        asked.push_back(e.listener);
+        CNotifyEvent event(e.msgId, bytes);
+        if (static_cast<INotifyListener*>(e.listener)->OnNotify(&event) == 0) refused = true;
+      });
+  return refused ? 0 : 1;
 }
 
 int CStandInMsgRegistry::CountListeners() const { return m_entries.Count(); }

@@ -8,6 +8,7 @@
 // that kind hear it; when it names none, each hears it as of the kind it asked for.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   int DeliverAction(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
   int DeliverNotify(u16 msgId, const std::vector<u8>& bytes) { return DeliverNotify(msgId, bytes, {m_pDefaultSource}); }
   int DeliverNotify(u16 msgId, const std::vector<u8>& bytes, const Origin& from);
+  // A question to the notify listeners of any of the message ids that hear the origin:
+  // each listener is asked once (under the first id it registered), in registration
+  // order, until one answers 0. 1 when none refused, also when none was asked.
+  int AskNotify(std::initializer_list<u16> msgIds, const std::vector<u8>& bytes, const Origin& from);
 
   // The host makes its game data the default source: the game's own messages.
   void SetDefaultSource(const void* source) { m_pDefaultSource = source; }
@@ -63,6 +68,9 @@ class CStandInMsgRegistry final : public IMsgRegistry {
 
   int Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag);
   int Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind);
+  static bool Hears(const Entry& e, const Origin& from) {
+    return (!e.source || e.source == from.source) && (from.kind == kNoKind || e.kind == from.kind);
+  }
   template <class Call>
   int Deliver(Type type, u16 msgId, const Origin& from, Call call);
 

@@ -3,6 +3,7 @@
 // work skills and the word filter answer as the module expects.
 #include <cstring>
 
+#include "platform/host/Hex.h"
 #include "platform/host/StandInItemServices.h"
 #include "tests/platform/host/HostFixture.h"
 
@@ -36,6 +37,22 @@ class CWatcher final : public IUpdateListener {
   }
   std::vector<std::string> heard;
   const void* source = nullptr;
+};
+
+// A put check: answers as told and keeps each question it was asked.
+class CPutCheck final : public INotifyListener {
+ public:
+  explicit CPutCheck(int answer) : m_answer(answer) {}
+  int OnNotify(INotifyEvent* e) override {
+    int size = 0;
+    const u8* data = static_cast<const u8*>(e->GetData(&size));
+    asked.push_back(std::to_string(e->GetMsgId()) + ":" + ToHex(data, size_t(size)));
+    return m_answer;
+  }
+  std::vector<std::string> asked;
+
+ private:
+  int m_answer;
 };
 
 class ItemStateTest : public HostTest {
@@ -111,6 +128,126 @@ TEST_F(ItemStateTest, PuttingAnItemMovesItAndTellsBothContainers) {
   EXPECT_EQ(box->PutItem(bag->GetItem(1), -1, 1), 1);
   EXPECT_EQ(box->PutItem(bag->GetItem(2), -1, 1), 0) << "an empty cell holds nothing to put";
   EXPECT_EQ(box->GetItemCount(), 2);
+}
+
+TEST_F(ItemStateTest, APutCheckAnsweringZeroKeepsTheItemOut) {
+  Set("bag", "0 500 5 0x200000077");
+  Set("package", "40 3");
+  IItemContainer* bag = Bag();
+  IItemContainer* box = host.GetPackageService()->GetPackage(40);
+  box->AttachWindow(901);
+  CPutCheck refuse(0);
+  host.m_pMsgRegistry->RegisterNotifyListener(&refuse, 0, 7, box, "check");
+
+  EXPECT_EQ(box->PutItem(bag->GetItem(0), 2, 5), 0);
+  // 8 zero bytes, the object id, the cell, 4 zero bytes
+  EXPECT_THAT(refuse.asked, ElementsAre("0:0000000000000000" "7700000002000000" "02000000" "00000000"));
+  EXPECT_EQ(box->GetItem(2), nullptr);
+  ASSERT_NE(bag->GetItem(0), nullptr);
+  EXPECT_EQ(bag->GetItem(0)->GetCount(), 5);
+  EXPECT_THAT(module.events, IsEmpty()) << "nothing changed";
+
+  EXPECT_EQ(box->PutItem(bag->GetItem(0), -1, 5), 0);
+  EXPECT_EQ(refuse.asked.back(), "0:0000000000000000770000000200000000000000" "00000000")
+      << "the first free cell is the one asked about";
+  host.m_pMsgRegistry->UnregisterNotifyListener(&refuse, 0, 7, box);
+}
+
+TEST_F(ItemStateTest, AnItemGoesInUnlessAPutCheckOfThatContainerRefuses) {
+  struct Case {
+    const char* what;
+    bool listens;
+    u16 notice;
+    int kind;
+    bool onOtherContainer;
+    int answer;
+    bool alsoNotice3;
+    size_t asked;
+  };
+  const Case cases[] = {
+      {"no listener", false, 0, 7, false, 1, false, 0},
+      {"notice 0 answering 1", true, 0, 7, false, 1, false, 1},
+      {"notice 3 answering 1", true, 3, 7, false, 1, false, 1},
+      {"registered for 0 and 3: asked once", true, 0, 7, false, 1, true, 1},
+      {"another container's check", true, 0, 7, true, 0, false, 0},
+      {"another kind", true, 0, 11, false, 0, false, 0},
+      {"another notice", true, 1, 7, false, 0, false, 0},
+  };
+  Set("package", "40 2");
+  Set("package", "41 2");
+  IItemContainer* box = host.GetPackageService()->GetPackage(40);
+  IItemContainer* other = host.GetPackageService()->GetPackage(41);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set("bag", "0 500 1 77");
+    Set("package.cell", "40 0 0 0");
+    CPutCheck check(c.answer);
+    IItemContainer* source = c.onOtherContainer ? other : box;
+    if (c.listens) host.m_pMsgRegistry->RegisterNotifyListener(&check, c.notice, c.kind, source, "check");
+    if (c.alsoNotice3) host.m_pMsgRegistry->RegisterNotifyListener(&check, 3, 7, source, "check");
+
+    EXPECT_EQ(box->PutItem(Bag()->GetItem(0), 0, 1), 1);
+    ASSERT_NE(box->GetItem(0), nullptr);
+    EXPECT_EQ(box->GetItem(0)->GetObjectId(), 77u);
+    EXPECT_EQ(Bag()->GetItem(0), nullptr);
+    EXPECT_EQ(check.asked.size(), c.asked);
+    host.m_pMsgRegistry->UnregisterNotifyListener(&check, c.notice, c.kind, source);
+    host.m_pMsgRegistry->UnregisterNotifyListener(&check, 3, 7, source);
+  }
+}
+
+TEST_F(ItemStateTest, APutCheckThatEmptiesTheSourceCellLeavesNothingToMove) {
+  // The stand-in must not move an entry a listener took away meanwhile.
+  Set("bag", "0 500 2 77");
+  Set("package", "40 2");
+  IItemContainer* box = host.GetPackageService()->GetPackage(40);
+  struct CTaker final : INotifyListener {
+    CStandInHost* host;
+    int OnNotify(INotifyEvent*) override {
+      std::string error;
+      host->SetState("bag", "0 0 0", &error);
+      return 1;
+    }
+  } taker;
+  taker.host = &host;
+  host.m_pMsgRegistry->RegisterNotifyListener(&taker, 0, 7, box, "taker");
+  EXPECT_EQ(box->PutItem(Bag()->GetItem(0), 0, 2), 0);
+  EXPECT_EQ(box->GetItem(0), nullptr);
+  host.m_pMsgRegistry->UnregisterNotifyListener(&taker, 0, 7, box);
+}
+
+TEST_F(ItemStateTest, PutKeysOfferTheObjectsBagItemAsADropAndRecordTheAnswer) {
+  Set("bag", "4 500 3 77");
+  Set("bag", "5 600 1 78");
+  Set("package", "40 2");
+  Set("workskill", "5 cells=1");
+  IItemContainer* box = host.GetPackageService()->GetPackage(40);
+  CPutCheck refuse(0);
+  host.m_pMsgRegistry->RegisterNotifyListener(&refuse, 0, 7, box, "check");
+
+  Set("package.put", "40 1 77");
+  EXPECT_EQ(refuse.asked.size(), 1u);
+  EXPECT_EQ(box->GetItem(1), nullptr);
+  host.m_pMsgRegistry->UnregisterNotifyListener(&refuse, 0, 7, box);
+  Set("package.put", "40 1 77");
+  ASSERT_NE(box->GetItem(1), nullptr);
+  EXPECT_EQ(box->GetItem(1)->GetCount(), 3) << "the whole entry, as a drop moves it";
+  EXPECT_EQ(Bag()->GetItem(4), nullptr);
+  Set("package.put", "40 1 78");  // another kind of item in the cell
+  Set("package.put", "40 5 78");  // no such cell
+  Set("workskill.put", "5 0 78");
+
+  IWorkSkill* skill = static_cast<IWorkSkillData*>(host.m_pGameData->GetService(DATA_WORKSKILLS))->GetWorkSkill(5);
+  ASSERT_NE(skill->GetContainer()->GetItem(0), nullptr);
+  EXPECT_EQ(skill->GetContainer()->GetItem(0)->GetObjectId(), 78u);
+  EXPECT_THAT(Lines(), ElementsAre("put 40 1 refused", "put 40 1 accepted", "put 40 1 refused", "put 40 5 refused",
+                                   "put workskill 5 0 accepted"));
+
+  EXPECT_TRUE(Refused("package.put", "40 0 78")) << "no longer in the bag";
+  EXPECT_TRUE(Refused("package.put", "41 0 77")) << "no such package";
+  EXPECT_TRUE(Refused("workskill.put", "6 0 77")) << "no such work skill";
+  EXPECT_TRUE(Refused("package.put", "40 -1 77"));
+  EXPECT_TRUE(Refused("package.put", "40 0 none"));
 }
 
 TEST_F(ItemStateTest, MadePackagesTakeTheirDescriptionWholeAndLeaveOnRelease) {
