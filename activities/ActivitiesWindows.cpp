@@ -4,6 +4,9 @@
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
 #include "activities/HolyWaterWnd.h"
+#include "activities/HuntActWnd.h"
+#include "activities/KunLunCiFuWnd.h"
+#include "activities/NewCrossWarLotteryWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
@@ -21,6 +24,10 @@ const WndClassRow kRows[] = {
     WndRow<CTaiChiMirrorWnd>(WND_TAICHI_MIRROR),
     WndRow<CFeastWnd>(WND_FEAST),
     WndRow<CWeddingFeastWnd>(WND_WEDDING_FEAST),
+    WndRow<CKunLunCiFuWnd>(WND_KUNLUN_CIFU),
+    WndRow<CNewCrossWarLotteryWnd>(WND_CROSS_WAR_LOTTERY),
+    WndRow<CDianShiChengJinWnd>(WND_DIANSHI_CHENGJIN),
+    WndRow<CHuntActWnd>(WND_HUNT_ACT),
     // the city's bulletin board
     WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
     WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),

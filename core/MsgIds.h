@@ -18,6 +18,7 @@ enum : u16 {
   PZUV_USERSETTING = 0x1064,
   PZUV_VIPAUTOPETEAT = 0x1075,  // the privilege data
   PZUV_RELIVEINPLACE = 0x107B,
+  PZUV_LOTTERY = 0x1090,  // names the item package of a lottery or hunt window
   PZUV_MSG_10A8 = 0x10A8,  // world-map marker records
   PZUV_MSG_1091 = 0x1091,  // the war-merit privilege status
   PZUV_RELIVE = 0x4040,  // the player revived

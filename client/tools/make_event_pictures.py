@@ -4,7 +4,9 @@
 Data/pic/Common/Buttons/Feast*.tga are the feast tables' dishes and plates: a plate with
 a coloured food on it (picture 0 the empty centre dish). Data/pic/res/magic holds the
 tai-chi mirror's packs: the outer dial (355, 30 frames), the inner dial (353, 36), the
-still centre (354), the glow (356, 10) and the prize flash (267, 27).
+still centre (354), the glow (356, 10) and the prize flash (267, 27); the lotteries'
+highlights (700, 15 frames) and draw (701, 8); the hunt's glows (786, 787), arrows
+(789, 802 to 806) and banners (790 to 795), 11 frames each.
 They are committed; run this again only to change them:  python3 client/tools/make_event_pictures.py
 """
 import math
@@ -68,6 +70,10 @@ def main():
     dial(out("res", "magic", "354.mfp"), 1, (250, 250, 250))
     dial(out("res", "magic", "356.mfp"), 10, (255, 240, 150))
     dial(out("res", "magic", "267.mfp"), 27, (255, 120, 40))
+    dial(out("res", "magic", "700.mfp"), 15, (255, 220, 80))
+    dial(out("res", "magic", "701.mfp"), 8, (200, 120, 255))
+    for n in (786, 787, 789, 790, 791, 792, 793, 794, 795, 802, 803, 804, 805, 806):
+        dial(out("res", "magic", "%d.mfp" % n), 11, (60 + n % 7 * 30, 240 - n % 5 * 30, 90 + n % 3 * 60))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,33 @@
+// The item package a lottery or hunt window shows its prize pool from. The server
+// names it with PZUV_LOTTERY {u32 package, u32 cells, u32 window id}; the host keeps
+// the package under its id, made here when it does not know it yet.
+#pragma once
+
+#include <functional>
+
+#include "core/HostRegistrations.h"
+
+class CItemViewBoxMgr;
+
+class CLotteryPackage final : public IActionListener {
+ public:
+  static constexpr int kBodySize = 12;
+
+  // pool: the cells bound to the package, or null where the window binds none.
+  CLotteryPackage(int wndId, CItemViewBoxMgr* pool) : m_nWndId(wndId), m_pPool(pool) {}
+
+  // Listens for the message (kind 3, any source); false without a message registry.
+  bool Listen(CHostRegistrations& registrations, const char* tag);
+  void OnAction(IAction* msg) override;
+  // Ends the window's use of the package named last, when the host has it.
+  void Release();
+  u32 GetPackageId() const { return m_dwPackageId; }
+
+  // Told the id of each package named for the window, before it is bound.
+  std::function<void(u32)> m_onPackageId;
+
+ private:
+  int m_nWndId;
+  CItemViewBoxMgr* m_pPool;
+  u32 m_dwPackageId = 0;
+};
