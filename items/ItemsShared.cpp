@@ -27,20 +27,3 @@ void ArmCursorOperation(ICursorOperation* op) {
   vaskel->SetCursorImage(image, op);
 }
 
-bool MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* cellTemplate, CViewBoxMgr* cells,
-                  const SCellGrid& grid) {
-  constexpr int kGap = 5;
-  for (int i = 0; i < grid.count; ++i) {
-    const int j = i % grid.idsPerRun;
-    auto* cell = new CViewBoxButtonBase();
-    if (!cell->Create(helper, parent, cellTemplate, j)) {
-      delete cell;
-      return false;
-    }
-    cell->MoveWindow((j % grid.columns) * (cell->GetWidth() + kGap) + grid.left,
-                     (j / grid.columns) * (cell->GetHeight() + kGap) + grid.top);
-    cells->AddCell(cell);
-  }
-  cells->UpdateCellVisibility();
-  return true;
-}

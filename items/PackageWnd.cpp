@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
@@ -75,7 +76,7 @@ CPackageWnd::~CPackageWnd() {
 int CPackageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
-    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kCells, kCells, kColumns, kGridLeft, kGridTop});
+    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kCells, kCells, kColumns, 5, kGridLeft, kGridTop});
     return *ok ? NotMade() : this;  // not null: the failure stands
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
@@ -107,7 +108,7 @@ int CPickUpWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
     const int perPage = CPickUpViewBoxMgr::kCellsPerPage;
-    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kPages * perPage, perPage, kColumns, kGridLeft, kGridTop});
+    *ok = MakeCellGrid(helper, this, child, m_pCells.get(), {kPages * perPage, perPage, kColumns, 5, kGridLeft, kGridTop});
     return *ok ? NotMade() : this;  // not null: the failure stands
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;

@@ -131,7 +131,7 @@ int CItemExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   if (!helper) return 0;
   auto own = [&](IResObject* sub, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
-    return MakeCellGrid(helper, this, sub, m_grid, CItemExchangeViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
+    return MakeGoodsGrid(helper, this, sub, m_grid, CItemExchangeViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
                         kGridTop, ok);
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/ChildPicture.h"
@@ -115,27 +116,20 @@ void CTradeCityGoodsViewBoxMgr::ShowGoodsTip(const STradeCityGoods& goods) {
 
 // ---- The mall window ---------------------------------------------------------------------------
 
-XWindow* MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* res, CItemViewBoxMgr& cells, int count,
-                      int columns, int gap, int left, int top, bool* ok) {
-  XWindow* first = nullptr;
-  for (int i = 0; i < count; ++i) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, parent, res, i)) {
-      *ok = false;
-      return cell;
-    }
-    cell->MoveWindow((i % columns) * (cell->GetWidth() + gap) + left, (i / columns) * (cell->GetHeight() + gap) + top);
-    cells.AddCell(cell);
-    if (!first) first = cell;
+XWindow* MakeGoodsGrid(COrlithHelper* helper, XWindow* parent, IResObject* res, CItemViewBoxMgr& cells, int count,
+                       int columns, int gap, int left, int top, bool* ok) {
+  *ok = MakeCellGrid(helper, parent, res, &cells, {count, count, columns, gap, left, top},
+                     []() -> CViewBoxButtonBase* { return new CViewBoxButton(); });
+  if (*ok) {
+    cells.SetCellCount(count);  // the cells show what the count lets them
+    cells.UpdateCellVisibility();
   }
-  cells.SetCellCount(count);
-  cells.UpdateCellVisibility();
-  return first;
+  return parent;  // not null: the cells stand for the template, or the failure does
 }
 
 XWindow* CTradeCityWnd::MakeOwnChild(COrlithHelper* helper, IResObject* res, bool* ok) {
   if (IsLayoutType(res, "ItemViewBox"))
-    return MakeCellGrid(helper, this, res, m_grid, CTradeCityGoodsViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
+    return MakeGoodsGrid(helper, this, res, m_grid, CTradeCityGoodsViewBoxMgr::kCells, kGridColumns, kGridGap, kGridLeft,
                         kGridTop, ok);
   if (IsLayoutType(res, "typelistbox")) {
     auto* list = new CTypeListBox();

@@ -14,11 +14,10 @@
 
 class XEdit;
 
-// count cells made from one layout object, ids 0 to count - 1, cell i moved by
-// ((i mod columns) x (width + gap) + left, (i div columns) x (height + gap) + top) and
-// added to cells, which then shows them. The first cell; *ok false when one fails.
-XWindow* MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* res, CItemViewBoxMgr& cells, int count,
-                      int columns, int gap, int left, int top, bool* ok);
+// count marked-border cells from one layout object in a grid (controls/CellGrid.h), told
+// to cells as its cell count; *ok false when one fails.
+XWindow* MakeGoodsGrid(COrlithHelper* helper, XWindow* parent, IResObject* res, CItemViewBoxMgr& cells, int count,
+                       int columns, int gap, int left, int top, bool* ok);
 
 class CTradeCityGoodsViewBoxMgr final : public CItemViewBoxMgr {
  public:

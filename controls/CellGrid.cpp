@@ -1,0 +1,24 @@
+#include "controls/CellGrid.h"
+
+#include "controls/ViewBoxMgr.h"
+
+CViewBoxButtonBase* MakePlainCell() { return new CViewBoxButtonBase(); }
+
+bool MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* cellTemplate, CViewBoxMgr* cells,
+                  const SCellGrid& grid, CellMaker make) {
+  const int run = grid.idsPerRun > 0 ? grid.idsPerRun : 1;
+  const int columns = grid.columns > 0 ? grid.columns : 1;
+  for (int i = 0; i < grid.count; ++i) {
+    const int j = i % run;
+    CViewBoxButtonBase* cell = make();
+    if (!cell->Create(helper, parent, cellTemplate, j)) {
+      delete cell;
+      return false;
+    }
+    cell->MoveWindow((j % columns) * (cell->GetWidth() + grid.gap) + grid.left,
+                     (j / columns) * (cell->GetHeight() + grid.gap) + grid.top);
+    cells->AddCell(cell);
+  }
+  cells->UpdateCellVisibility();
+  return true;
+}
