@@ -1,12 +1,14 @@
 // The windows of the tasks and activities the factory makes.
 #include "activities/BoardTaskDsecWnd.h"
 #include "activities/BoardTaskListWnd.h"
+#include "activities/DailyTaskWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
 #include "activities/HolyWaterWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
+#include "activities/TaskBannerWnd.h"
 #include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -28,6 +30,9 @@ const WndClassRow kRows[] = {
     WndRow<CHolyWaterWnd>(WND_HOLY_WATER),
     WndRow<CHolyWaterDescWnd>(WND_HOLY_WATER_DESC),
     WndRow<CBoardTaskDsecWnd>(WND_BOARD_TASK_DESC),
+    // the task windows
+    WndRow<CTaskBannerWnd>(WND_TASK_BANNER),
+    WndRow<CDailyTaskWnd>(WND_DAILY_TASK),
 };
 
 }  // namespace
