@@ -9,6 +9,7 @@
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
 #include "activities/TaskBannerWnd.h"
+#include "activities/WndGameHelper.h"
 #include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -33,6 +34,7 @@ const WndClassRow kRows[] = {
     // the task windows
     WndRow<CTaskBannerWnd>(WND_TASK_BANNER),
     WndRow<CDailyTaskWnd>(WND_DAILY_TASK),
+    WndRow<CWndGameHelper>(WND_GAME_HELPER),
 };
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "hud/WebLinkItem.h"
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 
 namespace {
 
@@ -97,4 +101,22 @@ void ShowTaskLines(XChat* chat, int id, const CDailyTaskTable& table, ITTFont* f
   const SDailyTask* task = table.Find(id);
   if (!task) return;
   for (const SDailyTaskLine& line : task->lines) AddTaskLine(chat, line, &line, font, true);
+}
+
+void SetButtonPictures(XButton* button, const char* path) {
+  if (!button) return;
+  CImageLoader* loader = CImageLoader::GetInstance();
+  button->SetBitmapUp(loader->LoadImageA(path));
+  button->SetBitmapDown(loader->LoadImageA(path));
+  button->SetBitmapHover(loader->LoadImageA(path));
+}
+
+void ShowSysTipBeside(XWindow* control, const char* text) {
+  XDesktop* desktop = control ? control->GetDesktop() : nullptr;
+  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
+  if (!tip || !text) return;
+  RECT r;
+  control->GetWindowRect(&r);
+  tip->SetText(text);
+  tip->Show(r.right + 30, r.top);
 }

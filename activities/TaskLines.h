@@ -38,3 +38,12 @@ void AddTaskLine(XChat* chat, const STaskInfoLine& line, const SDailyTaskLine* d
                  bool placeholder);
 // Empties the chat and shows the lines of the daily task id.
 void ShowTaskLines(XChat* chat, int id, const CDailyTaskTable& table, ITTFont* font);
+
+class XButton;
+class XWindow;
+
+// The picture of path in the up, down and hover states of the button, each state with a
+// reference of its own.
+void SetButtonPictures(XButton* button, const char* path);
+// The desktop's system tooltip with text, beside the control.
+void ShowSysTipBeside(XWindow* control, const char* text);
