@@ -1,6 +1,7 @@
 // The windows of the tasks and activities the factory makes.
 #include "activities/BoardTaskDsecWnd.h"
 #include "activities/BoardTaskListWnd.h"
+#include "activities/DailyLoginWnd.h"
 #include "activities/DailyTaskWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
@@ -35,6 +36,7 @@ const WndClassRow kRows[] = {
     WndRow<CTaskBannerWnd>(WND_TASK_BANNER),
     WndRow<CDailyTaskWnd>(WND_DAILY_TASK),
     WndRow<CWndGameHelper>(WND_GAME_HELPER),
+    WndRow<CDailyLoginWnd>(WND_DAILY_LOGIN),
 };
 
 }  // namespace
