@@ -51,6 +51,21 @@ void CGoodsToolTipBuilder::AddBoundLine() { ::AddBoundLine(m_title, m_def.bindOn
 
 void CGoodsToolTipBuilder::AddSafeMarkLine() { ::AddSafeMarkLine(m_title, m_pItem); }
 
+void CGoodsToolTipBuilder::AddPositivePrice(const SItemDef& record) {
+  if (record.price > 0) SetSellPriceLine(m_title, record.price);
+}
+
+void CGoodsToolTipBuilder::AddNameAndGap(const SItemDef& record) {
+  std::string tag = "[wc]";
+  SetQualityTag(record, tag);
+  m_title += tag + FieldText(record.name) + "\r\n\r\n";
+}
+
+void CGoodsToolTipBuilder::AddMarkSection(int sectionId) {
+  if (sectionId == 7) AddBoundLine();
+  if (sectionId == 8) AddSafeMarkLine();
+}
+
 // ---- consumables ------------------------------------------------------------------------------
 
 int CConsumableToolTipBuilder::BuildForGuid(int itemTypeId, u32 guidLow, u32 guidHigh) {
@@ -62,7 +77,7 @@ int CConsumableToolTipBuilder::BuildForGuid(int itemTypeId, u32 guidLow, u32 gui
 void CConsumableToolTipBuilder::AddSection(int sectionId) {
   switch (sectionId) {
     case 0:
-      if (m_def.price > 0) SetSellPriceLine(m_title, m_def.price);
+      AddPositivePrice(m_def);
       break;
     case 1:
       AddNameLine();

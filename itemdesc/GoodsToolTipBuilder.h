@@ -16,6 +16,12 @@ class CGoodsToolTipBuilder : public CToolTipBuilder {
   virtual ~CGoodsToolTipBuilder() = default;
 
  protected:
+  // The sell price of the record when above 0; it replaces the text.
+  void AddPositivePrice(const SItemDef& record);
+  // "[wc]" or the record's quality colour, its name and an empty line.
+  void AddNameAndGap(const SItemDef& record);
+  // Sections 7 (bound) and 8 (safety mark); nothing for another id.
+  void AddMarkSection(int sectionId);
   void CopyItemDef(int itemTypeId);
 
   IGameObject* m_pItem = nullptr;

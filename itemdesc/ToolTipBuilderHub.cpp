@@ -27,10 +27,28 @@ IToolTipBuilder* CToolTipBuilderHub::OwnBuilder(EToolTipKind kind) {
       return &m_equip;
     case TIPKIND_CONSUMABLE:
       return &m_consumable;
+    case TIPKIND_RECIPE:
+      return &m_recipe;
+    case TIPKIND_SMELT:
+      return &m_smelt;
+    case TIPKIND_GROWTH:
+      return &m_growth;
+    case TIPKIND_GROWTH_EX:
+      return &m_growthEx;
+    case TIPKIND_AVATAR:
+      return &m_avatar;
+    case TIPKIND_RECIPE_EX:
+      return &m_recipeEx;
     case TIPKIND_HORSE:
       return &m_horse;
+    case TIPKIND_GRADED:
+      return &m_graded;
+    case TIPKIND_NATAL_SKILL:
+      return &m_natal;
     case TIPKIND_NEIDAN:
       return &m_neidan;
+    case TIPKIND_CHOP:
+      return &m_chop;
     default:
       return &m_plain;
   }

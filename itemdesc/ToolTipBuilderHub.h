@@ -2,9 +2,16 @@
 // callers' requests to the builder of the item at hand.
 #pragma once
 
+#include "itemdesc/AvatarToolTipBuilder.h"
+#include "itemdesc/ChopToolTipBuilder.h"
 #include "itemdesc/EquipToolTipBuilder.h"
 #include "itemdesc/GoodsToolTipBuilder.h"
+#include "itemdesc/GradedEquipToolTipBuilder.h"
+#include "itemdesc/GrowthEquipToolTipBuilder.h"
+#include "itemdesc/NatalSkillToolTipBuilder.h"
 #include "itemdesc/NeiDanToolTipBuilder.h"
+#include "itemdesc/RecipeToolTipBuilder.h"
+#include "itemdesc/SmeltToolTipBuilder.h"
 #include "itemdesc/ToolTipBuilder.h"
 
 // The builder kinds the hub chooses among, by the item record's main type and subtype.
@@ -55,7 +62,7 @@ class CToolTipBuilderHub {
   CToolTipBuilderHub();
   static CToolTipBuilderHub* s_pInstance;
 
-  // The hub's own builder of a kind; the kinds without a builder yet have the plain one.
+  // The hub's own builder of a kind.
   IToolTipBuilder* OwnBuilder(EToolTipKind kind);
 
   IToolTipBuilder* m_pCurrent;
@@ -63,7 +70,16 @@ class CToolTipBuilderHub {
   CEquipToolTipBuilder m_equip;
   CEmptyToolTipBuilder m_empty;
   CConsumableToolTipBuilder m_consumable;
+  CRecipeToolTipBuilder m_recipe;
+  CSmeltToolTipBuilder m_smelt;
+  CGrowthEquipToolTipBuilder m_growth;
+  CGrowthEquipExToolTipBuilder m_growthEx;
+  CAvatarToolTipBuilder m_avatar;
+  CRecipeExToolTipBuilder m_recipeEx;
   CHorseToolTipBuilder m_horse;
+  CGradedEquipToolTipBuilder m_graded;
+  CNatalSkillToolTipBuilder m_natal;
   CNeiDanToolTipBuilder m_neidan;
+  CChopToolTipBuilder m_chop;
   IToolTipBuilder* m_kinds[TIPKIND_COUNT];
 };

@@ -1,9 +1,11 @@
 #include "itemdesc/ToolTipLines.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "core/HostPtr.h"
@@ -36,6 +38,29 @@ std::string FieldText(const char* field, size_t size) { return field ? std::stri
 
 std::string CutText(const std::string& text, size_t maxBytes) {
   return text.size() <= maxBytes ? text : text.substr(0, GbkPrefixLength(text, maxBytes));
+}
+
+std::string PadRight(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes) {
+  std::string joined;
+  for (size_t at = 0; at < text.size();) {
+    std::string_view rest(text.data() + at, text.size() - at);
+    size_t n = GbkPrefixLength(rest, width);
+    if (n == 0) n = std::min<size_t>(rest.size(), 2);  // a width below one character
+    if (!joined.empty()) joined += "\r\n";
+    joined += PadRight(std::string(rest.substr(0, n)), width);
+    at += n;
+  }
+  return CutText(joined, maxBytes);
+}
+
+i32 RecordI32(const void* record, size_t offset) {
+  i32 v;
+  memcpy(&v, static_cast<const u8*>(record) + offset, sizeof v);
+  return v;
 }
 
 void SetPriceLine(std::string& text, const char* header, int price) {

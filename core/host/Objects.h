@@ -78,7 +78,7 @@ HOST_INTERFACE IHorseData {
 };
 
 HOST_INTERFACE IAvatarInfo {
-  virtual u32 GetExpireTime() = 0;  // calendar seconds; 0 never
+  virtual i32 GetExpireTime() = 0;  // calendar seconds; -1 never
   virtual int IsEverEquipped() = 0;
   virtual const SGuid* GetSoulKey() = 0;
   virtual int HasSoul() = 0;

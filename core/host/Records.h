@@ -129,6 +129,92 @@ struct SNeiDanState {
 } __attribute__((packed));
 static_assert(sizeof(SNeiDanState) == 22 && __builtin_offsetof(SNeiDanState, flag) == 18, "neidan state layout");
 
+// A usable item's record (IDataCenter::GetUseItemDef); its head is the item record.
+struct SUseItemDef {
+  SItemDef item;
+  i32 reserved163;
+  i32 effectKey;
+  i32 recipeKey;  // of its SRecipeDef
+  i32 reserved166[130];
+};
+static_assert(sizeof(SUseItemDef) == 1184 && __builtin_offsetof(SUseItemDef, effectKey) == 656 &&
+                  __builtin_offsetof(SUseItemDef, recipeKey) == 660,
+              "use-item record layout");
+
+// One material of a refining recipe; an item type id of 0 is an empty entry.
+struct SRecipeMaterial {
+  u32 itemTypeId;
+  u32 count;
+  char source[128];  // where to obtain it
+};
+static_assert(sizeof(SRecipeMaterial) == 136, "recipe material layout");
+
+// A refining recipe (IDataCenter::GetRecipeDef).
+struct SRecipeDef {
+  u8 reserved0[260];
+  i32 containerId;
+  char containerSource[128];
+  i32 materialCount;  // 0 to 20
+  SRecipeMaterial materials[20];
+  i32 minutes;  // the refining time
+  char result[388];
+};
+static_assert(sizeof(SRecipeDef) == 3508 && __builtin_offsetof(SRecipeDef, containerId) == 260 &&
+                  __builtin_offsetof(SRecipeDef, materialCount) == 392 &&
+                  __builtin_offsetof(SRecipeDef, materials) == 396 && __builtin_offsetof(SRecipeDef, minutes) == 3116 &&
+                  __builtin_offsetof(SRecipeDef, result) == 3120,
+              "recipe record layout");
+
+// The values of growth equipment at a growth level (IDataCenter::GetGrowthDef).
+struct SGrowthDef {
+  i32 reserved0[2];
+  i32 physAttack;
+  i32 physDefence;
+  i32 magicAttack;
+  i32 magicDefence;
+};
+static_assert(sizeof(SGrowthDef) == 24, "growth record layout");
+
+// An inscribed gem (IDataCenter::GetInscribeDef).
+struct SInscribeDef {
+  i32 itemTypeId;  // the gem
+  u8 reserved4[52];
+  u8 level;  // 1 to 5 name the gem's colour
+  u8 icon;
+  u8 reserved58[2];
+};
+static_assert(sizeof(SInscribeDef) == 60 && __builtin_offsetof(SInscribeDef, level) == 56, "inscription record layout");
+
+// A seal's bonuses at a refine level (IDataCenter::GetSealRefineBonus): nine
+// attributes, 0 for none.
+struct SSealRefineBonus {
+  i32 reserved0[2];
+  i32 values[9];
+};
+static_assert(sizeof(SSealRefineBonus) == 44, "seal refine bonus layout");
+
+// A seal inscription (IDataCenter::GetSealInscriptionDef).
+struct SSealInscriptionDef {
+  i32 itemTypeId;
+  u8 reserved4[24];
+  char text[128];  // its effect
+};
+static_assert(sizeof(SSealInscriptionDef) == 156 && __builtin_offsetof(SSealInscriptionDef, text) == 28,
+              "seal inscription layout");
+
+// A natal-skill item's own data (IGameObject::GetNatalData).
+struct SNatalData {
+  u8 key;  // of its natal record
+  u8 exp;
+  u16 flags;  // bits 0-2 the level, bit 3 sold for official silver
+  int16_t values[5];
+} __attribute__((packed));
+static_assert(sizeof(SNatalData) == 14, "natal data layout");
+
+// The skill quality table's records (ISkillQualityTable), read by byte offset: the
+// host packs them. Each is at least this long.
+enum : int { NATAL_DEF_SIZE = 394, NATAL_ATTR_DEF_SIZE = 402, SKILL_BOOK_DEF_SIZE = 236 };
+
 // Actor template (IDataCenter::GetActorDef); null when unknown.
 struct SActorDef {
   char name[32];
@@ -238,13 +324,14 @@ HOST_INTERFACE IDataCenter {
   virtual u32 GetLevelExpDef(int level) = 0;  // the experience that fills the level
 
   // Items and equipment.
-  virtual const void* GetUseItemDef(int itemTypeId) = 0;  // 1184 bytes
-  virtual const void* GetRecipeDef(int recipeKey) = 0;    // 3508 bytes
-  virtual const void* GetGrowthDef(int key) = 0;
-  virtual const void* GetInscribeDef(int contentId) = 0;  // dword 0: the stone's item type
-  virtual const void* GetAdvanceLevelDef(int level) = 0;
-  virtual const void* GetSealRefineBonus(int key) = 0;
-  virtual const void* GetSealInscriptionDef(int kind, int id) = 0;
+  virtual const void* GetUseItemDef(int itemTypeId) = 0;  // an SUseItemDef
+  virtual const void* GetRecipeDef(int recipeKey) = 0;    // an SRecipeDef
+  virtual const void* GetGrowthDef(int itemTypeId, int growthLevel) = 0;  // an SGrowthDef
+  virtual const void* GetInscribeDef(int contentId) = 0;  // an SInscribeDef
+  // The advance level an item of that name-prefix kind requires.
+  virtual int GetAdvanceLevelDef(int prefixKind, int itemTypeId) = 0;
+  virtual const void* GetSealRefineBonus(int key, int refineLevel) = 0;  // an SSealRefineBonus
+  virtual const void* GetSealInscriptionDef(int kind, int id) = 0;       // an SSealInscriptionDef
   virtual const void* GetSuitDef(int suitId) = 0;
   virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
   virtual const void* GetBlessingSkillDef(int id) = 0;

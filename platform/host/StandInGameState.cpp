@@ -866,6 +866,17 @@ void CStandInGameState::RegisterItemKeys() {
 
   // ---- records ----
   host->AddStateKey("record", With([this](Args& a) { return SetRecord(a, &m_dataCenter.m_records); }));
+  host->AddStateKey("skillquality", With([this](Args& a) {
+                      int id;
+                      std::vector<u8> bytes;
+                      const std::string& kind = a.Count() == 3 ? a.words[0] : "";
+                      if ((kind != "attr" && kind != "natal" && kind != "book") || !WordInt(a, 1, &id) ||
+                          !ParseHex(a.words[2], &bytes))
+                        return false;
+                      m_dataCenter.m_skillQuality.m_records.Set(kind, {id}, std::move(bytes));
+                      m_dataCenter.m_skillQuality.m_set = true;
+                      return true;
+                    }));
   host->AddStateKey("helper.record", With([&items](Args& a) { return SetRecord(a, &items.m_clientHelper.m_records); }));
   host->AddStateKey("helper.checker", With([&items](Args& a) {
                       int type, answer;
@@ -899,6 +910,9 @@ void CStandInGameState::RegisterItemKeys() {
                                 OptInt(a, "valid", &o.m_valid) && OptInt(a, "seal", &o.m_originSealId) &&
                                 OptInt(a, "appearance", &o.m_appearanceLevel) &&
                                 OptInt(a, "plain", &o.m_plainAppearance) && OptInt(a, "eudemon", &eudemon);
+                      if (const std::string* natal = a.Named("natal")) ok = ok && ParseHex(*natal, &o.m_natal);
+                      if (const std::string* list = a.Named("inscriptions"))
+                        ok = ok && IntList(*list, &o.m_inscriptions, 10);
                       int safeMark = int(o.m_safeMarkTime);
                       ok = ok && OptInt(a, "safemark", &safeMark);
                       o.m_safeMarkTime = u32(safeMark);
@@ -935,6 +949,10 @@ void CStandInGameState::RegisterItemKeys() {
     for (const auto& [name, v] : a.named) {
       if (name == "text") {
         part->m_text = v;
+        continue;
+      }
+      if (name == "soulkey" && o.m_parts.avatar.get() == part) {
+        if (!ParseGuid(v, &o.m_parts.avatar->m_soulKey)) return false;
         continue;
       }
       if (name.rfind("slot.", 0) == 0 && o.m_parts.metasoul.get() == part) {

@@ -42,6 +42,19 @@ const T* None(int* count) {
 #define STANDIN_PARAMS_3(a, b, c) int a, int b, int c
 #define STANDIN_ARGS(...) __VA_ARGS__
 
+// The natal-skill records by kind ("attr", "natal", "book") and id, from one buffer.
+class CStandInSkillQualityTable final : public ISkillQualityTable {
+ public:
+  const void* GetItemRecord(int) override { return nullptr; }
+  int GetQualityRate(int, int) override { return 0; }
+  const void* GetAttrDef(int id) override { return m_records.Get("attr", {id}); }
+  const void* GetNatalDef(int id) override { return m_records.Get("natal", {id}); }
+  const void* GetSkillBookDef(int id) override { return m_records.Get("book", {id}); }
+
+  bool m_set = false;
+  CStandInRecordStore m_records;
+};
+
 class CStandInDataCenter final : public IDataCenter {
  public:
   // An unknown item or equipment is an all-zero record, never null. Both share one
@@ -56,10 +69,12 @@ class CStandInDataCenter final : public IDataCenter {
 
   STANDIN_RECORD(GetUseItemDef, itemTypeId)
   STANDIN_RECORD(GetRecipeDef, key)
-  STANDIN_RECORD(GetGrowthDef, key)
+  STANDIN_RECORD(GetGrowthDef, itemTypeId, growthLevel)
   STANDIN_RECORD(GetInscribeDef, contentId)
-  STANDIN_RECORD(GetAdvanceLevelDef, level)
-  STANDIN_RECORD(GetSealRefineBonus, key)
+  int GetAdvanceLevelDef(int prefixKind, int itemTypeId) override {
+    return m_records.GetInt("GetAdvanceLevelDef", {prefixKind, itemTypeId});
+  }
+  STANDIN_RECORD(GetSealRefineBonus, key, refineLevel)
   STANDIN_RECORD(GetSealInscriptionDef, kind, id)
   STANDIN_RECORD(GetSuitDef, suitId)
   const void* GetBlessingDef(u8 grade, u8 level, u8 cls) override {
@@ -101,7 +116,8 @@ class CStandInDataCenter final : public IDataCenter {
   int GetNeiDanRecord(int type, int score, void* out) override;
   int GetNeiDanDef(int, int, void*, int) override { return 0; }
   STANDIN_RECORD(GetSoulBookComposeDef, id)
-  ISkillQualityTable* GetSkillQualityTable() override { return nullptr; }
+  // Null until a `skillquality` record is set.
+  ISkillQualityTable* GetSkillQualityTable() override { return m_skillQuality.m_set ? &m_skillQuality : nullptr; }
   IEudemonTable* GetEudemonTable() override { return nullptr; }
   STANDIN_RECORD(GetHorseDef, type)
   STANDIN_RECORD(GetMountDef, type)
@@ -166,6 +182,7 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, SPowerDef> m_powers;
   std::map<int, u32> m_levelExp;
   CStandInRecordStore m_records;
+  CStandInSkillQualityTable m_skillQuality;
 
  private:
   union {
@@ -295,10 +312,12 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetLuck() override { return m_luck; }
   IEngraving* GetEngraving() override { return m_parts.engraving.get(); }
   int GetEffectLevel() override { return m_effectLevel; }
-  const void* GetNatalData() override { return nullptr; }
+  const void* GetNatalData() override { return m_natal.empty() ? nullptr : m_natal.data(); }
   int GetOriginSealId() override { return m_originSealId; }
   u16 GetSealTextId(int) override { return 0; }
-  int GetInscription(int) override { return 0; }
+  int GetInscription(int index) override {
+    return index >= 0 && size_t(index) < m_inscriptions.size() ? m_inscriptions[size_t(index)] : 0;
+  }
   const void* GetNeiDanData() override { return m_hasNeiDan ? &m_neidan : nullptr; }
   IGrowthInfo* GetGrowthInfo() override { return m_parts.growth.get(); }
   IHorseData* GetHorseData() override { return m_parts.horse.get(); }
@@ -375,6 +394,8 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_luck = 0;
   int m_effectLevel = 0;
   int m_originSealId = 0;
+  std::vector<u8> m_natal;  // empty: none
+  std::vector<int> m_inscriptions;
   bool m_hasEudemonSkill = false;
   SEudemonSkillData m_eudemonSkill{};
   int m_level = 0;

@@ -44,7 +44,7 @@ class CStandInHorse final : public IHorseData, public CStandInValues {
 
 class CStandInAvatar final : public IAvatarInfo, public CStandInValues {
  public:
-  u32 GetExpireTime() override { return u32(Value("expire")); }
+  i32 GetExpireTime() override { return Value("expire"); }
   int IsEverEquipped() override { return Value("worn"); }
   const SGuid* GetSoulKey() override { return HasSoul() ? &m_soulKey : nullptr; }
   int HasSoul() override { return Value("soul"); }

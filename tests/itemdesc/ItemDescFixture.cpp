@@ -1,8 +1,28 @@
 #include "tests/itemdesc/ItemDescFixture.h"
 
+#include <cstring>
 #include <ctime>
 
 #include "core/HostHelpers.h"
+#include "platform/host/Hex.h"
+
+CRecordBytes& CRecordBytes::Int(size_t offset, int32_t v) {
+  memcpy(&m_bytes.at(offset + 3) - 3, &v, sizeof v);
+  return *this;
+}
+
+CRecordBytes& CRecordBytes::Byte(size_t offset, uint8_t v) {
+  m_bytes.at(offset) = v;
+  return *this;
+}
+
+CRecordBytes& CRecordBytes::Text(size_t offset, const std::string& text) {
+  m_bytes.at(offset + text.size());  // the zero behind it fits
+  memcpy(&m_bytes[offset], text.data(), text.size());
+  return *this;
+}
+
+std::string CRecordBytes::Hex() const { return ToHex(m_bytes.data(), m_bytes.size()); }
 
 void ItemDescTest::SetUp() {
   HostPartTest::SetUp();

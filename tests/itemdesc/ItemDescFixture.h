@@ -7,6 +7,19 @@
 #include "itemdesc/ToolTipBuilderHub.h"
 #include "tests/support/HostPartFixture.h"
 
+// A host record of fixed size built by byte offset, as hex for `set record` and its kin.
+class CRecordBytes {
+ public:
+  explicit CRecordBytes(size_t size) : m_bytes(size) {}
+  CRecordBytes& Int(size_t offset, int32_t v);
+  CRecordBytes& Byte(size_t offset, uint8_t v);
+  CRecordBytes& Text(size_t offset, const std::string& text);
+  std::string Hex() const;
+
+ private:
+  std::vector<uint8_t> m_bytes;
+};
+
 class ItemDescTest : public HostPartTest {
  protected:
   void SetUp() override;
