@@ -88,9 +88,7 @@ void CDailyTaskWnd::FillTaskList(XListBox* list, const CDailyTaskTable& table, i
   const int cultivation = GetCultivationLevel();
   const bool hundredZone = g_pGameHost->IsFeatureEnabled() == 1;
   for (const auto& [id, task] : table.GetMap()) {
-    if (task.closedInHundredZone && hundredZone) continue;
-    if (task.type != type || level < task.levelMin || level > task.levelMax) continue;
-    if (cultivation < task.cultivationMin || cultivation > task.cultivationMax) continue;
+    if (!DailyTaskFits(task, type, level, cultivation, hundredZone)) continue;
     if (task.type == 1 && IsCountable(id))
       list->AddItem(ProgressRow(task).c_str(), uint32_t(id));
     else

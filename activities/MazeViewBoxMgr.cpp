@@ -4,6 +4,7 @@
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "itemdesc/AvatarToolTipBuilder.h"
 #include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
@@ -48,4 +49,9 @@ const char* CMazeViewBoxMgr::GetCellTipText(int index) {
   return BuildTipText(def);
 }
 
-const char* CMazeViewBoxMgr::GrowthTipText(u32) { return m_tipText.c_str(); }
+// One builder per request, freed at once; the text is kept by the manager.
+const char* CMazeViewBoxMgr::GrowthTipText(u32 itemId) {
+  CPrizeToolTipBuilder builder;
+  if (builder.BuildForGuid(int(itemId), 0, 0)) m_tipText = builder.GetTitle();
+  return m_tipText.c_str();
+}

@@ -183,6 +183,12 @@ const char* CTaskUrlTable::GetUrl(int index) const {
   return it == m_urls.end() ? nullptr : it->second.c_str();
 }
 
+bool DailyTaskFits(const SDailyTask& task, int type, int64_t level, int cultivation, bool hundredZone) {
+  if (task.closedInHundredZone && hundredZone) return false;
+  if (task.type != type || level < task.levelMin || level > task.levelMax) return false;
+  return cultivation >= task.cultivationMin && cultivation <= task.cultivationMax;
+}
+
 // ---- Task progress ---------------------------------------------------------------------
 
 int ReadTaskByte(int index) {

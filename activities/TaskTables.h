@@ -106,6 +106,10 @@ class CTaskUrlTable : public CResTableLoader {
   std::map<int, std::string> m_urls;
 };
 
+// Whether a daily task belongs to the tab type for the player's level (attribute 4 +
+// attribute 60 + 1) and cultivation, and is open in the zone.
+bool DailyTaskFits(const SDailyTask& task, int type, int64_t level, int cultivation, bool hundredZone);
+
 // The completion count of a countable daily task (ID 1 to 100) from the host's progress
 // bytes, and the byte at any index; a byte past the list reads 0.
 int ReadTaskByte(int index);

@@ -194,10 +194,7 @@ void CWndGameHelper::FillList(XListBox* list, const CDailyTaskTable& table, int 
   const bool hundred = HundredZone();
   const int today = Today();
   for (const auto& [id, task] : table.GetMap()) {
-    if (hundred && task.closedInHundredZone) continue;
-    if (task.type != type || level < task.levelMin || level > task.levelMax) continue;
-    if (cultivation < task.cultivationMin || cultivation > task.cultivationMax || official < task.officialLevel)
-      continue;
+    if (!DailyTaskFits(task, type, level, cultivation, hundred) || official < task.officialLevel) continue;
     if (task.weekdays[0] != -1 && task.weekdays[today] <= 0) continue;
     const int count = abs(GetTaskCount(id));
     std::string row;

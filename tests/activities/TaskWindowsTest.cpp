@@ -309,6 +309,14 @@ TEST_F(DailyLoginTest, PrizeTipsReadTheListInCallOrderAndTheCellsTakeNoClicks) {
   EXPECT_NE(std::string(cells.GetCellTipText(1)).find("回春丹"), std::string::npos);
   EXPECT_STREQ(cells.GetCellTipText(2), "") << "past the list";
 
+  // Growth items (main type 1, sub type 15) describe themselves as prizes.
+  Set("item", "60003 \"灵兽蛋\" 1 15 desc=\"孵化后获得灵兽\"");
+  cells.ClearCells();
+  cells.SetCellItem(60003, 0);
+  const std::string growth = cells.GetCellTipText(0);
+  EXPECT_NE(growth.find("灵兽蛋"), std::string::npos) << growth;
+  EXPECT_NE(growth.find("孵化后获得灵兽"), std::string::npos) << growth;
+
   cells.ClearCells();
   cells.SetCellItem(0, 0);
   EXPECT_EQ(m_pWnd->GetCell(0)->GetBitmapUp(), nullptr) << "item 0 shows no picture";
