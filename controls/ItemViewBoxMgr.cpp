@@ -126,7 +126,7 @@ int CItemViewBoxMgr::OfferToSellOperation(int index) {
   IViewBoxItem* item = package ? package->GetItem(index) : nullptr;
   if (op && item) {
     u64 id = item->GetObjectId();
-    op->OnTargetItem(&id, 0);
+    op->OnTargetItem(reinterpret_cast<intptr_t>(&id), 0);
   }
   return 0;
 }

@@ -30,7 +30,7 @@ bool CSellItemOperation::LoadCursorImage(const char* path) {
   return m_pImage != nullptr;
 }
 
-int CSellItemOperation::OnTargetCell(int, int) {
+int CSellItemOperation::OnTargetCell(intptr_t, int) {
   EndSelling();
   return 0;
 }
@@ -40,7 +40,8 @@ int CSellItemOperation::OnTargetPoint(const POINT*, int) {
   return 0;
 }
 
-int CSellItemOperation::OnTargetItem(const u64* objectId, int) {
+int CSellItemOperation::OnTargetItem(intptr_t target, int) {
+  const u64* objectId = reinterpret_cast<const u64*>(target);
   XDesktop* desktop = m_pOwner ? m_pOwner->GetDesktop() : nullptr;
   XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   if (!tip) {

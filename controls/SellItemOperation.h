@@ -20,8 +20,9 @@ class CSellItemOperation final : public ICursorOperation {
   IBitmap* GetCursorImage() const { return m_pImage; }
 
   int GetKind() override { return CURSOR_KIND_SELL; }
-  int OnTargetCell(int, int) override;
-  int OnTargetItem(const u64* objectId, int value) override;
+  int OnTargetCell(intptr_t, int) override;
+  // target: the address of the item's 64-bit id.
+  int OnTargetItem(intptr_t target, int flag) override;
   int OnTargetPoint(const POINT*, int) override;
   IViewBoxItem* GetCarriedItem() override { return nullptr; }
   void Release() override { delete this; }

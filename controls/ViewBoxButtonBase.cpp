@@ -15,6 +15,10 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr int kInset = 2;
 
+// The managers take the modifier as one state: 0 none, 1 Shift (split a stack), 2 Ctrl
+// (link the item into the chat).
+u32 CellKeyState(u32 flags) { return (flags & MK_CONTROL) ? 2 : (flags & MK_SHIFT) ? 1 : 0; }
+
 }  // namespace
 
 // The icon caches keep every icon for the whole run, so each icon resource is made
@@ -108,13 +112,13 @@ BOOL CViewBoxButtonBase::IsTransparent(POINT pt) {
 
 BOOL CViewBoxButtonBase::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   BOOL r = XButton::OnMouseDown(button, keys, x, y);
-  if (m_pOwner) m_pOwner->OnCellMouseDown(button, keys, x, y, m_nIndex);
+  if (m_pOwner) m_pOwner->OnCellMouseDown(button, CellKeyState(keys), x, y, m_nIndex);
   return r;
 }
 
 BOOL CViewBoxButtonBase::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
   BOOL r = XButton::OnMouseUp(button, keys, x, y);
-  if (m_pOwner) m_pOwner->OnCellMouseUp(button, keys, x, y, m_nIndex);
+  if (m_pOwner) m_pOwner->OnCellMouseUp(button, CellKeyState(keys), x, y, m_nIndex);
   return r;
 }
 

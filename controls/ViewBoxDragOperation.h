@@ -15,8 +15,8 @@ class CViewBoxDragOperation final : public ICursorOperation {
   ~CViewBoxDragOperation() override = default;
 
   int GetKind() override { return CURSOR_KIND_DRAG; }
-  int OnTargetCell(int, int) override { return 0; }
-  int OnTargetItem(const u64*, int) override { return 0; }
+  int OnTargetCell(intptr_t, int) override { return 0; }
+  int OnTargetItem(intptr_t, int) override { return 0; }
   int OnTargetPoint(const POINT* point, int value) override;
   IViewBoxItem* GetCarriedItem() override { return nullptr; }
   void Release() override;

@@ -40,6 +40,12 @@ class CDataArchive : public IArchive {
   int WriteValue(const T& value) {
     return Write(&value, int(sizeof(T)));
   }
+  // A fixed-width value of a server message at the current position; nonzero when it
+  // was there whole (out is left as it was otherwise).
+  template <class T>
+  int ReadValue(T* out) {
+    return Read(out, int(sizeof(T)));
+  }
   // A write did not fit: the message is missing fields and must not be sent.
   bool HasOverflowed() const { return m_bOverflowed; }
   const uint8_t* GetBuffer() const { return m_pBuffer; }

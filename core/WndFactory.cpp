@@ -11,6 +11,7 @@ extern const WndClassTable g_mapsWndClasses;
 extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
 extern const WndClassTable g_refineWndClasses;
+extern const WndClassTable g_itemsWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -23,6 +24,7 @@ static const WndClassTable* const kTables[] = {
     &g_skillsWndClasses,
     &g_socialWndClasses,
     &g_refineWndClasses,
+    &g_itemsWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

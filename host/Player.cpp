@@ -168,6 +168,7 @@ CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
       {"msgbox", &CPlayer::OnMsgBox},    {"inputbox", &CPlayer::OnInputBox}, {"unlisten", &CPlayer::OnUnlisten},
       {"showmode", &CPlayer::OnShowMode}, {"showevent", &CPlayer::OnShowEvent}, {"fire", &CPlayer::OnFire},
       {"bubble", &CPlayer::OnBubble},    {"tiptexts", &CPlayer::OnTipTexts}, {"itemtext", &CPlayer::OnItemText},
+      {"pick", &CPlayer::OnPick},
       {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},   {"select", &CPlayer::OnSelect},
   };
   m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);
@@ -216,7 +217,7 @@ static const std::map<std::string, size_t> kMostWords = {
     {"destroy", 1},   {"closetop", 0},   {"key", 1},      {"message", 3},  {"send", 4},
     {"msgbox", 8},    {"inputbox", 6},   {"listen", 4},   {"unlisten", 1}, {"tick", 1},
     {"showmode", 2},  {"showevent", 2},  {"fire", 4},     {"bubble", 6},   {"tiptexts", 2},
-    {"itemtext", 1},  {"restart", 0},
+    {"itemtext", 1},  {"restart", 0},    {"pick", 1},
 };
 
 bool CPlayer::RunStep(const ScenarioStep& step) {
@@ -863,6 +864,17 @@ bool CPlayer::OnItemText(const ScenarioStep& step) {
   if (!module || !NeedArgs(step, 1) || !Object(step, 0, &item)) return false;
   const char* text = module->GetItemDescText(item);
   m_pHost->m_trace.Add("itemdesc", text ? std::string(text, strnlen(text, kMaxParamText)) : "(null)");
+  return true;
+}
+
+// pick ID: the game hands the held cursor operation the world object clicked.
+bool CPlayer::OnPick(const ScenarioStep& step) {
+  IGameObject* object;
+  IVaskel* module = Module(step);
+  if (!module || !NeedArgs(step, 1) || !Object(step, 0, &object)) return false;
+  ICursorOperation* op = module->GetCursorState();
+  if (!op) return Fail(&step, "no cursor operation is held");
+  op->OnTargetCell(reinterpret_cast<intptr_t>(object), 0);
   return true;
 }
 

@@ -93,6 +93,7 @@ class CPlayer {
   bool Object(const ScenarioStep& step, size_t arg, IGameObject** object);
   bool OnTipTexts(const ScenarioStep& step);
   bool OnItemText(const ScenarioStep& step);
+  bool OnPick(const ScenarioStep& step);
   bool OnClient(const ScenarioStep& step);
   bool OnRestart(const ScenarioStep& step);
   bool ExpectControl(const ScenarioStep& step);

@@ -3,6 +3,7 @@
 // text of the markers under a point.
 #pragma once
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #pragma pack(push, 1)
 struct SMapIconRecord {
+  SMapIconRecord() { memset(static_cast<void*>(this), 0, sizeof *this); }  // kind 0: add a marker
   u32 op;  // 0 add, 1 remove: read by the sender of the window events
   u32 id;
   u32 mapId;

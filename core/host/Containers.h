@@ -74,12 +74,13 @@ HOST_INTERFACE IPackageService {
   ~IPackageService() = default;
 };
 
-// What using an item does: its effect record (dword 66 the target mode), whether it
-// may be used now, and the use itself.
+// What using an item does: its effect record (dword 66 the target mode), whether the
+// player may use the item (by its id) now, and the use itself. The position is the
+// player's, x in its low and y in its high 16 bits.
 HOST_INTERFACE IItemUseService {
   virtual const void* GetEffect(int effectKey) = 0;  // null when unknown
-  virtual int CanUse(IViewBoxItem* item, int a, int b, int c, int d) = 0;
-  virtual int Use(IViewBoxItem* item, int targetKind, const void* target) = 0;
+  virtual int CanUse(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) = 0;
+  virtual int Use(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) = 0;
 
  protected:
   ~IItemUseService() = default;

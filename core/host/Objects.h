@@ -1,3 +1,5 @@
+struct ILootBox;
+
 // Live objects of the host's object table: characters (the player, other players,
 // pets, monsters) and items, with the sub-objects items carry.
 #pragma once
@@ -222,6 +224,7 @@ HOST_INTERFACE IGameObject {
   virtual const void* GetPetProps() = 0;
   virtual int GetProtectState() = 0;  // 2147483647: the safety mark
   virtual int Interact() = 0;
+  virtual ILootBox* GetLootBox() = 0;  // a loot box; null for other objects
 
  protected:
   ~IGameObject() = default;

@@ -21,11 +21,24 @@ HOST_INTERFACE IMsgBoxCallback {
 };
 
 // What the mouse cursor carries while the player drags an item or picks a target.
-enum : int { CURSOR_KIND_DRAG = 2, CURSOR_KIND_SELL = 14, CURSOR_KIND_NONE = 15 };
+enum : int {
+  CURSOR_KIND_DRAG = 2,
+  CURSOR_KIND_BAG_ITEM_ID = 4,  // takes a bag item by its 64-bit id
+  CURSOR_KIND_CHOOSE_PLAYER = 6,
+  CURSOR_KIND_SOUL_LINK = 7,
+  CURSOR_KIND_EQUIP_CELL = 8,
+  CURSOR_KIND_CHOOSE_WAR_SOUL = 9,
+  CURSOR_KIND_BAG_CELL = 12,  // takes a bag item by its cell
+  CURSOR_KIND_CHOOSE_MONSTER = 13,
+  CURSOR_KIND_SELL = 14,
+  CURSOR_KIND_NONE = 15,
+};
 HOST_INTERFACE ICursorOperation {
-  virtual int GetKind() = 0;  // 2 view-box drag, 14 sell
-  virtual int OnTargetCell(int containerKind, int value) = 0;
-  virtual int OnTargetItem(const u64* objectId, int value) = 0;
+  virtual int GetKind() = 0;
+  // An equipment cell index, or the address of the world object the game hands over.
+  virtual int OnTargetCell(intptr_t target, int flag) = 0;
+  // Kinds 4 and 14: the address of a 64-bit item id; kind 12: a bag cell index.
+  virtual int OnTargetItem(intptr_t target, int flag) = 0;
   virtual int OnTargetPoint(const POINT* point, int value) = 0;
   virtual IViewBoxItem* GetCarriedItem() = 0;
   virtual void Release() = 0;  // ends the operation; it deletes itself

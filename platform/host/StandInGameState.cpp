@@ -12,6 +12,8 @@
 
 namespace {
 
+bool SetEntryOptions(Args& a, CStandInEntry* entry);
+
 constexpr u32 kMainBagPackage = 1;
 constexpr u32 kEquipmentPackage = 2;
 // The update a container's watchers hear of a change: message 1, kind 7.
@@ -244,12 +246,12 @@ int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
   return 1;
 }
 
+// 0 stands for the game's own take-all failing.
 int CStandInContainer::TakeAllFrom(IItemContainer* other) {
-  if (!other || other == this) return 0;
-  int moved = 0;
+  if (!other || other == this || m_takeAllFails) return 0;
   for (int i = 0, n = other->GetCellCount(); i < n; ++i)
-    if (IViewBoxItem* item = other->GetItem(i)) moved += PutItem(item, -1, item->GetCount());
-  return moved;
+    if (IViewBoxItem* item = other->GetItem(i)) PutItem(item, -1, item->GetCount());
+  return 1;
 }
 
 int CStandInContainer::GetItemCount() {
@@ -401,6 +403,8 @@ int CStandInFeatureSwitch::IsStalling(u32 idLow, u32 idHigh) {
 // ---- The whole state ----------------------------------------------------------------------------
 
 CStandInGameState::CStandInGameState() = default;
+
+void CStandInObject::CLootBox::OnWindowClosed() { m_pTrace->Add("lootbox", std::to_string(m_id) + " closed"); }
 
 CStandInGameState::~CStandInGameState() {
   if (CStandInContainer::s_pNotifier == this) CStandInContainer::s_pNotifier = nullptr;
@@ -594,6 +598,9 @@ void CStandInGameState::RegisterKeys() {
                                 OptInt(a, "def", &obj->m_defId) && OptInt(a, "status", &status) &&
                                 OptInt(a, "usable", &obj->m_usable) && OptInt(a, "flagged", &obj->m_flagged) &&
                                 OptInt(a, "nokind", &noKind) && OptInt(a, "petinfo", &petInfo);
+                      int lootBox = 0;
+                      ok = ok && OptInt(a, "lootbox", &lootBox);
+                      if (lootBox) obj->m_lootBox = std::make_unique<CStandInObject::CLootBox>(&m_pHost->m_trace, id);
                       obj->m_typeId = u32(type);
                       obj->m_equip = equip != 0;
                       obj->m_hasKindInfo = noKind == 0;
@@ -647,8 +654,7 @@ void CStandInGameState::RegisterKeys() {
         if (a.Count() < 3 || a.Count() > 4 || !WordInt(a, 0, &cell) || !WordInt(a, 1, &type) || !WordInt(a, 2, &count))
           return false;
         if (cell < 0 || cell >= 1000 || (a.Count() == 4 && !ToId(a.words[3], &id))) return false;
-        m_bags.m_mainBag.Put(cell, type, count, id);
-        return true;
+        return SetEntryOptions(a, m_bags.m_mainBag.Put(cell, type, count, id));
       }));
   host->AddStateKey("bag.query", With([this](Args& a) {
                       int x, y, answer;
@@ -664,8 +670,7 @@ void CStandInGameState::RegisterKeys() {
                         return false;
                       if (cell < 0 || cell >= 1000 || !OptInt(a, "box", &box)) return false;
                       CStandInContainer& c = box < 0 ? m_equipment.m_equipped : m_equipment.m_containers[box];
-                      c.Put(cell, type, 1, id);
-                      return true;
+                      return SetEntryOptions(a, c.Put(cell, type, 1, id));
                     }));
 
   // ---- skills, states, camp ----
@@ -831,15 +836,37 @@ bool WordInts(const Args& a, size_t from, std::vector<int>* out) {
 }
 
 // "CELL TYPE COUNT [OBJECTID]" into the container; a count of 0 empties the cell.
-bool PutCell(const Args& a, size_t from, CStandInContainer* c) {
+// locked=1 kind=N param.N=V text.N=T of a cell's entry.
+bool SetEntryOptions(Args& a, CStandInEntry* entry) {
+  int locked = 0, kind = entry ? entry->m_kind : 1;
+  if (!OptInt(a, "locked", &locked) || !OptInt(a, "kind", &kind)) return false;
+  for (const auto& [name, value] : a.named) {
+    const bool param = name.rfind("param.", 0) == 0, text = name.rfind("text.", 0) == 0;
+    if (!param && !text) continue;
+    int index, v = 0;
+    if (!ToInt(name.substr(name.find('.') + 1), &index) || (param && !ToInt(value, &v))) return false;
+    a.used.insert(name);
+    if (!entry) continue;
+    if (param)
+      entry->m_params[index] = v;
+    else
+      entry->m_paramTexts[index] = value;
+  }
+  if (entry) {
+    entry->m_locked = locked;
+    entry->m_kind = kind;
+  }
+  return true;
+}
+
+bool PutCell(Args& a, size_t from, CStandInContainer* c) {
   int cell, type, count;
   u64 id = ~u64(0);
   size_t n = a.Count() - from;
   if (n < 3 || n > 4 || !WordInt(a, from, &cell) || !WordInt(a, from + 1, &type) || !WordInt(a, from + 2, &count))
     return false;
   if (cell < 0 || cell >= 1000 || (n == 4 && !ToId(a.words[from + 3], &id))) return false;
-  c->Put(cell, type, count, id);
-  return true;
+  return SetEntryOptions(a, c->Put(cell, type, count, id));
 }
 
 // "CELL OBJECTID": the bag item of that object offered to the cell as a drop offers it,
@@ -1053,9 +1080,9 @@ void CStandInGameState::RegisterItemKeys() {
 
   // ---- item use, words, skill texts and sets ----
   host->AddStateKey("itemuse.refuse", With([&items](Args& a) {
-                      int type;
-                      if (a.Count() != 1 || !WordInt(a, 0, &type)) return false;
-                      items.m_itemUse.m_unusable.insert(type);
+                      u64 id;
+                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
+                      items.m_itemUse.m_unusable.insert(id);
                       return true;
                     }));
   host->AddStateKey("itemuse.effect", With([&items](Args& a) {

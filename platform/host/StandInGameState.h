@@ -16,6 +16,7 @@
 #include "core/Utility.h"
 #include "platform/host/StandInActors.h"
 #include "platform/host/StandInItemParts.h"
+#include "platform/host/Trace.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/StandInServices.h"
 #include "platform/host/StandInSkills.h"
@@ -344,6 +345,16 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
     ++m_actor.interactions;
     return m_actor.interactAnswer;
   }
+  ILootBox* GetLootBox() override { return m_lootBox.get(); }
+
+  // A loot box records "lootbox ID closed" when its window closes.
+  struct CLootBox final : ILootBox {
+    CLootBox(CTrace* trace, u64 id) : m_pTrace(trace), m_id(id) {}
+    void OnWindowClosed() override;
+    CTrace* m_pTrace;
+    u64 m_id;
+  };
+  std::unique_ptr<CLootBox> m_lootBox;
 
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
@@ -507,6 +518,7 @@ class CStandInContainer final : public IItemContainer {
   bool m_released = false;
   bool m_owned = false;  // made by CreatePackage: Release frees it
   int m_canDrag = 1;      // 0: nothing may be picked up
+  int m_takeAllFails = 0;  // TakeAllFrom answers 0 (the game's take-all failed)
 };
 
 // ---- Data objects of IGameData::GetService ---------------------------------------------------

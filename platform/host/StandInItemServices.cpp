@@ -31,14 +31,13 @@ IItemContainer* CStandInPackageService::CreatePackage(const CPackageDesc* desc, 
 
 // ---- item use ---------------------------------------------------------------------------
 
-int CStandInItemUse::CanUse(IViewBoxItem* item, int, int, int, int) {
-  return item && !m_unusable.count(item->GetTypeId()) ? 1 : 0;
+int CStandInItemUse::CanUse(u32 idLow, u32 idHigh, u32, u32, u32) {
+  return m_unusable.count(u64(idHigh) << 32 | idLow) ? 0 : 1;
 }
 
-int CStandInItemUse::Use(IViewBoxItem* item, int targetKind, const void*) {
-  if (!item) return 0;
-  m_pTrace->Add("useitem", std::to_string(item->GetTypeId()) + " " + std::to_string(item->GetObjectId()) + " " +
-                               std::to_string(targetKind));
+int CStandInItemUse::Use(u32 idLow, u32 idHigh, u32, u32, u32 position) {
+  m_pTrace->Add("useitem", Id(idLow, idHigh) + " " + std::to_string(int16_t(position & 0xFFFF)) + " " +
+                               std::to_string(int16_t(position >> 16)));
   return m_useAnswer;
 }
 

@@ -31,12 +31,12 @@ class CStandInItemUse final : public IItemUseService {
  public:
   explicit CStandInItemUse(CTrace* trace) : m_pTrace(trace) {}
   const void* GetEffect(int effectKey) override { return m_effects.Get("GetEffect", {effectKey}); }
-  int CanUse(IViewBoxItem* item, int a, int b, int c, int d) override;
-  // "useitem TYPE OBJECTID TARGETKIND"; answers m_useAnswer.
-  int Use(IViewBoxItem* item, int targetKind, const void* target) override;
+  int CanUse(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) override;
+  // "useitem OBJECTID X Y" (the player's position); answers m_useAnswer.
+  int Use(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) override;
 
   CStandInRecordStore m_effects;
-  std::set<int> m_unusable;  // item types CanUse refuses
+  std::set<u64> m_unusable;  // item ids CanUse refuses
   int m_useAnswer = 1;
 
  private:

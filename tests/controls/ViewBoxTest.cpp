@@ -341,13 +341,13 @@ TEST_F(ViewBoxTest, TheSellCursorOffersSkillItemsAndRefusesOthers) {
   ClearTrace();
 
   u64 skillItem = 4100, herb = 4101, none = 0;
-  sell->OnTargetItem(&skillItem, 0);
+  sell->OnTargetItem(reinterpret_cast<intptr_t>(&skillItem), 0);
   EXPECT_EQ(Records("event"),
             std::vector<std::string>{"907:1000 " + std::to_string(int(reinterpret_cast<intptr_t>(&skillItem))) + " 0"});
-  sell->OnTargetItem(&herb, 0);
+  sell->OnTargetItem(reinterpret_cast<intptr_t>(&herb), 0);
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"该物品不能出售"});
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_SELL) << "both keep the sell cursor";
-  sell->OnTargetItem(&none, 0);
+  sell->OnTargetItem(reinterpret_cast<intptr_t>(&none), 0);
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "id 0 ends the selling";
   m_host->m_gameData.m_services.erase(DATA_EUDEMON_SKILLS);
 }

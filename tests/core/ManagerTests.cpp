@@ -349,8 +349,8 @@ struct CountingOperation : ICursorOperation {
   int* released;
   explicit CountingOperation(int* r) : released(r) {}
   int GetKind() override { return 2; }
-  int OnTargetCell(int, int) override { return 0; }
-  int OnTargetItem(const u64*, int) override { return 0; }
+  int OnTargetCell(intptr_t, int) override { return 0; }
+  int OnTargetItem(intptr_t, int) override { return 0; }
   int OnTargetPoint(const POINT*, int) override { return 0; }
   IViewBoxItem* GetCarriedItem() override { return nullptr; }
   void Release() override {

@@ -80,7 +80,8 @@ TEST_F(SkillWindowsTest, ClosingMakesTheFirstShownWindowOfItsListActive) {
   Click("102/1");
   EXPECT_EQ(Active(), m_vaskel->CreateWnd(100)) << "window 100 comes before 125 in 102's list";
 
-  Set("hostwnd", "130 visible=1");
+  m_vaskel->CreateWnd(130);
+  m_vaskel->ShowWnd(130, 5);
   m_vaskel->ShowWnd(102, 5);
   Click("102/1");
   EXPECT_EQ(Active(), m_vaskel->CreateWnd(130)) << "the bag first";

@@ -362,15 +362,14 @@ TEST_F(ItemStateTest, AnItemCarriesOnlyThePartsThatWereSet) {
 
 TEST_F(ItemStateTest, ItemUseAndSkillTextsAnswerWhatWasSet) {
   Set("bag", "0 500 1 9");
-  Set("itemuse.refuse", "600");
+  Set("itemuse.refuse", "11");
   Set("skilltext", "12 \"治疗\"");
   Set("skilleffect", "5 3 40");
   IItemUseService* use = host.GetItemUseService();
-  EXPECT_EQ(use->CanUse(Bag()->GetItem(0), 0, 0, 0, 0), 1);
-  EXPECT_EQ(use->Use(Bag()->GetItem(0), 2, nullptr), 1);
-  Set("bag", "1 600 1");
-  EXPECT_EQ(use->CanUse(Bag()->GetItem(1), 0, 0, 0, 0), 0);
-  EXPECT_THAT(Lines(), ElementsAre("useitem 500 9 2"));
+  EXPECT_EQ(use->CanUse(9, 0, 10001, 0, 0), 1);
+  EXPECT_EQ(use->Use(9, 0, 10001, 0, u32(-3 & 0xFFFF) | 40u << 16), 1);
+  EXPECT_EQ(use->CanUse(11, 0, 10001, 0, 0), 0);
+  EXPECT_THAT(Lines(), ElementsAre("useitem 9 -3 40"));
   EXPECT_STREQ(host.GetSkillText()->GetText(12), "治疗");
   EXPECT_EQ(host.GetSkillText()->GetText(13), nullptr);
   EXPECT_EQ(host.GetSkillText()->GetEffectValue(5), 40);
