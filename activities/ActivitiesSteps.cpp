@@ -1,6 +1,7 @@
 // The new-player lead's part in the module's start-up, input and shut-down, and its
 // bubble as the manager passes it on.
 #include "activities/BoardTaskTables.h"
+#include "activities/DailyLoginTables.h"
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "activities/PlayerLeadController.h"
 #include "core/EventWnd.h"
@@ -23,6 +24,8 @@ void StopAfterWindows() {
   CPlayerLeadController::GetInstance()->UnregisterAll();
   // The host keeps a loaded table while its listener is registered.
   CBoardTaskTable::GetInstance()->Forget(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
+  CDailyLoginPrizeTable::GetInstance()->Forget();
+  CDailyLoginTotalPrizeTable::GetInstance()->Forget();
 }
 
 void OnMessage(u32 msg, u32 wParam, i32 lParam) {

@@ -1,6 +1,8 @@
 // The windows of the tasks and activities the factory makes.
 #include "activities/BoardTaskDsecWnd.h"
 #include "activities/BoardTaskListWnd.h"
+#include "activities/DailyLoginWnd.h"
+#include "activities/DailyTaskWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
 #include "activities/HolyWaterWnd.h"
@@ -10,6 +12,8 @@
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
+#include "activities/TaskBannerWnd.h"
+#include "activities/WndGameHelper.h"
 #include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -35,6 +39,11 @@ const WndClassRow kRows[] = {
     WndRow<CHolyWaterWnd>(WND_HOLY_WATER),
     WndRow<CHolyWaterDescWnd>(WND_HOLY_WATER_DESC),
     WndRow<CBoardTaskDsecWnd>(WND_BOARD_TASK_DESC),
+    // the task windows
+    WndRow<CTaskBannerWnd>(WND_TASK_BANNER),
+    WndRow<CDailyTaskWnd>(WND_DAILY_TASK),
+    WndRow<CWndGameHelper>(WND_GAME_HELPER),
+    WndRow<CDailyLoginWnd>(WND_DAILY_LOGIN),
 };
 
 }  // namespace
