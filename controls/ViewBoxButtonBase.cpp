@@ -25,7 +25,10 @@ u32 CellKeyState(u32 flags) { return (flags & MK_CONTROL) ? 2 : (flags & MK_SHIF
 // once.
 IBitmap* GetItemTypeIcon(int itemTypeId) {
   IDataCenter* dc = DataCenter();
-  return dc ? GetIconImage(dc->GetItemDef(itemTypeId)->iconId) : nullptr;
+  // Item types come from the server and the client files: one the data centre does not
+  // know shows no icon.
+  const SItemDef* def = dc ? dc->GetItemDef(itemTypeId) : nullptr;
+  return def ? GetIconImage(def->iconId) : nullptr;
 }
 
 CViewBoxButtonBase::CViewBoxButtonBase() : m_mask(this) {}

@@ -107,6 +107,15 @@ TEST_F(ViewBoxTest, CountsShowUpToThreeDigitsAndKindsOtherThanItemsLeaveTheIcon)
   EXPECT_EQ(m_cells[0]->GetCountText(), "");
 }
 
+TEST_F(ViewBoxTest, AnItemTypeTheDataCentreDoesNotKnowShowsNoIcon) {
+  CBagMgr mgr;
+  MakeCells(mgr, 1);
+  m_cells[0]->SetIcon(VIEWBOX_KIND_ITEM, 6001);
+  ASSERT_NE(m_cells[0]->GetBitmapUp(), nullptr);
+  m_cells[0]->SetIcon(VIEWBOX_KIND_ITEM, 987654321);
+  EXPECT_EQ(m_cells[0]->GetBitmapUp(), nullptr);
+}
+
 TEST_F(ViewBoxTest, ADragTellsTheWindowsThatTakeItemsAndADropMovesTheItem) {
   Set("object", "4097 4 type=5001");
   Set("bag", "0 5001 1 4097");
