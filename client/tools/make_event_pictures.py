@@ -10,20 +10,11 @@ highlights (700, 15 frames) and draw (701, 8); the hunt's glows (786, 787), arro
 They are committed; run this again only to change them:  python3 client/tools/make_event_pictures.py
 """
 import math
-import os
 
 from make_control_pictures import mfp, rle8
-from make_pictures import tga32
+from make_pictures import tga32, pic_out as out
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PIC = os.path.join(HERE, "..", "Data", "pic")
 SIDE = 34
-
-
-def out(*parts):
-    path = os.path.join(PIC, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def dish(food):

@@ -8,6 +8,14 @@ import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "Data", "pic", "Common")
+PIC = os.path.join(HERE, "..", "Data", "pic")
+
+
+def pic_out(*parts):
+    """The path of a picture under Data/pic, its folder made."""
+    path = os.path.join(PIC, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
 
 
 def tga32(path, w, h, pixel):

@@ -6,22 +6,13 @@ the 800 x 600 background and the three war animations; Data/pic/BigWorld the fou
 level pictures, the background and the two animations.
 They are committed; run this again only to change them:  python3 client/tools/make_power_pictures.py
 """
-import os
 
 from make_control_pictures import mfp, rle8
-from make_pictures import bmp
+from make_pictures import bmp, pic_out as out
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PIC = os.path.join(HERE, "..", "Data", "pic")
 # Emblem sizes of the big, middle and small cities; plates are as wide, 10 high.
 SIZES = {"big": 32, "mid": 24, "sm": 16}
 PLATES = {"blue": (40, 80, 200), "red": (200, 40, 40), "gray": (120, 120, 120)}
-
-
-def out(*parts):
-    path = os.path.join(PIC, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def solid(colour):

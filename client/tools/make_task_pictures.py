@@ -7,20 +7,11 @@ the sign-in calendar's month titles, day buttons, the mask of past days, the cum
 prize pictures (DailyLogin/N.bmp) and res/magic/664.mfp the mark of today's cell.
 They are committed; run this again only to change them:  python3 client/tools/make_task_pictures.py
 """
-import os
 
 from make_control_pictures import mfp, rle8
 from make_login_pictures import jpeg
-from make_pictures import bmp
+from make_pictures import bmp, pic_out as out
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PIC = os.path.join(HERE, "..", "Data", "pic")
-
-
-def out(*parts):
-    path = os.path.join(PIC, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def framed(w, h, fill, edge=1):

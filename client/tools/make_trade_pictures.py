@@ -5,18 +5,9 @@ cell of the year auction (Common/Grid/Grid.bmp), the mall entry icon in its two 
 goods (TradeCity/sBmp/<item id>.bmp).
 They are committed; run this again only to change them:  python3 client/tools/make_trade_pictures.py
 """
-import os
 
-from make_pictures import bmp, tga32
+from make_pictures import bmp, tga32, pic_out as out
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PIC = os.path.join(HERE, "..", "Data", "pic")
-
-
-def out(*parts):
-    path = os.path.join(PIC, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def grid(x, y):
