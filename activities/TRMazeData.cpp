@@ -211,8 +211,10 @@ const STRMazeCell* CTRMazeData::BaseCell(int i) const {
   return i >= 0 && i < int(base.size()) ? &base[size_t(i)] : nullptr;
 }
 
+void CTRMazeData::RestoreSecretQuota() { std::copy(std::begin(kSecretQuota), std::end(kSecretQuota), g_secretQuota); }
+
 void CTRMazeData::ResetAll() {
-  std::copy(std::begin(kSecretQuota), std::end(kSecretQuota), g_secretQuota);
+  RestoreSecretQuota();
   m_layer.ClearAll();
 }
 

@@ -102,6 +102,7 @@ class CTRMazeData {
   const CTRMazeTileLayer& Layer() const { return m_layer; }
   // The secret cells a level gets, as lowered by the routes loaded since ResetAll.
   static int SecretQuota(int level);
+  static void RestoreSecretQuota();
 
  private:
   struct SSlot {
