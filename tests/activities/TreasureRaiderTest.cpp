@@ -18,6 +18,7 @@
 #include "controls/FrameAnimate.h"
 #include "controls/ViewBoxButton.h"
 #include "platform/orlith/XScrollBar.h"
+#include "platform/orlith/XToolTip.h"
 #include "tests/activities/BoardTaskTestSupport.h"
 
 namespace {
@@ -367,6 +368,52 @@ TEST_F(TreasureRaiderTest, ThePieceIsDrawnOnlyWith28ColumnsShown) {
   RecordingCanvas none;
   m_map->OnEraseBkgnd(&none);
   EXPECT_TRUE(none.lines.empty());
+}
+
+TEST_F(TreasureRaiderTest, TheMapFollowsThePieceToTheLeftTheMiddleOrTheRight) {
+  StartWith(MazeRows(30));
+  m_map->LoadSteps(Route({{11, 7, 0}, {27, 7, 0}}, 1).Record());
+  XScrollBar* bar = m_map->GetScrollBar();
+  struct Case {
+    int step, pos;  // route step 0 (x 405) or 1 (x 917); -1 the start (x 85)
+  } cases[] = {{1, 20}, {-1, 0}, {0, 10}, {1, 20}};
+  for (auto c : cases) {
+    if (c.step < 0)
+      m_map->ResetToStart();
+    else
+      m_map->JumpToStep(c.step);
+    m_map->FollowPiece();
+    EXPECT_EQ(bar->GetScrollPos(), c.pos) << "step " << c.step;
+    EXPECT_EQ(m_map->GetScrollOffset(), (c.pos - 20) * 20) << "step " << c.step;
+  }
+}
+
+TEST_F(TreasureRaiderTest, ACellsTooltipIsItsTypesTextOrItsItemsDescription) {
+  WriteWorkFile("Data/scp/TRMazeTypeDesc.cse", "Type,Desc\n7,加速：再走一次\n");
+  Set("icon", "4711");
+  Set("item", "40301 \"金元宝\" 2 0 icon=4711 desc=\"闪闪发光\"");
+  StartWith(MazeRows(30));
+  m_map->LoadSteps(Route({{1, 0, 0}, {21, 7, 0}, {22, 10, 40301}}, 1).Record());
+  RecordingCanvas canvas;
+  m_map->OnEraseBkgnd(&canvas);  // the cells' places are the last paint's
+  RECT r;
+  m_map->GetWindowRect(&r);
+  auto centre = [&](int cell) { return POINT{r.left + 125 - 600 + 85 + 32 * cell + 16, r.top + 1 + 6 + 16}; };
+  const char* text = m_map->Data().GetTipText(centre(20));
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "加速：再走一次");
+  text = m_map->Data().GetTipText(centre(21));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(std::string(text).find("金元宝"), std::string::npos);
+  EXPECT_NE(std::string(text).find("闪闪发光"), std::string::npos);
+
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  ASSERT_NE(tip, nullptr);
+  m_map->OnMouseMove(0, 0, centre(20));
+  EXPECT_TRUE(tip->IsVisible());
+  m_map->OnMouseMove(0, 0, POINT{r.left + 5, r.bottom - 5});
+  EXPECT_EQ(m_map->Data().GetTipText(POINT{r.left + 5, r.bottom - 5}), nullptr);
+  EXPECT_FALSE(tip->IsVisible());
 }
 
 // ---- the secret room --------------------------------------------------------------------------
