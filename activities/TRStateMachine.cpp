@@ -18,11 +18,8 @@ int SendToWindow(int event, int p1 = 0) {
   return vaskel ? vaskel->SendEvent(WND_TREASURE_RAIDER, event, p1, 0) : 0;
 }
 
-void ShowText(const char* text) {
-  char buffer[kMessageLimit + 1] = {};
-  CopyGbkCut(buffer, text);
-  ShowSystemMsg(buffer, int(sizeof buffer));
-}
+// System messages go out in a 128-byte buffer.
+void ShowText(const char* text) { ShowSystemMsgCut(text, int(kMessageLimit + 1)); }
 
 }  // namespace
 

@@ -20,11 +20,8 @@ constexpr size_t kMessageLimit = 127;
 const char* const kStars[] = {"", "★", "★★", "★★★", "★★★★", "★★★★★"};
 constexpr int kStarLevels = int(sizeof kStars / sizeof kStars[0]);
 
-void ShowText(const char* text) {
-  char buffer[kMessageLimit + 1] = {};
-  CopyGbkCut(buffer, text);
-  ShowSystemMsg(buffer, int(sizeof buffer));
-}
+// System messages go out in a 128-byte buffer.
+void ShowText(const char* text) { ShowSystemMsgCut(text, int(kMessageLimit + 1)); }
 
 // A window event's p1 that points to the caller's int.
 int* IntAt(int p1) { return reinterpret_cast<int*>(intptr_t(p1)); }
@@ -183,8 +180,10 @@ int CTreasureRaiderWnd::OnEvent(int eventId, int p1, int p2) {
       break;
     case WE_TREASURERAIDER_36:
       if (m_pDice) {
+        // Rolls again as the frame group's reset does: the stand state paused it.
         m_pDice->ResetFrame();
         m_pDice->SetDelay(kDiceDelayMs);
+        m_pDice->Pause(FALSE);
       }
       break;
     case WE_TREASURERAIDER_37:

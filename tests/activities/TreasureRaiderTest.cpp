@@ -605,6 +605,13 @@ TEST_F(TreasureRaiderTest, TheDiceShowsHowFarTheTargetIsAtMostFive) {
     EXPECT_EQ(dice->GetFirstFrame(), c.face * 2) << "target " << c.target;
     EXPECT_TRUE(dice->IsPaused());
   }
+  // A throw rolls the dice from its first frame; standing stops it.
+  Send(WE_TREASURERAIDER_36);
+  EXPECT_FALSE(dice->IsPaused());
+  EXPECT_EQ(dice->GetFirstFrame(), 0);
+  EXPECT_EQ(dice->GetDelay(), 60);
+  Send(WE_TREASURERAIDER_38);
+  EXPECT_TRUE(dice->IsPaused());
 }
 
 TEST_F(TreasureRaiderTest, RouteEventsLoadTheLevelAndEventNineOnlyOnce) {
