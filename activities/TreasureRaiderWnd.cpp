@@ -28,14 +28,8 @@ int* IntAt(int p1) { return reinterpret_cast<int*>(intptr_t(p1)); }
 
 }  // namespace
 
-CTreasureRaiderWnd::~CTreasureRaiderWnd() {
-  // The states' questions and timers go with the machine; the answers below reach this
-  // window, so they are withdrawn while it still stands.
-  m_closeQuestion.Withdraw();
-  m_resetQuestion.Withdraw();
-  m_secretQuestion.Withdraw();
-  m_registrations.ReleaseAll();
-}
+// The states' timers and the bandits' question go with the machine.
+CTreasureRaiderWnd::~CTreasureRaiderWnd() { m_registrations.ReleaseAll(); }
 
 XWindow* CTreasureRaiderWnd::MakeOwnChild(COrlithHelper* helper, IResObject* res, int index, bool* ok) {
   // A control of the window's own whose Create fails is made as a plain widget instead.
