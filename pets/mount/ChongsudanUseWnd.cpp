@@ -7,16 +7,13 @@
 #include "core/HostPtr.h"
 #include "core/SysLog.h"
 #include "core/Utility.h"
+#include "pets/mount/MountRequests.h"
 #include "platform/orlith/XButton.h"
 
 namespace {
 
 constexpr char kSourceFile[] = "ChongsudanUseWnd";
 constexpr int kRow = 5;
-
-void Tip(const char* text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, 0);
-}
 
 bool IsKeepCell(int i) { return i >= kRow; }
 
@@ -140,15 +137,15 @@ void CChongsudanUseWnd::Toggle(int i) {
   }
   const bool isPassive = IsPassivePetSkill(skill) != 0;
   if (total[0] + total[1] >= 5) {
-    Tip("保有技能和移植技能加起来最多5个！");
+    ShowMountTip("保有技能和移植技能加起来最多5个！");
   } else if (sameSkill) {
-    Tip(IsKeepCell(i) ? "该技能已经被选中为继承技能" : "该技能已经被选中为保有技能");
+    ShowMountTip(IsKeepCell(i) ? "该技能已经被选中为继承技能" : "该技能已经被选中为保有技能");
   } else if (isPassive && passive >= 3) {
-    Tip("被动技能的继承和保有数量加起来必须小于等于3");
+    ShowMountTip("被动技能的继承和保有数量加起来必须小于等于3");
   } else if (!isPassive && active >= 2) {
-    Tip("主动技能的继承和保有数量加起来必须小于等于2");
+    ShowMountTip("主动技能的继承和保有数量加起来必须小于等于2");
   } else if (IsKeepCell(i) && total[1] >= 4) {
-    Tip("最多只能保有4个技能");
+    ShowMountTip("最多只能保有4个技能");
   } else {
     m_cells[i]->SetMarked(1);
     m_lockAnimate[i]->PlaySegment(0, 11, WndCAnimateX::MODE_LOOP, 100);
@@ -171,7 +168,7 @@ void CChongsudanUseWnd::OnConfirmClick() {
     }
   }
   if (!anyInherit) {
-    Tip("未选中需要继承的技能");
+    ShowMountTip("未选中需要继承的技能");
     return;
   }
   CallServerScript(
@@ -200,7 +197,7 @@ void CChongsudanUseWnd::ShowTipAt(int x, int y) {
     text = tip ? tip : "";
     break;
   }
-  ShowMountTip(this, text, x, y, &m_bTipShown);
+  ShowMountToolTip(this, text, x, y, &m_bTipShown);
 }
 
 BOOL CChongsudanUseWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -10,16 +10,13 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "pets/mount/HorsePackageWnd.h"
+#include "pets/mount/MountRequests.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"
 
 namespace {
 
 const char* const kHints[2] = {"该坐骑可通过道具商城购买获得", "该坐骑珍异无比，可遇不可求"};
-
-void Script(const std::string& text) {
-  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, 127).c_str());
-}
 
 RECT RectOf(XWindow* w) {
   RECT r{};
@@ -80,14 +77,14 @@ int CHorseCollectionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   connectTo(m_pList->m_sigSelChanged, [this](int) { OnSelect(); });
   collected->m_sigClick.connect(this, [this] { AskList(1); });
   missing->m_sigClick.connect(this, [this] { AskList(0); });
-  m_cells.m_onMove = [this](int x, int y) { ShowMountTip(this, TipAt(x, y), x, y, &m_bTipShown); };
+  m_cells.m_onMove = [this](int x, int y) { ShowMountToolTip(this, TipAt(x, y), x, y, &m_bTipShown); };
   EnableShowEvents();
   return 1;
 }
 
 void CHorseCollectionWnd::AskList(int kind) {
   m_nListKind = kind;
-  Script(kind == 1 ? "BKW_Horse_Fun?1=21" : "BKW_Horse_Fun?1=22");
+  CallMountScript(kind == 1 ? "BKW_Horse_Fun?1=21" : "BKW_Horse_Fun?1=22");
 }
 
 int CHorseCollectionWnd::OnEvent(int eventId, int p1, int p2) {
@@ -160,7 +157,7 @@ void CHorseCollectionWnd::ShowDetail() {
 void CHorseCollectionWnd::OnSelect() {
   const int row = m_pList->GetCurSel();
   const u32 data = row >= 0 ? m_pList->GetItemData(row) : 0;
-  if (row >= 0 && data != 0xFFFFFFFFu && int(data) > 0) Script(StrFormat("BKW_Horse_Fun?1=23&2=%d", int(data)));
+  if (row >= 0 && data != 0xFFFFFFFFu && int(data) > 0) CallMountScript(StrFormat("BKW_Horse_Fun?1=23&2=%d", int(data)));
 }
 
 std::string CHorseCollectionWnd::TipAt(int x, int y) {
@@ -179,7 +176,7 @@ std::string CHorseCollectionWnd::TipAt(int x, int y) {
 }
 
 BOOL CHorseCollectionWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowMountTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
+  ShowMountToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }
 

@@ -14,24 +14,10 @@
 
 namespace {
 
-constexpr int kScriptMax = 127;
 constexpr int kMountMainType = 2;
 constexpr int kMountSubType = 14;
 constexpr u16 kMountUseMsg = 0x1089;
 constexpr int kEventConfirmShown = 1001;  // of the merge result window
-
-void Tip(const std::string& text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(GbkPrefix(text, 254).c_str(), 0);
-}
-
-void Script(const std::string& text) {
-  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, kScriptMax).c_str());
-}
-
-IItemContainer* MountContainer() {
-  IMountData* mounts = GetMountData();
-  return mounts ? mounts->GetPackage() : nullptr;
-}
 
 
 bool Contains(XWindow* w, int x, int y) { return w && w->PtInWindow(x, y); }
@@ -45,7 +31,7 @@ bool CHorsePackageWnd::UseMountItem(int type, u32 idLow, u32 idHigh) {
   const SItemDef* def = dc->GetItemDef(type);
   if (!def || def->mainType != kMountMainType || def->subType != kMountSubType) return false;
   if (idLow == ~0u && idHigh == ~0u) {
-    IItemContainer* container = MountContainer();
+    IItemContainer* container = GetMountContainer();
     if (!container) return false;
     bool found = false;
     for (int i = 0, n = container->GetCellCount(); i < n && !found; ++i) {
@@ -57,11 +43,11 @@ bool CHorsePackageWnd::UseMountItem(int type, u32 idLow, u32 idHigh) {
       }
     }
     if (!found) {
-      Tip("很抱歉，您没有相应的骑乘");
+      ShowMountTip("很抱歉，您没有相应的骑乘");
       return false;
     }
   } else if (!FindObject(idLow, idHigh)) {
-    Tip("很抱歉，您没有相应的骑乘");
+    ShowMountTip("很抱歉，您没有相应的骑乘");
     return false;
   }
   auto* mountDef = static_cast<const SMountDef*>(dc->GetMountDef(type));
@@ -86,11 +72,11 @@ bool CHorsePackageWnd::UseMountItem(int type, u32 idLow, u32 idHigh) {
 
 void CHorsePackageWnd::OnSummonClick() {
   if (m_nSelCell < 0) return;
-  IItemContainer* container = MountContainer();
+  IItemContainer* container = GetMountContainer();
   IViewBoxItem* item = container ? container->GetItem(m_nSelCell) : nullptr;
   if (!item || !IsMountItem(int(item->GetTypeId()))) return;
   const u64 id = item->GetObjectId();
-  if (!UseMountItem(int(item->GetTypeId()), u32(id), u32(id >> 32))) Tip("很抱歉，召唤骑乘失败");
+  if (!UseMountItem(int(item->GetTypeId()), u32(id), u32(id >> 32))) ShowMountTip("很抱歉，召唤骑乘失败");
 }
 
 void CHorsePackageWnd::OnFeedClick() {
@@ -99,11 +85,11 @@ void CHorsePackageWnd::OnFeedClick() {
     text = StrFormat("KDN_NewQicheng_Eat?9999=%d", m_nSelCell);
   else if (m_detail.feedKind == 2)
     text = StrFormat("GPK_qicheng_eat?9999=%d", m_nSelCell);
-  Script(text);
+  CallMountScript(text);
 }
 
 void CHorsePackageWnd::OnItemRowRequest() {
-  if (m_nSelCell >= 0) Script(StrFormat("BKW_Horse_Fun?1=3&2=%d&3=1", m_nSelCell));
+  if (m_nSelCell >= 0) CallMountScript(StrFormat("BKW_Horse_Fun?1=3&2=%d&3=1", m_nSelCell));
 }
 
 void CHorsePackageWnd::OnItemRowClick() {
@@ -113,12 +99,12 @@ void CHorsePackageWnd::OnItemRowClick() {
 }
 
 void CHorsePackageWnd::OnHorseFun5Click() {
-  if (m_nPage >= 0 && m_nPage < CHorseViewBoxMgr::kPages) Script("BKW_Horse_Fun?1=5");
+  if (m_nPage >= 0 && m_nPage < CHorseViewBoxMgr::kPages) CallMountScript("BKW_Horse_Fun?1=5");
 }
 
 void CHorsePackageWnd::OnPrevPage() {
   if (m_nPage == 0) {
-    Tip("已经是第一页了");
+    ShowMountTip("已经是第一页了");
     return;
   }
   m_pMounts->ShowPage(--m_nPage);
@@ -126,7 +112,7 @@ void CHorsePackageWnd::OnPrevPage() {
 
 void CHorsePackageWnd::OnNextPage() {
   if (m_nPage == CHorseViewBoxMgr::kPages - 1) {
-    Tip("已经是最后一页了");
+    ShowMountTip("已经是最后一页了");
     return;
   }
   m_pMounts->ShowPage(++m_nPage);
@@ -134,7 +120,7 @@ void CHorsePackageWnd::OnNextPage() {
 
 void CHorsePackageWnd::OnSkillRowClick() {
   if (m_bMergeMode || m_nSelCell < 0) return;
-  IItemContainer* container = MountContainer();
+  IItemContainer* container = GetMountContainer();
   IViewBoxItem* item = container ? container->GetItem(m_nSelCell) : nullptr;
   if (!item) return;
   LoadMountSkills(item->GetObjectId());
@@ -153,7 +139,7 @@ void CHorsePackageWnd::OnLockClick(int x, int y) {
     vaskel->SendEvent(WND_QICHENG_MERGE_CONFIRM, kEventConfirmShown, 4, int(intptr_t(&confirmShown)));
   if (hit < 0) return;
   if (confirmShown) {
-    Tip("请先确定或放弃上次融合结果");
+    ShowMountTip("请先确定或放弃上次融合结果");
     return;
   }
   if (m_pLocks[hit]->IsVisible()) {
@@ -167,11 +153,11 @@ void CHorsePackageWnd::OnLockClick(int x, int y) {
     if (m_skills[j] && m_pLocks[j]->IsVisible()) ++(IsPassivePetSkill(MountSkillId(m_skills[j])) ? passive : active);
   const bool isPassive = IsPassivePetSkill(MountSkillId(m_skills[hit])) != 0;
   if (isPassive && passive >= 2) {
-    Tip(StrFormat("最多只能保留%d个被动技能", 2));
+    ShowMountTip(StrFormat("最多只能保留%d个被动技能", 2));
     return;
   }
   if (!isPassive && active >= 1) {
-    Tip(StrFormat("最多只能保留%d个主动技能", 1));
+    ShowMountTip(StrFormat("最多只能保留%d个主动技能", 1));
     return;
   }
   m_pLocks[hit]->SetVisible(TRUE);
@@ -200,7 +186,7 @@ void CHorsePackageWnd::SetLockAnimate(int k, bool on) {
 
 void CHorsePackageWnd::OnMergeSlotClick(int x, int y) {
   if (m_bMergePending) {
-    Tip("请先确定或取消融合");
+    ShowMountTip("请先确定或取消融合");
     return;
   }
   int slot = -1;
@@ -239,7 +225,7 @@ void CHorsePackageWnd::RequestMerge(bool execute) {
 
 void CHorsePackageWnd::AskSkillReset() {
   m_resetQuestion.AskMessage(MakeAnswer([](int result, int, int) {
-                               if (result == 1) Script("NQP_UseItem_QichengSkillResetConfirm");
+                               if (result == 1) CallMountScript("NQP_UseItem_QichengSkillResetConfirm");
                              }),
                              "是否确定重修包裹栏第一格的骑灵，重修后坐骑技能将变回初始状态。 ", 1, 2, 0);
 }

@@ -23,7 +23,6 @@ namespace {
 
 constexpr char kSourceFile[] = "HorsePackageWnd";
 constexpr int kKindContainer = 7;
-constexpr int kScriptMax = 127;
 constexpr int kLabelMax = 127;
 constexpr int kSafeMark = 2147483647;
 constexpr int kLockAnimation = 664;
@@ -39,19 +38,6 @@ const u16 kRarityColours[6] = {RGB565(0, 0, 0),     RGB565(255, 255, 255), RGB56
 
 u32 Low(u64 id) { return u32(id); }
 u32 High(u64 id) { return u32(id >> 32); }
-
-void Tip(const std::string& text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(GbkPrefix(text, 254).c_str(), 0);
-}
-
-void Script(const std::string& text) {
-  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, kScriptMax).c_str());
-}
-
-IItemContainer* MountContainer() {
-  IMountData* mounts = GetMountData();
-  return mounts ? mounts->GetPackage() : nullptr;
-}
 
 
 void PlayLoop(WndCAnimateX* anim, int lastFrame) {
@@ -137,7 +123,7 @@ bool CHorsePackageWnd::CreateCells(COrlithHelper* helper, IResObject* sub) {
   const char* src = sub->GetPropertyString("src");
   m_pMounts = std::make_unique<CHorseViewBoxMgr>();
   auto forward = [this](u32 button, int x, int y) { OnRightRelease(button, x, y); };
-  auto showTip = [this](int x, int y) { ShowMountTip(this, TipAt({x, y}), x, y, &m_bTipShown); };
+  auto showTip = [this](int x, int y) { ShowMountToolTip(this, TipAt({x, y}), x, y, &m_bTipShown); };
   auto skillRow = std::make_unique<CForwardingViewBoxMgr>();
   skillRow->m_onRelease = forward;
   skillRow->m_onMove = showTip;
@@ -203,7 +189,7 @@ bool CHorsePackageWnd::FindChildren() {
   m_pButtons[CHILD_FEED]->m_sigClick.connect(this, [this] { OnFeedClick(); });
   m_pButtons[CHILD_HIDDEN]->SetVisible(FALSE);
   m_pButtons[CHILD_ITEM_ROW]->m_sigClick.connect(this, [this] { OnItemRowRequest(); });
-  m_pButtons[CHILD_COMING_SOON]->m_sigClick.connect(this, [] { Tip("后续即将开放"); });
+  m_pButtons[CHILD_COMING_SOON]->m_sigClick.connect(this, [] { ShowMountTip("后续即将开放"); });
   m_pButtons[CHILD_FUN5]->m_sigClick.connect(this, [this] { OnHorseFun5Click(); });
   m_pButtons[CHILD_PREV]->m_sigClick.connect(this, [this] { OnPrevPage(); });
   m_pButtons[CHILD_NEXT]->m_sigClick.connect(this, [this] { OnNextPage(); });
@@ -254,7 +240,7 @@ int CHorsePackageWnd::OnEvent(int eventId, int p1, int p2) {
       if (data) memcpy(id, data, sizeof id);
       if (!UseMountItem(p1, id[0], id[1])) {
         const char* name = GetItemName(p1);
-        Tip(StrFormat("使用 [%s] 失败", name ? name : ""));
+        ShowMountTip(StrFormat("使用 [%s] 失败", name ? name : ""));
       }
       return 1;
     }
@@ -344,8 +330,8 @@ void CHorsePackageWnd::OnShow(bool shown) {
       m_bMountsBound = true;
       m_pMounts->RefreshCells(-1);
     }
-    Script("BKW_Horse_Fun?1=1&2=2");
-    Script("NQP_QichengEgg_GetEggUseTimeList");
+    CallMountScript("BKW_Horse_Fun?1=1&2=2");
+    CallMountScript("NQP_QichengEgg_GetEggUseTimeList");
   } else {
     if (!mounts) return;
     m_pMounts->SetContainer(mounts->GetPackage());
@@ -366,7 +352,7 @@ void CHorsePackageWnd::UpdateMergeListeners(bool on) {
     m_pListenedMerge = on ? merge : nullptr;
     if (on) m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, merge, "CHorsePackageWnd");
   }
-  if (IItemContainer* mounts = MountContainer(); mounts && on)
+  if (IItemContainer* mounts = GetMountContainer(); mounts && on)
     m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, mounts, nullptr);
 }
 
@@ -397,7 +383,7 @@ bool CHorsePackageWnd::Select(int type, int cell) {
     m_nSelType = type;
     m_nSelCell = cell;
   }
-  Script(StrFormat("BKW_Horse_Fun?1=2&2=%d", cell));
+  CallMountScript(StrFormat("BKW_Horse_Fun?1=2&2=%d", cell));
   return true;
 }
 
@@ -405,7 +391,7 @@ void CHorsePackageWnd::ClearDetail() { m_detail = SMountDetail{}; }
 
 IViewBoxItem* CHorsePackageWnd::SelectedMount() {
   if (m_bMergeMode) return m_pMergeBox->GetCellItem(0);
-  IItemContainer* container = MountContainer();
+  IItemContainer* container = GetMountContainer();
   return container && m_nSelCell >= 0 ? container->GetItem(m_nSelCell) : nullptr;
 }
 
@@ -437,7 +423,7 @@ void CHorsePackageWnd::RefreshDetail() {
     set(19, StrFormat("骑术等级:%d级", d.ridingLevel));
     set(20, StrFormat("骑术经验:%d/%d", d.ridingExp, d.ridingExpNeeded));
     set(CHILD_SAFE_MARK, "");
-    IItemContainer* container = MountContainer();
+    IItemContainer* container = GetMountContainer();
     IViewBoxItem* item = container && m_nSelCell >= 0 ? container->GetItem(m_nSelCell) : nullptr;
     if (item && IsMountItem(int(item->GetTypeId()))) {
       const u64 id = item->GetObjectId();
@@ -484,7 +470,7 @@ void CHorsePackageWnd::RefreshMerge() {
     for (int i = 0; i < CHorseViewBoxMgr::kCells; ++i) {
       IViewBoxItem* item = m_pMounts->GetCellItem(i);
       if (item && item->GetObjectId() == id) {
-        Script(StrFormat("BKW_Horse_Fun?1=24&2=%d", i));
+        CallMountScript(StrFormat("BKW_Horse_Fun?1=24&2=%d", i));
         break;
       }
     }
@@ -573,7 +559,7 @@ std::string CHorsePackageWnd::TipAt(POINT pt) {
 }
 
 BOOL CHorsePackageWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowMountTip(this, TipAt(pt), pt.x, pt.y, &m_bTipShown);
+  ShowMountToolTip(this, TipAt(pt), pt.x, pt.y, &m_bTipShown);
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }
 

@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
+#include "pets/mount/MountRequests.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -106,7 +107,7 @@ int CHorseSkillBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   for (int k = 0; k < 2; ++k) m_skills[k].cell = cells[k];
   for (int k = 0; k < 5; ++k) m_items[k].cell = cells[2 + k];
   m_cells.m_onRelease = [this](u32 button, int x, int y) { OnCellRelease(button, x, y); };
-  m_cells.m_onMove = [this](int x, int y) { ShowMountTip(this, TipAt(x, y), x, y, &m_bTipShown); };
+  m_cells.m_onMove = [this](int x, int y) { ShowMountToolTip(this, TipAt(x, y), x, y, &m_bTipShown); };
   return 1;
 }
 
@@ -195,7 +196,7 @@ int CHorseSkillBarWnd::UseCell(int index) {
     text = StrFormat("KDN_Qicheng_UseSkill?1=%d", type);
   else if (m_nScriptKind == 2)
     text = StrFormat("GPK_qicheng_shiyongjineng?1=%d", type);
-  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, 127).c_str());
+  CallMountScript(text);
   return 1;
 }
 
@@ -234,7 +235,7 @@ std::string CHorseSkillBarWnd::TipAt(int x, int y) {
 }
 
 BOOL CHorseSkillBarWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowMountTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
+  ShowMountToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
   return CEventMainWnd::OnMouseMove(flags, keys, pt);
 }
 
@@ -256,7 +257,7 @@ int CQichengV2Wnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   for (int k = 0; k < 4; ++k) m_skills[k].cell = cells[k];
   m_cells.m_onRelease = [this](u32 button, int x, int y) { OnCellRelease(button, x, y); };
   m_cells.m_onMove = [this](int x, int y) {
-    ShowMountTip(this, HitSkill(x, y) >= 0 ? "wait qichengv2" : "", x, y, &m_bTipShown);
+    ShowMountToolTip(this, HitSkill(x, y) >= 0 ? "wait qichengv2" : "", x, y, &m_bTipShown);
   };
   return 1;
 }
@@ -311,7 +312,7 @@ BOOL CQichengV2Wnd::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
 }
 
 BOOL CQichengV2Wnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowMountTip(this, HitSkill(pt.x, pt.y) >= 0 ? "wait qichengv2" : "", pt.x, pt.y, &m_bTipShown);
+  ShowMountToolTip(this, HitSkill(pt.x, pt.y) >= 0 ? "wait qichengv2" : "", pt.x, pt.y, &m_bTipShown);
   return CEventMainWnd::OnMouseMove(flags, keys, pt);
 }
 

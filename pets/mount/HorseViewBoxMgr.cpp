@@ -12,7 +12,7 @@
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "skills/advanced/SkillDescLines.h"
+#include "skills/SkillDescLines.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ void BuildMountSkillTip(int skillId, int level, char* text, int size) {
   memcpy(text, tip.c_str(), tip.size() + 1);
 }
 
-void ShowMountTip(XWindow* w, const std::string& text, int x, int y, bool* shown) {
+void ShowMountToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown) {
   XDesktop* desktop = w ? w->GetDesktop() : nullptr;
   XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   if (!tip) return;

@@ -64,7 +64,7 @@ class CForwardingViewBoxMgr final : public CItemViewBoxMgr {
 
 // Shows text in the desktop's system tooltip at (x + 50, y); an empty text takes down
 // the tip that *shown says the caller put up.
-void ShowMountTip(XWindow* w, const std::string& text, int x, int y, bool* shown);
+void ShowMountToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown);
 
 // Skill values.
 inline int MountSkillId(int value) { return value / 1000; }

@@ -4,6 +4,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 
 void SendMountMergeMsg(const SMountMergeRequest& request) {
   u8 buffer[1024];
@@ -16,4 +17,17 @@ void SendMountMergeMsg(const SMountMergeRequest& request) {
 IWorkSkill* GetMountMergeSkill() {
   auto* skills = static_cast<IWorkSkillData*>(GetDataObject(GameData(), DATA_WORKSKILLS));
   return skills ? skills->GetWorkSkill(kMountMergeWorkSkill) : nullptr;
+}
+
+IItemContainer* GetMountContainer() {
+  IMountData* mounts = GetMountData();
+  return mounts ? mounts->GetPackage() : nullptr;
+}
+
+void ShowMountTip(const std::string& text) {
+  if (IMessageCenter* center = MessageCenter()) center->ShowTip(GbkPrefix(text, 254).c_str(), 0);
+}
+
+void CallMountScript(const std::string& text) {
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(GbkPrefix(text, 127).c_str());
 }

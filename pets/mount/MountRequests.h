@@ -1,6 +1,8 @@
-// What the mount windows send: the merge requests of work skill 85 and the use of a
-// mount item.
+// What the mount windows send (the merge requests of work skill 85, tips and script
+// calls) and the host objects they share.
 #pragma once
+
+#include <string>
 
 #include "core/GameHost.h"
 
@@ -20,3 +22,10 @@ void SendMountMergeMsg(const SMountMergeRequest& request);
 
 // Work skill 85; null without it.
 IWorkSkill* GetMountMergeSkill();
+
+// The mount bag's container (data object 36); null without it.
+IItemContainer* GetMountContainer();
+// A tip of kind 0 cut to 254 bytes and a script call cut to 127, at whole characters;
+// nothing without the host's message centre or script caller.
+void ShowMountTip(const std::string& text);
+void CallMountScript(const std::string& text);

@@ -8,7 +8,7 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "skills/advanced/OccUpViewBoxMgr.h"
-#include "skills/advanced/SkillDescLines.h"
+#include "skills/SkillDescLines.h"
 #include "skills/bloodline/BloodLineData.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "pets/mount/HorsePackageWnd.h"
 #include "pets/mount/HorseSkillBarWnd.h"
 #include "pets/mount/QichengMergeConfirmWnd.h"
+#include "platform/host/Hex.h"
 #include "platform/win32/Win32.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -31,17 +32,6 @@ constexpr int kActiveB = 6005;
 constexpr int kMountType = 7001;
 constexpr int kMain = 0x5001;    // the main mount's object
 constexpr int kMerged = 0x5002;
-
-std::string Hex(const void* data, size_t size) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < size; ++i) {
-    uint8_t b = static_cast<const uint8_t*>(data)[i];
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
 
 class MountTest : public ControlsTest {
  protected:
@@ -58,7 +48,7 @@ class MountTest : public ControlsTest {
   void Level(int id, int level, const char* text) {
     SkillLevelRecord r{};
     strncpy(r.text, text, sizeof r.text - 1);
-    Set("skill.levelrecord", StrFormat("%d %d %s kind=2", id, level, Hex(&r, sizeof r).c_str()));
+    Set("skill.levelrecord", StrFormat("%d %d %s kind=2", id, level, ToHex(&r, sizeof r).c_str()));
   }
   std::string Tip(int id, int level) {
     const char* text = GetMountSkillTip(id, level);

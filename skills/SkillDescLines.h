@@ -1,7 +1,7 @@
-// Lines that the descriptions of kind-2 skills share (the advanced skills and the
-// mount skills): the form the skill needs, its use costs, its cool-down and the weapon
-// it needs, each in the light-yellow label colour when the player meets it and red
-// when not. Each appends to text, which never grows beyond limit bytes.
+// Lines that the skill descriptions share (the genius, advanced and mount skills): the
+// form the skill needs, its use costs, its cool-down and the weapon it needs, each in
+// the light-yellow label colour when the player meets it and red when not. Each
+// appends to text, which never grows beyond limit bytes.
 #pragma once
 
 #include <string>

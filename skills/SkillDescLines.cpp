@@ -1,4 +1,4 @@
-#include "skills/advanced/SkillDescLines.h"
+#include "skills/SkillDescLines.h"
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
