@@ -11,7 +11,6 @@
 namespace {
 
 constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill itself
-const char kExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
 
 }  // namespace
 
@@ -90,11 +89,14 @@ void CInlayWnd::ShowLevel() {
 }
 
 void CInlayWnd::OnExtract() {
+  AskExtract(MakeAnswer([this](int result, int, int) { OnExtractAnswer(result); }));
+}
+
+void CInlayWnd::AskExtract(std::unique_ptr<CAnswer> answer) {
   IWorkSkill* skill = Manager() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
   u32 op = OP_EXTRACT;
   if (!skill || !skill->CanRequest(&op, sizeof op)) return;
-  m_extractQuestion.AskMessage(MakeAnswer([this](int result, int, int) { OnExtractAnswer(result); }),
-                               kExtractQuestion, 1, 2, 0);
+  m_extractQuestion.AskMessage(std::move(answer), kInlayExtractQuestion, 1, 2, 0);
   m_pExtract->SetEnabled(0);
 }
 
