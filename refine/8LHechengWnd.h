@@ -43,6 +43,8 @@ class C8LHechengWnd final : public CEventGeneralWnd, public IUpdateListener {
   static const char* GetChanceWord(int rate);
   static int GetSocketLineCount(int refineLevel);
   CMaterialTipViewBoxMgr& GetCells() { return m_cells; }
+  CMaterialLabel* GetAttrLine(int i) const { return i >= 0 && i < kLines ? m_pAttrLines[i] : nullptr; }
+  CMaterialLabel* GetRateLine(int i) const { return i >= 0 && i < kLines ? m_pRateLines[i] : nullptr; }
 
  private:
   void OnShowWnd(int shown);

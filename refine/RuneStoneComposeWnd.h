@@ -63,6 +63,8 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
 
   void HideRuneLines();
   CMaterialTipViewBoxMgr* GetCells() { return m_pCells.get(); }
+  CMaterialLabel* GetAttrLine(int i) const { return i >= 0 && i < kLines ? m_pAttrLines[i] : nullptr; }
+  CMaterialLabel* GetRateLine(int i) const { return i >= 0 && i < kLines ? m_pRateLines[i] : nullptr; }
 
  protected:
   void SetResultStep(int on);
