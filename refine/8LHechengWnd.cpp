@@ -31,8 +31,8 @@ const SCellGroupLayout kGroups[] = {
     {2, 25, 296, 96, 6},  // set stone, luck stone
     {6, 458, 55, 5, 1},   // rune stones and the socket rune stone
 };
-constexpr SLabelGrid kAttrGrid = {C8LHechengWnd::kLines, 1, {295, 295}, 67, 40};
-constexpr SLabelGrid kRateGrid = {C8LHechengWnd::kLines, 1, {498, 498}, 67, 40};
+const SRuneLayout kLayout = {kGroups, 4, {C8LHechengWnd::kLines, 1, {295, 295}, 67, 40},
+                             {C8LHechengWnd::kLines, 1, {498, 498}, 67, 40}};
 
 const char* const kCellTips[] = {
     "此处放入主装备", "此处放入晶元", "此处放入晶元", "此处放入晶元", "此处放入晶元",
@@ -45,21 +45,8 @@ const char* const kCellTips[] = {
 C8LHechengWnd::C8LHechengWnd() : m_cells(WND_8L_HECHENG, WE_8LHECHENG_3) {}
 
 int C8LHechengWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
-    if (IsLayoutType(child, "ItemViewBoxMain")) {
-      const SCellGroupLayout* group = FindCellGroup(child, kGroups, 4, wndId);
-      *ok = group && BuildCellGroup(helper, this, child, *group, &m_cells);
-      return this;
-    }
-    if (IsLayoutType(child, "MaterialLabel")) {
-      *ok = CreateMaterialLabels(helper, this, child, id, kAttrGrid, m_pAttrLines);
-      return this;
-    }
-    if (IsLayoutType(child, "FushiLabel")) {
-      *ok = CreateMaterialLabels(helper, this, child, id, kRateGrid, m_pRateLines);
-      return this;
-    }
-    return nullptr;
+  auto own = [&](IResObject* child, int id, bool* ok) {
+    return MakeRuneLayoutChild(helper, this, child, id, wndId, kLayout, &m_cells, m_pAttrLines, m_pRateLines, ok);
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);

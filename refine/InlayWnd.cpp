@@ -37,12 +37,9 @@ int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
 
 int CInlayWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
-    case EVENT_CELLS_CHANGED: {
-      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
-      if (!ClientHelper() || !cells) break;
-      for (int i = 0; i < p2; ++i) m_cells.RefreshCells(cells[i]);
+    case EVENT_CELLS_CHANGED:
+      RefreshListedCells(&m_cells, p1, p2);
       break;
-    }
     case EVENT_LEVEL:
       ShowLevel();
       break;

@@ -29,13 +29,13 @@ constexpr int kValues = 6;
 const POINT kPlace = {30, 100};
 
 const SCellGroupLayout kGroups[] = {
-    {1, 210, 75, 0, 1},  // main equipment
+    {1, 210, 75, 0, 1},   // main equipment
     {3, 25, 203, 45, 3},  // sub equipments
-    {6, 470, 55, 5, 1},  // five rune stones and the socket rune stone
-    {1, 80, 80, 0, 3},  // result cell
+    {6, 470, 55, 5, 1},   // five rune stones and the socket rune stone
+    {1, 80, 80, 0, 3},    // result cell
 };
-constexpr SLabelGrid kAttrGrid = {CRuneStoneComposeWnd::kLines, 1, {285, 285}, 67, 40};
-constexpr SLabelGrid kRateGrid = {CRuneStoneComposeWnd::kLines, 1, {508, 508}, 67, 40};
+const SRuneLayout kLayout = {kGroups, 4, {CRuneStoneComposeWnd::kLines, 1, {285, 285}, 67, 40},
+                             {CRuneStoneComposeWnd::kLines, 1, {508, 508}, 67, 40}};
 
 const char* const kCellTips[] = {
     "此处放入主装备", "此处放入副装备", "此处放入副装备", "此处放入副装备", "此处放入符石",
@@ -47,22 +47,12 @@ const char* const kCellTips[] = {
 int CRuneStoneComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pCells = std::make_unique<CMaterialTipViewBoxMgr>(u32(wndId), u32(kTipEvent));
   auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
-    if (IsLayoutType(child, "ItemViewBoxMain")) {
-      const SCellGroupLayout* group = FindCellGroup(child, kGroups, 4, wndId);
-      *ok = group && BuildCellGroup(helper, this, child, *group, m_pCells.get());
-      return this;
-    }
+    if (XWindow* made = MakeRuneLayoutChild(helper, this, child, id, wndId, kLayout, m_pCells.get(), m_pAttrLines,
+                                            m_pRateLines, ok))
+      return made;
     if (IsLayoutType(child, "ItemViewBox")) {
       auto* cell = new CViewBoxButton();
       *ok = cell->Create(helper, this, child, id) != 0;
-      return this;
-    }
-    if (IsLayoutType(child, "MaterialLabel")) {
-      *ok = CreateMaterialLabels(helper, this, child, id, kAttrGrid, m_pAttrLines);
-      return this;
-    }
-    if (IsLayoutType(child, "FushiLabel")) {
-      *ok = CreateMaterialLabels(helper, this, child, id, kRateGrid, m_pRateLines);
       return this;
     }
     int effect = 0;

@@ -50,6 +50,25 @@ bool BuildCellGroup(COrlithHelper* helper, XWindow* parent, IResObject* child, c
   return true;
 }
 
+XWindow* MakeRuneLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, int wndId,
+                             const SRuneLayout& layout, CItemViewBoxMgr* cells, CMaterialLabel** attrLines,
+                             CMaterialLabel** rateLines, bool* ok) {
+  if (IsLayoutType(child, "ItemViewBoxMain")) {
+    const SCellGroupLayout* group = FindCellGroup(child, layout.groups, layout.rows, wndId);
+    *ok = group && BuildCellGroup(helper, parent, child, *group, cells);
+    return parent;
+  }
+  if (IsLayoutType(child, "MaterialLabel")) {
+    *ok = CreateMaterialLabels(helper, parent, child, id, layout.attrLines, attrLines);
+    return parent;
+  }
+  if (IsLayoutType(child, "FushiLabel")) {
+    *ok = CreateMaterialLabels(helper, parent, child, id, layout.rateLines, rateLines);
+    return parent;
+  }
+  return nullptr;
+}
+
 void CopyCellTip(int p1, int cell, const char* const* texts, int count) {
   char* buffer = reinterpret_cast<char*>(intptr_t(p1));
   if (!buffer || cell < 0 || cell >= count) return;

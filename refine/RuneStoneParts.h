@@ -19,6 +19,18 @@ const SCellGroupLayout* FindCellGroup(IResObject* child, const SCellGroupLayout*
 bool BuildCellGroup(COrlithHelper* helper, XWindow* parent, IResObject* child, const SCellGroupLayout& layout,
                     CItemViewBoxMgr* cells);
 
+// The layout children the rune-stone compose windows make themselves: cell groups by
+// "level", the six attribute lines ("MaterialLabel") and the six rate lines
+// ("FushiLabel"). Null for any other child; *ok whether it was made.
+struct SRuneLayout {
+  const SCellGroupLayout* groups;
+  int rows;
+  SLabelGrid attrLines, rateLines;
+};
+XWindow* MakeRuneLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, int wndId,
+                             const SRuneLayout& layout, CItemViewBoxMgr* cells, CMaterialLabel** attrLines,
+                             CMaterialLabel** rateLines, bool* ok);
+
 // Copies the text of a cell, with its terminator, into an owner's 20-byte tooltip buffer;
 // a cell past the table, or without a buffer, leaves it untouched.
 void CopyCellTip(int p1, int cell, const char* const* texts, int count);
