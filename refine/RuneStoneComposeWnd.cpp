@@ -44,6 +44,10 @@ const char* const kCellTips[] = {
 
 }  // namespace
 
+CRuneStoneComposeWnd::~CRuneStoneComposeWnd() {
+  if (m_bFlagHeld) CRuneStoneWndOpenFlag::Clear();
+}
+
 int CRuneStoneComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pCells = std::make_unique<CMaterialTipViewBoxMgr>(u32(wndId), u32(kTipEvent));
   auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
@@ -162,6 +166,7 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
   UseCraftContainer(container, int(GetWndId()), m_pCells.get(), shown != 0);
   if (shown) {
     CRuneStoneWndOpenFlag::Set(0);
+    m_bFlagHeld = true;
     m_registrations.KillTimer(this, kWalkTimer);
     m_registrations.SetTimer(this, kWalkTimer, kWalkMs, "符石工作技能的窗口打开了");
     m_opened = PlayerPos();
@@ -175,6 +180,7 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
     return;
   }
   CRuneStoneWndOpenFlag::Clear();
+  m_bFlagHeld = false;
   m_registrations.KillTimer(this, kWalkTimer);
   ClearCraftCells(*m_pCells);
   HideRuneLines();

@@ -42,7 +42,8 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   static constexpr int kWalkMs = 1500;
 
   CRuneStoneComposeWnd() = default;
-  ~CRuneStoneComposeWnd() override = default;
+  // A window that goes while shown takes its open flag with it.
+  ~CRuneStoneComposeWnd() override;
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override {}
   void OnTimer(int timerId) override;
@@ -88,6 +89,7 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   u32 m_dwOperation = 0;
   SHostPos m_opened = {0, 0};
   int m_bResultStep = 0;
+  bool m_bFlagHeld = false;
 };
 
 // The grandmaster rune-stone window (305): work skill 41.

@@ -24,6 +24,10 @@ constexpr int kRuneNameAt = 4, kRuneNameMax = 32;
 
 }  // namespace
 
+CRuneStoneSkillBaseWnd::~CRuneStoneSkillBaseWnd() {
+  if (m_bFlagHeld) CRuneStoneWndOpenFlag::Clear();
+}
+
 int CRuneStoneSkillBaseWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBoxMain")) return nullptr;
@@ -62,12 +66,14 @@ void CRuneStoneSkillBaseWnd::OnShowWnd(int shown) {
   UseCraftContainer(container, GetWndId(), &m_cells, shown != 0);
   if (shown) {
     CRuneStoneWndOpenFlag::Set(0);
+    m_bFlagHeld = true;
     m_registrations.KillTimer(this, kWalkTimer);
     m_registrations.SetTimer(this, kWalkTimer, kWalkMs, "符石工作技能的窗口打开了");
     m_opened = PlayerPos();
     return;
   }
   CRuneStoneWndOpenFlag::Clear();
+  m_bFlagHeld = false;
   m_registrations.KillTimer(this, kWalkTimer);
   ClearCraftCells(m_cells);
 }

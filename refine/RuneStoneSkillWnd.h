@@ -22,7 +22,8 @@ class CRuneStoneSkillBaseWnd : public CEventGeneralWnd, public IUpdateListener, 
   static constexpr long long kWalkLimit = 10;
 
   explicit CRuneStoneSkillBaseWnd(const SCellGroupLayout& layout) : m_layout(layout) {}
-  ~CRuneStoneSkillBaseWnd() override = default;
+  // A window that goes while shown takes its open flag with it.
+  ~CRuneStoneSkillBaseWnd() override;
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override {}
   void OnTimer(int timerId) override;
@@ -52,6 +53,7 @@ class CRuneStoneSkillBaseWnd : public CEventGeneralWnd, public IUpdateListener, 
   CCraftMaterialViewBoxMgr m_cells;
   SHostPos m_opened = {0, 0};
   SCellGroupLayout m_layout;
+  bool m_bFlagHeld = false;
 
  protected:
   XButton* m_pOperate = nullptr;

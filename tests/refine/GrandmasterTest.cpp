@@ -7,6 +7,10 @@
 
 #include "core/Utility.h"
 #include "core/WindowIds.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 #include "refine/8LHechengWnd.h"
 #include "refine/ArtifactComposeTable.h"
 #include "refine/ArtifactEquipComposeWnd.h"
@@ -101,6 +105,12 @@ TEST_F(GrandmasterTest, FeeWindowsShowFiveGoldUntilTheWorkSkillNamesItsFee) {
   CellsChanged(WND_8L_INLAY);
   EXPECT_EQ(Text("288/11") + "/" + Text("288/12") + "/" + Text("288/13"), "12/34/56");
   EXPECT_FALSE(At("288/9")->IsVisible());  // every event hides the level
+
+  // the grandmaster rune compose window shows its fee at every cell change
+  Set("workskill", "35 cells=11 fee=20304");
+  Show(WND_8L_RUNE_COMPOSE, 35, 11);
+  CellsChanged(WND_8L_RUNE_COMPOSE);
+  EXPECT_EQ(Text("286/26") + "/" + Text("286/27") + "/" + Text("286/28"), "2/3/4");
 
   // without the work skill the fee is 50000
   Show(WND_8L_REFINE2, -1, 0);
@@ -211,6 +221,54 @@ TEST_F(GrandmasterTest, ArtifactRowsFollowTheTableAndTheBag) {
   EXPECT_FALSE(At("500/11")->IsVisible());
   m_vaskel->SendEvent(WND_ARTIFACT_EQUIP_COMPOSE, 101, 0, 0);
   EXPECT_TRUE(HasRecord("script", "RMV_ArtifactEquip_Compose?1=0"));
+}
+
+TEST_F(GrandmasterTest, ArtifactCellsDescribeTheArtifactAndItsMaterials) {
+  WriteWorkFile("Data/scp/ArtifactEquipCompose.cse", "80001,0,501,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,artifact text\r\n");
+  Set("item", "501 m501 3 1");
+  auto* wnd = dynamic_cast<CArtifactEquipComposeWnd*>(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE));
+  ASSERT_NE(wnd, nullptr);
+  m_vaskel->SendEvent(WND_ARTIFACT_EQUIP_COMPOSE, 90, 80001, 0);
+  m_vaskel->ShowWnd(WND_ARTIFACT_EQUIP_COMPOSE, SHOW_MODE_SHOW);
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(wnd->GetCells().ShowCellTip(0), 0);
+  EXPECT_EQ(tip->GetShownText(), "artifact text");
+  EXPECT_EQ(wnd->GetCells().ShowCellTip(1), 1);
+  EXPECT_NE(tip->GetShownText().find("m501"), std::string::npos);
+  RECT cell, box;
+  wnd->GetCells().GetCell(1)->GetWindowRect(&cell);
+  tip->GetWindowRect(&box);
+  EXPECT_EQ(box.left, cell.right + 50);
+  tip->Hide();
+  EXPECT_EQ(wnd->GetCells().ShowCellTip(4), 0);  // no material there
+  EXPECT_FALSE(tip->IsVisible());
+}
+
+TEST_F(GrandmasterTest, ComposeWindowSwitchesStagesAndResetsThroughAHideAndShow) {
+  Set("workskill", "7 cells=4 prof=5 next=-1");
+  m_vaskel->CreateWnd(WND_COMPOSE);
+  m_vaskel->ShowWnd(WND_COMPOSE, SHOW_MODE_SHOW);
+  EXPECT_EQ(Text("154/12"), "已达最高");
+  const struct {
+    int stage;
+    bool confirm, first, second;
+  } cases[] = {{2, false, true, false}, {3, false, false, true}, {4, false, false, false}, {0, true, false, false}};
+  for (const auto& c : cases) {
+    m_vaskel->SendEvent(WND_COMPOSE, 4, c.stage, 0);
+    EXPECT_EQ(At("154/8")->IsVisible() != 0, c.confirm) << c.stage;
+    EXPECT_EQ(At("154/26")->IsVisible() != 0, c.first) << c.stage;
+    EXPECT_EQ(At("154/27")->IsVisible() != 0, c.second) << c.stage;
+  }
+  m_vaskel->SendEvent(WND_COMPOSE, 4, 3, 0);
+  Click("154/27");
+  EXPECT_TRUE(HasRecord("workskill", "7 request 02000200" + std::string(56, '0')));
+  Click("154/22");
+  Click("154/25");  // reset: the window closed and opened again
+  EXPECT_TRUE(At("154/8")->IsVisible());
+  EXPECT_FALSE(dynamic_cast<XCheckBox*>(At("154/22"))->GetCheck());
+  Click("154/8");
+  EXPECT_TRUE(HasRecord("workskill", "7 request " + std::string(64, '0')));
 }
 
 // ---- the artifact compose window of work skill 18 -------------------------------------------------

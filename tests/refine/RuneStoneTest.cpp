@@ -8,6 +8,9 @@
 #include "core/WindowIds.h"
 #include "items/RuneStoneWndOpenFlag.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "refine/8LHechengWnd.h"
 #include "refine/ArtifactComposeTable.h"
 #include "refine/ArtifactEquipComposeWnd.h"
@@ -149,6 +152,24 @@ TEST_F(RuneStoneTest, CellTooltipTextsComeFromTheOwner) {
   }
 }
 
+TEST_F(RuneStoneTest, CellTooltipsAskTheOwnerAndSitBesideTheCell) {
+  auto* wnd = dynamic_cast<CRuneStoneComposeWnd*>(Show(WND_RUNE_STONE_COMPOSE, 22, 11));
+  ASSERT_NE(wnd, nullptr);
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  ASSERT_NE(tip, nullptr);
+  wnd->GetCells()->ShowCellTip(4);
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetShownText(), "此处放入符石");
+  RECT cell, box;
+  wnd->GetCells()->GetCell(4)->GetWindowRect(&cell);
+  tip->GetWindowRect(&box);
+  EXPECT_EQ(box.left, cell.right + 30);
+  EXPECT_EQ(box.top, cell.top);
+  tip->Hide();
+  wnd->GetCells()->ShowCellTip(10);  // the result cell has no text
+  EXPECT_FALSE(tip->IsVisible());
+}
+
 TEST_F(RuneStoneTest, OptionsExcludeEachOtherAndGoOutWithTheOperationValue) {
   Show(WND_RUNE_STONE_COMPOSE, 22, 11);
   auto* first = dynamic_cast<XCheckBox*>(At("238/19"));
@@ -233,6 +254,10 @@ TEST_F(RuneStoneTest, OneOpenFlagForEveryRuneStoneWindow) {
   EXPECT_FALSE(CRuneStoneWndOpenFlag::IsSet());  // one flag, not a count
   EXPECT_TRUE(Shown(WND_RUNE_STONE_COMPOSE));
   m_vaskel->ShowWnd(WND_RUNE_STONE_COMPOSE, SHOW_MODE_HIDE);
+  // a window destroyed while shown does not leave the flag set for good
+  Show(WND_RUNE_STONE_CLEAR, 23, 2);
+  m_vaskel->DestroyWnd(WND_RUNE_STONE_CLEAR);
+  EXPECT_FALSE(CRuneStoneWndOpenFlag::IsSet());
 }
 
 // ---- the work-skill windows ------------------------------------------------------------------------
