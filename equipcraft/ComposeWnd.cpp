@@ -132,7 +132,7 @@ void CComposeWnd::OnShowWnd(bool shown) {
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   UseCraftContainer(container, GetID(), &m_cells, shown);
   if (container && shown) {
-    ShowRankTitle(WorkSkillLevelDef(skill));
+    ShowRankTitle(WorkSkillRank(skill));
     RefreshProficiency();
   } else if (container) {
     m_pNotice->SetWindowTextA("");

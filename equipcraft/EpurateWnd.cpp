@@ -48,7 +48,7 @@ void CEpurateWnd::OnShowWnd(bool shown) {
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   if (container && shown) RefreshProficiency();
   UseCraftContainer(container, GetID(), &m_cells, shown);
-  if (container && shown) ShowRankTitle(WorkSkillLevelDef(skill));
+  if (container && shown) ShowRankTitle(WorkSkillRank(skill));
   if (shown) return;
   for (int i = 0; i < m_cells.GetCellCount(); ++i)
     if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->ClearBitmaps();

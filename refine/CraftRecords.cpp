@@ -57,6 +57,11 @@ const void* WorkSkillLevelDef(IWorkSkill* skill) {
                          : nullptr;
 }
 
+const void* WorkSkillRank(IWorkSkill* skill) {
+  IClientHelper* helper = ClientHelper();
+  return helper && skill ? helper->GetWorkSkillRank(skill->GetLevel() & 0xFF, skill->GetRankKeyB() & 0xFF) : nullptr;
+}
+
 void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener) {
   constexpr int kKindContainer = 7;
   IItemContainer* bag = GetMainBag();

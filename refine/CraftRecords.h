@@ -38,6 +38,8 @@ void RefreshListedCells(CItemViewBoxMgr* cells, int p1, int count);
 void SetWorkSkillTitle(XWindow* label, const void* info);
 // The level record of the work skill's key and level.
 const void* WorkSkillLevelDef(IWorkSkill* skill);
+// The rank record of the work skill's two keys (its title at byte 24).
+const void* WorkSkillRank(IWorkSkill* skill);
 
 class CHostRegistrations;
 class IUpdateListener;

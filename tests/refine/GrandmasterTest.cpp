@@ -246,9 +246,11 @@ TEST_F(GrandmasterTest, ArtifactCellsDescribeTheArtifactAndItsMaterials) {
 }
 
 TEST_F(GrandmasterTest, ComposeWindowSwitchesStagesAndResetsThroughAHideAndShow) {
-  Set("workskill", "7 cells=4 prof=5 next=-1");
+  Set("workskill", "7 cells=4 prof=5 next=-1 level=2 rank=3");
+  Set("helper.record", "GetWorkSkillRank 2 3 " + std::string(48, '0') + "4d6173746572");  // "Master"
   m_vaskel->CreateWnd(WND_COMPOSE);
   m_vaskel->ShowWnd(WND_COMPOSE, SHOW_MODE_SHOW);
+  EXPECT_EQ(Text("154/0"), "Master");
   EXPECT_EQ(Text("154/12"), "已达最高");
   const struct {
     int stage;

@@ -319,4 +319,10 @@ TEST_F(RuneStoneLayoutTest, ALevelOutsideTheTableFailsCreate) {
   EXPECT_TRUE(HasRecord("log", "[Vaskel]: window 233: cell group level 1 has no place"));
 }
 
+TEST_F(RuneStoneLayoutTest, TheArtifactWindowNeedsItsCheckBoxAndEdit) {
+  EditLayout("  XCheckBox 44 \"Extra44\" {", "  XWindow 44 \"Extra44\" {");
+  ASSERT_EQ(Start(), 1);
+  EXPECT_EQ(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE), nullptr);
+}
+
 }  // namespace
