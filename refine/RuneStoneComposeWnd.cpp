@@ -11,7 +11,6 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "items/RuneStoneWndOpenFlag.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XChatItems.h"
@@ -43,10 +42,6 @@ const char* const kCellTips[] = {
 };
 
 }  // namespace
-
-CRuneStoneComposeWnd::~CRuneStoneComposeWnd() {
-  if (m_bFlagHeld) CRuneStoneWndOpenFlag::Clear();
-}
 
 int CRuneStoneComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pCells = std::make_unique<CMaterialTipViewBoxMgr>(u32(wndId), u32(kTipEvent));
@@ -165,11 +160,7 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
   if (!container) return;
   UseCraftContainer(container, int(GetWndId()), m_pCells.get(), shown != 0);
   if (shown) {
-    CRuneStoneWndOpenFlag::Set(0);
-    m_bFlagHeld = true;
-    m_registrations.KillTimer(this, kWalkTimer);
-    m_registrations.SetTimer(this, kWalkTimer, kWalkMs, "符石工作技能的窗口打开了");
-    m_opened = PlayerPos();
+    m_watch.Begin(m_registrations, this);
     m_pOption1->SetVisible(1);
     m_pOption2->SetVisible(1);
     if (m_pHelp) m_pHelp->SetVisible(1);
@@ -179,9 +170,7 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
     m_pOption2->SetCheck(0);
     return;
   }
-  CRuneStoneWndOpenFlag::Clear();
-  m_bFlagHeld = false;
-  m_registrations.KillTimer(this, kWalkTimer);
+  m_watch.End(m_registrations, this);
   ClearCraftCells(*m_pCells);
   HideRuneLines();
   ClearRateTexts();
@@ -258,11 +247,11 @@ void CRuneStoneComposeWnd::SetResultStep(int on) {
 }
 
 void CRuneStoneComposeWnd::OnTimer(int timerId) {
-  if (timerId == kWalkTimer) CheckWalkAway(kWalkLimit);
+  if (timerId == SRuneStoneWatch::kTimer) CheckWalkAway(kWalkLimit);
 }
 
 void CRuneStoneComposeWnd::CheckWalkAway(long long limit) {
-  if (std::llabs(PositionChange(m_opened)) <= limit) return;
+  if (std::llabs(PositionChange(m_watch.opened)) <= limit) return;
   if (IVaskel* manager = Manager()) manager->ShowWnd(int(GetWndId()), SHOW_MODE_HIDE);
 }
 

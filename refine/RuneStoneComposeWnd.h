@@ -9,6 +9,7 @@
 #include "core/EventWnd.h"
 #include "equipcraft/MaterialTipViewBoxMgr.h"
 #include "refine/MaterialLabel.h"
+#include "refine/RuneStoneParts.h"
 
 class XButton;
 class XChat;
@@ -38,12 +39,9 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   };
   static constexpr int kLines = 6;
   static constexpr int kResultCell = 10;
-  static constexpr int kWalkTimer = 0;
-  static constexpr int kWalkMs = 1500;
 
   CRuneStoneComposeWnd() = default;
-  // A window that goes while shown takes its open flag with it.
-  ~CRuneStoneComposeWnd() override;
+  ~CRuneStoneComposeWnd() override = default;
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override {}
   void OnTimer(int timerId) override;
@@ -87,9 +85,8 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   XCheckBox* m_pOption2 = nullptr;
   int m_nSocketCount = 0;
   u32 m_dwOperation = 0;
-  SHostPos m_opened = {0, 0};
   int m_bResultStep = 0;
-  bool m_bFlagHeld = false;
+  SRuneStoneWatch m_watch;
 };
 
 // The grandmaster rune-stone window (305): work skill 41.

@@ -11,6 +11,7 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
+#include "items/RuneStoneWndOpenFlag.h"
 #include "refine/CraftRecords.h"
 
 namespace {
@@ -136,6 +137,24 @@ std::string SocketRetentionText(int sockets, const float parts[3], bool decimals
     if (sockets == 3) text = StrFormat("[插槽] 一:%d%%,二:%d%%,三:%d%%", x, y, z);
   }
   return Cut(text, kSocketTextMax);
+}
+
+SRuneStoneWatch::~SRuneStoneWatch() {
+  if (flagHeld) CRuneStoneWndOpenFlag::Clear();
+}
+
+void SRuneStoneWatch::Begin(CHostRegistrations& regs, ITimerCallback* timer) {
+  CRuneStoneWndOpenFlag::Set(0);
+  flagHeld = true;
+  regs.KillTimer(timer, kTimer);
+  regs.SetTimer(timer, kTimer, kMs, "符石工作技能的窗口打开了");
+  opened = PlayerPos();
+}
+
+void SRuneStoneWatch::End(CHostRegistrations& regs, ITimerCallback* timer) {
+  CRuneStoneWndOpenFlag::Clear();
+  flagHeld = false;
+  regs.KillTimer(timer, kTimer);
 }
 
 long long PositionChange(SHostPos opened) {

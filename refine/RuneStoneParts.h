@@ -50,6 +50,24 @@ void SplitSockets(float total, float parts[3]);
 // for any other count. decimals: "%2.1f%%" (true) or "%d%%" (false).
 std::string SocketRetentionText(int sockets, const float parts[3], bool decimals);
 
+// What a shown rune-stone window holds: the rune-stone open flag, timer 0 of 1500 ms
+// and where the player stood when it opened. A window that goes while shown takes the
+// flag with it.
+struct SRuneStoneWatch {
+  static constexpr int kTimer = 0;
+  static constexpr int kMs = 1500;
+
+  SRuneStoneWatch() = default;
+  SRuneStoneWatch(const SRuneStoneWatch&) = delete;
+  SRuneStoneWatch& operator=(const SRuneStoneWatch&) = delete;
+  ~SRuneStoneWatch();
+  void Begin(CHostRegistrations& regs, ITimerCallback* timer);
+  void End(CHostRegistrations& regs, ITimerCallback* timer);
+
+  SHostPos opened = {0, 0};
+  bool flagHeld = false;
+};
+
 // The change of x² + y² from the opening position to now, truncated: the change of the
 // squared distance from the map origin, not the distance walked.
 long long PositionChange(SHostPos opened);

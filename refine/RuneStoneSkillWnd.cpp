@@ -7,7 +7,6 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
-#include "items/RuneStoneWndOpenFlag.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/MaterialLabel.h"
@@ -23,10 +22,6 @@ constexpr int kQuestionMax = 49;
 constexpr int kRuneNameAt = 4, kRuneNameMax = 32;
 
 }  // namespace
-
-CRuneStoneSkillBaseWnd::~CRuneStoneSkillBaseWnd() {
-  if (m_bFlagHeld) CRuneStoneWndOpenFlag::Clear();
-}
 
 int CRuneStoneSkillBaseWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
@@ -65,26 +60,20 @@ void CRuneStoneSkillBaseWnd::OnShowWnd(int shown) {
   if (!container) return;
   UseCraftContainer(container, GetWndId(), &m_cells, shown != 0);
   if (shown) {
-    CRuneStoneWndOpenFlag::Set(0);
-    m_bFlagHeld = true;
-    m_registrations.KillTimer(this, kWalkTimer);
-    m_registrations.SetTimer(this, kWalkTimer, kWalkMs, "符石工作技能的窗口打开了");
-    m_opened = PlayerPos();
+    m_watch.Begin(m_registrations, this);
     return;
   }
-  CRuneStoneWndOpenFlag::Clear();
-  m_bFlagHeld = false;
-  m_registrations.KillTimer(this, kWalkTimer);
+  m_watch.End(m_registrations, this);
   ClearCraftCells(m_cells);
 }
 
 void CRuneStoneSkillBaseWnd::OnTimer(int timerId) {
-  if (timerId == kWalkTimer) CheckWalkAway();
+  if (timerId == SRuneStoneWatch::kTimer) CheckWalkAway();
 }
 
 // Signed: walking towards the map origin never closes the window.
 void CRuneStoneSkillBaseWnd::CheckWalkAway() {
-  if (PositionChange(m_opened) > kWalkLimit) Hide();
+  if (PositionChange(m_watch.opened) > kWalkLimit) Hide();
 }
 
 void CRuneStoneSkillBaseWnd::SendRequest() {

@@ -9,6 +9,7 @@
 #include "controls/CraftMaterialViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "refine/ComposeWnd.h"
+#include "refine/RuneStoneParts.h"
 
 class XButton;
 
@@ -17,13 +18,10 @@ class CRuneStoneSkillBaseWnd : public CEventGeneralWnd, public IUpdateListener, 
   // Child ids; they must match client/layouts/refine52.res.
   enum : int { CHILD_OPERATE = 4, CHILD_CLOSE = 5, CHILD_CLOSE2 = 6 };
   enum : int { EVENT_CELLS_CHANGED = 0 };
-  static constexpr int kWalkTimer = 0;
-  static constexpr int kWalkMs = 1500;
   static constexpr long long kWalkLimit = 10;
 
   explicit CRuneStoneSkillBaseWnd(const SCellGroupLayout& layout) : m_layout(layout) {}
-  // A window that goes while shown takes its open flag with it.
-  ~CRuneStoneSkillBaseWnd() override;
+  ~CRuneStoneSkillBaseWnd() override = default;
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override {}
   void OnTimer(int timerId) override;
@@ -51,9 +49,8 @@ class CRuneStoneSkillBaseWnd : public CEventGeneralWnd, public IUpdateListener, 
   void OnShowWnd(int shown);
 
   CCraftMaterialViewBoxMgr m_cells;
-  SHostPos m_opened = {0, 0};
+  SRuneStoneWatch m_watch;
   SCellGroupLayout m_layout;
-  bool m_bFlagHeld = false;
 
  protected:
   XButton* m_pOperate = nullptr;
