@@ -228,6 +228,7 @@ TEST_F(RuneStoneTest, WalkingAwayClosesByEachWindowsMeasure) {
       {WND_8L_RUNE_COMPOSE, 35, 11, 1500, 0, 0, 300, 300, false},     // never
       {WND_RUNE_STONE_SKILL, 19, 2, 1500, 100, 0, 100, 4, true},      // +16
       {WND_RUNE_STONE_SKILL2, 20, 4, 1500, 100, 0, 100, 3, false},    // +9
+      {WND_RUNE_STONE_CLEAR2, 21, 2, 1500, 100, 0, 101, 0, true},     // +201
       {WND_RUNE_STONE_CLEAR, 23, 2, 1500, 100, 0, 50, 0, false},      // towards the origin
       {WND_8L_INLAY, 34, 2, 500, 100, 0, 100, 50, false},             // 2500
       {WND_8L_INLAY, 34, 2, 500, 100, 0, 150, 0, true},               // 12500
@@ -290,6 +291,18 @@ TEST_F(RuneStoneTest, RemovalWindowAsksFirstAndWaitsForTheAnswer) {
   EXPECT_FALSE(wnd->IsConfirmPending());
   Click("239/5");
   EXPECT_FALSE(Shown(WND_RUNE_STONE_CLEAR));
+}
+
+TEST_F(RuneStoneTest, SecondSkillWindowLaysItsFourCellsInOneRow) {
+  auto* wnd = dynamic_cast<CRuneStoneSkillBaseWnd*>(Show(WND_RUNE_STONE_SKILL2, 20, 4));
+  ASSERT_NE(wnd, nullptr);
+  RECT first, r;
+  wnd->GetCells().GetCell(0)->GetWindowRect(&first);
+  for (int i = 1; i < 4; ++i) {
+    wnd->GetCells().GetCell(i)->GetWindowRect(&r);
+    EXPECT_EQ(r.top, first.top) << i;
+    EXPECT_EQ(r.left, first.left + i * (first.right - first.left + 15)) << i;
+  }
 }
 
 TEST_F(RuneStoneTest, FinishedEventClosesOnlyWhenDone) {
