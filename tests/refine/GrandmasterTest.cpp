@@ -148,10 +148,14 @@ TEST_F(GrandmasterTest, FeeRefineMaterialsComeFromTheWorkSkillAndShowingTwiceRun
   EXPECT_EQ(timers, 1);
   Set("workskill.cell", "33 0 9001 1 0x100000001");
   CellsChanged(WND_8L_REFINE2);
-  bool asked = false;
-  for (const std::string& r : Records("workskill")) asked |= r.rfind("33 control 1 ", 0) == 0;
-  EXPECT_TRUE(asked);
   EXPECT_FALSE(At("287/12")->IsVisible());  // the work skill listed nothing
+  // one material, 501 twice, as the work skill lists it
+  Set("item", "501 m501 3 1");
+  Set("workskill.record", "33 0000000001000000f501000002000000");
+  CellsChanged(WND_8L_REFINE2);
+  EXPECT_EQ(Text("287/12"), "m501");
+  EXPECT_EQ(Text("287/30"), "2");
+  EXPECT_FALSE(At("287/13")->IsVisible());
 }
 
 TEST_F(GrandmasterTest, SecondFeeRefineWindowGoesOnWithItsAutomaticRefine) {

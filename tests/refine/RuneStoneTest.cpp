@@ -129,6 +129,22 @@ TEST_F(RuneStoneTest, SocketRetentionFillsOneSocketAfterAnother) {
   EXPECT_EQ(Text("238/23"), "");
 }
 
+TEST_F(RuneStoneTest, RuneComposeShowsTheAttributesOnlyForAWorkSkillRecord) {
+  auto* wnd = dynamic_cast<CRuneStoneComposeWnd*>(Show(WND_8L_RUNE_COMPOSE, 35, 11));
+  ASSERT_NE(wnd, nullptr);
+  PutMainEquipment(35, WND_8L_RUNE_COMPOSE, 1);
+  EXPECT_FALSE(wnd->GetAttrLine(0)->IsVisible());
+  Set("workskill.record", "35 01000000");
+  PutMainEquipment(35, WND_8L_RUNE_COMPOSE, 1);
+  EXPECT_EQ(wnd->GetAttrLine(0)->GetShownText(), "Attack");
+  EXPECT_TRUE(wnd->GetAttrLine(5)->IsVisible());
+  // a total below 0.01 leaves the socket text empty
+  wnd->UpdateRetainRateText(0.0f);
+  EXPECT_EQ(Text("286/23"), "");
+  wnd->UpdateRetainRateText(30.0f);
+  EXPECT_EQ(Text("286/23"), "[插槽] 一:30.0%");
+}
+
 TEST_F(RuneStoneTest, CellTooltipTextsComeFromTheOwner) {
   Show(WND_RUNE_STONE_COMPOSE, 22, 11);
   const struct {
