@@ -186,6 +186,18 @@ enum : int {
   WND_PHARMACY_V2 = 216,
   WND_REFINE_V2 = 218,
   WND_PRESCRIPTION_CRAFT = 219,
+  WND_8L_REFINE = 281,
+  WND_8L_COMPOSE = 282,
+  WND_8L_INLAY2 = 283,
+  WND_8L_EPURATE = 284,
+  WND_8L_RUNE_COMPOSE = 286,
+  WND_8L_REFINE2 = 287,
+  WND_8L_INLAY = 288,
+  WND_8L_COMPOSE2 = 304,
+  WND_8L_RUNE_STONE = 305,
+  WND_ARTIFACT_EQUIP_COMPOSE = 500,
+  WND_8L_REFINE3 = 1000022,
+  WND_8L_INLAY3 = 1000024,
 };
 // The item windows, and the windows the server's operation commands open or feed.
 enum : int {

@@ -11,6 +11,7 @@ extern const WndClassTable g_mapsWndClasses;
 extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
 extern const WndClassTable g_refineWndClasses;
+extern const WndClassTable g_equipcraftWndClasses;
 extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
 extern const WndClassTable g_mountWndClasses;
@@ -26,6 +27,7 @@ static const WndClassTable* const kTables[] = {
     &g_skillsWndClasses,
     &g_socialWndClasses,
     &g_refineWndClasses,
+    &g_equipcraftWndClasses,
     &g_itemsWndClasses,
     &g_tradeWndClasses,
     &g_mountWndClasses,

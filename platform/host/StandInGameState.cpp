@@ -1072,6 +1072,15 @@ void CStandInGameState::RegisterItemKeys() {
                         return false;
                       return PutCell(a, 1, &items.m_workSkills.m_skills[type]->m_container, &m_dataCenter);
                     }));
+  host->AddStateKey("workskill.record", With([&items](Args& a) {
+                      int type;
+                      std::vector<uint8_t> bytes;
+                      if (a.Count() != 2 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type) ||
+                          !ParseHex(a.words[1], &bytes) || bytes.size() > CStandInWorkSkill::kControlRecordMax)
+                        return false;
+                      items.m_workSkills.m_skills[type]->m_controlRecord = bytes;
+                      return true;
+                    }));
   // The answers of the recipe-based skills' control codes (core/host/Skills.h).
   auto skillOf = [&items](Args& a) -> CStandInWorkSkill* {
     int type;

@@ -66,6 +66,10 @@ int CStandInWorkSkill::Control(int code, intptr_t a, intptr_t b) {
     if (!a) return 0;
     memcpy(reinterpret_cast<void*>(a), &m_fee, sizeof m_fee);
   }
+  if (code == 1 && a && !m_controlRecord.empty()) {
+    memcpy(reinterpret_cast<void*>(a), m_controlRecord.data(), m_controlRecord.size());
+    return 1;
+  }
   AnswerRecipeForm(code, a, b);
   return 1;
 }

@@ -90,6 +90,10 @@ class CStandInWorkSkill final : public IWorkSkill {
   std::vector<u32> m_allRecipes;
   std::map<u32, std::vector<std::pair<u32, u32>>> m_materials;
   std::vector<std::string> m_categories;
+  // What control code 1 copies into the caller's record (a refine material list, the
+  // compose record of the cells): at most kControlRecordMax bytes; empty, nothing.
+  static constexpr size_t kControlRecordMax = 64;
+  std::vector<uint8_t> m_controlRecord;
   bool m_hasCategories = false;
   std::map<int, std::string> m_texts;
 
