@@ -123,14 +123,7 @@ TEST_F(PetMainWndTest, TheModelFollowsTheSelectedPet) {
   SetRecord(kWolf, wolf);
   SSoulAdvanceDef def{};
   def.modelId = 3101;  // shipped as excluded: 3201 shows
-  const auto* b = reinterpret_cast<const u8*>(&def);
-  std::string hex;
-  char two[3];
-  for (size_t i = 0; i < sizeof def; ++i) {
-    snprintf(two, sizeof two, "%02x", b[i]);
-    hex += two;
-  }
-  Set("record", "GetSoulAdvanceDef 2 1 " + hex);
+  Set("record", "GetSoulAdvanceDef 2 1 " + HexOf(&def, sizeof def));
   Window();
   Clear();
   Show();  // selects row 0

@@ -38,15 +38,7 @@ class PetSkillCellsTest : public ControlsTest {
     m_mgr.reset();
     ControlsTest::TearDown();
   }
-  static std::string Hex(const std::string& text) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : text) {
-      snprintf(two, sizeof two, "%02x", c);
-      out += two;
-    }
-    return out;
-  }
+  static std::string Hex(const std::string& text) { return HexOf(text.data(), text.size()); }
   std::unique_ptr<CPetSkillViewBoxMgr> m_mgr = std::make_unique<CPetSkillViewBoxMgr>();
   std::vector<CViewBoxButton*> m_cells;
 };

@@ -10,6 +10,17 @@
 #include "pets/PetRecord.h"
 #include "tests/support/ModuleFixture.h"
 
+// Bytes as the stand-in's keys write them.
+inline std::string HexOf(const void* p, size_t n) {
+  std::string out;
+  char two[3];
+  for (size_t i = 0; i < n; ++i) {
+    snprintf(two, sizeof two, "%02x", static_cast<const u8*>(p)[i]);
+    out += two;
+  }
+  return out;
+}
+
 // A 149-byte pet record.
 struct PetRecordBytes {
   std::vector<u8> bytes = std::vector<u8>(PET_RECORD_SIZE, 0);
@@ -26,15 +37,7 @@ struct PetRecordBytes {
     memcpy(bytes.data() + at, p, n);
     return *this;
   }
-  std::string Hex() const {
-    std::string out;
-    char two[3];
-    for (u8 b : bytes) {
-      snprintf(two, sizeof two, "%02x", b);
-      out += two;
-    }
-    return out;
-  }
+  std::string Hex() const { return HexOf(bytes.data(), bytes.size()); }
 };
 
 // "a:b:c:d:e" of a key, as the stand-in's keys write it.
