@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/WindowIds.h"
+#include "pets/PetChoiceOperation.h"
 #include "pets/PetConjureAfterListener.h"
 #include "pets/PetResExcludeTable.h"
 #include "pets/PetReviveListener.h"
@@ -231,4 +232,14 @@ TEST_F(PetsTest, TheSummonNoticeRefreshesTheWindowAndNamesTheSoul) {
   Clear();
   Deliver(PZUV_PETSTATE, {PETSTATE_SUMMONED});
   EXPECT_TRUE(Records("event").empty()) << "the stop undid the registration";
+}
+
+TEST_F(PetsTest, TheChoiceConfirmationCallsWithAtMost48BytesOfItsText) {
+  const std::string call = std::string(40, 'N') + "?1=2&more=12345";  // 55 bytes
+  CPetChoiceConfirm confirm(call.c_str(), 0x0000000700000050ull);
+  Clear();
+  confirm.OnMsgBoxResult(WND_MSGBOX, 0, 0, 0);
+  EXPECT_TRUE(Records("script").empty()) << "refused: nothing is sent";
+  confirm.OnMsgBoxResult(WND_MSGBOX, 1, 0, 0);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{call.substr(0, 48) + "&2=7&3=80"});
 }
