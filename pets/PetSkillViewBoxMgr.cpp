@@ -167,7 +167,7 @@ void CPetSkillViewBoxMgr::StartMask(int index) {
   if (!def || GetActiveSkillUseType(def->skillId) == kNoUseType) return;
   ICoolDown* cd = PetCoolDown();
   if (!cd) return;
-  const int key = CoolDownKey(def->id ? m_entries[size_t(index)].skillId : 0);
+  const int key = CoolDownKey(m_entries[size_t(index)].skillId);
   CWatch& watch = WatchOf(index);
   if (watch.service == cd) cd->RemoveObserver(kCoolDownSkill, watch.key, &watch);
   cd->AddObserver(kCoolDownSkill, key, &watch);
