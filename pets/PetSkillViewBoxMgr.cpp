@@ -21,6 +21,8 @@ constexpr int kCoolDownSkill = 1;
 constexpr int kNoUseType = 65535;
 constexpr int kPetSkillBarClick = 0;  // of window 254
 constexpr u32 kLeftButton = 1;
+// The manual cell's corner mark; a string, as GCC 12 misreads the copy of a short literal.
+const std::string kManualMark = "G";
 
 const SPetSkillDef* PetSkillDef(int petSkillId) {
   IDataCenter* dc = DataCenter();
@@ -74,7 +76,7 @@ int CPetSkillViewBoxMgr::LoadManualSkill(const void* record) {
       found = 1;
     }
   }
-  if (CViewBoxButtonBase* first = GetCell(0)) first->SetLeftTopText("G");
+  if (CViewBoxButtonBase* first = GetCell(0)) first->SetLeftTopText(kManualMark.c_str());
   return found;
 }
 
@@ -122,7 +124,7 @@ const char* CPetSkillViewBoxMgr::GetCellDesc(int index) {
     if (int cd = modifier->Modify(kTimingCoolDown, base); cd > 0)
       StrAppendCut(text, limit, "\r\n%s冷却时间: %d秒", kYellow, cd / 1000);
   }
-  m_descText = text;
+  m_descText.swap(text);
   return m_descText.c_str();
 }
 
