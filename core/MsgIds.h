@@ -40,4 +40,23 @@ enum : u16 {
   PZUV_SKILLUPGRADE = 0x4019,     // an ordinary skill was learnt or upgraded
   PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
   PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request
+  PZUV_PETPOTENTIAL = 0x1077,     // pet requests and their answers; the first byte is the sub-type
+  PZUV_PETSTATE = 0x4077,         // a pet's state changed; the first byte is the sub-type
+};
+
+// Sub-types of PZUV_PETPOTENTIAL: requests 8 to 10, answers 0, 2, 4, 8 and 9.
+enum : u8 {
+  PETPOTENTIAL_RELOAD = 0,      // the pet pages reload
+  PETPOTENTIAL_RECALLED = 2,    // the pages reload and the recovery check stops
+  PETPOTENTIAL_OTHER_PET = 4,   // another player's pet, its record at byte 5
+  PETPOTENTIAL_POINTS = 8,      // distribute potential points / done
+  PETPOTENTIAL_RENAME = 9,      // rename / done
+  PETPOTENTIAL_VIEW_OTHER = 10, // ask to view another player's pet
+};
+
+// Sub-types of PZUV_PETSTATE.
+enum : u8 {
+  PETSTATE_RECORD_CHANGED = 12,
+  PETSTATE_RESET = 13,
+  PETSTATE_SUMMONED = 14,
 };

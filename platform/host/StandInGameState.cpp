@@ -394,7 +394,18 @@ CStandInPetInfo* CStandInPetData::AddPet(const SGuid& key) {
   if (IPetInfo* known = GetPetInfo(&key)) return static_cast<CStandInPetInfo*>(known);
   m_pets.push_back(std::make_unique<CStandInPetInfo>());
   m_pets.back()->m_key = key;
+  m_pets.back()->m_pRecords = &m_more;
   return m_pets.back().get();
+}
+
+const i32* CStandInDataCenter::GetSoulExtraPropA(const void* record, i32*, const void*) {
+  if (!record) return nullptr;
+  SGuid key;
+  memcpy(static_cast<void*>(&key), static_cast<const u8*>(record) + 8, sizeof key);
+  for (const auto& [soul, values] : m_soulProps) {
+    if (soul == key && !values.empty()) return values.data();
+  }
+  return nullptr;
 }
 
 int CStandInFeatureSwitch::IsStalling(u32 idLow, u32 idHigh) {
@@ -620,6 +631,7 @@ void CStandInGameState::RegisterKeys() {
                       }
                       if (const std::string* state = a.Named("state")) ok = ok && ParseHex(*state, &obj->m_state);
                       if (const std::string* key = a.Named("petkey")) ok = ok && ParseGuid(*key, &obj->m_petInfo.m_key);
+                      obj->m_petInfo.m_pRecords = &m_pets.m_more;
                       // attr.N=V and mount.N=V
                       for (const auto& [name, value] : a.named) {
                         std::map<int, int>* target = name.rfind("attr.", 0) == 0    ? &obj->m_attrs
@@ -769,6 +781,30 @@ void CStandInGameState::RegisterKeys() {
                         m_pets.m_current = key;
                         m_pets.m_hasCurrent = true;
                       }
+                      return true;
+                    }));
+  host->AddStateKey("soul.props", With([this](Args& a) {
+                      SGuid key;
+                      std::vector<int> values;
+                      if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !IntList(a.words[1], &values, 64))
+                        return false;
+                      auto& props = m_dataCenter.m_soulProps;
+                      for (auto& [soul, known] : props) {
+                        if (soul == key) {
+                          known.assign(values.begin(), values.end());
+                          return true;
+                        }
+                      }
+                      props.emplace_back(key, std::vector<i32>(values.begin(), values.end()));
+                      return true;
+                    }));
+  host->AddStateKey("soul.direction", With([this](Args& a) {
+                      int stage;
+                      std::vector<u8> bytes;
+                      if (a.Count() != 2 || !WordInt(a, 0, &stage) || stage < 0 || stage > 255 ||
+                          !ParseHex(a.words[1], &bytes))
+                        return false;
+                      m_dataCenter.m_records.Set("GetSoulExtraPropC", {stage}, std::move(bytes));
                       return true;
                     }));
   host->AddStateKey("pet.summoned",

@@ -109,9 +109,12 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetSoulAdvanceDef, kind, rank)
   u32 GetSoulAdvanceExp(int rank) override { return u32(m_records.GetInt("GetSoulAdvanceExp", {rank})); }
   STANDIN_RECORD(GetSoulLevelDef, level, kind)
-  int GetSoulExtraPropA(const void*, int*, int) override { return 0; }
-  int GetSoulExtraPropB(const void*, int*, int) override { return 0; }
-  int GetSoulExtraPropC(u8) override { return 0; }
+  // `soul.props KEY V0,V1,…`: the values of the pet whose record holds KEY.
+  const i32* GetSoulExtraPropA(const void* record, i32*, const void*) override;
+  int GetSoulExtraPropB(const void*, i32*, int) override { return 1; }
+  // `soul.direction N HEX`.
+  const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
+  std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
   int IsPetSkillForbidden(const void*, int) override { return 0; }
   // `record GetNeiDanRecord TYPE SCORE`: the 421 bytes (zero behind a shorter record); 0 when unset.
   int GetNeiDanRecord(int type, int score, void* out) override;
@@ -261,10 +264,13 @@ class CStandInExtraEntry final : public IExtraEntry {
   int m_inscribeKey = 0;
 };
 
+// A pet's info; its record is the one `pet.record` set for its key.
 class CStandInPetInfo final : public IPetInfo {
  public:
   const SGuid* GetKey() override { return &m_key; }
+  const void* GetRecord() override { return m_pRecords ? m_pRecords->Find(&m_key) : nullptr; }
   SGuid m_key;
+  const CStandInPetActions* m_pRecords = nullptr;
 };
 
 // One object of the object table; its kind information and status are itself.
@@ -650,10 +656,10 @@ class CStandInPetData final : public IPetData {
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
   const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
-  int Summon(int slot) override { return m_more.Summon(slot); }
-  int Recall() override { return m_more.Recall(); }
+  int Summon(const SGuid* key) override { return m_more.Summon(key); }
+  int Recall(const SGuid* key) override { return m_more.Recall(key); }
   int Release(const SGuid* key) override { return m_more.Release(key); }
-  void SetQuickSummonKey(const SGuid* key) override { m_more.SetQuick(key); }
+  int SetQuickSummonKey(const SGuid* key) override { return m_more.SetQuick(key); }
   const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
   IItemContainer* GetPetEquipment(const SGuid* key) override;
   CStandInPetActions m_more;
