@@ -1,0 +1,45 @@
+// The controls of the metasoul windows: the description panel with pointer hooks, the
+// points bar with its marker, and the lock overlay.
+#pragma once
+
+#include "controls/ControlHandler.h"
+#include "controls/ProcessBarEx.h"
+#include "pets/LabelEx.h"
+#include "platform/orlith/XToolTip.h"
+
+class WndCAnimateX;
+
+// Layout type "MetasoulTooltip".
+class CMetasoulToolTip : public CPointerHandlers<XToolTip> {
+ public:
+  virtual int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int index);
+};
+
+// Magic against physical points; a marker animation stands where the fill ends.
+class CMetasoulPointsBar : public CPointerHandlers<CProcessBarEx> {
+ public:
+  void SetMarker(WndCAnimateX* marker) { m_pMarker = marker; }
+  void UpdateMarker();
+  void ShowMarker();
+  const RECT& GetMarkerRect() const { return m_markerRect; }
+  // The marker takes the place of the fill-edge flash.
+  void DrawFlash(ICanvas*) override {}
+
+ private:
+  WndCAnimateX* m_pMarker = nullptr;
+  RECT m_markerRect{};
+};
+
+// A see-through label laid over a cell; locked, it whitens what lies under it.
+class CLockLabel : public CLabelEx {
+ public:
+  void SetLocked(int locked) { m_nLocked = locked; }
+  int IsLocked() const { return m_nLocked; }
+  using XLabel::IsTransparent;
+  BOOL IsTransparent(POINT) override { return TRUE; }
+  void OnDraw(ICanvas*, const RECT*) override {}
+  void OnEraseBkgnd(ICanvas* canvas) override;
+
+ private:
+  int m_nLocked = 0;
+};
