@@ -1,6 +1,7 @@
 // The metasoul windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "metasoul/MetaSoulFeedPointWnd.h"
 #include "metasoul/MetaSoulTabWnd.h"
 #include "metasoul/MetasoulWnd.h"
 
@@ -9,6 +10,10 @@ namespace {
 const WndClassRow kRows[] = {
     WndRow<CMetasoulWnd>(WND_METASOUL),
     WndRow<CMetaSoulTabWnd>(WND_METASOUL_TAB),
+    WndRow<CMetaSoulFeedLifeWnd>(WND_METASOUL_FEED_LIFE),
+    WndRow<CMetaSoulFeedSapWnd>(WND_METASOUL_FEED_SAP),
+    WndRow<CMetaSoulFeedPhysWnd>(WND_METASOUL_FEED_PHYS),
+    WndRow<CMetaSoulFeedMagicWnd>(WND_METASOUL_FEED_MAGIC),
 };
 
 }  // namespace
