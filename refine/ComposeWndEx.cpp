@@ -20,7 +20,6 @@ constexpr int kReplyKind = 25;
 constexpr int kStoneTextMax = 125;
 // A compose record: its group and the provider level it needs.
 constexpr int kComposeGroupAt = 4, kComposeLevelAt = 36;
-constexpr int kExtraEntries = 10;  // attributes and sockets
 const char kChanceGood[] = "希望较大";
 
 // The stone items: super reincarnation, reincarnation divine and reincarnation
@@ -29,12 +28,6 @@ constexpr u32 kSuperStone = 51153, kSuperStoneBound = 51154;
 constexpr u32 kDivineStone = 50016, kDivineStoneBound = 50075;
 constexpr u32 kStone = 50010, kStoneBound = 50026;
 constexpr int kDivineGrade = 7;
-
-bool HasExtraEntry(IGameObject* item) {
-  for (int i = 0; i < kExtraEntries; ++i)
-    if (item->GetExtraAttr(i)) return true;
-  return item->GetSocketCount() != 0;
-}
 
 // The compose group and required level of an item type; false without a record.
 bool ComposeDefOf(u32 itemType, u32* group, u32* level) {
@@ -95,17 +88,13 @@ int CComposeWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
 }
 
 int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
+  if (OnServiceEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_CELLS_CHANGED: {
-      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
-      for (int i = 0; cells && i < p2; ++i) m_cells.RefreshCells(cells[i]);
-      break;
-    }
-    case EVENT_SESSION:
-      StoreSession(p1, p2);
+    case EVENT_CELLS_CHANGED:
+      RefreshListed(&m_cells, p1, p2);
       break;
     case EVENT_PRICE:
-      OnPriceArrived(p1, p2);
+      OnPriceOffer(p1, p2, m_pCompose, [this] { OnCompose(); });
       break;
     case EVENT_PRICE_WITHDRAWN:
       ShowPrice(0);
@@ -128,19 +117,13 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
     case EVENT_LEVEL:
       ShowOwnProficiency(m_pProficiency);
       break;
-    case EVENT_SHOW_NOTICE:
-      if (p1 == 1)
-        OnShow();
-      else
-        OnHide();
-      break;
     default:
       break;
   }
   return 0;
 }
 
-void CComposeWndEx::OnShow() {
+void CComposeWndEx::OnShowService() {
   ResetPrice();
   StartCountdown();
   SetOptionState(OPTION_NONE);
@@ -166,13 +149,9 @@ void CComposeWndEx::OnShow() {
   ShowTablePrice();
 }
 
-void CComposeWndEx::OnHide() {
-  ResetPrice();
-  for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
+void CComposeWndEx::OnHideService() {
   LockOptions(false);
-  StopCountdown();
-  ClearCellImages(&m_cells);
-  CloseContainer(&m_cells);
+  HideService(&m_cells);
   EndService();
 }
 
@@ -183,13 +162,8 @@ int CComposeWndEx::OnNotify(INotifyEvent* e) {
 }
 
 int CComposeWndEx::PutCheck(const SWorkSkillPutRequest& put) {
-  IItemContainer* bag = GetMainBag();
-  if (!bag) return 0;
+  if (!OfferedFromBag(put)) return 0;
   u32 low = u32(put.object), high = u32(put.object >> 32);
-  if (!bag->FindItem(low, high)) {
-    Say("该位置只能放置来自物品栏的物品");
-    return 0;
-  }
   IGameObject* item = CHostHelper::FindValidObject(low, high);
   if (!item) {
     Say("您的物品不能用来合成");
@@ -200,7 +174,7 @@ int CComposeWndEx::PutCheck(const SWorkSkillPutRequest& put) {
     Say("该装备只能在战魂魂器使[南郡(67，279)]合成");
     return 0;
   }
-  if (!HasExtraEntry(item)) {
+  if (!HasAttrOrSocket(item)) {
     Say("存在有附加属性或者插槽的装备才可以合成");
     return 0;
   }
@@ -247,16 +221,6 @@ void CComposeWndEx::OnUpdate(IUpdateEvent* e) {
   if (!e || !m_pContainer) return;
   const char* text = m_pContainer->GetItem(0) ? kChanceGood : "";
   if (IVaskel* manager = Manager()) manager->SendEvent(GetID(), EVENT_CHANCE, int(intptr_t(text)), 0);
-}
-
-void CComposeWndEx::OnPriceArrived(int p1, int p2) {
-  SWorkSkillPriceOffer offer;
-  if (!TakeOffer(p1, p2, sizeof offer, &offer)) return;
-  ShowPrice(offer.price);
-  m_pCompose->SetEnabled(1);
-  if (!ProviderStalls()) return;
-  OnCompose();
-  HideSelf();
 }
 
 void CComposeWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
@@ -344,13 +308,7 @@ void CComposeWndEx::OnOfferPrice() {
   if (!services || !CheckStones()) return;
   IClientHelper* helper = ClientHelper();
   if (!helper) return;
-  if (IWorkSkillChecker* checker = helper->GetServiceChecker(m_session.type)) {
-    if (!checker->CheckItems(m_pContainer, m_session.level, nullptr, 0)) return;
-    u64 price = ReadPriceUpToMoney();
-    if (price > UINT32_MAX) return;
-    services->OfferServicePrice(u32(m_session.provider), u32(m_session.provider >> 32), m_session.type, int(u32(price)),
-                                nullptr, 0);
-  }
+  if (!OfferCheckedPrice(services, helper)) return;
   m_pOffer->SetEnabled(0);
   LockOptions(true);
 }

@@ -48,10 +48,9 @@ class CComposeWndEx final : public CWorkSkillServiceWnd {
   bool CheckStones();
 
  private:
-  void OnShow();
-  void OnHide();
+  void OnShowService() override;
+  void OnHideService() override;
   int PutCheck(const SWorkSkillPutRequest& put);
-  void OnPriceArrived(int p1, int p2);
   void OnOptionRecord(const SWorkSkillOptionRecord* record);
   void OnStoneOption(int state);
   void OnSuperStoneOption(int state);

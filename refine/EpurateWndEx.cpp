@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kKindContainer = 7;
 constexpr int kExtractPriceEntry = 0;
-constexpr int kExtraEntries = 10;
 
 }  // namespace
 
@@ -38,26 +37,14 @@ int CEpurateWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
 }
 
 int CEpurateWndEx::OnEvent(int eventId, int p1, int p2) {
+  if (OnServiceEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_CELLS_CHANGED: {
-      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
-      if (!ClientHelper()) break;
-      for (int i = 0; cells && i < p2; ++i) m_cells.RefreshCells(cells[i]);
+    case EVENT_CELLS_CHANGED:
+      if (ClientHelper()) RefreshListed(&m_cells, p1, p2);
       break;
-    }
-    case EVENT_SESSION:
-      StoreSession(p1, p2);
+    case EVENT_PRICE:
+      OnPriceOffer(p1, p2, m_pExtract, [this] { OnExtract(); });
       break;
-    case EVENT_PRICE: {
-      SWorkSkillPriceOffer offer;
-      if (!TakeOffer(p1, p2, sizeof offer, &offer)) break;
-      ShowPrice(offer.price);
-      m_pExtract->SetEnabled(1);
-      if (!ProviderStalls()) break;
-      OnExtract();
-      HideSelf();
-      break;
-    }
     case EVENT_PRICE_WITHDRAWN:
       ShowPrice(0);
       if (IsRequester()) m_pOffer->SetEnabled(1);
@@ -65,19 +52,13 @@ int CEpurateWndEx::OnEvent(int eventId, int p1, int p2) {
     case EVENT_LEVEL:
       ShowOwnProficiency(m_pProficiency);
       break;
-    case EVENT_SHOW_NOTICE:
-      if (p1 == 1)
-        OnShow();
-      else
-        OnHide();
-      break;
     default:
       break;
   }
   return 0;
 }
 
-void CEpurateWndEx::OnShow() {
+void CEpurateWndEx::OnShowService() {
   ResetPrice();
   StartCountdown();
   if (!ClientHelper()) return;
@@ -101,12 +82,8 @@ void CEpurateWndEx::OnShow() {
   m_pProficiency->SetVisible(1);
 }
 
-void CEpurateWndEx::OnHide() {
-  ResetPrice();
-  for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
-  StopCountdown();
-  ClearCellImages(&m_cells);
-  CloseContainer(&m_cells);
+void CEpurateWndEx::OnHideService() {
+  HideService(&m_cells);
   m_pCaption->SetVisible(0);
   m_pProficiency->SetVisible(0);
   EndService();
@@ -115,21 +92,14 @@ void CEpurateWndEx::OnHide() {
 int CEpurateWndEx::OnNotify(INotifyEvent* e) {
   SWorkSkillPutRequest put;
   if (!ReadPutRequest(e, &put) || !GameData()) return 0;
-  IItemContainer* bag = GetMainBag();
-  if (!bag) return 0;
+  if (!OfferedFromBag(put)) return 0;
   u32 low = u32(put.object), high = u32(put.object >> 32);
-  if (!bag->FindItem(low, high)) {
-    Say("该位置只能放置来自物品栏的物品");
-    return 0;
-  }
   IGameObject* item = CHostHelper::FindValidObject(low, high);
   if (!item) {
     Say("您的物品不能提炼");
     return 0;
   }
-  for (int i = 0; i < kExtraEntries; ++i)
-    if (item->GetExtraAttr(i)) return 1;
-  if (item->GetSocketCount()) return 1;
+  if (HasAttrOrSocket(item)) return 1;
   Say("存在有附加属性或者插槽的装备才可以提炼");
   return 0;
 }
@@ -146,13 +116,6 @@ void CEpurateWndEx::OnExtract() {
 void CEpurateWndEx::OnOfferPrice() {
   IWorkSkillData* services = GameData() ? Services() : nullptr;
   IClientHelper* helper = ClientHelper();
-  if (!services || !helper) return;
-  if (IWorkSkillChecker* checker = helper->GetServiceChecker(m_session.type)) {
-    if (!checker->CheckItems(m_pContainer, m_session.level, nullptr, 0)) return;
-    u64 price = ReadPriceUpToMoney();
-    if (price > UINT32_MAX) return;
-    services->OfferServicePrice(u32(m_session.provider), u32(m_session.provider >> 32), m_session.type, int(u32(price)),
-                                nullptr, 0);
-  }
+  if (!services || !helper || !OfferCheckedPrice(services, helper)) return;
   m_pOffer->SetEnabled(0);
 }

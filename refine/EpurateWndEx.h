@@ -30,8 +30,8 @@ class CEpurateWndEx final : public CWorkSkillServiceWnd {
   CEquipOpViewBoxMgr& GetCells() { return m_cells; }
 
  private:
-  void OnShow();
-  void OnHide();
+  void OnShowService() override;
+  void OnHideService() override;
   void OnExtract();
   void OnOfferPrice();
 

@@ -55,15 +55,10 @@ int CInlayWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
 }
 
 int CInlayWndEx::OnEvent(int eventId, int p1, int p2) {
+  if (OnServiceEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_CELLS_CHANGED: {
-      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
-      if (!ClientHelper()) break;
-      for (int i = 0; cells && i < p2; ++i) m_cells.RefreshCells(cells[i]);
-      break;
-    }
-    case EVENT_SESSION:
-      StoreSession(p1, p2);
+    case EVENT_CELLS_CHANGED:
+      if (ClientHelper()) RefreshListed(&m_cells, p1, p2);
       break;
     case EVENT_PRICE:
       OnPriceArrived(p1, p2);
@@ -75,19 +70,13 @@ int CInlayWndEx::OnEvent(int eventId, int p1, int p2) {
       ShowOwnProficiency(m_pProficiency);
       m_pProficiency->SetVisible(1);
       break;
-    case EVENT_SHOW_NOTICE:
-      if (p1 == 1)
-        OnShow();
-      else
-        OnHide();
-      break;
     default:
       break;
   }
   return 0;
 }
 
-void CInlayWndEx::OnShow() {
+void CInlayWndEx::OnShowService() {
   ResetPrice();
   StartCountdown();
   if (!ClientHelper()) return;
@@ -114,26 +103,17 @@ void CInlayWndEx::OnShow() {
   ShowTablePrice();
 }
 
-void CInlayWndEx::OnHide() {
-  ResetPrice();
+void CInlayWndEx::OnHideService() {
   m_removeQuestion.Withdraw();
-  for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
-  StopCountdown();
-  ClearCellImages(&m_cells);
-  CloseContainer(&m_cells);
+  HideService(&m_cells);
   EndService();
 }
 
 int CInlayWndEx::OnNotify(INotifyEvent* e) {
   SWorkSkillPutRequest put;
   if (!ReadPutRequest(e, &put) || !GameData()) return 0;
-  IItemContainer* bag = GetMainBag();
-  if (!bag) return 0;
+  if (!OfferedFromBag(put)) return 0;
   u32 low = u32(put.object), high = u32(put.object >> 32);
-  if (!bag->FindItem(low, high)) {
-    Say("该位置只能放置来自物品栏的物品");
-    return 0;
-  }
   if (put.cell == 1) {
     IGameObject* gem = CHostHelper::FindObject(low, high);
     if (!gem) return 0;

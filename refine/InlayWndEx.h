@@ -53,8 +53,8 @@ class CInlayWndEx final : public CWorkSkillServiceWnd {
   void OnRemoveAnswer(int result);
 
  private:
-  void OnShow();
-  void OnHide();
+  void OnShowService() override;
+  void OnHideService() override;
   void OnPriceArrived(int p1, int p2);
   void OnPriceWithdrawn();
   void Choose(bool remove);

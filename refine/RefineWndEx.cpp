@@ -85,23 +85,14 @@ int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
 }
 
 int CRefineWndEx::OnEvent(int eventId, int p1, int p2) {
+  if (OnServiceEvent(eventId, p1, p2)) return 1;
   switch (eventId) {
     case EVENT_CELLS_CHANGED:
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
-    case EVENT_SESSION:
-      StoreSession(p1, p2);
+    case EVENT_PRICE:
+      OnPriceOffer(p1, p2, m_pRefine, [this] { OnRefine(); });
       break;
-    case EVENT_PRICE: {
-      SWorkSkillPriceOffer offer;
-      if (!TakeOffer(p1, p2, sizeof offer, &offer)) break;
-      ShowPrice(offer.price);
-      m_pRefine->SetEnabled(1);
-      if (!ProviderStalls()) break;
-      OnRefine();
-      HideSelf();
-      break;
-    }
     case EVENT_PRICE_WITHDRAWN:
       ShowPrice(0);
       if (IsRequester()) m_pOffer->SetEnabled(1);
@@ -111,12 +102,6 @@ int CRefineWndEx::OnEvent(int eventId, int p1, int p2) {
       break;
     case EVENT_LEVEL:
       ShowOwnProficiency(m_pProficiency);
-      break;
-    case EVENT_SHOW_NOTICE:
-      if (p1 == 1)
-        OnShow();
-      else
-        OnHide();
       break;
     default:
       break;
@@ -129,7 +114,7 @@ IWorkSkill* CRefineWndEx::OwnRefineSkill() {
   return services ? services->GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
 }
 
-void CRefineWndEx::OnShow() {
+void CRefineWndEx::OnShowService() {
   ResetPrice();
   StartCountdown();
   if (!GameData() || !Services()) return;
@@ -174,16 +159,12 @@ void CRefineWndEx::OnShow() {
     m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
 }
 
-void CRefineWndEx::OnHide() {
-  ResetPrice();
-  for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
+void CRefineWndEx::OnHideService() {
   m_pOption1->SetEnabled(1);
   m_pOption2->SetEnabled(1);
-  StopCountdown();
-  ClearCellImages(&m_cells);
   bool requester = IsRequester();
   bool ownContainer = m_pContainer && !m_bMadeContainer;
-  CloseContainer(&m_cells);
+  HideService(&m_cells);
   IWorkSkill* own = OwnRefineSkill();
   // Each client gives the own skill's container back once.
   if (own && (requester ? ownContainer : true)) own->Control(kControlContainer, WND_REFINE_EX, 0);

@@ -45,8 +45,8 @@ class CRefineWndEx final : public CWorkSkillServiceWnd {
   CRefineViewBoxMgr& GetCells() { return m_cells; }
 
  private:
-  void OnShow();
-  void OnHide();
+  void OnShowService() override;
+  void OnHideService() override;
   void OnCellsChanged(const int* cells, int count);
   void ShowMaterials(const void* recipe);
   void ClearMaterials();

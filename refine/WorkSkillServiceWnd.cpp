@@ -6,6 +6,7 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 #include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
@@ -54,6 +55,54 @@ bool CWorkSkillServiceWnd::RequirePriceEdits(int firstId) {
     if (m_pPrice[i]) m_pPrice[i]->SetDigitOnly(TRUE);
   }
   return RequiredFound();
+}
+
+bool CWorkSkillServiceWnd::OnServiceEvent(int eventId, int p1, int p2) {
+  if (eventId == EVENT_SESSION) {
+    StoreSession(p1, p2);
+    return true;
+  }
+  if (eventId != EVENT_SHOW_NOTICE) return false;
+  if (p1 == 1)
+    OnShowService();
+  else
+    OnHideService();
+  return true;
+}
+
+void CWorkSkillServiceWnd::RefreshListed(CItemViewBoxMgr* cells, int p1, int p2) {
+  const int* listed = reinterpret_cast<const int*>(intptr_t(p1));
+  for (int i = 0; listed && i < p2; ++i) cells->RefreshCells(listed[i]);
+}
+
+void CWorkSkillServiceWnd::OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve) {
+  SWorkSkillPriceOffer offer;
+  if (!TakeOffer(p1, p2, sizeof offer, &offer)) return;
+  ShowPrice(offer.price);
+  serveButton->SetEnabled(1);
+  if (!ProviderStalls()) return;
+  serve();
+  HideSelf();
+}
+
+void CWorkSkillServiceWnd::HideService(CItemViewBoxMgr* cells) {
+  ResetPrice();
+  for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
+  StopCountdown();
+  ClearCellImages(cells);
+  CloseContainer(cells);
+}
+
+bool CWorkSkillServiceWnd::OfferCheckedPrice(IWorkSkillData* services, IClientHelper* helper) {
+  IWorkSkillChecker* checker = helper->GetServiceChecker(m_session.type);
+  if (!checker) return true;
+  if (!checker->CheckItems(m_pContainer, m_session.level, nullptr, 0)) return false;
+  u64 price = ReadPriceUpToMoney();
+  // Held to the money, it fits; without the money read it is not sent wrapped.
+  if (price > UINT32_MAX) return true;
+  services->OfferServicePrice(u32(m_session.provider), u32(m_session.provider >> 32), m_session.type, int(u32(price)),
+                              nullptr, 0);
+  return true;
 }
 
 bool CWorkSkillServiceWnd::IsRequester() const {
@@ -182,6 +231,21 @@ bool CWorkSkillServiceWnd::ReadPutRequest(INotifyEvent* e, SWorkSkillPutRequest*
   if (!data || size != int(sizeof *out)) return false;
   memcpy(out, data, sizeof *out);
   return true;
+}
+
+bool CWorkSkillServiceWnd::OfferedFromBag(const SWorkSkillPutRequest& put) {
+  IItemContainer* bag = GetMainBag();
+  if (!bag) return false;
+  if (bag->FindItem(u32(put.object), u32(put.object >> 32))) return true;
+  Say("该位置只能放置来自物品栏的物品");
+  return false;
+}
+
+bool CWorkSkillServiceWnd::HasAttrOrSocket(IGameObject* item) {
+  constexpr int kExtraEntries = 10;  // attributes, then sockets
+  for (int i = 0; i < kExtraEntries; ++i)
+    if (item->GetExtraAttr(i)) return true;
+  return item->GetSocketCount() != 0;
 }
 
 IWorkSkillData* CWorkSkillServiceWnd::Services() {

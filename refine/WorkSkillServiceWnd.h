@@ -6,11 +6,14 @@
 // itself after 300 seconds; every hide hands the container back and ends the service.
 #pragma once
 
+#include <functional>
+
 #include "core/EventWnd.h"
 #include "core/Utility.h"
 #include "refine/ServiceRecords.h"
 
 class CItemViewBoxMgr;
+class XButton;
 class XEdit;
 struct IWorkSkillData;
 
@@ -48,6 +51,24 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
  protected:
   // The edits that hold the price in units of 10000, 100 and 1; digits only.
   bool RequirePriceEdits(int firstId);
+
+  // The events every service window takes alike: the service record (10) and the show
+  // notice (99); false for the others.
+  bool OnServiceEvent(int eventId, int p1, int p2);
+  virtual void OnShowService() = 0;
+  virtual void OnHideService() = 0;
+  // Event 0: each listed cell redrawn.
+  static void RefreshListed(CItemViewBoxMgr* cells, int p1, int p2);
+  // Event 12 where the provider has one button to serve with: a taken offer is shown
+  // and enables it; a stalling provider then serves at once and the window closes.
+  void OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve);
+  // What every hide does first: the price 0, the edits enabled, the countdown
+  // stopped, the cells without images and the container handed back.
+  void HideService(CItemViewBoxMgr* cells);
+  // After the service's checker let the container's items be worked, the price read up
+  // to the money is offered; false when the checker refused them. Without a checker
+  // nothing is offered.
+  bool OfferCheckedPrice(IWorkSkillData* services, IClientHelper* helper);
 
   bool IsRequester() const;
   // Event 10: taken only when it is exactly a service record.
@@ -88,6 +109,10 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // The put request of a notice of the shared container; false for anything else.
   bool ReadPutRequest(INotifyEvent* e, SWorkSkillPutRequest* out) const;
 
+  // The offered item is in the bag; otherwise false, after the message when the bag
+  // does not hold it.
+  static bool OfferedFromBag(const SWorkSkillPutRequest& put);
+  static bool HasAttrOrSocket(IGameObject* item);
   static IWorkSkillData* Services();
   // Posts text with its length + 1.
   static void Say(const char* text);
