@@ -565,6 +565,74 @@ TEST_F(ServiceTest, RemovingAGemIsOfferedOnlyAfterTheRequesterConfirms) {
   EXPECT_FALSE(At("179/15")->IsEnabled());
 }
 
+TEST_F(ServiceTest, ExtractAndInlayPutChecks) {
+  Set("item", "702 魂器 1 26");  // war-soul equipment: extract has no test for it
+  Set("object", "0x941 4 type=702 entries=0");
+  Set("bag", "0 702 1 0x941");
+  Set("item", "703 剑 1 1");
+  Set("object", "0x942 4 type=703");  // neither attribute nor socket
+  Set("bag", "1 703 1 0x942");
+  Open(WND_EPURATE_EX, 4, true);
+  m_host->m_trace.Clear();
+  Put(0, 0x942);
+  EXPECT_EQ(Said(), std::vector<std::string>{"存在有附加属性或者插槽的装备才可以提炼"});
+  Put(3, 0x941);
+  EXPECT_TRUE(HasRecord("put", std::to_string(kContainer) + " 3 accepted"));
+  m_vaskel->ShowWnd(WND_EPURATE_EX, SHOW_MODE_HIDE);
+
+  Set("item", "704 宝石 3 4");
+  Set("object", "0x943 4 type=704");
+  Set("object.item", "0x943 count=2");
+  Set("bag", "2 704 2 0x943");
+  Set("item", "705 药 2 1");
+  Set("object", "0x944 4 type=705");
+  Set("bag", "3 705 1 0x944");
+  Set("object", "0x945 2 type=704");  // not of the item kind
+  Set("bag", "4 704 1 0x945");
+  Set("bag", "0 702 1 0x941");  // back from the extract container
+  Open(WND_INLAY_EX, 6, true);
+  struct Case {
+    int cell;
+    u64 id;
+    const char* said;  // null: accepted
+  } cases[] = {
+      {1, 0x945, "该位置需要放宝石"}, {1, 0x943, "宝石数目不能超过1"}, {1, 0x944, "该位置需要放宝石"},
+      {0, 0x941, "该装备只能在战魂魂器使[南郡(67，279)]镶嵌"}, {0, 0x942, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said ? c.said : "accepted");
+    m_host->m_trace.Clear();
+    Put(c.cell, c.id);
+    if (c.said)
+      EXPECT_EQ(Said(), std::vector<std::string>{c.said});
+    else
+      EXPECT_TRUE(HasRecord("put", std::to_string(kContainer) + " 0 accepted"));
+  }
+}
+
+TEST_F(ServiceTest, MaterialLinesCountTheBagOnlyOnTheRequestersClient) {
+  // Six of the eight materials are shown.
+  std::vector<std::pair<u32, u32>> eight;
+  for (u32 i = 0; i < 8; ++i) eight.emplace_back(601 + i, 2);
+  Set("item", "601 材料 3 1 stack=10");
+  Set("bag", "10 601 5");
+  Set("item", "900 剑 1 1");
+  Set("object", "0x951 4 type=900 attr.7=0");
+  Set("helper.record", "GetRefineDef 900 1 " + RefineRecipe(0, eight));
+  Set("workskill", "5 cells=1");
+  for (bool requester : {false, true}) {
+    SCOPED_TRACE(requester ? "requester" : "provider");
+    Open(WND_REFINE_EX, 5, requester);
+    Set("workskill.cell", "5 0 900 1 0x951");
+    EXPECT_EQ(Text("177/18"), requester ? "5" : "*");
+    EXPECT_EQ(Text("177/30"), "2");
+    EXPECT_TRUE(At("177/23")->IsVisible());
+    EXPECT_TRUE(At("177/7")->IsVisible()) << "the sixth material's icon";
+    m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+    Set("workskill.cell", "5 0 0 0");
+  }
+}
+
 class MenuTest : public ServiceTest {
  protected:
   void SetUp() override {
