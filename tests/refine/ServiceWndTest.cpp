@@ -319,6 +319,8 @@ TEST_F(ServiceTest, TheRefineOfferRunsItsChecksInOrder) {
       {"crescent stone on grade 6", RefineRecipe(0, {{601, 1}}), 6, 50, 0, nullptr},
       {"no tool", RefineRecipe(0, {{601, 1}}, 950), 7, 0, 0, "您的精炼工具不符合要求"},
       {"the provider too low", RefineRecipe(5, {{601, 1}}), 7, 0, 0, "对方的精炼技能等级不够"},
+      // More materials than a recipe can hold are not read past it.
+      {"a count of 33", "0000000021000000", 7, 0, 0, "您的材料数目不符合要求"},
   };
   Set("helper.checker", "5 1");
   Set("money", "100000");
@@ -563,6 +565,15 @@ TEST_F(ServiceTest, RemovingAGemIsOfferedOnlyAfterTheRequesterConfirms) {
   Click("10/1");
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"price 6 " + kOtherText + " 0 02000000"});
   EXPECT_FALSE(At("179/15")->IsEnabled());
+
+  // A confirmation still open when the service ends offers nothing afterwards.
+  m_vaskel->SendEvent(WND_INLAY_EX, 14, 0, 0);
+  Click("179/22");
+  Click("179/15");
+  m_vaskel->ShowWnd(WND_INLAY_EX, SHOW_MODE_HIDE);
+  m_host->m_trace.Clear();
+  Click("10/1");
+  EXPECT_TRUE(Records("workskill").empty());
 }
 
 TEST_F(ServiceTest, ExtractAndInlayPutChecks) {
