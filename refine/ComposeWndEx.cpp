@@ -97,8 +97,7 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
       OnPriceOffer(p1, p2, m_pCompose, [this] { OnCompose(); });
       break;
     case EVENT_PRICE_WITHDRAWN:
-      ShowPrice(0);
-      if (IsRequester()) m_pOffer->SetEnabled(1);
+      WithdrawPrice(m_pOffer);
       break;
     case EVENT_OPTION:
       OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));

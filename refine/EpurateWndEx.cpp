@@ -46,8 +46,7 @@ int CEpurateWndEx::OnEvent(int eventId, int p1, int p2) {
       OnPriceOffer(p1, p2, m_pExtract, [this] { OnExtract(); });
       break;
     case EVENT_PRICE_WITHDRAWN:
-      ShowPrice(0);
-      if (IsRequester()) m_pOffer->SetEnabled(1);
+      WithdrawPrice(m_pOffer);
       break;
     case EVENT_LEVEL:
       ShowOwnProficiency(m_pProficiency);

@@ -85,6 +85,11 @@ void CWorkSkillServiceWnd::OnPriceOffer(int p1, int p2, XButton* serveButton, co
   HideSelf();
 }
 
+void CWorkSkillServiceWnd::WithdrawPrice(XButton* offerButton) {
+  ShowPrice(0);
+  if (IsRequester()) offerButton->SetEnabled(1);
+}
+
 void CWorkSkillServiceWnd::HideService(CItemViewBoxMgr* cells) {
   ResetPrice();
   for (XEdit* edit : m_pPrice) edit->SetEnabled(1);

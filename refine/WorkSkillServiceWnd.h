@@ -62,6 +62,8 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // Event 12 where the provider has one button to serve with: a taken offer is shown
   // and enables it; a stalling provider then serves at once and the window closes.
   void OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve);
+  // Event 14: the price 0, and the requester may offer again.
+  void WithdrawPrice(XButton* offerButton);
   // What every hide does first: the price 0, the edits enabled, the countdown
   // stopped, the cells without images and the container handed back.
   void HideService(CItemViewBoxMgr* cells);
