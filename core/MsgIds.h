@@ -5,8 +5,9 @@
 #include "core/GameHost.h"
 
 enum : u16 {
-  PZUV_STATE0 = 0,  // a state list changed (kind 11)
+  PZUV_STATE0 = 0,  // a state list changed (kind 11); kind 7: an item is offered to a container
   PZUV_STATE1 = 1,
+  PZUV_CONTAINER3 = 3,  // kind 7: an item is offered to a container, as message 0
   PZUV_C13_2 = 2,  // kind 13: every work-skill service row is offered again
   PZUV_LOGON = 0x102A,
   PZUV_RELIVEPOINT = 0x1040,

@@ -182,6 +182,11 @@ enum : int {
   WND_EPURATE = 149,
   WND_INLAY = 152,
   WND_COMPOSE = 154,
+  WND_COMPOSE_EX = 176,  // the work-skill services between two players
+  WND_REFINE_EX = 177,
+  WND_EPURATE_EX = 178,
+  WND_INLAY_EX = 179,
+  WND_WORKSKILL_SERVICE_MENU = 180,
   WND_ITEM_COMPOSE = 214,
   WND_EQUIP_COMPOSE = 215,
   WND_PHARMACY_V2 = 216,
