@@ -115,6 +115,16 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
   factory->SetModelDirection(view, 0);
 }
 
+void ShowOfficialBadge(XWindow* badge, int rank) {
+  if (rank > 0 && rank <= kBadgeMax) {
+    GiveChildPicture(badge, StrFormatCut(63, "OfficialPos\\Pos%d.bmp", rank).c_str());
+    badge->SetVisible(1);
+  } else {
+    TakeChildPicture(badge);
+    badge->SetVisible(0);
+  }
+}
+
 // ---- making ----------------------------------------------------------------------------------
 
 CEquipmentWnd::CEquipmentWnd() : m_pCells(std::make_unique<CEquipWndViewBoxMgr>()) {}
@@ -337,14 +347,7 @@ void CEquipmentWnd::RefreshAttributes() {
     SetNumberText(FindWindowByID(CHILD_EXP_NEED), dc ? int(dc->GetLevelUpExp(data->GetAttr(ATTR_LEVEL) + 1)) : 0);
     SetNumberText(FindWindowByID(CHILD_EXP_HAVE), data->GetAttr(ATTR_EXP));
   }
-  const int badge = data->GetAttr(ATTR_OFFICIAL);
-  if (badge > 0 && badge <= kBadgeMax) {
-    GiveChildPicture(m_pBadge, StrFormatCut(63, "OfficialPos\\Pos%d.bmp", badge).c_str());
-    m_pBadge->SetVisible(1);
-  } else {
-    TakeChildPicture(m_pBadge);
-    m_pBadge->SetVisible(0);
-  }
+  ShowOfficialBadge(m_pBadge, data->GetAttr(ATTR_OFFICIAL));
   RefreshLockButton(data->GetAttr(ATTR_EQUIP_LOCK) & 0xFF);
 }
 

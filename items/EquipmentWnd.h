@@ -19,6 +19,9 @@ class XButton;
 // models and colours of their equipment records, the default model elsewhere.
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object);
 
+// The official-position badge of ranks 1-18; hidden and empty for any other.
+void ShowOfficialBadge(XWindow* badge, int rank);
+
 class CEquipmentWnd : public CTabPageWnd, public IUpdateListener, public ITimerCallback, public IPacketListener {
  public:
   // Child ids; they must match client/layouts/items35.res.

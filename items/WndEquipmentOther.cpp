@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kReplyKind = 3;
 constexpr int kPreviewView = 1;
-constexpr int kBadgeMax = 18;
 constexpr int kTargetTip = 2;
 constexpr u32 kNoFamily = 0xFFFFFFFFu;
 
@@ -159,14 +158,7 @@ void CWndEquipment_Other::ShowTarget(IGameObject* player) {
     m_pCampRank->SetWindowTextA(StrFormatCut(100, "%d 级", HasCampCultivation(camp)).c_str());
     m_pCamp->SetWindowTextA(GetCampName(camp));
   }
-  const int badge = player->GetAttr(ATTR_OFFICIAL);
-  if (badge > 0 && badge <= kBadgeMax) {
-    GiveChildPicture(m_pBadge, StrFormatCut(63, "OfficialPos\\Pos%d.bmp", badge).c_str());
-    m_pBadge->SetVisible(1);
-  } else {
-    TakeChildPicture(m_pBadge);
-    m_pBadge->SetVisible(0);
-  }
+  ShowOfficialBadge(m_pBadge, player->GetAttr(ATTR_OFFICIAL));
 }
 
 void CWndEquipment_Other::ShowClanName(int show, IGameObject* player) {

@@ -218,8 +218,13 @@ TEST_F(EquipmentTest, NamePlatesStayOffOnMaps211To213) {
   m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_GET_NAME_PLATE, int(intptr_t(&out)), 0);
   EXPECT_EQ(out, 1);
   Set("player.map", "211");
+  Set("player.guid", "0x200000002");
+  Set("object", "0x200000002 1 name=自己");
+  Set("actor.clan", "0x200000002 白虎");
+  ClearTrace();
   m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_ENTER_WORLD, 0, 0);
   EXPECT_EQ(w->GetNamePlateSwitch(), 0) << "entering the world there switches it off";
+  EXPECT_TRUE(HasRecord("nameplate", "29 0 白虎")) << "the player's own clan goes on its plate";
 }
 
 TEST_F(EquipmentTest, HeldItemMarksTheCellsItFits) {
@@ -274,9 +279,15 @@ TEST_F(EquipmentTest, SuitLineCountsTheWornPiecesAndItsBonusRow) {
   }
   Set("record", "GetSuitDef 7 " + Record(808, {{9, 4}, {10 + 24 + 1, 5001}}, 4, "青龙套"));
   Set("skilltext", "5001 力量+10");
+  Set("chain", "1 durability=30 skill=5002");
+  Set("skilltext", "5002 灵链");
   CEquipmentWnd* w = ShowEquipment();
   const std::string tip = w->GetCells()->GetCellTipText(0);
   EXPECT_NE(tip.find("\r\n[:035,255,000,c]青龙套 (2/4)\r\n套装:力量+10\r\n"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find("锁链"), std::string::npos) << "no chain on cell 0";
+  EXPECT_NE(std::string(w->GetCells()->GetCellTipText(1))
+                .find("\r\n[:125,116,207,c]锁链持久: 30 \r\n[:254,069,097,c]灵魂连接属性: 灵链 \r\n"),
+            std::string::npos);
 }
 
 TEST_F(EquipmentTest, BlessingLineCapsItsCountAtTwelve) {

@@ -276,3 +276,13 @@ TEST_F(SafeLockTest, KeypadCloseEnablesTheTargetAndHides) {
   EXPECT_TRUE(w->GetEntry(0)->IsEnabled());
   EXPECT_EQ(Plain(w->GetEntry(0)), "") << "the keypad empties its target when it hides";
 }
+
+TEST_F(SafeLockTest, KeypadNeverTouchesAnEntryWhoseWindowWent) {
+  CSafeLockWnd* w = ShowLock(WND_SAFE_LOCK_INPUT);
+  TypeDigits(w, 0, "1");
+  m_vaskel->DestroyWnd(WND_SAFE_LOCK_INPUT);
+  EXPECT_EQ(Keypad()->GetTarget(), nullptr);
+  Click(Keypad()->GetDigitButton(2));
+  m_vaskel->ShowWnd(WND_SAFE_LOCK_KEYPAD, SHOW_MODE_HIDE);  // empties the target, when it is still there
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_SAFE_LOCK_KEYPAD));
+}
