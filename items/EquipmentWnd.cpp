@@ -29,7 +29,6 @@ constexpr int kCloseSound = 563;
 constexpr int kLockOpened = 1, kLockExpired = 2, kLockEngaged = 4;
 constexpr int kBadgeMax = 18;
 constexpr int kModelParts = 32;
-constexpr int kIconResource = 17;
 constexpr int kPlayerKind = 1;
 constexpr int kClanLine = 29, kFamilyLine = 31;
 constexpr u32 kNoFamily = 0xFFFFFFFFu;
@@ -492,10 +491,8 @@ int CEquipmentWnd::OnTotemInfo(const u8* body, int size) {
   memcpy(d, body, sizeof d);
   m_nTotemPosition = d[4];
   m_nTotemId = d[9];
-  const u32 iconId = u32(m_nTotemIconBase + d[8]);
-  IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
-  IResource* icon = factory ? factory->CreateResource(kIconResource, int(iconId), 4) : nullptr;
-  if (IBitmap* image = icon ? icon->GetImage() : nullptr) {
+  // Through the icon cache: a resource made for each notice would never be given back.
+  if (IBitmap* image = GetIconImage(u32(m_nTotemIconBase + d[8]))) {
     m_pTotemImage = image;
     GiveChildPicture(m_pTotem, image);
   }
