@@ -84,7 +84,10 @@ int GetFreeCultivationLevels();
 int GetCamp(IGameData* data);
 int GetCampValue();
 const char* GetCampName(IGameData* data);
+// The same of a character's own camp data (its service 26): another player's.
+const char* GetCampName(ICultivationData* camp);
 int HasCampCultivation(IGameData* data);
+int HasCampCultivation(ICultivationData* camp);
 IWorkSkill* GetWorkSkillByType(u8 type);
 IWorkSkill* GetWorkSkill(u8 type);
 int GetSkillValue(u16 skillId, u16 level);

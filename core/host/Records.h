@@ -408,7 +408,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetSealInscriptionDef(int kind, int id) = 0;       // an SSealInscriptionDef
   virtual const void* GetSuitDef(int suitId) = 0;
   virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
-  virtual const void* GetBlessingSkillDef(int id) = 0;
+  virtual const void* GetBlessingSkillDef(int grade, int count) = 0;  // two skill ids
   virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // first u32: the result
   virtual int GetItemSound(int itemTypeId, int action) = 0;    // 0 pick, 1 use, 3 drop
   virtual int MapAvatarItem(int itemTypeId, int cls, int* out) = 0;
@@ -466,10 +466,10 @@ HOST_INTERFACE IDataCenter {
   virtual int GetMetasoulSpecialMax(int type, int personality, int kind) = 0;
   virtual const char* GetMetasoulSlotDesc(int kind) = 0;
   virtual const char* GetTrigramName(int trigram) = 0;
-  virtual int GetTrigramSkill(int trigram) = 0;
+  virtual int GetTrigramSkill(int level, int trigram) = 0;
 
   // The clan, shops and exchanges.
-  virtual const void* GetClanTotemDef(int level) = 0;
+  virtual const void* GetClanTotemDef(int totemId, int position) = 0;  // dword 2: the bonus percent
   virtual const void* GetExchangeItemDef(int id) = 0;
   virtual const void* GetShopItemDef(int id) = 0;
   virtual const void* GetShopCategory(int category) = 0;

@@ -686,6 +686,15 @@ void CStandInGameState::RegisterKeys() {
                       CStandInContainer& c = box < 0 ? m_equipment.m_equipped : m_equipment.m_containers[box];
                       return SetEntryOptions(a, c.Put(cell, type, 1, id));
                     }));
+  host->AddStateKey("chain", With([this](Args& a) {
+                      int cell;
+                      CStandInChainInfo::SChain chain;
+                      if (a.Count() != 1 || !WordInt(a, 0, &cell) || !OptInt(a, "durability", &chain.durability) ||
+                          !OptInt(a, "skill", &chain.skill))
+                        return false;
+                      m_equipment.m_chain.m_chains[cell] = chain;
+                      return true;
+                    }));
 
   // ---- skills, states, camp ----
   host->AddStateKey("skill", With([this](Args& a) {
