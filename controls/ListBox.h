@@ -3,6 +3,7 @@
 // to the owning window. The base of the module's other lists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ class IListBoxClickHandler {
  public:
   virtual ~IListBoxClickHandler() = default;
   virtual void OnItemClick(CListBox* list, int index, const char* text, u32 data) = 0;
+};
+
+// Hands a clicked row's data to a function of the owning window.
+class CListDataHandler final : public IListBoxClickHandler {
+ public:
+  explicit CListDataHandler(std::function<void(u32)> fn) : m_fn(std::move(fn)) {}
+  void OnItemClick(CListBox*, int, const char*, u32 data) override { m_fn(data); }
+
+ private:
+  std::function<void(u32)> m_fn;
 };
 
 class CListBox : public XWindow, public SlotHolder {
