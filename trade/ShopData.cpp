@@ -105,10 +105,6 @@ int SendShopMsg(u16 mainId, const void* body, int len) {
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-void ShowTip(const char* text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, 0);
-}
-
 bool GetGoods(const void* record, SShopGoodsRecord* out) {
   *out = SShopGoodsRecord{};
   if (!record) return false;
@@ -120,6 +116,10 @@ bool GetGoods(const void* record, SShopGoodsRecord* out) {
 std::string MaterialName(const SShopGoodsEntry& e) { return GetItemName(e.altItemId ? e.altItemId : e.itemId); }
 
 }  // namespace
+
+void ShowShopTip(const char* text) {
+  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, 0);
+}
 
 int ShopReplySize(int subtype) { return subtype >= 0 && subtype < 6 ? kReplySizes[subtype] : -1; }
 
@@ -197,12 +197,12 @@ bool CheckDiscountBagSpace(const SShopGoodsRecord& record) {
 bool CheckExchangeGoods(const SShopGoodsRecord& record) {
   int stack = GetItemMaxStack(record.itemId);
   if (stack <= 0) {
-    ShowTip("所选物品数据有误, 请与客服联系!");
+    ShowShopTip("所选物品数据有误, 请与客服联系!");
     return false;
   }
   int64_t need = (int64_t(record.maxPerPurchase) + stack - 1) / stack;
   if (CountFreeBagSlots() >= need) return true;
-  ShowTip(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
+  ShowShopTip(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
   return false;
 }
 

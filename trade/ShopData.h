@@ -115,6 +115,9 @@ bool GetExchangeGoods(int goodsId, int shopType, SShopGoodsRecord* out);
 // The entry count cut to the seven entries (bundle) or six materials.
 int UsedEntries(const SShopGoodsRecord& record, int most);
 
+// A short refusal through the message centre; nothing without one.
+void ShowShopTip(const char* text);
+
 // Room in the bag for the goods and its bundle; a system message when there is none.
 bool CheckDiscountBagSpace(const SShopGoodsRecord& record);
 // The item's stack known and room for the largest exchange; tips when not.

@@ -36,10 +36,6 @@ void ShowWnd(int id, int mode) {
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(id, mode);
 }
 
-void ShowTip(const char* text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text, 0);
-}
-
 int PlayerAttr(int id) {
   IGameData* data = GameData();
   return data ? data->GetAttr(id) : 0;
@@ -230,17 +226,17 @@ void CShopWnd::ClearSelection() {
 
 void CShopWnd::OnBuy() {
   if (m_nSelected < 0) {
-    ShowTip("请选择要购买的物品!");
+    ShowShopTip("请选择要购买的物品!");
     return;
   }
   if (m_nCount <= 0) {
-    ShowTip("请决定物品的购买个数!");
+    ShowShopTip("请决定物品的购买个数!");
     return;
   }
   SShopGoodsRecord record{};
   if (!FindRecord(m_nSelected, &record)) return;
   if (m_nCount > record.maxPerPurchase) {
-    ShowTip(StrFormatCut(kLineMax, "此物品每次只能购买%d个, 请分多次购买!", record.maxPerPurchase).c_str());
+    ShowShopTip(StrFormatCut(kLineMax, "此物品每次只能购买%d个, 请分多次购买!", record.maxPerPurchase).c_str());
     m_nCount = record.maxPerPurchase;
     ShowPrice(GetShopUnitPrice(record), m_nCount);
     return;

@@ -1,5 +1,7 @@
 #include "trade/YunYoTraderWnd.h"
 
+#include "trade/ShopData.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,10 +32,6 @@ void ShowWnd(int id, int mode) {
 
 void SetText(XWindow* w, const std::string& text) {
   if (w) w->SetWindowTextA(text.c_str());
-}
-
-void ShowTip(const std::string& text) {
-  if (IMessageCenter* center = MessageCenter()) center->ShowTip(text.c_str(), 0);
 }
 
 IVipService* Vip() {
@@ -446,7 +444,7 @@ int CYunYoTraderBuyWnd::CheckBagSpace(int goodsId, int count) {
   static const char kBadData[] = "所选物品数据有误, 请与客服联系!";
   int stack = GetItemMaxStack(goodsId);
   if (stack <= 0) {
-    ShowTip(kBadData);
+    ShowShopTip(kBadData);
     return 0;
   }
   const SRoamTraderRow* row = g_RoamTraderTable.Find(goodsId);
@@ -457,13 +455,13 @@ int CYunYoTraderBuyWnd::CheckBagSpace(int goodsId, int count) {
     if (!pair) return 0;
     int stack2 = GetItemMaxStack(pair->col[4]);
     if (stack2 <= 0) {
-      ShowTip(kBadData);
+      ShowShopTip(kBadData);
       return 0;
     }
     need = Cells(int64_t(count) * pair->col[2], stack) + Cells(int64_t(count) * pair->col[5], stack2);
   }
   if (CountFreeBagSlots() < need) {
-    ShowTip(StrFormatCut(kLineMax, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)));
+    ShowShopTip(StrFormatCut(kLineMax, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
     return 0;
   }
   return 1;

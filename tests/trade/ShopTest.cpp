@@ -224,6 +224,20 @@ TEST_F(ShopTest, BuyCutsToLargestCountAndChecksTheBag) {
   EXPECT_FALSE(Visible(307));
 }
 
+TEST_F(ShopTest, EntryCountsAndMoneyStayInRange) {
+  SetGoods(100, Goods(1, "一", 502, 2000000000, 0, 0, 100));
+  OpenDiscount();
+  ClickCell(0, MOUSE_RIGHT);
+  EXPECT_EQ(Text("306/16"), "2,147,483,647") << "price x count clamped where shown";
+  SShopGoodsRecord record{};
+  record.entryCount = 1000;
+  Set("bag.size", "7");
+  EXPECT_FALSE(CheckDiscountBagSpace(record));
+  EXPECT_EQ(Records("sysmsg").back(), "背包空间不足, 请确认背包有 8 个空位!") << "seven bundle entries at most";
+  record.entryCount = -5;
+  EXPECT_TRUE(CheckDiscountBagSpace(record));
+}
+
 TEST_F(ShopTest, ExchangeShopTypes) {
   SetExchange(1, 14, Goods(0, "徽", 501, 0, 0, 0, 9, 5, 0, 0, {}, {2, 0, 3}));
   SetExchange(2, 1, Goods(0, "卖", 502, 50));
