@@ -45,6 +45,8 @@ class CListBox : public XWindow, public SlotHolder {
   BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
   BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y) override;
   void OnEraseBkgnd(ICanvas* canvas) override;
+  // The row texts, one a line: what a reader of the list sees.
+  std::string GetShownText() const override;
 
   virtual int Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, int index);
   virtual int InitParams(IResObject* res);
