@@ -2,6 +2,7 @@
 // (276/277) on the stand-in host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "tests/trade/TradeFixture.h"
@@ -32,7 +33,7 @@ SGoods Goods(int category, const char* name, int item = 501, int regular = 100, 
 std::string Hex(const SGoods& g) {
   SShopGoodsRecord r{};
   r.category = g.category;
-  strncpy(r.categoryName, g.name, sizeof r.categoryName - 1);
+  memcpy(r.categoryName, g.name, std::min(strlen(g.name), sizeof r.categoryName));  // a full field has no end
   r.itemId = g.item;
   r.regularPrice = g.regular;
   r.price = g.price;
@@ -236,6 +237,75 @@ TEST_F(ShopTest, EntryCountsAndMoneyStayInRange) {
   EXPECT_EQ(Records("sysmsg").back(), "背包空间不足, 请确认背包有 8 个空位!") << "seven bundle entries at most";
   record.entryCount = -5;
   EXPECT_TRUE(CheckDiscountBagSpace(record));
+}
+
+TEST_F(ShopTest, PriceLinesByCurrencyAndShopType) {
+  SShopGoodsRecord r{};
+  r.itemId = 501;
+  r.regularPrice = 100;
+  const struct {
+    int currency, price;
+    const char* line;
+  } discount[] = {
+      {0, 80, "[:113,110,110,c](原价: 100 文钱/官银)\r\n[:000,255,234,c]折扣价: 80 文钱/官银\r\n"},
+      {1, 0, "[:000,255,234,c]单价: 100 文钱\r\n"},
+      {2, 80, "[:113,110,110,c](原价: 100 官银)\r\n[:000,255,234,c]折扣价: 80 官银\r\n"},
+      {2, 0, "[:000,255,234,c]单价: 100官银\r\n"},
+      {3, 80, "\r\n"},
+  };
+  CDiscountShopToolTipBuilder d;
+  for (const auto& c : discount) {
+    r.currency = c.currency;
+    r.price = c.price;
+    d.SetGoods(r);
+    d.Clear();
+    d.AddSection(CShopToolTipBuilder::SECTION_PRICE);
+    EXPECT_EQ(std::string(d.GetTitle()), c.line) << c.currency;
+  }
+  r.price = 30;
+  r.entryCount = 1;
+  r.entries[0] = {502, 0, {}, 4};
+  const struct {
+    int type, rank;
+    const char* line;
+  } exchange[] = {
+      {3, 0, "[:000,255,234,c]兑换需:\r\n[:100,255,234,c]宝箱×4\r\n[:000,255,234,c]单价: 30 点券\r\n"},
+      {7, 2, "[:255,000,000,c]需要官阶：正九品及以上\r\n[:000,255,234,c]单价: 30 荣誉点\r\n"},
+      {9, 19, "[:000,255,234,c]单价: 30 文钱/官银\r\n"},
+      {11, 0, "[:000,255,234,c]单价: 30 荣誉点\r\n[:000,255,234,c]宝箱×4\r\n"},
+      {13, 0, "[:000,255,234,c]单价: 30 积分\r\n"},
+      {1, 0, "[:000,255,234,c]单价: 30 点券\r\n"},
+  };
+  CExchangeShopToolTipBuilder e;
+  for (const auto& c : exchange) {
+    g_ExchangeShopType = u8(c.type);
+    r.currency = c.rank;
+    e.SetGoods(r);
+    e.Clear();
+    e.AddSection(CShopToolTipBuilder::SECTION_PRICE);
+    EXPECT_EQ(std::string(e.GetTitle()), c.line) << c.type;
+  }
+  g_ExchangeShopType = 14;
+  r.currency = 0;
+  r.emblemCosts[0] = 2;
+  r.emblemCosts[5] = 1;
+  e.SetGoods(r);
+  e.Clear();
+  e.AddSection(CShopToolTipBuilder::SECTION_PRICE);
+  EXPECT_EQ(std::string(e.GetTitle()),
+            "[:000,206,206,c]兑换需：\r\n[:000,206,206,c]青铜徽记×2\r\n[:000,206,206,c]\r\n")
+      << "a sixth cost adds a line of its colour only";
+}
+
+TEST_F(ShopTest, FullNamesAndBatchlessConfirm) {
+  SetExchange(1, 3, Goods(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678", 501, 0, 0, 0, 9, 5, 0, 0, {{502, 2}}));
+  OpenExchange(3);
+  auto* list = dynamic_cast<CListBox*>(At("378/27"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_STREQ(list->GetItemText(0), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345") << "a full name field ends inside it";
+  m_vaskel->SendEvent(379, 1, 1, 3);
+  EXPECT_EQ(Text("379/5"), "宝箱×6") << "a batch size of 0 counts as 1";
+  EXPECT_FALSE(At("379/6")->IsVisible());
 }
 
 TEST_F(ShopTest, ExchangeShopTypes) {
