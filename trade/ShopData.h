@@ -76,8 +76,6 @@ enum : u16 {
   SHOP_SUB_HOLDINGS = 5,  // reply: the holdings (exchange shop)
 };
 
-// Requests by subtype: the body after the main id.
-constexpr int kShopRequestSizes[5] = {7, 11, 3, 3, 3};
 // The one size a reply of the subtype has; -1 past the table.
 int ShopReplySize(int subtype);
 
