@@ -253,14 +253,10 @@ IBitmap* GetItemIcon(int itemTypeId) {
   return res ? res->GetImage() : nullptr;
 }
 
+// Through the icon cache, which hands the resource back at shut-down.
 IBitmap* GetItemIconOrDefault(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
-  if (!def) return nullptr;
-  IResource* res = CreateIconResource(def->iconId);
-  if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) return image;
-  res->Release();
-  return GetDefaultIcon();
+  return def ? GetIconImage(def->iconId) : nullptr;
 }
 
 const SActorDef* GetPetTemplate(int templateId) {
