@@ -153,3 +153,9 @@ void CListBox::OnEraseBkgnd(ICanvas* canvas) {
     m_pSelBoxImage->Draw(canvas, L, T + m_nHoverSlot * m_nItemHeight, m_pSelBoxImage->GetWidth(),
                          m_pSelBoxImage->GetHeight(), 0, 0, 4);
 }
+
+std::string CListBox::GetShownText() const {
+  std::string text;
+  for (size_t i = 0; i < m_texts.size(); ++i) text += (i ? "\n" : "") + m_texts[i];
+  return text;
+}

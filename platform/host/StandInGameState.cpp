@@ -58,6 +58,41 @@ int CStandInDataCenter::MapAvatarItem(int itemTypeId, int cls, int* out) {
   return 1;
 }
 
+const void* CStandInDataCenter::CCategory::GetRecord(int index) {
+  if (index < 0 || index >= GetCount()) return nullptr;
+  // A shop record is read whole: short records read zeros after their bytes.
+  std::vector<u8>& r = m_records[size_t(index)];
+  if (r.size() < 988) r.resize(988);
+  return r.data();
+}
+
+IShopCategory* CStandInDataCenter::BuildCategory(const char* lookup, int category, int shopType) {
+  m_category.m_ids.clear();
+  m_category.m_records.clear();
+  for (const auto& [keys, bytes] : m_records.InOrder(lookup)) {
+    if (shopType >= 0 && (keys.size() < 2 || keys[1] != shopType)) continue;
+    int first = 0;
+    memcpy(&first, bytes->data(), std::min<size_t>(bytes->size(), sizeof first));
+    if (keys.empty() || first != category) continue;
+    m_category.m_ids.push_back(keys[0]);
+    m_category.m_records.push_back(*bytes);
+  }
+  return m_category.m_ids.empty() ? nullptr : &m_category;
+}
+
+IShopCategory* CStandInDataCenter::GetShopCategory(int category) { return BuildCategory("GetShopItemDef", category, -1); }
+
+IShopCategory* CStandInDataCenter::GetExchangeCategory(int category, int shopType) {
+  return shopType < 0 ? nullptr : BuildCategory("GetExchangeGoodsDef", category, shopType);
+}
+
+const int* CStandInDataCenter::GetShopSpecialList(int listId, int* count) {
+  auto it = m_specialLists.find(listId);
+  if (it == m_specialLists.end()) return None(count);
+  if (count) *count = int(it->second.size());
+  return it->second.data();
+}
+
 float CStandInDataCenter::GetLevelRatio(int level) {
   const std::vector<u8>* record = m_records.Find("GetLevelRatio", {level});
   float v = 0;
@@ -630,6 +665,11 @@ void CStandInGameState::RegisterKeys() {
                         }
                       }
                       if (const std::string* state = a.Named("state")) ok = ok && ParseHex(*state, &obj->m_state);
+                      if (const std::string* pos = a.Named("pos")) {
+                        std::vector<int> xy;
+                        if (!IntList(*pos, &xy, 2) || xy.size() != 2) return false;
+                        obj->m_pos = {int16_t(xy[0]), int16_t(xy[1])};
+                      }
                       if (const std::string* key = a.Named("petkey")) ok = ok && ParseGuid(*key, &obj->m_petInfo.m_key);
                       obj->m_petInfo.m_pRecords = &m_pets.m_more;
                       // attr.N=V and mount.N=V
@@ -947,6 +987,13 @@ void CStandInGameState::RegisterItemKeys() {
 
   // ---- records ----
   host->AddStateKey("record", With([this](Args& a) { return SetRecord(a, &m_dataCenter.m_records); }));
+  host->AddStateKey("shopspecial", With([this](Args& a) {
+                      std::vector<int> ids;
+                      if (a.Count() < 1 || !WordInts(a, 0, &ids)) return false;
+                      int list = ids.front();
+                      m_dataCenter.m_specialLists[list].assign(ids.begin() + 1, ids.end());
+                      return true;
+                    }));
   host->AddStateKey("skillquality", With([this](Args& a) {
                       int id;
                       std::vector<u8> bytes;

@@ -157,10 +157,12 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetClanTotemDef, totemId, position)
   STANDIN_RECORD(GetExchangeItemDef, id)
   STANDIN_RECORD(GetShopItemDef, id)
-  STANDIN_RECORD(GetShopCategory, category)
-  const void* GetShopSpecialList(int* count) override { return None(count); }
+  // Built anew from the goods records (`set record GetShopItemDef`, `GetExchangeGoodsDef`)
+  // whose first dword is the category, in the order they were set; null when none is.
+  IShopCategory* GetShopCategory(int category) override;
+  const int* GetShopSpecialList(int listId, int* count) override;
   STANDIN_RECORD(GetExchangeGoodsDef, id, shopType)
-  STANDIN_RECORD(GetExchangeCategory, category, shopType)
+  IShopCategory* GetExchangeCategory(int category, int shopType) override;
 
   int GetOptionCount(int) override { return 0; }
   const SOptionDef* GetOption(int, int) override { return nullptr; }
@@ -185,14 +187,26 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, SPetSkillDef> m_petSkills;
   std::map<int, SPowerDef> m_powers;
   std::map<int, u32> m_levelExp;
+  std::map<int, std::vector<int>> m_specialLists;  // `set shopspecial`
   CStandInRecordStore m_records;
   CStandInSkillQualityTable m_skillQuality;
 
  private:
+  class CCategory final : public IShopCategory {
+   public:
+    int GetCount() override { return int(m_ids.size()); }
+    int GetGoodsId(int index) override { return index >= 0 && index < GetCount() ? m_ids[size_t(index)] : 0; }
+    const void* GetRecord(int index) override;
+    std::vector<int> m_ids;
+    std::vector<std::vector<u8>> m_records;
+  };
+  IShopCategory* BuildCategory(const char* lookup, int category, int shopType);
+
   union {
     SItemDef item;
     SEquipDef equip;
   } m_defBuffer{};
+  CCategory m_category;
 };
 
 #undef STANDIN_RECORD
