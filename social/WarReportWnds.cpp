@@ -159,7 +159,7 @@ void CWarReportForecastWnd::OnConfirm() {
   choice.count = n;
   choice.group = m_nGroup;
   if (IVaskel* vaskel = Manager())
-    vaskel->SendEvent(WND_WAR_REPORT_FORECAST_SURE, WE_WAR_REPORT_OPEN, int(intptr_t(&choice)), int(sizeof choice));
+    vaskel->SendEvent(WND_WAR_REPORT_FORECAST_SURE, WE_WAR_REPORT_OPEN, int(intptr_t(&choice)), kWarReportChoiceTag);
   HideSelf();
 }
 
@@ -174,7 +174,7 @@ int CWarReportForecastSureWnd::Create(COrlithHelper* helper, XWindow* parent, IR
 
 int CWarReportForecastSureWnd::OnEvent(int eventId, int p1, int p2) {
   if (eventId == WE_WAR_REPORT_OPEN) {
-    if (p2 == int(sizeof(SWarReportChoice)) && p1) {
+    if (p2 == kWarReportChoiceTag && p1) {
       memcpy(&m_choice, reinterpret_cast<const void*>(intptr_t(p1)), sizeof m_choice);
       ShowPick();
     } else if (!m_registrations.HasListener(this, PZUV_MSG_106B)) {

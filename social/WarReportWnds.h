@@ -52,6 +52,7 @@ static_assert(sizeof(SWarReportChoice) == 32 && sizeof(SWarReportSponsor) == 24 
 
 enum : u16 { WAR_REPORT_SPONSOR = 7, WAR_REPORT_PICK = 13, WAR_REPORT_RESULT = 14 };
 enum : int { WE_WAR_REPORT_OPEN = 1 };  // 1001: p1 the group; 1002: p1 a pick with p2 8, else listen; 1003: listen
+constexpr int kWarReportChoiceTag = 8;  // p2 of event 1 that hands window 1002 a pick
 
 // The names of army 1..36 and outcome 1..3; null outside.
 const char* GetWarReportArmyName(int army);
