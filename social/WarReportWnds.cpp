@@ -69,6 +69,16 @@ bool CWarReportWndBase::ConnectButtons(bool confirm) {
   return true;
 }
 
+int CWarReportWndBase::ListenBetweenOpenAndHide(IActionListener* listener, const char* tag, int eventId, int p1) {
+  if (eventId == WE_WAR_REPORT_OPEN) {
+    if (!m_registrations.HasListener(listener, PZUV_MSG_106B))
+      m_registrations.AddActionListener(listener, PZUV_MSG_106B, 3, GameData(), tag);
+  } else if (eventId == EVENT_SHOW_NOTICE && p1 == 0) {
+    m_registrations.RemoveListener(listener, PZUV_MSG_106B);
+  }
+  return 1;
+}
+
 bool CWarReportWndBase::FinishCreate() {
   MoveWindow(150, 100);
   SetWndTraits(0x100, TRUE);
@@ -173,17 +183,12 @@ int CWarReportForecastSureWnd::Create(COrlithHelper* helper, XWindow* parent, IR
 }
 
 int CWarReportForecastSureWnd::OnEvent(int eventId, int p1, int p2) {
-  if (eventId == WE_WAR_REPORT_OPEN) {
-    if (p2 == kWarReportChoiceTag && p1) {
-      memcpy(&m_choice, reinterpret_cast<const void*>(intptr_t(p1)), sizeof m_choice);
-      ShowPick();
-    } else if (!m_registrations.HasListener(this, PZUV_MSG_106B)) {
-      m_registrations.AddActionListener(this, PZUV_MSG_106B, 3, GameData(), "CWarReportForecastSureWnd::RegisterMsg");
-    }
-  } else if (eventId == EVENT_SHOW_NOTICE && p1 == 0) {
-    m_registrations.RemoveListener(this, PZUV_MSG_106B);
+  if (eventId == WE_WAR_REPORT_OPEN && p2 == kWarReportChoiceTag && p1) {
+    memcpy(&m_choice, reinterpret_cast<const void*>(intptr_t(p1)), sizeof m_choice);
+    ShowPick();
+    return 1;
   }
-  return 1;
+  return ListenBetweenOpenAndHide(this, "CWarReportForecastSureWnd::RegisterMsg", eventId, p1);
 }
 
 void CWarReportForecastSureWnd::OnAction(IAction* msg) {
@@ -258,13 +263,7 @@ int CWarReportResultWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
 }
 
 int CWarReportResultWnd::OnEvent(int eventId, int p1, int) {
-  if (eventId == WE_WAR_REPORT_OPEN) {
-    if (!m_registrations.HasListener(this, PZUV_MSG_106B))
-      m_registrations.AddActionListener(this, PZUV_MSG_106B, 3, GameData(), "CWarReportResultWnd::RegisterMsg");
-  } else if (eventId == EVENT_SHOW_NOTICE && p1 == 0) {
-    m_registrations.RemoveListener(this, PZUV_MSG_106B);
-  }
-  return 1;
+  return ListenBetweenOpenAndHide(this, "CWarReportResultWnd::RegisterMsg", eventId, p1);
 }
 
 void CWarReportResultWnd::OnAction(IAction* msg) {

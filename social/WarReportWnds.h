@@ -69,6 +69,8 @@ class CWarReportWndBase : public CEventGeneralWnd {
   // Close (n - 1) and, with confirm, cancel (n - 2) hide the window; confirm is n - 3.
   bool ConnectButtons(bool confirm);
   virtual void OnConfirm() {}
+  // The server's message 4203 reaches the listener from event 1 to the next hide; 1.
+  int ListenBetweenOpenAndHide(IActionListener* listener, const char* tag, int eventId, int p1);
 
   int m_nChildren = 0;
 };
