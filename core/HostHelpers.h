@@ -151,7 +151,9 @@ void StrRemoveChar(const char* source, char* dest, int size, char ch);
 void FormatGuid(char* out, int size, const SGuid* key);
 void SplitMinutes(IntPair* pair, int seconds);
 const char* GetOfficialRankName(int rank);
-const char* GetOccupationName(int occupation);
+const char* GetOccupationName(int occupation);  // 1..5; an empty text otherwise
+// The same names under the social windows' name for them.
+inline const char* GetProfessionName(int profession) { return GetOccupationName(profession); }
 const char* GetClanPositionName(int position);
 int IsSpecialMap(int mapId);
 int Clamp(int value, int low, int high);

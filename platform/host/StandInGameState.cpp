@@ -630,7 +630,8 @@ void CStandInGameState::RegisterKeys() {
                       return true;
                     }));
   host->AddStateKey("power.flags", With([this](Args& a) {
-                      return a.Count() == 2 && WordInt(a, 0, &m_power.m_flag1) && WordInt(a, 1, &m_power.m_flag2);
+                      return a.Count() == 2 && WordInt(a, 0, &m_power.m_flag1) && WordInt(a, 1, &m_power.m_flag2) &&
+                             OptInt(a, "op12", &m_power.m_op12);
                     }));
 
   // ---- objects ----

@@ -668,8 +668,20 @@ class CStandInPowerData final : public IPowerData {
  public:
   int GetFlag1() override { return m_flag1; }
   int GetFlag2() override { return m_flag2; }
+  int Op2() override { return 0; }
+  int Op3() override { return 0; }
+  int Op4() override { return 0; }
+  int Op5() override { return 0; }
+  int Op6() override { return 0; }
+  int Op7() override { return 0; }
+  int Op8() override { return 0; }
+  int Op9() override { return 0; }
+  int Op10() override { return 0; }
+  int Op11() override { return 0; }
+  int Op12() override { return m_op12; }
   int m_flag1 = 0;
   int m_flag2 = 0;
+  int m_op12 = 0;
 };
 
 class CStandInCultivation final : public ICultivationData {
