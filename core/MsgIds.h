@@ -40,4 +40,7 @@ enum : u16 {
   PZUV_SKILLUPGRADE = 0x4019,     // an ordinary skill was learnt or upgraded
   PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
   PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request
+  PZUV_PETPOTENTIAL = 0x1077,  // a war soul's safety mark (request 17)
+  PZUV_AVATAROTHER = 0x107D,   // another player's avatar items: asked with the id, answered with 80 bytes
+  PZUV_PETSTATE = 0x4077,      // the war souls changed; first byte 13: a safety mark
 };
