@@ -3,6 +3,7 @@
 // to the owning window. The base of the module's other lists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ class IListBoxClickHandler {
  public:
   virtual ~IListBoxClickHandler() = default;
   virtual void OnItemClick(CListBox* list, int index, const char* text, u32 data) = 0;
+};
+
+// A row click handed on to a function of the owner's, which reads the selection itself.
+class CListClickFunction final : public IListBoxClickHandler {
+ public:
+  explicit CListClickFunction(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void OnItemClick(CListBox*, int, const char*, u32) override { m_fn(); }
+
+ private:
+  std::function<void()> m_fn;
 };
 
 class CListBox : public XWindow, public SlotHolder {

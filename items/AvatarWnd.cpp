@@ -61,6 +61,14 @@ void CAvatarWndBase::SPreviewParts::Add(const SEquipDef& equip, int sex, int str
   }
 }
 
+void CAvatarWndBase::SPreviewParts::AddItem(IGameObject* item, int sex, int look) {
+  IDataCenter* dc = DataCenter();
+  if (!dc || !item) return;
+  const int strength = Clamp(item->GetAppearanceLevel(), 0, kMaxStrength);
+  const SEquipDef* equip = dc->GetEquipDef(look, item->GetAttr(kAttrVariant));
+  if (equip && equip->id != 0) Add(*equip, sex, strength);
+}
+
 void CAvatarWndBase::ResetPreview() {
   if (IResourceFactory* models = Models()) models->ResetModel(m_nView);
 }
@@ -158,11 +166,9 @@ void CAvatarWnd::RefreshModel() {
     IGameObject* object = item ? GetObject(IdLow(id), IdHigh(id)) : nullptr;
     IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
     if (!kind || !kind->HasDurability()) continue;
-    const int strength = Clamp(object->GetAppearanceLevel(), 0, kMaxStrength);
     int look = 0;  // the look the item gives a character of that class
     dc->MapAvatarItem(int(object->GetTypeId()), cls, &look);
-    const SEquipDef* equip = dc->GetEquipDef(look, object->GetAttr(kAttrVariant));
-    if (equip && equip->id != 0) parts.Add(*equip, sex, strength);
+    parts.AddItem(object, sex, look);
   }
   ShowPreview(sex, cls, parts);
 }

@@ -28,6 +28,8 @@ class CAvatarWndBase : public CEventGeneralWnd {
     int model[kBodyParts] = {};
     int level[kBodyParts] = {};
     void Add(const SEquipDef& equip, int sex, int strength);
+    // The item's parts by the record of (look, its variant), at its strength.
+    void AddItem(IGameObject* item, int sex, int look);
   };
   // The preview of a character of that sex and class wearing the parts; a part
   // without a model takes the default one.

@@ -13,7 +13,6 @@ namespace {
 constexpr int kActionKind = 3;
 constexpr int kAttrSex = 3;
 constexpr int kAttrClass = 6;
-constexpr int kAttrVariant = 7;
 constexpr int kBodyBase = 12;
 
 }  // namespace
@@ -108,9 +107,7 @@ void CAvatarWnd_Other::BuildModel(IGameObject* target) {
     IGameObject* item = dc ? GetObject(IdLow(id), IdHigh(id)) : nullptr;
     IObjectKindInfo* kind = item ? item->GetKindInfo() : nullptr;
     if (!kind || !kind->HasDurability() || !item->GetStatus()) continue;
-    const int strength = Clamp(item->GetAppearanceLevel(), 0, kMaxStrength);
-    const SEquipDef* equip = dc->GetEquipDef(int(item->GetTypeId()), item->GetAttr(kAttrVariant));
-    if (equip && equip->id != 0) parts.Add(*equip, sex, strength);
+    parts.AddItem(item, sex, int(item->GetTypeId()));
   }
   ShowPreview(sex, cls, parts);
 }

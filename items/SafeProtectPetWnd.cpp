@@ -3,7 +3,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "controls/LayoutProps.h"
 #include "controls/ListBox.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
@@ -18,15 +17,6 @@ constexpr int kActionKind = 3;
 constexpr size_t kNameOffset = 40, kDeadlineOffset = 124, kNameMax = kDeadlineOffset - kNameOffset;
 constexpr size_t kRowMax = 63, kPartMax = 15;
 
-// A row's selection, handed to the window.
-class CRowClick final : public IListBoxClickHandler {
- public:
-  explicit CRowClick(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void OnItemClick(CListBox*, int, const char*, u32) override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
 
 u32 DeadlineOf(const u8* record) {
   u32 deadline;
@@ -37,19 +27,13 @@ u32 DeadlineOf(const u8* record) {
 }  // namespace
 
 int CSafeProtectPetWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
-    if (!IsLayoutType(child, "ListBox")) return nullptr;
-    auto* list = new CListBox;
-    *ok = list->Create(helper, this, child, id) != 0;
-    return list;
-  };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pList = Require<CListBox>(CHILD_LIST);
   m_pMark = Require<XButton>(CHILD_MARK);
   m_pUnmark = Require<XButton>(CHILD_UNMARK);
   XButton* close = Require<XButton>(CHILD_CLOSE);
   if (!RequiredFound()) return 0;
-  m_pList->SetClickHandler(std::make_unique<CRowClick>([this] { UpdateButtons(); }));
+  m_pList->SetClickHandler(std::make_unique<CListClickFunction>([this] { UpdateButtons(); }));
   m_pMark->m_sigClick.connect(this, [this] { SendRequest(REQUEST_MARK); });
   m_pUnmark->m_sigClick.connect(this, [this] { SendRequest(REQUEST_UNMARK); });
   close->m_sigClick.connect(this, [this] { HideSelf(); });

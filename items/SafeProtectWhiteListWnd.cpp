@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "controls/LayoutProps.h"
 #include "controls/ListBox.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -39,15 +38,6 @@ static_assert(sizeof(SWhiteListRecord) == CSafeProtectWhiteListWnd::kRecordSize 
               "white list record layout");
 static_assert(sizeof(SWhiteListAdd) == 36, "white list add layout");
 
-class CRowClick final : public IListBoxClickHandler {
- public:
-  CRowClick(CSafeProtectWhiteListWnd* wnd, void (CSafeProtectWhiteListWnd::*fn)()) : m_pWnd(wnd), m_fn(fn) {}
-  void OnItemClick(CListBox*, int, const char*, u32) override { (m_pWnd->*m_fn)(); }
-
- private:
-  CSafeProtectWhiteListWnd* m_pWnd;
-  void (CSafeProtectWhiteListWnd::*m_fn)();
-};
 
 std::string TextOf(XWindow* w) {
   char text[256] = {};
@@ -89,13 +79,7 @@ bool CSafeProtectWhiteListWnd::SameName(const char* a, const char* b) {
 }
 
 int CSafeProtectWhiteListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
-    if (!IsLayoutType(child, "ListBox")) return nullptr;
-    auto* list = new CListBox;
-    *ok = list->Create(helper, this, child, id) != 0;
-    return list;
-  };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);
   m_pHistory = Require<XButton>(CHILD_HISTORY);
   m_pAdd = Require<XButton>(CHILD_ADD);
@@ -113,8 +97,8 @@ int CSafeProtectWhiteListWnd::Create(COrlithHelper* helper, XWindow* parent, IRe
   m_pRemove->m_sigClick.connect(this, [this] { OnRemove(); });
   help1->SetWindowTextA("白名单可添加最多3个玩家。\r\n成功添加玩家到白名单需要7天时间，\r\n而删除白名单内的玩家则可马上生效。");
   help2->SetWindowTextA("当玩家双方都互加白名单后，\r\n方可交易安全标记的道具。\r\n玩家需自行承担交易后的风险!");
-  m_pList->SetClickHandler(std::make_unique<CRowClick>(this, &CSafeProtectWhiteListWnd::OnListClick));
-  m_pHistoryList->SetClickHandler(std::make_unique<CRowClick>(this, &CSafeProtectWhiteListWnd::OnHistoryClick));
+  m_pList->SetClickHandler(std::make_unique<CListClickFunction>([this] { OnListClick(); }));
+  m_pHistoryList->SetClickHandler(std::make_unique<CListClickFunction>([this] { OnHistoryClick(); }));
   EnableShowEvents();
   PlaceWindow(this, 250, 200);
   return 1;

@@ -13,19 +13,10 @@
 #include "core/WindowIds.h"
 #include "items/AvatarWnd.h"
 #include "items/AvatarWnd_Other.h"
+#include "platform/host/Hex.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
-
-std::string Hex(const void* data, size_t n) {
-  std::string hex;
-  char b[3];
-  for (size_t i = 0; i < n; ++i) {
-    snprintf(b, sizeof b, "%02x", static_cast<const u8*>(data)[i]);
-    hex += b;
-  }
-  return hex;
-}
 
 class AvatarTest : public ControlsTest {
  protected:
@@ -93,7 +84,7 @@ TEST_F(AvatarTest, TheSuitLineCountsWornPiecesUpToTheSuitsPieces) {
   memcpy(reinterpret_cast<char*>(suit.data()) + 4, "仙衣", strlen("仙衣"));
   suit[9] = 2;
   suit[10 + 12 * 1] = 501;
-  Set("record", "GetSuitDef 9 " + Hex(suit.data(), suit.size() * 4));
+  Set("record", "GetSuitDef 9 " + ToHex(suit.data(), suit.size() * 4));
   Wear(0, 7001, "0x100000001", 2);
   CAvatarWnd* wnd = Show();
   const std::string tip = wnd->GetCells().GetCellTipText(0);
@@ -108,7 +99,7 @@ TEST_F(AvatarTest, TheSuitLineCountsWornPiecesUpToTheSuitsPieces) {
 
   // A suit of one piece adds nothing.
   suit[9] = 1;
-  Set("record", "GetSuitDef 9 " + Hex(suit.data(), suit.size() * 4));
+  Set("record", "GetSuitDef 9 " + ToHex(suit.data(), suit.size() * 4));
   EXPECT_EQ(std::string(wnd->GetCells().GetCellTipText(0)).find("仙衣"), std::string::npos);
   EXPECT_STREQ(wnd->GetCells().GetCellTipText(20), "") << "no such cell";
 }

@@ -13,20 +13,10 @@
 #include "items/SafeProtectPetWnd.h"
 #include "items/SafeProtectWhiteListWnd.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/host/Hex.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
-
-// Bytes as the hex the `set` keys take.
-std::string Hex(const void* data, size_t n) {
-  std::string hex;
-  char b[3];
-  for (size_t i = 0; i < n; ++i) {
-    snprintf(b, sizeof b, "%02x", static_cast<const u8*>(data)[i]);
-    hex += b;
-  }
-  return hex;
-}
 
 class SafeProtectTest : public ControlsTest {
  protected:
@@ -45,7 +35,7 @@ class SafeProtectTest : public ControlsTest {
     memcpy(record + 40, name, strlen(name));
     memcpy(record + 124, &deadline, 4);
     Set("pet", key);
-    Set("pet.record", key + " " + Hex(record, sizeof record));
+    Set("pet.record", key + " " + ToHex(record, sizeof record));
   }
   void ClickRow(const std::string& listPath, int row) {
     XWindow* list = At(listPath);
@@ -107,7 +97,7 @@ TEST_F(SafeProtectTest, TheGoodsSlotFollowsTheItemsMarkAndSendsFourByteRequests)
   u8 op[300] = {};
   strcpy(reinterpret_cast<char*>(op + 36), "标记后不可交易");
   strcpy(reinterpret_cast<char*>(op + 236), "已标记");
-  Set("helper.record", "GetItemOpDef 501 " + Hex(op, sizeof op));
+  Set("helper.record", "GetItemOpDef 501 " + ToHex(op, sizeof op));
   Set("object", "0x100000001 4 type=501");
   Set("object.item", "0x100000001 safemark=2147483647");
   Show(WND_SAFE_PROTECT_GOOD);
@@ -385,7 +375,7 @@ TEST_F(SafeProtectTest, TheFeeLabelShowsTheTypesFeeOrHides) {
   u8 fee[68] = {};
   const i32 amount = 1500;
   memcpy(fee + 64, &amount, 4);
-  Set("helper.record", "GetItemFeeDef 501 " + Hex(fee, sizeof fee));
+  Set("helper.record", "GetItemFeeDef 501 " + ToHex(fee, sizeof fee));
   Set("object", "0x100000001 4 type=501");
   Set("object", "0x100000002 4 type=502");
   Show(WND_SAFE_PROTECT_FEE);
