@@ -75,11 +75,11 @@ TEST_F(AvatarTest, ADraggedItemMarksTheCellsItFitsOnly) {
   EXPECT_EQ(dynamic_cast<CViewBoxButton*>(wnd->GetCells().GetCell(2))->IsMarked(), 0);
 }
 
-TEST_F(AvatarTest, TheSuitLineCountsWornPiecesUpToTheSuitsPieces) {
+TEST_F(AvatarTest, TheSuitLineCountsWornItemsUpToTheSuitsSize) {
   Set("item", "7001 衣 1 30");
   Set("equip", "7001 set=9");
   Set("skilltext", "501 攻击+10");
-  // Suit 9: "仙衣", two pieces; row 1 names skill 501.
+  // Suit 9: "仙衣", two items; row 1 names skill 501.
   std::vector<i32> suit(118, 0);
   memcpy(reinterpret_cast<char*>(suit.data()) + 4, "仙衣", strlen("仙衣"));
   suit[9] = 2;
@@ -90,14 +90,14 @@ TEST_F(AvatarTest, TheSuitLineCountsWornPiecesUpToTheSuitsPieces) {
   const std::string tip = wnd->GetCells().GetCellTipText(0);
   EXPECT_NE(tip.find("\r\n[:035,255,000,c]仙衣 (1/2)\r\n套装:攻击+10\r\n"), std::string::npos) << tip;
 
-  // Three worn pieces of a two-piece suit count two; row 2 names nothing.
+  // Three worn items of a two-item suit count two; row 2 names nothing.
   Wear(1, 7001, "0x100000002", 2);
   Wear(2, 7001, "0x100000003", 2);
   const std::string capped = wnd->GetCells().GetCellTipText(0);
   EXPECT_NE(capped.find("仙衣 (2/2)\r\n"), std::string::npos) << capped;
   EXPECT_EQ(capped.find("套装:"), std::string::npos);
 
-  // A suit of one piece adds nothing.
+  // A suit of one item adds nothing.
   suit[9] = 1;
   Set("record", "GetSuitDef 9 " + ToHex(suit.data(), suit.size() * 4));
   EXPECT_EQ(std::string(wnd->GetCells().GetCellTipText(0)).find("仙衣"), std::string::npos);
