@@ -13,6 +13,7 @@
 #include "activities/RichManWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
 #include "activities/TaskBannerWnd.h"
+#include "activities/TreasureRaiderWnd.h"
 #include "activities/WndGameHelper.h"
 #include "activities/ZuvBroadHomeWnd.h"
 #include "core/WindowIds.h"
@@ -32,6 +33,7 @@ const WndClassRow kRows[] = {
     WndRow<CNewCrossWarLotteryWnd>(WND_CROSS_WAR_LOTTERY),
     WndRow<CDianShiChengJinWnd>(WND_DIANSHI_CHENGJIN),
     WndRow<CHuntActWnd>(WND_HUNT_ACT),
+    WndRow<CTreasureRaiderWnd>(WND_TREASURE_RAIDER),
     // the city's bulletin board
     WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
     WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),

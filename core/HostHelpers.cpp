@@ -246,19 +246,19 @@ int GetEquipSetId(int itemTypeId) {
   return equip && equip->id == itemTypeId ? equip->suitId : 0;
 }
 
+// Through the icon cache: a resource made for each call would never be given back.
 IBitmap* GetItemIcon(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
-  if (!def) return nullptr;
-  IResource* res = CreateIconResource(def->iconId);
-  return res ? res->GetImage() : nullptr;
+  return def ? GetIconImage(def->iconId) : nullptr;
 }
 
 IBitmap* GetItemIconOrDefault(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
   if (!def) return nullptr;
+  if (IBitmap* image = GetIconImage(def->iconId)) return image;
+  // The default stands in for a resource without a picture, not for a missing one.
   IResource* res = CreateIconResource(def->iconId);
   if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) return image;
   res->Release();
   return GetDefaultIcon();
 }

@@ -13,6 +13,7 @@ extern const WndClassTable g_socialWndClasses;
 extern const WndClassTable g_refineWndClasses;
 extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
+extern const WndClassTable g_mountWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -27,6 +28,7 @@ static const WndClassTable* const kTables[] = {
     &g_refineWndClasses,
     &g_itemsWndClasses,
     &g_tradeWndClasses,
+    &g_mountWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

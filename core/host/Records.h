@@ -342,6 +342,32 @@ static_assert(sizeof(SWorkSkillLevelDef) == 96 && __builtin_offsetof(SWorkSkillL
                   __builtin_offsetof(SWorkSkillLevelDef, money) == 92,
               "work-skill level record layout");
 
+// A mount's extended record (IDataCenter::GetMountDef, by item type id).
+struct SMountDef {
+  i32 id;
+  i32 subType;  // 14: a mount that is called by a message of its own
+  char desc[256];  // shown over the mount's picture; zero-terminated within the field
+};
+static_assert(sizeof(SMountDef) == 264, "mount record layout");
+
+// A mount item's record of one kind (IDataCenter::GetMountItemDef); kind 1 holds the
+// sound played when the mount is called.
+struct SMountItemDef {
+  i32 soundId;
+};
+static_assert(sizeof(SMountItemDef) == 4, "mount item record layout");
+
+// The skills a merge may teach (IDataCenter::GetMountMergeSkillDef, by the merged
+// mount's item type id and its pair-table value).
+struct SMountMergeSkillDef {
+  struct {
+    i32 skillId;
+    i32 level;
+    i32 reserved;
+  } skills[12];
+};
+static_assert(sizeof(SMountMergeSkillDef) == 144, "mount merge skill record layout");
+
 // Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
 HOST_INTERFACE IDataCenter {
   virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
