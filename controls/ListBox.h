@@ -52,6 +52,10 @@ class CListBox : public XWindow, public SlotHolder {
   virtual int InitParams(IResObject* res);
 
   int AddItem(const char* text, u32 data);
+  // A row drawn in its own colour instead of the list's fore colour.
+  int AddItem(const char* text, u32 data, uint16_t colour);
+  // The row's own colour, or -1 for one drawn in the fore colour (or no such row).
+  int GetItemColor(int i) const;
   void Clear();
   void ClearSelection();
   int GetSelIndex() const { return m_nCurSel; }
@@ -90,6 +94,7 @@ class CListBox : public XWindow, public SlotHolder {
   int m_nDispCount = 10;
   std::vector<std::string> m_texts;
   std::vector<u32> m_data;
+  std::vector<int> m_colors;  // -1: the fore colour
   IBitmap* m_pSelBoxImage = nullptr;
   int m_nHoverSlot = -1;
   int m_nCurSel = -1;

@@ -44,6 +44,7 @@ enum : u16 {
   PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
   PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request
   PZUV_PETPOTENTIAL = 0x1077,     // pet requests and their answers; the first byte is the sub-type
+  PZUV_AVATAROTHER = 0x107D,      // another player's avatar items: asked with the id, answered with 80 bytes
   PZUV_PETSTATE = 0x4077,         // a pet's state changed; the first byte is the sub-type
 };
 

@@ -1,14 +1,23 @@
 // The item windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "items/AvatarWnd.h"
+#include "items/AvatarWnd_Other.h"
+#include "items/DropScrollWnd.h"
+#include "items/EquipmentWnd.h"
 #include "items/PackageWnd.h"
 #include "items/PickUpWnd.h"
-// The equipment windows and the lock password.
-#include "items/EquipmentWnd.h"
 #include "items/SafeLockChangeWnd.h"
 #include "items/SafeLockEnterWnd.h"
 #include "items/SafeLockKeypadWnd.h"
 #include "items/SafeLockSetWnd.h"
+#include "items/SafeProtectFeeWnd.h"
+#include "items/SafeProtectGoodWnd.h"
+#include "items/SafeProtectInfoWnd.h"
+#include "items/SafeProtectPetWnd.h"
+#include "items/SafeProtectWhiteListWnd.h"
+#include "items/SimpleTextWnd.h"
+#include "items/WarehouseRentWnd.h"
 #include "items/WndEquipmentOther.h"
 
 namespace {
@@ -24,6 +33,17 @@ const WndClassRow kRows[] = {
     WndRow<CSafeLockChangeWnd>(WND_SAFE_LOCK_CHANGE),
     WndRow<CSafeLockInputWnd>(WND_SAFE_LOCK_INPUT),
     WndRow<CSafeLockEnterWnd>(WND_SAFE_LOCK_ENTER),
+    // avatars, the rented warehouse, falling drops, the confirmation text, safe-protect
+    WndRow<CDropScrollWnd>(WND_DROP_SCROLL),
+    WndRow<CAvatarWnd>(WND_AVATAR),
+    WndRow<CAvatarWnd_Other>(WND_AVATAR_OTHER),
+    WndRow<CWarehouseRentWnd>(WND_WAREHOUSE_RENT),
+    WndRow<CSimpleTextWnd>(WND_SIMPLE_TEXT),
+    WndRow<CSafeProtectFeeWnd>(WND_SAFE_PROTECT_FEE),
+    WndRow<CSafeProtectInfoWnd>(WND_SAFE_PROTECT_INFO),
+    WndRow<CSafeProtectGoodWnd>(WND_SAFE_PROTECT_GOOD),
+    WndRow<CSafeProtectPetWnd>(WND_SAFE_PROTECT_PET),
+    WndRow<CSafeProtectWhiteListWnd>(WND_SAFE_PROTECT_WHITE_LIST),
 };
 
 }  // namespace

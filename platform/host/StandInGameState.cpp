@@ -580,6 +580,30 @@ void CStandInGameState::RegisterKeys() {
                         range[0] = pair[0];
                         range[1] = pair[1];
                       }
+                      // model.K=PART,MODEL1,MODEL2 (K 1 to 4), effects.S=V0,V1,… (S 1 or 2), cells=A,B
+                      i32* parts[4] = {&def.modelPart1, &def.modelPart2, &def.modelPart3, &def.modelPart4};
+                      for (int k = 0; k < 4; ++k) {
+                        const std::string* v = a.Named("model." + std::to_string(k + 1));
+                        std::vector<int> list;
+                        if (!v) continue;
+                        if (!IntList(*v, &list, 3) || list.size() != 3) return false;
+                        *parts[k] = list[0];
+                        def.modelIds[3 * k] = list[1];
+                        def.modelIds[3 * k + 1] = list[2];
+                      }
+                      for (int sex = 0; sex < 2; ++sex) {
+                        const std::string* v = a.Named("effects." + std::to_string(sex + 1));
+                        std::vector<int> list;
+                        if (!v) continue;
+                        if (!IntList(*v, &list, 22)) return false;
+                        for (size_t i = 0; i < list.size(); ++i) def.partEffects[sex][i] = list[i];
+                      }
+                      if (const std::string* v = a.Named("cells")) {
+                        std::vector<int> list;
+                        if (!IntList(*v, &list, 2) || list.size() != 2) return false;
+                        def.otherCells[0] = list[0];
+                        def.otherCells[1] = list[1];
+                      }
                       return OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
                              OptInt(a, "official", &def.officialReq) && OptInt(a, "value", &def.value) &&
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
@@ -657,6 +681,13 @@ void CStandInGameState::RegisterKeys() {
                       obj->m_status = status;
                       obj->m_hasPetInfo = petInfo != 0;
                       if (const std::string* name = a.Named("name")) obj->m_name = *name;
+                      if (const std::string* pos = a.Named("pos")) {
+                        std::vector<int> xy;
+                        if (!IntList(*pos, &xy, 2) || xy.size() != 2 || xy[0] < INT16_MIN || xy[0] > INT16_MAX ||
+                            xy[1] < INT16_MIN || xy[1] > INT16_MAX)
+                          return false;
+                        obj->m_pos = SHostPos{int16_t(xy[0]), int16_t(xy[1])};
+                      }
                       if (const std::string* entries = a.Named("entries")) {
                         std::vector<int> list;
                         if (!IntList(*entries, &list, 10)) return false;
@@ -666,11 +697,6 @@ void CStandInGameState::RegisterKeys() {
                         }
                       }
                       if (const std::string* state = a.Named("state")) ok = ok && ParseHex(*state, &obj->m_state);
-                      if (const std::string* pos = a.Named("pos")) {
-                        std::vector<int> xy;
-                        if (!IntList(*pos, &xy, 2) || xy.size() != 2) return false;
-                        obj->m_pos = {int16_t(xy[0]), int16_t(xy[1])};
-                      }
                       if (const std::string* key = a.Named("petkey")) ok = ok && ParseGuid(*key, &obj->m_petInfo.m_key);
                       obj->m_petInfo.m_pRecords = &m_pets.m_more;
                       // attr.N=V and mount.N=V
