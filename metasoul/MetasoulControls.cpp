@@ -29,10 +29,3 @@ void CMetasoulPointsBar::ShowMarker() {
   m_pMarker->SetVisible(TRUE);
   m_pMarker->Play();
 }
-
-void CLockLabel::OnEraseBkgnd(ICanvas* canvas) {
-  if (!canvas) return;
-  RECT r;
-  GetWindowRect(&r);
-  canvas->FillRect(r, RGB565(255, 255, 255), 3, m_nLocked ? 100 : 0);
-}

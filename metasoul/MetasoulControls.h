@@ -1,10 +1,9 @@
-// The controls of the metasoul windows: the description panel with pointer hooks, the
-// points bar with its marker, and the lock overlay.
+// The controls of the metasoul windows: the description panel with pointer hooks and
+// the points bar with its marker.
 #pragma once
 
 #include "controls/ControlHandler.h"
 #include "controls/ProcessBarEx.h"
-#include "pets/LabelEx.h"
 #include "platform/orlith/XToolTip.h"
 
 class WndCAnimateX;
@@ -28,18 +27,4 @@ class CMetasoulPointsBar : public CPointerHandlers<CProcessBarEx> {
  private:
   WndCAnimateX* m_pMarker = nullptr;
   RECT m_markerRect{};
-};
-
-// A see-through label laid over a cell; locked, it whitens what lies under it.
-class CLockLabel : public CLabelEx {
- public:
-  void SetLocked(int locked) { m_nLocked = locked; }
-  int IsLocked() const { return m_nLocked; }
-  using XLabel::IsTransparent;
-  BOOL IsTransparent(POINT) override { return TRUE; }
-  void OnDraw(ICanvas*, const RECT*) override {}
-  void OnEraseBkgnd(ICanvas* canvas) override;
-
- private:
-  int m_nLocked = 0;
 };

@@ -5,6 +5,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ChatText.h"
 #include "controls/ItemViewBoxMgr.h"
+#include "controls/LabelEx.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"

@@ -8,7 +8,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "pets/LabelEx.h"
+#include "controls/LabelEx.h"
 #include "pets/PetListPart.h"
 #include "pets/PetRecord.h"
 #include "pets/PetResExcludeTable.h"

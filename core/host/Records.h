@@ -362,6 +362,17 @@ static_assert(sizeof(SWorkSkillLevelDef) == 96 && __builtin_offsetof(SWorkSkillL
                   __builtin_offsetof(SWorkSkillLevelDef, money) == 92,
               "work-skill level record layout");
 
+// The goods of one shop category, walked in the container's own order: each goods id
+// with its record (988 bytes, trade/ShopData.h), valid until the next lookup.
+HOST_INTERFACE IShopCategory {
+  virtual int GetCount() = 0;
+  virtual int GetGoodsId(int index) = 0;         // 0 past the end
+  virtual const void* GetRecord(int index) = 0;  // null past the end
+
+ protected:
+  ~IShopCategory() = default;
+};
+
 // A mount's extended record (IDataCenter::GetMountDef, by item type id).
 struct SMountDef {
   i32 id;
@@ -408,7 +419,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetSealInscriptionDef(int kind, int id) = 0;       // an SSealInscriptionDef
   virtual const void* GetSuitDef(int suitId) = 0;
   virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
-  virtual const void* GetBlessingSkillDef(int id) = 0;
+  virtual const void* GetBlessingSkillDef(int grade, int count) = 0;  // two skill ids
   virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // first u32: the result
   virtual int GetItemSound(int itemTypeId, int action) = 0;    // 0 pick, 1 use, 3 drop
   virtual int MapAvatarItem(int itemTypeId, int cls, int* out) = 0;
@@ -466,16 +477,17 @@ HOST_INTERFACE IDataCenter {
   virtual int GetMetasoulSpecialMax(int type, int personality, int kind) = 0;
   virtual const char* GetMetasoulSlotDesc(int kind) = 0;
   virtual const char* GetTrigramName(int trigram) = 0;
-  virtual int GetTrigramSkill(int trigram) = 0;
+  virtual int GetTrigramSkill(int level, int trigram) = 0;
 
   // The clan, shops and exchanges.
-  virtual const void* GetClanTotemDef(int level) = 0;
+  virtual const void* GetClanTotemDef(int totemId, int position) = 0;  // dword 2: the bonus percent
   virtual const void* GetExchangeItemDef(int id) = 0;
   virtual const void* GetShopItemDef(int id) = 0;
-  virtual const void* GetShopCategory(int category) = 0;
-  virtual const void* GetShopSpecialList(int* count) = 0;
+  virtual IShopCategory* GetShopCategory(int category) = 0;
+  // The goods ids of a special list, *count of them; null when the list is unknown.
+  virtual const int* GetShopSpecialList(int listId, int* count) = 0;
   virtual const void* GetExchangeGoodsDef(int id, int shopType) = 0;
-  virtual const void* GetExchangeCategory(int category, int shopType) = 0;
+  virtual IShopCategory* GetExchangeCategory(int category, int shopType) = 0;
 
   // Lists of the helper: recover items (1..3), fight skills, protect lists.
   virtual int GetOptionCount(int list) = 0;

@@ -176,6 +176,10 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                         return false;
                       std::vector<u8> record(376);
                       if (!PutText(&record, 4, 32, a.words[1])) return false;
+                      char text[128] = {}, desc[128] = {};
+                      if (!OptText(a, "text", text, sizeof text) || !OptText(a, "desc", desc, sizeof desc)) return false;
+                      memcpy(record.data() + 40, text, sizeof text);
+                      memcpy(record.data() + 168, desc, sizeof desc);
                       PutInt(&record, 36, level);
                       PutInt(&record, 296, x);
                       PutInt(&record, 300, y);
