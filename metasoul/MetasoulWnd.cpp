@@ -16,6 +16,7 @@
 #include "metasoul/MetasoulControls.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
+#include "refine/CraftRecords.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"
 
@@ -185,10 +186,7 @@ int CMetasoulWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
 int CMetasoulWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case WE_METASOUL_CELLS:
-      if (ClientHelper() && m_pCells) {
-        const int* listed = reinterpret_cast<const int*>(intptr_t(p1));
-        for (int i = 0; listed && i < p2; ++i) m_pCells->RefreshCells(listed[i]);
-      }
+      RefreshListedCells(m_pCells.get(), p1, p2);
       break;
     case WE_METASOUL_SHOW_WORN:
       ShowWornItem(IdAt(p1));
@@ -417,15 +415,8 @@ void CMetasoulWnd::ShowAttachHint() {
 void CMetasoulWnd::OnShown(bool shown) {
   IItemContainer* container = WorkSkillContainer(kWorkSkill);
   if (!container) return;
-  if (shown) {
-    container->BeginUse();
-    container->AttachWindow(WND_METASOUL);
-    m_pCells->SetContainer(container);
-    return;
-  }
-  container->EndUse();
-  container->DetachWindow(WND_METASOUL);
-  m_pCells->SetContainer(nullptr);
+  UseCraftContainer(container, WND_METASOUL, m_pCells.get(), shown);
+  if (shown) return;
   m_nItemId = 0;
   m_pEquipDesc->SetWindowTextA("");
   m_pSoulDesc->SetWindowTextA("");

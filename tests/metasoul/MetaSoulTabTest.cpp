@@ -7,8 +7,10 @@
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "core/WindowIds.h"
+#include "metasoul/MetaSoulAutoFeedWnd.h"
 #include "metasoul/MetaSoulFeedPointWnd.h"
 #include "metasoul/MetaSoulTabWnd.h"
+#include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -146,4 +148,54 @@ TEST_F(MetaSoulTabTest, FeedingCallsNameTheSlotOrAllAndRefuseEmptyOnes) {
   Click("320/5");
   Click("324/11");
   EXPECT_EQ(Scripts().size(), 4u) << "a dead player feeds nothing";
+}
+
+TEST_F(MetaSoulTabTest, AutoFeedReadsOneDigitASettingAndSendsTheRowsBack) {
+  auto* page = dynamic_cast<CMetaSoulAutoFeedWnd*>(Page(WND_METASOUL_AUTO_FEED));
+  ASSERT_NE(page, nullptr);
+  m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
+  Set("player.id", "77");
+  Click("320/6");
+  EXPECT_TRUE(HasRecord("script", "BVQ_FeedActor_GetAutoSetting?1=77"));
+  auto rows = [page] {
+    std::vector<int> r;
+    for (int s = 1; s <= 4; ++s) r.push_back(page->GetList(s)->GetCurSel());
+    return r;
+  };
+  struct Case {
+    int packed;
+    std::vector<int> rows;
+  } cases[] = {
+      {0, {0, 0, 0, 0}},
+      {2241, {1, 4, 2, 2}},
+      // Setting 4 has three rows: its digit 3 leaves it as it was.
+      {3000, {0, 0, 0, 2}},
+      {-5, {0, 0, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    m_vaskel->SendEvent(WND_METASOUL_AUTO_FEED, CMetaSoulAutoFeedWnd::WE_AUTOFEED_SETTINGS, c.packed, 0);
+    EXPECT_EQ(rows(), c.rows) << c.packed;
+  }
+  m_vaskel->SendEvent(WND_METASOUL_AUTO_FEED, CMetaSoulAutoFeedWnd::WE_AUTOFEED_SETTINGS, 1032, 0);
+  Click("317/17");
+  EXPECT_TRUE(HasRecord("script", "BVQ_FeedActor_Auto?1=2&2=3&3=0&4=1"));
+  EXPECT_FALSE(wnd->IsVisible());
+  EXPECT_FALSE(page->IsVisible());
+}
+
+TEST_F(MetaSoulTabTest, AnOpenListClosesOnAClickOutsideItAndOnAChoice) {
+  m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
+  Click("320/6");
+  auto* page = dynamic_cast<CMetaSoulAutoFeedWnd*>(Page(WND_METASOUL_AUTO_FEED));
+  XListBox* list = page->GetList(3);
+  Click("317/9");
+  EXPECT_TRUE(list->IsVisible());
+  RECT r = RectOf(page);
+  ClickAt(r.left + 400, r.top + 10);
+  EXPECT_FALSE(list->IsVisible());
+  Click("317/9");
+  list->SetCurSel(2);
+  list->m_sigSelChanged.emit(2);
+  EXPECT_FALSE(list->IsVisible());
+  EXPECT_EQ(Text("317/8"), "法术积分");
 }
