@@ -49,6 +49,7 @@ enum : int {
   WND_SOFT_KEYBOARD = 202,
   WND_VALID_QUESTION = 203,
   WND_PASSWORD_INPUT = 205,
+  WND_CLAN_HOMESTEAD = 209,  // the clan homestead's menu
   WND_PIN_PAD = 213,
   WND_TRADE_CITY = 220,
   WND_TRADE_CITY_ICON = 221,  // the mall entry icon
@@ -139,6 +140,14 @@ enum : int {
   WND_TOGGLE_842 = 842,  // placed on the desktop by the host
   WND_EUDEMON_SKILL_DIGEST = 901,
   WND_EUDEMON_SKILL_DEPOT = 907,
+  WND_CLAN_TOTEM = 1004,
+  WND_CLAN_LOG = 1005,
+  WND_CLAN_PALACE = 1006,
+  WND_CLAN_RESOURCE = 1007,
+  WND_CLAN_DONATE = 1008,
+  WND_CLAN_SKILL_HOUSE = 1009,
+  WND_CLAN_GOODS = 1000000,
+  WND_CLAN_TASK_CENTER = 1000001,
   WND_LEAD_OPTION = 1000012,
   WND_HUNT_ACT = 1000013,  // the archery hunt
   WND_RANK_LIST = 1000015,  // the ranking board
