@@ -1,5 +1,6 @@
 #include "social/ClanBuildingWnd.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "controls/ViewBoxButton.h"
@@ -115,3 +116,5 @@ void SetClanText(XWindow* w, const std::string& text) {
 void ShowClanControl(XWindow* w, bool show) {
   if (w) w->SetVisible(show ? TRUE : FALSE);
 }
+
+int ClanEditValue(const XWindow* edit) { return edit ? ClampToInt(strtoll(edit->GetText(), nullptr, 10)) : 0; }

@@ -87,3 +87,5 @@ i32 ClanRecordInt(const u8* record, size_t offset);
 // The text of a control, or nothing when it is missing.
 void SetClanText(XWindow* w, const std::string& text);
 void ShowClanControl(XWindow* w, bool show);
+// An amount as typed: its leading decimal number (0 for none), saturated.
+int ClanEditValue(const XWindow* edit);

@@ -1,7 +1,5 @@
 #include "social/ClanDonateWnd.h"
 
-#include <cstdlib>
-
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -16,9 +14,6 @@ POINT RowOffset(int i) { return POINT{0, 40 * i}; }
 
 const int kKinds[3] = {CClanBuildingWnd::RESOURCE_ORE, CClanBuildingWnd::RESOURCE_CRYSTAL,
                        CClanBuildingWnd::RESOURCE_FUNDS};
-
-// An amount as typed: its leading decimal number, saturated.
-int EditValue(XEdit* edit) { return ClampToInt(strtoll(edit->GetText(), nullptr, 10)); }
 
 }  // namespace
 
@@ -108,7 +103,7 @@ void CClanDonateWnd::Donate() {
   int values[kRows];
   int grade = 0, given = 0;
   for (int i = 0; i < kRows; ++i) {
-    values[i] = EditValue(m_edits[size_t(i)]);
+    values[i] = ClanEditValue(m_edits[size_t(i)]);
     if (values[i] != 0) {
       grade = i + 1;
       ++given;

@@ -1,6 +1,5 @@
 #include "social/ClanPalaceWnd.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/HostPtr.h"
@@ -71,7 +70,7 @@ bool CClanPalaceWnd::OnAnswer(const u8* record, int) {
 
 void CClanPalaceWnd::Contribute() {
   if (!ScriptCaller()) return;
-  const int amount = atoi(m_pAmount->GetText());
+  const int amount = ClanEditValue(m_pAmount);
   m_pAmount->SetWindowTextA("");
   Request(StrFormat("ClanPalace_ContributeAct?1=%d", amount), 32);
 }

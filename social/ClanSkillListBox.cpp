@@ -58,7 +58,8 @@ void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
       record.require[level] = Property(sub, "require");
     }
     m_records.push_back(std::move(record));
-    UpdateScrollRange();
+    // Hidden until a skill lies past the visible rows.
+    FollowRowCount(GetRowCount(), 1);
   }
 }
 
