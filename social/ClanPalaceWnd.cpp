@@ -8,16 +8,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 
-namespace {
-
-IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
-
-}  // namespace
-
-CClanPalaceWnd::~CClanPalaceWnd() {
-  if (IScriptFileService* files = ScriptFiles(); files && m_bRegistered) files->Watch(CClanConsumeTable::kPath, &m_consume);
-}
-
 int CClanPalaceWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateBuilding(helper, parent, res, wndId)) return 0;
   const int texts[5] = {CHILD_CONSTRUCTION, CHILD_COHESION, CHILD_ACTIVITY, CHILD_LEVEL, CHILD_FUNDS};
@@ -47,10 +37,8 @@ int CClanPalaceWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   });
   donate->SetToolTipIndex(kDonateTip);
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
-  if (IScriptFileService* files = ScriptFiles()) {
-    if (!files->Load(CClanConsumeTable::kPath, &m_consume)) return 0;
-    m_bRegistered = true;
-  }
+  // Without the host's service the palace opens with no consumption rows.
+  if (m_registrations.LoadScriptFile(CClanConsumeTable::kPath, &m_consume) == 0) return 0;
   return FinishBuilding();
 }
 

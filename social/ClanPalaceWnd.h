@@ -31,7 +31,7 @@ class CClanPalaceWnd : public CClanBuildingWnd {
   static constexpr int kDonateTip = 3200;
 
   CClanPalaceWnd() = default;
-  ~CClanPalaceWnd() override;
+  ~CClanPalaceWnd() override = default;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
 
@@ -50,5 +50,4 @@ class CClanPalaceWnd : public CClanBuildingWnd {
   XWindow* m_pLevelActivity = nullptr;
   XWindow* m_pLevelFunds = nullptr;
   CClanConsumeTable m_consume;
-  bool m_bRegistered = false;
 };

@@ -12,13 +12,7 @@ namespace {
 
 POINT RowOffset(int i) { return POINT{0, 48 * i}; }
 
-IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
-
 }  // namespace
-
-CClanTotemWnd::~CClanTotemWnd() {
-  if (IScriptFileService* files = ScriptFiles(); files && m_bRegistered) files->Watch(CClanTotemTable::kPath, &m_totems);
-}
 
 int CClanTotemWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateBuilding(helper, parent, res, wndId,
@@ -56,11 +50,7 @@ int CClanTotemWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   MoveWindow(100, 50);
   FinishBuilding();
-  if (IScriptFileService* files = ScriptFiles()) {
-    if (!files->Load(CClanTotemTable::kPath, &m_totems)) return 0;
-    m_bRegistered = true;
-  }
-  return 1;
+  return m_registrations.LoadScriptFile(CClanTotemTable::kPath, &m_totems) == 0 ? 0 : 1;
 }
 
 int CClanTotemWnd::OnEvent(int eventId, int p1, int p2) {

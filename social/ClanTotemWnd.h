@@ -27,7 +27,7 @@ class CClanTotemWnd : public CClanBuildingWnd {
   static constexpr int kLevelUpTipBase = 3100;
 
   CClanTotemWnd() = default;
-  ~CClanTotemWnd() override;
+  ~CClanTotemWnd() override = default;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   // A record too short gives 0.
@@ -60,6 +60,5 @@ class CClanTotemWnd : public CClanBuildingWnd {
   XWindow* m_pNeeded = nullptr;
   int m_activateCost[kTotems] = {};
   CClanTotemTable m_totems;
-  bool m_bRegistered = false;
   CPendingQuestion m_question;
 };
