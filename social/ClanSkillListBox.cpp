@@ -39,6 +39,11 @@ int CClanSkillListBox::InitParams(IResObject* res) {
   return 1;
 }
 
+BOOL CClanSkillListBox::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
+  if (m_nHoverSlot != -1 && GetTopRow() + m_nHoverSlot >= GetRowCount()) return FALSE;
+  return CListBox::OnMouseDown(button, keys, x, y);
+}
+
 void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
   IResObject* root = script ? script->GetRoot() : nullptr;
   if (!root) return;

@@ -34,6 +34,8 @@ class CClanSkillListBox : public CListBox, public IScriptFileListener {
   ~CClanSkillListBox() override;
 
   int InitParams(IResObject* res) override;
+  // A click below the last skill leaves the selection as it was.
+  BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   int GetRowCount() const override { return int(m_records.size()); }
 
   // Reads the file's skills; each one joins the list.

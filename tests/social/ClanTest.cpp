@@ -180,6 +180,15 @@ TEST_F(ClanTest, SkillLevelsStayBelowThirtyAndDescriptionsFollowThem) {
   list->SetSkillLevel(7, 1);
   EXPECT_STREQ(list->GetSkillDesc(7), "");
   EXPECT_EQ(list->GetRecords()[1].level, 0);
+  // A click on a row below the last skill chooses nothing.
+  m_vaskel->ShowWnd(211, 5);
+  RECT r;
+  list->GetWindowRect(&r);
+  ClickAt(r.left + 20, r.top + 18 * 5 + 5);
+  EXPECT_EQ(list->GetSelected(), -1);
+  EXPECT_EQ(wnd->GetSelectedSkill(), -1);
+  ClickAt(r.left + 20, r.top + 18 + 5);
+  EXPECT_EQ(wnd->GetSelectedSkill(), 2);
 }
 
 TEST_F(ClanTest, SkillListGeometryAndAZeroRowHeight) {
