@@ -2,6 +2,7 @@
 
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostPtr.h"
+#include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/orlith/XWindow.h"
 
 int CItemTipViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) {
@@ -22,4 +23,15 @@ int CItemTipViewBoxMgr::OnCellMouseUp(u32 button, u32, int, int, int) {
 
 int CItemTipViewBoxMgr::ShowCellTip(int index) {
   return index < m_nTipStart ? CItemViewBoxMgr::ShowCellTip(index) : 0;
+}
+
+const char* CItemTipViewBoxMgr::GetItemTipText(u32 itemTypeId) {
+  IDataCenter* dc = DataCenter();
+  CToolTipBuilderHub* hub = CToolTipBuilderHub::GetInstance();
+  const SItemDef* def = dc ? dc->GetItemDef(int(itemTypeId)) : nullptr;
+  if (!def || !hub || !hub->BuildForGuid(int(itemTypeId), itemTypeId, 0)) return "";
+  constexpr int kOtherGoods = 3;
+  if (def->mainType == kOtherGoods)
+    for (int section : {1, 6, 4, 5, 3, 2}) hub->AddSection(section);
+  return hub->GetTitle();
 }

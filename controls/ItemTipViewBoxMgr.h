@@ -9,6 +9,7 @@ class CItemTipViewBoxMgr : public CItemViewBoxMgr {
   ~CItemTipViewBoxMgr() override = default;
 
   void SetTipStartCell(int cell) { m_nTipStart = cell; }
+  int GetTipStartCell() const { return m_nTipStart; }
   void SetCellCount(int n) override { m_nOwnCount = n; }
   int GetCellCount() override { return m_nOwnCount; }
   int OnCellMouseUp(u32 button, u32 keys, int x, int y, int index) override;
@@ -16,6 +17,11 @@ class CItemTipViewBoxMgr : public CItemViewBoxMgr {
   int ShowCellTip(int index) override;
   int HideCellTip(int) override { return 0; }
   CViewBoxMgr* GetDragSourceMgr() const { return m_pDragSource; }
+
+  using CViewBoxMgr::GetItemTipText;
+  // The full description of an item type, as the item tooltip shows it; the hub's
+  // buffer, valid until the next description is built. Empty without a data centre.
+  static const char* GetItemTipText(u32 itemTypeId);
   int GetDragSourceIndex() const { return m_nDragSource; }
 
  private:

@@ -246,19 +246,19 @@ int GetEquipSetId(int itemTypeId) {
   return equip && equip->id == itemTypeId ? equip->suitId : 0;
 }
 
+// Through the icon cache: a resource made for each call would never be given back.
 IBitmap* GetItemIcon(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
-  if (!def) return nullptr;
-  IResource* res = CreateIconResource(def->iconId);
-  return res ? res->GetImage() : nullptr;
+  return def ? GetIconImage(def->iconId) : nullptr;
 }
 
 IBitmap* GetItemIconOrDefault(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
   if (!def) return nullptr;
+  if (IBitmap* image = GetIconImage(def->iconId)) return image;
+  // The default stands in for a resource without a picture, not for a missing one.
   IResource* res = CreateIconResource(def->iconId);
   if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) return image;
   res->Release();
   return GetDefaultIcon();
 }
@@ -538,15 +538,18 @@ int GetCampValue() {
 
 const char* GetCampName(IGameData* data) {
   if (!data) return "读取中...";
-  int camp = GetCamp(data);
-  if (camp == 0) return "无阵营";
-  return camp % 2 == 0 ? "神 道" : "魔 道";
+  return GetCampName(Data<ICultivationData>(data, DATA_CULTIVATION));
 }
 
-int HasCampCultivation(IGameData* data) {
-  ICultivationData* camp = Data<ICultivationData>(data, DATA_CULTIVATION);
-  return camp && camp->GetCamp() != 0 ? camp->GetCultivationLevel() : 0;
+const char* GetCampName(ICultivationData* camp) {
+  const int value = camp ? camp->GetCamp() : 0;
+  if (value == 0) return "无阵营";
+  return value % 2 == 0 ? "神 道" : "魔 道";
 }
+
+int HasCampCultivation(IGameData* data) { return HasCampCultivation(Data<ICultivationData>(data, DATA_CULTIVATION)); }
+
+int HasCampCultivation(ICultivationData* camp) { return camp && camp->GetCamp() != 0 ? camp->GetCultivationLevel() : 0; }
 
 IWorkSkill* GetWorkSkillByType(u8 type) {
   IWorkSkillData* work = Data<IWorkSkillData>(DATA_WORKSKILLS);

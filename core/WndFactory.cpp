@@ -11,8 +11,11 @@ extern const WndClassTable g_mapsWndClasses;
 extern const WndClassTable g_skillsWndClasses;
 extern const WndClassTable g_socialWndClasses;
 extern const WndClassTable g_refineWndClasses;
+extern const WndClassTable g_equipcraftWndClasses;
 extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
+extern const WndClassTable g_petsWndClasses;
+extern const WndClassTable g_mountWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -25,8 +28,11 @@ static const WndClassTable* const kTables[] = {
     &g_skillsWndClasses,
     &g_socialWndClasses,
     &g_refineWndClasses,
+    &g_equipcraftWndClasses,
     &g_itemsWndClasses,
     &g_tradeWndClasses,
+    &g_petsWndClasses,
+    &g_mountWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

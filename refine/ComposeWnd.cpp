@@ -9,6 +9,7 @@
 #include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
+#include "refine/RuneStoneParts.h"
 
 namespace {
 
@@ -38,22 +39,20 @@ const SComposeKind kEquipCompose = {
 
 }  // namespace
 
-int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+int CCraftComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
     if (IsLayoutType(child, "MaterialLabel")) {
       *ok = CreateMaterialLabels(helper, this, child, id, *m_kind.labels, m_pLabels);
       return static_cast<XWindow*>(this);  // answered, made or not
     }
     if (!IsLayoutType(child, "ItemViewBoxMain")) return nullptr;
-    int level = 0;
-    ReadLayoutInt(child, "level", &level);
     // The groups are three; a layout that names another would place cells nowhere.
-    if (level < 0 || level > 2) {
-      LogPrintf(HostLogger(), "[Vaskel]: window %d: cell group level %d has no place", wndId, level);
+    const SCellGroupLayout* group = FindCellGroup(child, m_kind.groups, 3, wndId);
+    if (!group) {
       *ok = false;
       return this;
     }
-    *ok = CreateCellGroup(helper, child, m_kind.groups[level]);
+    *ok = BuildCellGroup(helper, this, child, *group, &m_cells);
     return this;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
@@ -79,20 +78,7 @@ int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   return 1;
 }
 
-bool CComposeWnd::CreateCellGroup(COrlithHelper* helper, IResObject* group, const SCellGroupLayout& layout) {
-  for (int i = 0; i < layout.count; ++i) {
-    auto* cell = new CViewBoxButton();
-    if (!cell->Create(helper, this, group, i)) return false;
-    int columns = layout.columns > 0 ? layout.columns : 1;
-    PlaceInWindow(cell, this,
-                  POINT{layout.x + (i % columns) * (cell->GetWidth() + layout.gap),
-                        layout.y + (i / columns) * (cell->GetHeight() + layout.gap)});
-    m_cells.AddCell(cell);
-  }
-  return true;
-}
-
-int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
+int CCraftComposeWnd::OnEvent(int eventId, int p1, int p2) {
   if (eventId == EVENT_CELLS_CHANGED)
     OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
   else if (eventId == EVENT_SHOW_NOTICE)
@@ -100,7 +86,7 @@ int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
   return 1;
 }
 
-void CComposeWnd::OnShow(bool show) {
+void CCraftComposeWnd::OnShow(bool show) {
   IWorkSkill* skill = GameData() ? GetWorkSkill(m_kind.workSkill) : nullptr;
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   if (!container) return;
@@ -114,17 +100,17 @@ void CComposeWnd::OnShow(bool show) {
   ClearMaterials();
 }
 
-void CComposeWnd::OnCellsChanged(const int* cells, int count) {
+void CCraftComposeWnd::OnCellsChanged(const int* cells, int count) {
   for (int i = 0; cells && i < count; ++i) m_cells.RefreshCells(cells[i]);
   ShowMaterials();
 }
 
-const void* CComposeWnd::Recipe() {
+const void* CCraftComposeWnd::Recipe() {
   IClientHelper* helper = ClientHelper();
   return helper && DataCenter() ? m_kind.recipe(helper, int(m_cells.GetItemTypeID(0))) : nullptr;
 }
 
-void CComposeWnd::ShowMaterials() {
+void CCraftComposeWnd::ShowMaterials() {
   const void* recipe = Recipe();
   if (!recipe) {
     ClearMaterials();
@@ -145,12 +131,12 @@ void CComposeWnd::ShowMaterials() {
   }
 }
 
-CItemComposeWnd::CItemComposeWnd() : CComposeWnd(kItemCompose) {}
+CItemComposeWnd::CItemComposeWnd() : CCraftComposeWnd(kItemCompose) {}
 
-CEquipComposeWnd::CEquipComposeWnd() : CComposeWnd(kEquipCompose) {}
+CEquipComposeWnd::CEquipComposeWnd() : CCraftComposeWnd(kEquipCompose) {}
 
 int CEquipComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CComposeWnd::Create(helper, parent, res, wndId)) return 0;
+  if (!CCraftComposeWnd::Create(helper, parent, res, wndId)) return 0;
   m_pGrade = Require<XWindow>(CHILD_GRADE);
   return RequiredFound() ? 1 : 0;
 }

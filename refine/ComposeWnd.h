@@ -28,14 +28,14 @@ struct SComposeKind {
   const void* (*recipe)(IClientHelper* helper, int itemTypeId);
 };
 
-class CComposeWnd : public CEventGeneralWnd {
+class CCraftComposeWnd : public CEventGeneralWnd {
  public:
   enum : int { CHILD_CLOSE = 0, CHILD_COMPOSE = 1, CHILD_CLOSE2 = 2 };
   enum : int { EVENT_CELLS_CHANGED = 0 };
   static constexpr int kLabels = 18;
 
-  explicit CComposeWnd(const SComposeKind& kind) : m_kind(kind) {}
-  ~CComposeWnd() override = default;
+  explicit CCraftComposeWnd(const SComposeKind& kind) : m_kind(kind) {}
+  ~CCraftComposeWnd() override = default;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
@@ -49,7 +49,6 @@ class CComposeWnd : public CEventGeneralWnd {
   const void* Recipe();
 
  private:
-  bool CreateCellGroup(COrlithHelper* helper, IResObject* group, const SCellGroupLayout& layout);
   void OnShow(bool show);
 
   const SComposeKind& m_kind;
@@ -58,12 +57,12 @@ class CComposeWnd : public CEventGeneralWnd {
   XButton* m_pCompose = nullptr;
 };
 
-class CItemComposeWnd final : public CComposeWnd {
+class CItemComposeWnd final : public CCraftComposeWnd {
  public:
   CItemComposeWnd();
 };
 
-class CEquipComposeWnd final : public CComposeWnd {
+class CEquipComposeWnd final : public CCraftComposeWnd {
  public:
   enum : int { CHILD_GRADE = 6 };
   CEquipComposeWnd();

@@ -41,6 +41,12 @@ void UseCraftContainer(IItemContainer* container, int wndId, CItemViewBoxMgr* ce
   cells->SetContainer(nullptr);
 }
 
+void RefreshListedCells(CItemViewBoxMgr* cells, int p1, int count) {
+  const int* listed = reinterpret_cast<const int*>(intptr_t(p1));
+  if (!ClientHelper() || !listed) return;
+  for (int i = 0; i < count; ++i) cells->RefreshCells(listed[i]);
+}
+
 void SetWorkSkillTitle(XWindow* label, const void* info) {
   if (info && label) label->SetWindowTextA(RecordText(info, kWorkSkillNameAt, kWorkSkillNameMax).c_str());
 }
@@ -49,6 +55,11 @@ const void* WorkSkillLevelDef(IWorkSkill* skill) {
   IClientHelper* helper = ClientHelper();
   return helper && skill ? helper->GetWorkSkillLevelDef(skill->GetRankKeyB() & 0xFF, skill->GetLevel() & 0xFF)
                          : nullptr;
+}
+
+const void* WorkSkillRank(IWorkSkill* skill) {
+  IClientHelper* helper = ClientHelper();
+  return helper && skill ? helper->GetWorkSkillRank(skill->GetLevel() & 0xFF, skill->GetRankKeyB() & 0xFF) : nullptr;
 }
 
 void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener) {

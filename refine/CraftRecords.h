@@ -31,10 +31,15 @@ class XWindow;
 // A work-skill window's use of the craft container: shown, it is used, the window is
 // attached to it and the cells show it; hidden, all of that is undone.
 void UseCraftContainer(IItemContainer* container, int wndId, CItemViewBoxMgr* cells, bool show);
+// Event 0 of a craft window: the listed cells (p1, count) redrawn; nothing without the
+// client helper or a list.
+void RefreshListedCells(CItemViewBoxMgr* cells, int p1, int count);
 // The title label's text: the name of the work skill's level record, when there is one.
 void SetWorkSkillTitle(XWindow* label, const void* info);
 // The level record of the work skill's key and level.
 const void* WorkSkillLevelDef(IWorkSkill* skill);
+// The rank record of the work skill's two keys (its title at byte 24).
+const void* WorkSkillRank(IWorkSkill* skill);
 
 class CHostRegistrations;
 class IUpdateListener;

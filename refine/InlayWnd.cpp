@@ -11,7 +11,6 @@
 namespace {
 
 constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill itself
-const char kExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
 
 }  // namespace
 
@@ -38,12 +37,9 @@ int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
 
 int CInlayWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
-    case EVENT_CELLS_CHANGED: {
-      const int* cells = reinterpret_cast<const int*>(intptr_t(p1));
-      if (!ClientHelper() || !cells) break;
-      for (int i = 0; i < p2; ++i) m_cells.RefreshCells(cells[i]);
+    case EVENT_CELLS_CHANGED:
+      RefreshListedCells(&m_cells, p1, p2);
       break;
-    }
     case EVENT_LEVEL:
       ShowLevel();
       break;
@@ -90,11 +86,14 @@ void CInlayWnd::ShowLevel() {
 }
 
 void CInlayWnd::OnExtract() {
+  AskExtract(MakeAnswer([this](int result, int, int) { OnExtractAnswer(result); }));
+}
+
+void CInlayWnd::AskExtract(std::unique_ptr<CAnswer> answer) {
   IWorkSkill* skill = Manager() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
   u32 op = OP_EXTRACT;
   if (!skill || !skill->CanRequest(&op, sizeof op)) return;
-  m_extractQuestion.AskMessage(MakeAnswer([this](int result, int, int) { OnExtractAnswer(result); }),
-                               kExtractQuestion, 1, 2, 0);
+  m_extractQuestion.AskMessage(std::move(answer), kInlayExtractQuestion, 1, 2, 0);
   m_pExtract->SetEnabled(0);
 }
 

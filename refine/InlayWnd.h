@@ -9,6 +9,8 @@
 
 class XButton;
 
+inline constexpr char kInlayExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
+
 class CInlayWnd : public CEventGeneralWnd {
  public:
   // Child ids; they must match client/layouts/refine.res.
@@ -41,6 +43,9 @@ class CInlayWnd : public CEventGeneralWnd {
 
  protected:
   void OnExtractAnswer(int result);
+  // The extract question with the given answer, when the work skill may extract now;
+  // the extract button is disabled until an answer enables it again.
+  void AskExtract(std::unique_ptr<CAnswer> answer);
 
   XButton* m_pClose = nullptr;
   XButton* m_pInsert = nullptr;

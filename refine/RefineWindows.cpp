@@ -1,12 +1,24 @@
 // The windows of refining and compounding the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "refine/8LHechengWnd.h"
+#include "refine/ArtifactEquipComposeWnd.h"
 #include "refine/ComposeWnd.h"
+#include "refine/ComposeWndEx.h"
+#include "refine/EpurateWndEx.h"
+#include "refine/GrandmasterComposeWnd.h"
+#include "refine/GrandmasterInlayWnd.h"
+#include "refine/GrandmasterRefineWnd.h"
 #include "refine/InlayWnd.h"
+#include "refine/InlayWndEx.h"
 #include "refine/PharmacyV2Wnd.h"
 #include "refine/PharmacyWnd.h"
 #include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
+#include "refine/RefineWndEx.h"
+#include "refine/RuneStoneComposeWnd.h"
+#include "refine/RuneStoneSkillWnd.h"
+#include "refine/WorkSkillServiceMenuWnd.h"
 
 namespace {
 
@@ -19,6 +31,31 @@ const WndClassRow kRows[] = {
     WndRow<CPharmacyV2Wnd>(WND_PHARMACY_V2),
     WndRow<CPrescriptionCraftWnd>(WND_PRESCRIPTION_CRAFT),
     WndRow<CRefineV2Wnd>(WND_REFINE_V2),
+    // Rune stones, artifacts and the grandmaster and fee windows.
+    WndRow<C8LHechengWnd>(WND_8L_HECHENG),
+    WndRow<CRuneStoneSkillWnd>(WND_RUNE_STONE_SKILL),
+    WndRow<CRuneStoneSkillWnd2>(WND_RUNE_STONE_SKILL2),
+    WndRow<CRuneStoneClearWnd2>(WND_RUNE_STONE_CLEAR2),
+    WndRow<CRuneStoneComposeWnd>(WND_RUNE_STONE_COMPOSE),
+    WndRow<CRuneStoneClearWnd>(WND_RUNE_STONE_CLEAR),
+    WndRow<C8L_RefineWnd>(WND_8L_REFINE),
+    WndRow<C8L_ComposeWnd>(WND_8L_COMPOSE),
+    WndRow<C8L_InlayWnd2>(WND_8L_INLAY2),
+    WndRow<C8L_EpurateWnd>(WND_8L_EPURATE),
+    WndRow<C8L_RuneComposeWnd>(WND_8L_RUNE_COMPOSE),
+    WndRow<C8L_RefineWnd2>(WND_8L_REFINE2),
+    WndRow<C8L_InlayWnd>(WND_8L_INLAY),
+    WndRow<C8L_ComposeWnd2>(WND_8L_COMPOSE2),
+    WndRow<C8L_RuneStoneWnd>(WND_8L_RUNE_STONE),
+    WndRow<CArtifactEquipComposeWnd>(WND_ARTIFACT_EQUIP_COMPOSE),
+    WndRow<C8L_RefineWnd3>(WND_8L_REFINE3),
+    WndRow<C8L_InlayWnd3>(WND_8L_INLAY3),
+    // The work-skill services between two players.
+    WndRow<CComposeWndEx>(WND_COMPOSE_EX),
+    WndRow<CRefineWndEx>(WND_REFINE_EX),
+    WndRow<CEpurateWndEx>(WND_EPURATE_EX),
+    WndRow<CInlayWndEx>(WND_INLAY_EX),
+    WndRow<CWorkSkillServiceMenuWnd>(WND_WORKSKILL_SERVICE_MENU),
 };
 
 }  // namespace

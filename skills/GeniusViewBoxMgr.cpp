@@ -11,6 +11,7 @@
 #include "core/ResTableLoader.h"
 #include "core/Utility.h"
 #include "core/WindowIds.h"
+#include "skills/SkillDescLines.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ constexpr char kYellow[] = "[:252,248,144,c]";
 constexpr int kAttrProfession = 6;
 constexpr int kEventSetSkill = 1;  // window 242: p1 the skill id
 constexpr int kCheckMessageSize = 512;
-constexpr int kFieldRange = 0;
-constexpr int kFieldMagicCost = 2;
-constexpr int kFieldCoolDown = 6;
-constexpr int kFieldCharge = 7;
-constexpr int kTimingCoolDown = 1;
 
 // By 2 x profession - 2 for form 1, 2 x profession - 1 for form 2.
 constexpr const char* kFormNames[10] = {"蓄势", "磐石", "独行", "群攻", "治疗", "幻化", "召唤", "诅咒", "猎杀", "天羽"};
@@ -44,25 +40,6 @@ const char* FormName(int form) {
   int profession = Profession();
   if (profession < 1 || profession > 5 || (form != 1 && form != 2)) return "";
   return kFormNames[2 * profession - 3 + form];
-}
-
-const char* WeaponWord(int kind) {
-  switch (kind) {
-    case 12: return "单手武器";
-    case 15: return "双手武器";
-    case 18: return "盾牌";
-    default: return "";
-  }
-}
-
-bool IsWeaponEquipped(int cell, int kind) {
-  IDataService* equipment = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EQUIPMENT));
-  IItemContainer* container = equipment ? equipment->GetPackage() : nullptr;
-  IViewBoxItem* item = container ? container->GetItem(cell) : nullptr;
-  const SItemDef* def = item && DataCenter() ? DataCenter()->GetItemDef(item->GetTypeId()) : nullptr;
-  if (!def) return false;
-  int subtype = def->subType;
-  return (kind == 12 && subtype == 8) || (kind == 15 && subtype == 14) || (kind == 18 && subtype == 7);
 }
 
 }  // namespace
@@ -266,23 +243,8 @@ void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text
   bool active = record->active == 1;
   StrAppendCut(text, kDescLimit, "\r\n%s %s", kYellow, active ? "主动技能" : "被动技能");
   u32 key = u32(record->castSkillId) | u32(level) << 16;
-  if (!next && active) {
-    int cost = table->GetSkillValue(key, kFieldMagicCost);
-    int range = table->GetSkillValue(key, kFieldRange);
-    if (cost > 0) StrAppendCut(text, kDescLimit, " \r\n%s消耗法术值:%d", kYellow, cost);
-    if (range > 0) StrAppendCut(text, kDescLimit, "\r\n%s距离:%d ", kYellow, range);
-    float charge = float(table->GetSkillValue(key, kFieldCharge));
-    if (charge > 0) StrAppendCut(text, kDescLimit, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
-  }
-  ISkillModifier* modifier = g_pGameHost ? g_pGameHost->GetSkillModifier() : nullptr;
-  if (!modifier) return;
-  if (!next && active) {
-    int base = levelRecord->fixedCoolDown == 1 ? levelRecord->coolDownMs : table->GetSkillValue(key, kFieldCoolDown);
-    int shown = modifier->Modify(kTimingCoolDown, base);
-    if (shown > 0) StrAppendCut(text, kDescLimit, "\r\n%s冷却时间: %d秒", kYellow, shown / 1000);
-  }
-  if (record->equipCell >= 2 && record->equipCell <= 15)
-    StrAppendCut(text, kDescLimit, "\r\n%s需要装备%s", IsWeaponEquipped(record->equipCell, record->weaponKind) ? kYellow : kRed,
-           WeaponWord(record->weaponKind));
+  if (!next && active) skilldesc::AppendUseLines(text, kDescLimit, table, key);
+  if (!skilldesc::AppendCoolDownLine(text, kDescLimit, table, key, !next && active ? levelRecord : nullptr)) return;
+  skilldesc::AppendWeaponLine(text, kDescLimit, record, true);
   if (!next && level == record->topLevel) StrAppendCut(text, kDescLimit, "\r\n%s%s", kYellow, "已达到最高等级");
 }

@@ -2,6 +2,7 @@
 
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "items/EquipmentWnd.h"
 #include "platform/orlith/XButton.h"
 
 namespace {
@@ -77,4 +78,6 @@ void CClanHomeSteadMenuWnd::OnPaint(ICanvas* canvas) {
   factory->RenderModel(kPreviewView, canvas, &at, 0);
 }
 
-void CClanHomeSteadMenuWnd::RefreshPreview() {}
+void CClanHomeSteadMenuWnd::RefreshPreview() {
+  if (GameData()) DressPlayerModel(kPreviewView);
+}

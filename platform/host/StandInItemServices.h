@@ -25,6 +25,7 @@ class CStandInPackageService final : public IPackageService {
 
   std::map<u32, CStandInContainer*> m_packages;  // the game's own; not owned
   std::vector<std::unique_ptr<CStandInContainer>> m_made;
+  std::vector<CPackageDesc> m_descs;  // every description CreatePackage took, in order
 };
 
 class CStandInItemUse final : public IItemUseService {
@@ -53,7 +54,8 @@ class CStandInWorkSkillChecker final : public IWorkSkillChecker {
 };
 
 // One work skill. Requests become "workskill TYPE request HEX" records; Control
-// calls "workskill TYPE control CODE A B", code 0 writing the fee. A skill given
+// calls "workskill TYPE control CODE A B", code 0 writing the fee; code 3 with a
+// record (the refine of a service) shows its 32 bytes in place of A. A skill given
 // recipes, materials, categories or furnace texts answers those codes in their forms
 // (core/host/Skills.h); CreateContainer hands out the skill's own container.
 class CStandInWorkSkill final : public IWorkSkill {
@@ -90,6 +92,10 @@ class CStandInWorkSkill final : public IWorkSkill {
   std::vector<u32> m_allRecipes;
   std::map<u32, std::vector<std::pair<u32, u32>>> m_materials;
   std::vector<std::string> m_categories;
+  // What control code 1 copies into the caller's record (a refine material list, the
+  // compose record of the cells): at most kControlRecordMax bytes; empty, nothing.
+  static constexpr size_t kControlRecordMax = 64;
+  std::vector<uint8_t> m_controlRecord;
   bool m_hasCategories = false;
   std::map<int, std::string> m_texts;
 

@@ -8,27 +8,18 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "skills/advanced/OccUpViewBoxMgr.h"
+#include "skills/SkillDescLines.h"
 #include "skills/bloodline/BloodLineData.h"
 
 namespace {
 
-constexpr char kRed[] = "[:255,000,000,c]";
-constexpr char kYellow[] = "[:252,248,144,c]";
 constexpr char kUnmetLine[] = "\r\n[:255,000,000,c]";
 constexpr char kMetLine[] = "\r\n[:252,248,144,c]";
 constexpr size_t kLimit = COccUpViewBoxMgr::kDescSize - 1;
-constexpr int kFieldRange = 0;
-constexpr int kFieldMagicCost = 2;
-constexpr int kFieldCoolDown = 6;
-constexpr int kFieldCharge = 7;
-constexpr int kTimingCoolDown = 1;
 constexpr int kWenQianItem = 51398;  // counts as 文钱
 constexpr int kNameChars = 31;
 constexpr int kWashPointTop = 5;
 constexpr int kEventSkillQuery = 1009;  // window 1000067
-
-// By profession x 2 - 2 for form 1, profession x 2 - 1 for form 2.
-constexpr const char* kFormNames[10] = {"蓄势", "磐石", "独行", "群攻", "治疗", "幻化", "召唤", "诅咒", "猎杀", "天羽"};
 
 ISkillData* Skills() { return static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS)); }
 ISkillTable* Table() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
@@ -40,36 +31,6 @@ std::string ItemName(int itemTypeId) {
   const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
   return def && def->id != 0 ? Text(def->name, sizeof def->name) : std::string();
 }
-
-void FormatFormName(char out[7], int form) {
-  int profession = Attr(ATTR_OCCUPATION);
-  out[0] = 0;
-  if (profession < 1 || profession > 5 || (form != 1 && form != 2)) return;
-  CopyGbkCut(out, 7, kFormNames[profession * 2 - 3 + form]);
-}
-
-void FormatWeaponKind(int kind, char out[15]) {
-  const char* name = kind == 12 ? "单手武器" : kind == 15 ? "双手武器" : kind == 18 ? "盾牌" : "";
-  CopyGbkCut(out, 15, name);
-}
-
-// The equipped item in the cell is of the weapon kind: by its equipment record, or
-// for the wash-point cells by its item subtype.
-bool IsEquippedKind(int cell, int kind, bool bySubtype) {
-  IDataService* equipment = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EQUIPMENT));
-  IItemContainer* package = equipment ? equipment->GetPackage() : nullptr;
-  IViewBoxItem* item = package ? package->GetItem(cell) : nullptr;
-  if (!item || !DataCenter()) return false;
-  if (!bySubtype) {
-    const SEquipDef* def = DataCenter()->GetEquipDef(int(item->GetTypeId()), 0);
-    return def && def->equipKind == kind;
-  }
-  const SItemDef* def = DataCenter()->GetItemDef(int(item->GetTypeId()));
-  int subtype = def ? def->subType : 0;
-  return (subtype == 7 && kind == 18) || (subtype == 8 && kind == 12) || (subtype == 14 && kind == 15);
-}
-
-const char* PickColor(bool met, const char* a, const char* b) { return met ? a : b; }
 
 // The name of a prerequisite skill: its ordinary skill's, else its advanced skill's.
 std::string SkillName(int skillId) {
@@ -124,33 +85,15 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
       StrAppendCut(text, kLimit, "[:088,208,243,c]%s %d级\r\n", name.c_str(), level);
     else
       StrAppendCut(text, kLimit, "[:088,208,243,c]%s %d级(含附加技能%d级)\r\n", name.c_str(), level, extra);
-    StrAppendCut(text, kLimit, "\r\n%s %s", kYellow, record->active == 1 ? "主动技能" : "被动技能");
+    StrAppendCut(text, kLimit, "\r\n%s %s", skilldesc::kYellow, record->active == 1 ? "主动技能" : "被动技能");
   }
   if (levelRecord->text[0])
     StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", Text(levelRecord->text, sizeof levelRecord->text).c_str());
-  if (record->form > 0) {
-    int sought = record->form == 2 ? 1 : 0;
-    char form[7];
-    FormatFormName(form, record->form);
-    StrAppendCut(text, kLimit, "\r\n%s %s形态下有效", PickColor(skills->GetCurrentForm() == sought, kYellow, kRed), form);
-  }
+  skilldesc::AppendFormLine(text, kLimit, record, skills);
   const bool active = record->active == 1;
   const u32 key = (u32(level) << 16) | record->castSkillId;
-  if (!part && active) {
-    int mana = table->GetSkillValue(key, kFieldMagicCost);
-    if (mana > 0) StrAppendCut(text, kLimit, " \r\n%s消耗法术值:%d", kYellow, mana);
-    int range = table->GetSkillValue(key, kFieldRange);
-    if (range > 0) StrAppendCut(text, kLimit, "\r\n%s距离:%d ", kYellow, range);
-    float charge = float(table->GetSkillValue(key, kFieldCharge));
-    if (charge > 0) StrAppendCut(text, kLimit, "\r\n%s蓄气时间:%.1f 秒 ", kYellow, charge / 1000.0);
-  }
-  ISkillModifier* modifier = g_pGameHost ? g_pGameHost->GetSkillModifier() : nullptr;
-  if (!modifier) return;
-  if (!part && active) {
-    int base = levelRecord->fixedCoolDown == 1 ? levelRecord->coolDownMs : table->GetSkillValue(key, kFieldCoolDown);
-    int coolDown = modifier->Modify(kTimingCoolDown, base);
-    if (coolDown > 0) StrAppendCut(text, kLimit, "\r\n%s冷却时间: %d秒", kYellow, coolDown / 1000);
-  }
+  if (!part && active) skilldesc::AppendUseLines(text, kLimit, table, key);
+  if (!skilldesc::AppendCoolDownLine(text, kLimit, table, key, !part && active ? levelRecord : nullptr)) return;
 
   if (part) {
     if (!Skills()) return;
@@ -193,11 +136,6 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
     }
   }
 
-  if (record->equipCell >= 2 && record->equipCell <= 15) {
-    char weapon[15];
-    FormatWeaponKind(record->weaponKind, weapon);
-    StrAppendCut(text, kLimit, "\r\n%s需要装备%s",
-                 PickColor(IsEquippedKind(record->equipCell, record->weaponKind, washPoint), kYellow, kRed), weapon);
-  }
-  if (!part && level >= (extraTop ? top + 1 : top)) StrAppendCut(text, kLimit, "\r\n%s%s", kYellow, "已达到最高等级");
+  skilldesc::AppendWeaponLine(text, kLimit, record, washPoint);
+  if (!part && level >= (extraTop ? top + 1 : top)) StrAppendCut(text, kLimit, "\r\n%s%s", skilldesc::kYellow, "已达到最高等级");
 }

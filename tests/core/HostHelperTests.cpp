@@ -409,8 +409,11 @@ TEST_F(HelperTest, IconsAreCachedAndButtonsGetEveryState) {
   EXPECT_EQ(factory.asked.size(), 5u);
 
   Set("item", "501 \"灵石\" 2 3 icon=102");
+  const size_t asked = factory.asked.size();
   EXPECT_EQ(GetItemIcon(501), FakeImage(2));
   EXPECT_EQ(GetItemIconOrDefault(501), FakeImage(2));
+  EXPECT_EQ(GetItemIcon(501), FakeImage(2));
+  EXPECT_EQ(factory.asked.size(), asked + 1) << "an item's icon is asked for once, not a resource each time";
 
   XButton first, second, third;
   XButton* buttons[] = {&first, &second, &third};
@@ -454,7 +457,7 @@ class ManagerHelperTest : public HelperTest {
 };
 
 TEST_F(ManagerHelperTest, TheCampChoosesTheShapeShiftWindow) {
-  EXPECT_STREQ(GetCampName(nullptr), "读取中...");
+  EXPECT_STREQ(GetCampName(static_cast<IGameData*>(nullptr)), "读取中...");
   IGameData* data = CHostHelper::GetDataService();
   const char* const names[] = {"无阵营", "魔 道", "神 道", "魔 道"};
   for (int camp = 0; camp < 4; ++camp) {

@@ -252,7 +252,7 @@ TEST_F(ComposeTest, ItemComposeListsTheRecipesEntriesCountedInItsOwnCells) {
   Set("workskill.cell", "8 3 501 5");
   Set("workskill.cell", "8 4 501 7");
   Set("workskill.cell", "8 0 7001 1");
-  for (int i = 0; i < CComposeWnd::kLabels; ++i)
+  for (int i = 0; i < CCraftComposeWnd::kLabels; ++i)
     EXPECT_EQ(wnd->GetLabel(i)->IsVisible() != 0, i == 0 || i == 1 || i == 5) << i;
   EXPECT_EQ(wnd->GetLabel(0)->GetShownText(), "石 x 12");
   EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);

@@ -336,6 +336,36 @@ TEST_F(ClanTest, MenuTellsTheServerOnEveryShowAndReleasesThePreviewOnHide) {
   EXPECT_EQ(Records("script"), (std::vector<std::string>{"OnShowHomeStead", "OnShowHomeStead"}));
 }
 
+TEST_F(ClanTest, MenuDressesThePreviewInTheWornEquipment) {
+  std::string effects;
+  for (int i = 0; i < 22; ++i) effects += (i ? "," : "") + std::to_string(100 + i);
+  Set("item", "7001 衣 1 30");
+  Set("equip", "7001 variant=0 model.1=5,555,666 effects.1=" + effects);
+  Set("object", "0x100001b59 4 equip=1 type=7001");
+  Set("object.item", "0x100001b59 appearance=30");
+  Set("equipped", "0 7001 0x100001b59");
+  Set("attr.3", "1");
+  Set("attr.6", "2");
+  Set("record", "GetDefaultPartModel 2 6 1 2c010000");  // part 6: model 300
+  StartModule();
+  ASSERT_NE(Make(209), nullptr);
+  m_vaskel->ShowWnd(209, 5);
+  std::vector<std::string> parts;
+  for (const std::string& r : Records("preview"))
+    if (r.rfind("model part 0 ", 0) == 0) parts.push_back(r);
+  EXPECT_TRUE(HasRecord("preview", "model body 0 13"));
+  ASSERT_EQ(parts.size(), 32u);
+  EXPECT_EQ(parts[5], "model part 0 5 555 121") << "the level clamped to 21";
+  EXPECT_EQ(parts[6], "model part 0 6 300 0") << "the default model";
+  EXPECT_TRUE(HasRecord("preview", "model direction 0 0"));
+  // Painted at (left + 265, top + 75).
+  RECT r;
+  At("209")->GetWindowRect(&r);
+  m_host->m_trace.Clear();
+  Desktop()->OnPaint(m_host->m_pCanvas);
+  EXPECT_TRUE(HasRecord("preview", "model render 0 " + std::to_string(r.left + 265) + " " + std::to_string(r.top + 75)));
+}
+
 TEST_F(ClanTest, MenuMovesExceptOnTheSmallLayout) {
   for (int type : {0, 1}) {
     SCOPED_TRACE(type);

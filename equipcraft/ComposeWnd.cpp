@@ -1,0 +1,165 @@
+#include "equipcraft/ComposeWnd.h"
+
+#include <cstdint>
+
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XCheckBox.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr u16 kOptionA = 1, kOptionB = 2;
+constexpr int kNoticeMax = 127;
+
+// Every cell loses its images, the way a hidden craft window shows nothing.
+void ClearCellImages(CItemViewBoxMgr& cells) {
+  for (int i = 0; i < cells.GetCellCount(); ++i)
+    if (CViewBoxButtonBase* cell = cells.GetCell(i)) cell->ClearBitmaps();
+}
+
+}  // namespace
+
+CComposeWnd::CComposeWnd() { m_cells.SetCellCount(kCells); }
+
+int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pClose = Require<XButton>(CHILD_CLOSE);
+  m_pConfirm = Require<XButton>(CHILD_CONFIRM);
+  m_pTitle = Require<XWindow>(CHILD_TITLE);
+  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
+  m_pNotice = Require<XWindow>(CHILD_NOTICE);
+  m_pOptionA = Require<XCheckBox>(CHILD_OPTION_A);
+  m_pOptionB = Require<XCheckBox>(CHILD_OPTION_B);
+  for (int i = 0; i < 2; ++i) m_pSecond[i] = Require<XWindow>(CHILD_SECOND_STAGE + i);
+  m_pReset = Require<XButton>(CHILD_RESET);
+  m_pFirstChoice = Require<XButton>(CHILD_FIRST_CHOICE);
+  m_pSecondChoice = Require<XButton>(CHILD_SECOND_CHOICE);
+  for (int i = 0; i < 4; ++i) m_pFirst[i] = Require<XWindow>(CHILD_FIRST_STAGE + i);
+  if (!RequiredFound()) return 0;
+
+  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
+  m_pConfirm->m_sigClick.connect(this, [this] { SendWorkSkillRequest(0); });
+  m_pOptionA->m_sigState.connect(this, [this](int) {
+    if (m_pOptionB->GetCheck()) m_pOptionB->SetCheck(0);
+  });
+  m_pOptionB->m_sigState.connect(this, [this](int) {
+    if (m_pOptionA->GetCheck()) m_pOptionA->SetCheck(0);
+  });
+  // Closed and opened again, which resets the window.
+  m_pReset->m_sigClick.connect(this, [this] {
+    if (IVaskel* manager = Manager()) {
+      manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
+      manager->ShowWnd(GetID(), SHOW_MODE_SHOW);
+    }
+  });
+  m_pFirstChoice->m_sigClick.connect(this, [this] { SendFixed(kOptionA, 1); });
+  m_pSecondChoice->m_sigClick.connect(this, [this] { SendFixed(kOptionB, 2); });
+  EnableShowEvents();
+  return 1;
+}
+
+int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_CELLS_CHANGED:
+      RefreshListedCells(&m_cells, p1, p2);
+      break;
+    case EVENT_STAGE:
+      SetStage(u8(p1 & 0xFF));
+      break;
+    case EVENT_NOTICE: {
+      const char* text = reinterpret_cast<const char*>(intptr_t(p1));
+      std::string notice = text ? text : "";
+      m_pNotice->SetWindowTextA(notice.substr(0, GbkPrefixLength(notice, kNoticeMax)).c_str());
+      break;
+    }
+    case EVENT_LEVEL:
+      RefreshProficiency();
+      break;
+    case EVENT_SHOW_NOTICE:
+      if (p1 == 1) {
+        m_pOptionA->SetCheck(0);
+        m_pOptionB->SetCheck(0);
+        ShowStage(false);
+      }
+      OnShowWnd(p1 == 1);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CComposeWnd::SetStage(u8 stage) {
+  switch (stage) {
+    case 2:
+      ShowStage(true);
+      m_pSecondChoice->SetVisible(0);
+      m_pFirstChoice->SetVisible(1);
+      break;
+    case 3:
+      ShowStage(true);
+      m_pSecondChoice->SetVisible(1);
+      m_pFirstChoice->SetVisible(0);
+      break;
+    case 4:
+      m_pSecondChoice->SetVisible(0);
+      break;
+    default:
+      ShowStage(stage == 1);
+      break;
+  }
+}
+
+void CComposeWnd::ShowStage(bool second) {
+  int first = second ? 0 : 1;
+  for (XWindow* w : {static_cast<XWindow*>(m_pOptionA), static_cast<XWindow*>(m_pOptionB),
+                     static_cast<XWindow*>(m_pConfirm), m_pFirst[0], m_pFirst[1], m_pFirst[2], m_pFirst[3]})
+    w->SetVisible(first);
+  for (XWindow* w : {m_pSecond[0], m_pSecond[1], static_cast<XWindow*>(m_pReset),
+                     static_cast<XWindow*>(m_pFirstChoice)})
+    w->SetVisible(1 - first);
+}
+
+void CComposeWnd::OnShowWnd(bool shown) {
+  if (!ClientHelper()) return;
+  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  UseCraftContainer(container, GetID(), &m_cells, shown);
+  if (container && shown) {
+    ShowRankTitle(WorkSkillRank(skill));
+    RefreshProficiency();
+  } else if (container) {
+    m_pNotice->SetWindowTextA("");
+  }
+  if (shown) return;
+  ClearCellImages(m_cells);
+  m_pOptionB->SetVisible(1);
+  m_pOptionB->SetCheck(0);
+  m_pSecondChoice->SetVisible(0);
+}
+
+void CComposeWnd::RefreshProficiency() {
+  if (GameData()) ShowProficiency(m_pProficiency, GetWorkSkill(u8(GetWorkSkillId())));
+}
+
+void CComposeWnd::SendWorkSkillRequest(u16 op) {
+  u16 option = m_pOptionA->GetCheck() ? kOptionA : m_pOptionB->GetCheck() ? kOptionB : 0;
+  SendFixed(option, op);
+}
+
+void CComposeWnd::SendFixed(u16 option, u16 op) {
+  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
+  if (!skill) return;
+  SWorkSkillReq req;
+  req.mode = option;
+  req.value = op;
+  skill->Request(&req, sizeof req);
+}
+
+void CComposeWnd::ShowRankTitle(const void* rank) { SetWorkSkillTitle(m_pTitle, rank); }

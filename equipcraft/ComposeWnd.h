@@ -1,0 +1,64 @@
+// The compose work-skill window (154): equipment and materials in the work skill's
+// cells, two exclusive options sent with the request, and a second stage of buttons
+// the host switches to. The grandmaster compose windows replace its four operations.
+#pragma once
+
+#include "core/EventWnd.h"
+#include "refine/FixedCellViewBoxMgr.h"
+
+class XButton;
+class XCheckBox;
+
+class CComposeWnd : public CEventGeneralWnd {
+ public:
+  // Child ids; they must match client/layouts/equipcraft52.res.
+  enum : int {
+    CHILD_TITLE = 0,
+    CHILD_FIRST_STAGE = 4,  // 4 to 7
+    CHILD_CONFIRM = 8,
+    CHILD_CLOSE = 9,
+    CHILD_PROFICIENCY = 12,
+    CHILD_NOTICE = 14,
+    CHILD_OPTION_A = 22,
+    CHILD_SECOND_STAGE = 23,  // 23 and 24
+    CHILD_RESET = 25,
+    CHILD_FIRST_CHOICE = 26,
+    CHILD_SECOND_CHOICE = 27,
+    CHILD_OPTION_B = 28,
+  };
+  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_STAGE = 4, EVENT_NOTICE = 97, EVENT_LEVEL = 98 };
+  static constexpr int kCells = 4;
+
+  CComposeWnd();
+  ~CComposeWnd() override = default;
+  int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  int OnEvent(int eventId, int p1, int p2) override;
+
+  // In this order; the grandmaster variants replace all four.
+  virtual void RefreshProficiency();
+  virtual void SendWorkSkillRequest(u16 op);
+  virtual int GetWorkSkillId() { return 7; }
+  virtual void ShowRankTitle(const void* rank);
+
+ protected:
+  XWindow* m_pTitle = nullptr;
+  XWindow* m_pProficiency = nullptr;
+
+ private:
+  void SetStage(u8 stage);
+  void ShowStage(bool second);
+  void OnShowWnd(bool shown);
+  void SendFixed(u16 option, u16 op);
+
+  XButton* m_pClose = nullptr;
+  XButton* m_pConfirm = nullptr;
+  CEquipOpViewBoxMgr m_cells;
+  XWindow* m_pNotice = nullptr;
+  XCheckBox* m_pOptionA = nullptr;
+  XCheckBox* m_pOptionB = nullptr;
+  XWindow* m_pSecond[2] = {};
+  XButton* m_pReset = nullptr;
+  XButton* m_pFirstChoice = nullptr;
+  XButton* m_pSecondChoice = nullptr;
+  XWindow* m_pFirst[4] = {};
+};

@@ -1,0 +1,94 @@
+#include "pets/mount/HorseModelWnd.h"
+
+#include "core/HostPtr.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XButton.h"
+
+namespace {
+
+constexpr int kEventMode = 1004;  // of the mount bag: 0 normal, 1 merge
+
+}  // namespace
+
+CHorseModelWnd::~CHorseModelWnd() {
+  // The window manager owns the pages by id and destroys them itself.
+  for (XWindow* page : {m_pBag, m_pCollection})
+    if (auto* tab = dynamic_cast<CTabPageWnd*>(page); tab && XWindow::IsLive(page)) tab->SetTabGroup(nullptr);
+  if (m_pTabGroup) m_pTabGroup->Clear();
+}
+
+int CHorseModelWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;
+  for (int i = CHILD_CLOSE; i <= CHILD_MERGE; ++i) m_pButtons[i] = Require<XButton>(i);
+  if (!RequiredFound()) return 0;
+  m_pButtons[CHILD_CLOSE]->m_sigClick.connect(this, [this] { OnClose(); });
+  m_pButtons[CHILD_BAG]->m_sigClick.connect(this, [this] { OnBag(false); });
+  m_pButtons[CHILD_COLLECTION]->m_sigClick.connect(this, [this] { OnCollection(); });
+  m_pButtons[CHILD_MERGE]->m_sigClick.connect(this, [this] { OnMerge(); });
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return 0;
+  m_pTabGroup = std::make_unique<CWndTabGroup>(this);
+  m_pBag = vaskel->CreateWnd(WND_HORSE_PACKAGE);
+  if (!m_pBag) return 0;
+  if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pBag)) tab->SetTabGroup(m_pTabGroup.get());
+  m_pTabGroup->AddPair(m_pButtons[CHILD_BAG], m_pBag);
+  m_pCollection = vaskel->CreateWnd(WND_HORSE_COLLECTION);
+  if (!m_pCollection) return 0;
+  if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pCollection)) tab->SetTabGroup(m_pTabGroup.get());
+  m_pTabGroup->AddPair(m_pButtons[CHILD_COLLECTION], m_pCollection);
+  EnableShowEvents();
+  if (g_pGameHost && g_pGameHost->IsFeatureEnabled() == 1) m_pButtons[CHILD_MERGE]->SetVisible(FALSE);
+  return 1;
+}
+
+int CHorseModelWnd::OnEvent(int eventId, int p1, int) {
+  if (eventId == EVENT_SHOW_NOTICE) {
+    if (p1 == 1)
+      OnBag(true);
+    else if (p1 == 0)
+      OnClose();
+  }
+  return 1;
+}
+
+void CHorseModelWnd::OnClose() {
+  SetVisible(FALSE);
+  if (m_pTabGroup) m_pTabGroup->HideAll();
+}
+
+void CHorseModelWnd::OnBag(bool shown) {
+  if (!m_pTabGroup || !m_pBag || !(shown || IsVisible())) return;
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_HORSE_PACKAGE, kEventMode, 0, 0);
+  m_pTabGroup->Select(m_pButtons[CHILD_BAG]);
+}
+
+void CHorseModelWnd::OnCollection() {
+  if (!m_pTabGroup || !m_pCollection || !IsVisible()) return;
+  m_pTabGroup->Select(m_pButtons[CHILD_COLLECTION]);
+}
+
+void CHorseModelWnd::OnMerge() {
+  if (!m_pTabGroup || !m_pBag || !IsVisible()) return;
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_HORSE_PACKAGE, kEventMode, 1, 0);
+  m_pTabGroup->Select(m_pButtons[CHILD_BAG]);
+}
+
+BOOL CHorseModelWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
+  CEventGeneralWnd::OnMouseDown(button, keys, x, y);
+  IVaskel* vaskel = Manager();
+  XWindow* page = vaskel && vaskel->IsWndVisible(WND_HORSE_COLLECTION) ? m_pCollection : m_pBag;
+  if (page) {
+    page->SetActive();
+    if (auto* main = dynamic_cast<XMainWnd*>(page)) main->BringToTopLevel();
+    page->SetVisible(TRUE);
+  }
+  return 0;
+}
+
+BOOL CHorseModelWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
+  if (flags == MK_LBUTTON && IsCapture() && GetMouseMove() == this && m_pTabGroup) {
+    POINT from = ReadPoint();
+    m_pTabGroup->MovePages(pt.x - from.x, pt.y - from.y);
+  }
+  return CEventGeneralWnd::OnMouseMove(flags, keys, pt);
+}

@@ -1,0 +1,33 @@
+#include "refine/GrandmasterComposeWnd.h"
+
+#include "refine/RuneStoneParts.h"
+
+namespace {
+
+const char kGrandmaster[] = "宗师级";
+
+}  // namespace
+
+void C8L_ComposeGrandmasterWnd::RefreshProficiency() {
+  if (m_pProficiency) m_pProficiency->SetVisible(0);
+}
+
+void C8L_ComposeGrandmasterWnd::SendWorkSkillRequest(u16 op) {
+  if (CheckRequiredItem(m_nRequiredItem)) CComposeWnd::SendWorkSkillRequest(op);
+}
+
+void C8L_ComposeGrandmasterWnd::ShowRankTitle(const void*) {
+  if (m_pTitle) m_pTitle->SetWindowTextA(kGrandmaster);
+}
+
+void C8L_EpurateWnd::SendRequest() {
+  if (CheckRequiredItem(kRequiredItem)) CEpurateWnd::SendRequest();
+}
+
+void C8L_EpurateWnd::RefreshProficiency() {
+  if (m_pProficiency) m_pProficiency->SetVisible(0);
+}
+
+void C8L_EpurateWnd::ShowRankTitle(const void*) {
+  if (m_pTitle) m_pTitle->SetWindowTextA(kGrandmaster);
+}
