@@ -45,7 +45,10 @@ size_t GbkPrefixLength(std::string_view text, size_t maxBytes) {
   size_t end = 0;
   while (end < text.size()) {
     const unsigned char lead = static_cast<unsigned char>(text[end]);
-    const size_t step = lead >= 0x81 && lead <= 0xFE && end + 1 < text.size() ? 2 : 1;
+    const bool isLead = lead >= 0x81 && lead <= 0xFE;
+    // A lead byte that ends the text is half a character: it is no part of a whole one.
+    if (isLead && end + 1 >= text.size()) break;
+    const size_t step = isLead ? 2 : 1;
     if (end + step > maxBytes) break;
     end += step;
   }

@@ -67,6 +67,10 @@ TEST(CopyGbkCut, EndsOnAWholeCharacterAndAlwaysTerminates) {
   EXPECT_STREQ(out, "abcd");
   CopyGbkCut(out, nullptr);
   EXPECT_STREQ(out, "");
+  // A text that ends in half a character (a server's, cut short) loses that half.
+  CopyGbkCut(out, "ab\xB0");
+  EXPECT_STREQ(out, "ab");
+  EXPECT_EQ(GbkPrefix(std::string("a\xD6\xD0\xB0"), 10), "a\xD6\xD0");
 }
 
 TEST(DistanceTable, WholeDistancesWithin32Cells) {
