@@ -144,7 +144,7 @@ class WeaponSoulWndTest : public ModuleTest {
 };
 
 TEST_F(WeaponSoulWndTest, TheItemsWorkSkillPicksThePage) {
-  EXPECT_EQ(Title(), "武魂技能");
+  EXPECT_EQ(Title(), "") << "showing empties the title until a cell changes";
   struct Case {
     int mode;
     const char* title;
@@ -168,7 +168,9 @@ TEST_F(WeaponSoulWndTest, TheItemsWorkSkillPicksThePage) {
 
 TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
   Click("229/4");  // cell 0 empty: sent all the same
-  EXPECT_TRUE(HasRecord("workskill", "14 request"));
+  int requests = 0;
+  for (const std::string& r : Records("workskill")) requests += r.rfind("14 request", 0) == 0;
+  EXPECT_EQ(requests, 1);
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL));
 
   m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
