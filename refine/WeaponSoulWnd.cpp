@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
@@ -124,7 +125,17 @@ void CWeaponSoulWnd::ResetView() {
 void CWeaponSoulWnd::OnResult(const void* record) {
   if (record) {
     const char* text = static_cast<const char*>(record) + kResultTextAt;
-    const std::string line(text, strnlen(text, kResultTextMax));
+    // Cut at a whole character: a lead byte whose trail lies past the field would
+    // reach the host alone.
+    const std::string_view field(text, strnlen(text, kResultTextMax));
+    size_t whole = 0;
+    while (whole < field.size()) {
+      const unsigned char c = static_cast<unsigned char>(field[whole]);
+      const size_t width = c >= 0x81 && c <= 0xFE ? 2 : 1;
+      if (whole + width > field.size()) break;
+      whole += width;
+    }
+    const std::string line(field.substr(0, whole));
     ShowSystemMsgCut(line.c_str(), kResultTextMax + 1);
   }
   HideSelf();

@@ -182,6 +182,14 @@ TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
   EXPECT_EQ(Records("sysmsg"), Texts{std::string(127, 'a')});
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL));
 
+  // A two-byte character across byte 127 is left out whole.
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  record = std::string(5, '\x01') + std::string(126, 'b') + "\xCE\xE4" + std::string(10, 'c');
+  record += '\0';
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, int(reinterpret_cast<intptr_t>(record.data())), 0);
+  EXPECT_EQ(Records("sysmsg"), Texts{std::string(126, 'b')});
+
   m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, 0, 0);
