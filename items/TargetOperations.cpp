@@ -23,6 +23,8 @@ const char kUseOnEquipRefused[] = "请选择物品栏内的装备使用。";
 const char kUseOnEquipCellRefused[] = "只能对物品栏内的装备使用。";
 const char kStarRingRefused[] = "只能对物品栏内拥有耐久的星环使用";
 const char kStarRingCellRefused[] = "只能对物品栏内的星环使用。";
+const char kHolyWeaponSoulRefused[] = "只能对物品栏内正常状态的圣武魂使用。";
+constexpr int kHolyWeaponSoulDirectMode = 7, kWeaponSoulPrepareEvent = 1;
 const char kChoosePlayer[] = "请选择一个玩家 ";
 const char kChooseMonster[] = "请选择一个怪物 ";
 
@@ -116,6 +118,42 @@ int CMetaSoulClearAttrOperation::OnTargetItem(intptr_t cell, int) {
     vaskel->SendEvent(WND_METASOUL_CLEAR_ATTR, kMetaSoulClearEvent, int(cell),
                       int(reinterpret_cast<intptr_t>(&m_own)));
   }
+  EndCursorOperation();
+  return 0;
+}
+
+int CHolyWeaponSoulOperation::OnTargetItem(intptr_t cell, int) {
+  if (m_nMode != kHolyWeaponSoulDirectMode) {
+    if (IVaskel* vaskel = Manager()) {
+      vaskel->CreateWnd(m_nWndId);
+      vaskel->ShowWnd(m_nWndId, 0);
+      vaskel->SendEvent(m_nWndId, kWeaponSoulPrepareEvent, int(cell), int(reinterpret_cast<intptr_t>(&m_own)));
+    }
+    EndCursorOperation();
+    return 0;
+  }
+  if (!GetMainBag()) {
+    EndCursorOperation();
+    return 0;
+  }
+  IViewBoxItem* item = nullptr;
+  IGameObject* object = BagCellObject(cell, &item);
+  IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
+  if (!kind || !kind->IsValid()) {
+    // The player may still pick another item.
+    ShowSystemMsgCut(kHolyWeaponSoulRefused, 256);
+    return 0;
+  }
+  IWeaponSoul* soul = object->GetWeaponSoul();
+  if (!soul || !soul->IsHoly()) {
+    ShowSystemMsgCut(kHolyWeaponSoulRefused, 256);
+    EndCursorOperation();
+    return 0;
+  }
+  const u64 id = object->GetGuid();
+  CallServerScript(StrFormatCut(255, "%s&2=%d&3=%d&4=%u&5=%u", NameOf(m_own).c_str(), int(m_own.selector),
+                                int(cell), IdHigh(id), IdLow(id))
+                       .c_str());
   EndCursorOperation();
   return 0;
 }

@@ -70,12 +70,15 @@ class CMetaSoulClearAttrOperation : public CWeaponSoulOperation {
   SOperationParam m_own;
 };
 
-// Selectors 5 to 7: the holy weapon-soul windows (374, 377) in a mode (0 or 7). The
-// weapon-soul windows complete it.
+// Selectors 5 to 7: mode 0 hands the bag cell to a weapon-soul attribute window (374,
+// 377); mode 7 names a holy weapon soul to the server at once.
 class CHolyWeaponSoulOperation : public CWeaponSoulOperation {
  public:
   CHolyWeaponSoulOperation(const SOperationParam& param, int wndId, int mode)
       : CWeaponSoulOperation(param), m_own(param), m_nWndId(wndId), m_nMode(mode) {}
+  int GetKind() override { return CURSOR_KIND_BAG_CELL; }
+  int OnTargetCell(intptr_t, int) override { return 0; }
+  int OnTargetItem(intptr_t cell, int flag) override;
   int GetWndId() const { return m_nWndId; }
   int GetMode() const { return m_nMode; }
 

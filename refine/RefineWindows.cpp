@@ -18,6 +18,8 @@
 #include "refine/RefineWndEx.h"
 #include "refine/RuneStoneComposeWnd.h"
 #include "refine/RuneStoneSkillWnd.h"
+#include "refine/WeaponSoulAttrWnd.h"
+#include "refine/WeaponSoulWnd.h"
 #include "refine/WorkSkillServiceMenuWnd.h"
 
 namespace {
@@ -56,6 +58,10 @@ const WndClassRow kRows[] = {
     WndRow<CEpurateWndEx>(WND_EPURATE_EX),
     WndRow<CInlayWndEx>(WND_INLAY_EX),
     WndRow<CWorkSkillServiceMenuWnd>(WND_WORKSKILL_SERVICE_MENU),
+    // The weapon-soul windows.
+    WndRow<CWeaponSoulWnd>(WND_WEAPON_SOUL),
+    WndRow<CWeaponSoulClearAttrWnd>(WND_WEAPON_SOUL_CLEAR_ATTR),
+    WndRow<CHolyWeaponSoulAttrUpWnd>(WND_HOLY_WEAPON_SOUL_ATTR_UP),
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "items/OpRecords.h"
 #include "items/TargetOperations.h"
 #include "maps/WorldMapLayers.h"
+#include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -199,6 +200,42 @@ TEST_F(OpModeTest, WeaponSoulOperationsAskForAWornSoulThenCallWithTheCell) {
   EXPECT_TRUE(Records("script").empty());
   Ok();
   EXPECT_EQ(Records("script"), std::vector<std::string>{"WS_Do?1=1&2=10"});
+}
+
+TEST_F(OpModeTest, HolySoulOperationNamesAHolySoulOrHandsTheCellToItsWindow) {
+  Set("bag", "12 7001 1 0x500000009");
+  Set("object", "0x500000009 4 type=7001");
+  Set("object.part", "0x500000009 weaponsoul holy=1");
+  Set("bag", "13 7002 1 0x500000010");
+  Set("object", "0x500000010 4 type=7002");
+  Set("object.part", "0x500000010 weaponsoul holy=0");
+  Set("bag", "14 7003 1 0x500000011");  // no object behind it
+  Deliver(Operation("Holy", "", 7));
+  ASSERT_EQ(CursorKind(), CURSOR_KIND_BAG_CELL);
+  Held()->OnTargetItem(14, 0);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"只能对物品栏内正常状态的圣武魂使用。"});
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_BAG_CELL) << "a missing object leaves the pick open";
+  Clear();
+  Held()->OnTargetItem(13, 0);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"只能对物品栏内正常状态的圣武魂使用。"});
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
+  EXPECT_TRUE(Records("script").empty());
+  Deliver(Operation("Holy", "", 7));
+  Held()->OnTargetItem(12, 0);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"Holy&2=7&3=12&4=5&5=9"});
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
+
+  // Selector 6 prepares window 377 with the cell and the operation's record.
+  Clear();
+  Deliver(Operation("Up", "", 6));
+  Held()->OnTargetItem(12, 0);
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_HOLY_WEAPON_SOUL_ATTR_UP));
+  auto* list = dynamic_cast<XListBox*>(At("377/1"));
+  ASSERT_NE(list, nullptr);
+  list->SetCurSel(0);
+  m_vaskel->SendEvent(WND_HOLY_WEAPON_SOUL_ATTR_UP, 2, 0, 0);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"Up&1=7001&2=1&3=12&4=5&5=9"}) << "the record outlived the operation";
 }
 
 TEST_F(OpModeTest, BagOperationsTestTheItemTheyAreHanded) {

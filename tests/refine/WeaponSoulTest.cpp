@@ -1,0 +1,200 @@
+// The weapon-soul attribute windows as the cursor operation prepares them with a bag
+// cell and its operation record: the rows shown, the refusals, the confirmation and the
+// script call the server receives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/WindowIds.h"
+#include "items/OpRecords.h"
+#include "platform/orlith/XListBox.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class WeaponSoulTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    m_vaskel->CreateWnd(WND_MSGBOX);
+    strcpy(m_param.scriptName, "WS_Attr?0=1");
+    m_param.selector = 6;
+    // The item in bag cell 4, object 0x500000009.
+    Set("bag", "4 7001 1 0x500000009");
+    Set("object", "0x500000009 4 type=7001");
+  }
+  // Event 1 as the operation sends it; the window is made and hidden first.
+  void Prepare(int wndId, int cell) {
+    m_vaskel->CreateWnd(wndId);
+    m_vaskel->ShowWnd(wndId, 0);
+    m_vaskel->SendEvent(wndId, 1, cell, int(reinterpret_cast<intptr_t>(&m_param)));
+  }
+  void Clear() { m_host->m_trace.Clear(); }
+  XListBox* List(int wndId) { return dynamic_cast<XListBox*>(At(std::to_string(wndId) + "/1")); }
+  std::string Path(int wndId, int child) { return std::to_string(wndId) + "/" + std::to_string(child); }
+
+  SOperationParam m_param;
+};
+
+TEST_F(WeaponSoulTest, ClearWindowListsTheFilledSlotsAndSendsTheSlotIndex) {
+  Set("object.part", "0x500000009 weaponsoul state=1");
+  Set("object.entry", "0x500000009 0 \"攻击+5\"");
+  Set("object.entry", "0x500000009 2 \"防御+3\"");
+  Set("object.entry", "0x500000009 3 \"生命+9\"");
+  Prepare(WND_WEAPON_SOUL_CLEAR_ATTR, 4);
+  ASSERT_TRUE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR));
+  XListBox* list = List(WND_WEAPON_SOUL_CLEAR_ATTR);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 3);
+  EXPECT_STREQ(list->GetItemText(1), "防御+3");
+
+  Click(Path(WND_WEAPON_SOUL_CLEAR_ATTR, 6));
+  EXPECT_EQ(Records("sysmsg"), Texts{"请确认已选择要消除的武魂属性再尝试操作。"});
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR)) << "no row: the window stays";
+
+  list->SetCurSel(1);
+  Click(Path(WND_WEAPON_SOUL_CLEAR_ATTR, 6));
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR));
+  EXPECT_EQ(Records("msgbox"), Texts{"您确定要消除武魂的这个属性？"});
+  EXPECT_TRUE(Records("script").empty());
+  Click("10/1");
+  EXPECT_EQ(Records("script"), Texts{"WS_Attr?0=1&1=7001&2=2&3=4&4=5&5=9"}) << "the slot index, not the row";
+}
+
+TEST_F(WeaponSoulTest, ClearWindowRefusesASoulThatIsNotActivated) {
+  for (const char* part : {static_cast<const char*>("state=0"), static_cast<const char*>(nullptr)}) {
+    Clear();
+    if (part) Set("object.part", std::string("0x500000009 weaponsoul ") + part);
+    Prepare(WND_WEAPON_SOUL_CLEAR_ATTR, 4);
+    EXPECT_EQ(Records("sysmsg"), Texts{"只能对物品栏内正常状态已激活的武魂或圣武魂使用。"});
+    EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR));
+  }
+  Clear();
+  Prepare(WND_WEAPON_SOUL_CLEAR_ATTR, 9);  // an empty cell: nothing at all
+  EXPECT_TRUE(Records("sysmsg").empty());
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR));
+}
+
+TEST_F(WeaponSoulTest, AttrUpWindowShowsTheFourValuesAndNamesTheChosenOne) {
+  Set("object.part", "0x500000009 weaponsoul holy=1 attr.1=11 attr.2=22 attr.3=33 attr.4=44");
+  Prepare(WND_HOLY_WEAPON_SOUL_ATTR_UP, 4);
+  ASSERT_TRUE(m_vaskel->IsWndVisible(WND_HOLY_WEAPON_SOUL_ATTR_UP));
+  XListBox* list = List(WND_HOLY_WEAPON_SOUL_ATTR_UP);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 4);
+  const Texts rows = {"物理攻击：11", "物理防御：22", "法术攻击：33", "法术防御：44"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list->GetItemText(i), rows[size_t(i)]);
+
+  list->SetCurSel(2);
+  Click(Path(WND_HOLY_WEAPON_SOUL_ATTR_UP, 6));
+  EXPECT_EQ(Records("msgbox"), Texts{"您确定要提升圣武魂的[法术攻击]属性？"});
+  Click("10/2");
+  EXPECT_TRUE(Records("script").empty()) << "cancel sends nothing";
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_HOLY_WEAPON_SOUL_ATTR_UP));
+
+  m_vaskel->ShowWnd(WND_HOLY_WEAPON_SOUL_ATTR_UP, 5);
+  Click(Path(WND_HOLY_WEAPON_SOUL_ATTR_UP, 6));
+  Click("10/1");
+  EXPECT_EQ(Records("script"), Texts{"WS_Attr?0=1&1=7001&2=3&3=4&4=5&5=9"});
+}
+
+TEST_F(WeaponSoulTest, AttrUpWindowRefusesASoulThatIsNotHoly) {
+  Set("object.part", "0x500000009 weaponsoul state=1 holy=0");
+  Prepare(WND_HOLY_WEAPON_SOUL_ATTR_UP, 4);
+  EXPECT_EQ(Records("sysmsg"), Texts{"只能对物品栏内的圣武魂使用。"});
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_HOLY_WEAPON_SOUL_ATTR_UP));
+}
+
+TEST_F(WeaponSoulTest, APrepareWithoutARecordCopiesNothing) {
+  Set("object.part", "0x500000009 weaponsoul holy=1");
+  Prepare(WND_HOLY_WEAPON_SOUL_ATTR_UP, 4);
+  m_vaskel->SendEvent(WND_HOLY_WEAPON_SOUL_ATTR_UP, 1, 4, 0);
+  List(WND_HOLY_WEAPON_SOUL_ATTR_UP)->SetCurSel(0);
+  m_vaskel->SendEvent(WND_HOLY_WEAPON_SOUL_ATTR_UP, 2, 0, 0);
+  EXPECT_EQ(Records("script"), Texts{"WS_Attr?0=1&1=7001&2=1&3=4&4=5&5=9"}) << "the last record stays";
+}
+
+}  // namespace
+
+namespace {
+
+class WeaponSoulWndTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    Set("workskill", "14 cells=3");
+    Set("object", "0x500000009 4 type=7001");
+    m_vaskel->CreateWnd(WND_WEAPON_SOUL);
+    m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  }
+  // Cell 0 of the work skill's container holds an item of the type, mapped to mode.
+  void PutSoul(int mode) {
+    Set("workskill.item", "7001 " + std::to_string(mode));
+    Set("workskill.cell", "14 0 7001 1 0x500000009");
+    int cells[] = {0};
+    m_vaskel->SendEvent(WND_WEAPON_SOUL, 0, int(reinterpret_cast<intptr_t>(cells)), 1);
+  }
+  std::string Title() { return At("229/7")->GetShownText(); }
+};
+
+TEST_F(WeaponSoulWndTest, TheItemsWorkSkillPicksThePage) {
+  EXPECT_EQ(Title(), "") << "showing empties the title until a cell changes";
+  struct Case {
+    int mode;
+    const char* title;
+    bool second;
+  } cases[] = {{14, "武魂升级", true}, {15, "武魂激活", false}, {16, "武魂融合", true}, {17, "武魂还原", false}};
+  for (const Case& c : cases) {
+    PutSoul(c.mode);
+    EXPECT_EQ(Title(), c.title) << c.mode;
+    EXPECT_TRUE(At("229/8")->IsVisible()) << c.mode;
+    EXPECT_EQ(At("229/9")->IsVisible(), c.second) << c.mode;
+  }
+  PutSoul(20);  // no page of its own: the last one stays
+  EXPECT_EQ(Title(), "武魂还原");
+
+  Set("workskill.cell", "14 0 0 0");
+  int cells[] = {0};
+  m_vaskel->SendEvent(WND_WEAPON_SOUL, 0, int(reinterpret_cast<intptr_t>(cells)), 1);
+  EXPECT_EQ(Title(), "武魂技能");
+  EXPECT_FALSE(At("229/8")->IsVisible());
+}
+
+TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
+  Click("229/4");  // cell 0 empty: sent all the same
+  int requests = 0;
+  for (const std::string& r : Records("workskill")) requests += r.rfind("14 request", 0) == 0;
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL));
+
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  std::string record(5, '\x01');
+  record += std::string(200, 'a');
+  record += '\0';
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, int(reinterpret_cast<intptr_t>(record.data())), 0);
+  EXPECT_EQ(Records("sysmsg"), Texts{std::string(127, 'a')});
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL));
+
+  // A two-byte character across byte 127 is left out whole.
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  record = std::string(5, '\x01') + std::string(126, 'b') + "\xCE\xE4" + std::string(10, 'c');
+  record += '\0';
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, int(reinterpret_cast<intptr_t>(record.data())), 0);
+  EXPECT_EQ(Records("sysmsg"), Texts{std::string(126, 'b')});
+
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, 0, 0);
+  EXPECT_TRUE(Records("sysmsg").empty());
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL)) << "a null record only closes";
+}
+
+}  // namespace
