@@ -11,7 +11,7 @@ bool MakeCellGrid(COrlithHelper* helper, XWindow* parent, IResObject* cellTempla
   for (int i = 0; i < grid.count; ++i) {
     const int j = i % run;
     CViewBoxButtonBase* cell = make();
-    if (!cell->Create(helper, parent, cellTemplate, j)) {
+    if (!cell->Create(helper, parent, cellTemplate, grid.firstId == -1 ? j : grid.firstId + i)) {
       delete cell;
       return false;
     }

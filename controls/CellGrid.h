@@ -17,6 +17,7 @@ struct SCellGrid {
   int gap;
   int left;
   int top;
+  int firstId = -1;  // not -1: cell i has the id firstId + i instead
 };
 
 using CellMaker = CViewBoxButtonBase* (*)();

@@ -9,6 +9,7 @@
 #include "controls/HighlightButton.h"
 #include "controls/ImageListBox.h"
 #include "controls/LayoutProps.h"
+#include "controls/ListBox.h"
 #include "controls/ListCtrl.h"
 #include "controls/MultiColorListBox.h"
 #include "controls/ProcessBarEx.h"
@@ -56,6 +57,7 @@ const SControlType kTypes[] = {
     // item and skill slots; their windows add them to a manager
     {"ItemViewBox", &Make<CViewBoxButton>},
     // lists
+    {"ListBox", &Make<CListBox>},
     {"listctrl", &Make<CListCtrl>},
     {"ImageListBox", &Make<CImageListBox>},
     {"MultiColorListBox", &Make<CMultiColorListBox>},

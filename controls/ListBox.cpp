@@ -54,8 +54,23 @@ int CListBox::ReadRowParams(IResObject* res, const char* heightKey) {
 int CListBox::AddItem(const char* text, u32 data) {
   m_texts.push_back(text ? text : "");
   m_data.push_back(data);
+  m_colors.push_back(-1);
   UpdateScrollRange();
   return 1;
+}
+
+int CListBox::AddItem(const char* text, u32 data, uint16_t colour) {
+  AddItem(text, data);
+  m_colors.back() = colour;
+  return 1;
+}
+
+int CListBox::GetItemColor(int i) const { return i >= 0 && i < int(m_colors.size()) ? m_colors[size_t(i)] : -1; }
+
+std::string CListBox::GetShownText() const {
+  std::string text;
+  for (size_t i = 0; i < m_texts.size(); ++i) text += (i ? "\n" : "") + m_texts[i];
+  return text;
 }
 
 void CListBox::UpdateScrollRange() { FollowRowCount(GetRowCount(), 0); }
@@ -78,6 +93,7 @@ int CListBox::GetTopRow() const { return m_pScrollBar ? m_pScrollBar->GetScrollP
 void CListBox::Clear() {
   m_texts.clear();
   m_data.clear();
+  m_colors.clear();
   m_nCurSel = -1;
 }
 
@@ -134,8 +150,10 @@ void CListBox::DrawHoverRow(ICanvas* canvas, RECT* r) { DrawRowFrame(canvas, *r,
 
 void CListBox::DrawRow(ICanvas* canvas, int row, const RECT& r) {
   const std::string& text = m_texts[size_t(row)];
+  const int own = GetItemColor(row);
   if (ITTFont* font = GetDrawFont())
-    canvas->DrawText(font, r.left + 5, r.top + 3, text.c_str(), int(text.size()), GetForeColor(), 0, nullptr);
+    canvas->DrawText(font, r.left + 5, r.top + 3, text.c_str(), int(text.size()),
+                     own >= 0 ? uint16_t(own) : GetForeColor(), 0, nullptr);
 }
 
 void CListBox::OnEraseBkgnd(ICanvas* canvas) {

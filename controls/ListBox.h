@@ -3,6 +3,7 @@
 // to the owning window. The base of the module's other lists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ class IListBoxClickHandler {
   virtual void OnItemClick(CListBox* list, int index, const char* text, u32 data) = 0;
 };
 
+// Hands a clicked row's data to a function of the owning window.
+class CListDataHandler final : public IListBoxClickHandler {
+ public:
+  explicit CListDataHandler(std::function<void(u32)> fn) : m_fn(std::move(fn)) {}
+  void OnItemClick(CListBox*, int, const char*, u32 data) override { m_fn(data); }
+
+ private:
+  std::function<void(u32)> m_fn;
+};
+
 class CListBox : public XWindow, public SlotHolder {
  public:
   CListBox() = default;
@@ -34,11 +45,17 @@ class CListBox : public XWindow, public SlotHolder {
   BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;
   BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y) override;
   void OnEraseBkgnd(ICanvas* canvas) override;
+  // The row texts, one a line: what a reader of the list sees.
+  std::string GetShownText() const override;
 
   virtual int Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, int index);
   virtual int InitParams(IResObject* res);
 
   int AddItem(const char* text, u32 data);
+  // A row drawn in its own colour instead of the list's fore colour.
+  int AddItem(const char* text, u32 data, uint16_t colour);
+  // The row's own colour, or -1 for one drawn in the fore colour (or no such row).
+  int GetItemColor(int i) const;
   void Clear();
   void ClearSelection();
   int GetSelIndex() const { return m_nCurSel; }
@@ -77,6 +94,7 @@ class CListBox : public XWindow, public SlotHolder {
   int m_nDispCount = 10;
   std::vector<std::string> m_texts;
   std::vector<u32> m_data;
+  std::vector<int> m_colors;  // -1: the fore colour
   IBitmap* m_pSelBoxImage = nullptr;
   int m_nHoverSlot = -1;
   int m_nCurSel = -1;

@@ -43,12 +43,19 @@ CTypeListBox::~CTypeListBox() {
   CImageLoader::GetInstance()->FreeImage(m_pHoverImage);
 }
 
-int CTypeListBox::InitParams(IResObject* res) {
+int CTypeListBox::InitListParams(IResObject* res) {
   if (!CListBox::InitParams(res)) return 0;
   m_pSelectedImage = LoadNamedImage(res, "SelectedHImg");
   m_pHoverImage = LoadNamedImage(res, "SelectedDImg");
+  return 1;
+}
+
+void CTypeListBox::MakeOwnFont() { SetOwnFont(XFontCreate::CreateFontA("宋体", 14, 0, 0, 0, 1, 0x80)); }
+
+int CTypeListBox::InitParams(IResObject* res) {
+  if (!InitListParams(res)) return 0;
   LoadCategories();
-  SetOwnFont(XFontCreate::CreateFontA("宋体", 14, 0, 0, 0, 1, 0x80));
+  MakeOwnFont();
   return 1;
 }
 

@@ -25,6 +25,10 @@ class CTypeListBox : public CListBox {
 
   // The font the list made for itself; given back with the list.
   void SetOwnFont(ITTFont* font);
+  // The base list's parameters and the two row pictures; 0 when the base refuses.
+  int InitListParams(IResObject* res);
+  // "宋体" 14, the list's own.
+  void MakeOwnFont();
 
   IBitmap* m_pSelectedImage = nullptr;
   IBitmap* m_pHoverImage = nullptr;

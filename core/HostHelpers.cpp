@@ -538,15 +538,18 @@ int GetCampValue() {
 
 const char* GetCampName(IGameData* data) {
   if (!data) return "读取中...";
-  int camp = GetCamp(data);
-  if (camp == 0) return "无阵营";
-  return camp % 2 == 0 ? "神 道" : "魔 道";
+  return GetCampName(Data<ICultivationData>(data, DATA_CULTIVATION));
 }
 
-int HasCampCultivation(IGameData* data) {
-  ICultivationData* camp = Data<ICultivationData>(data, DATA_CULTIVATION);
-  return camp && camp->GetCamp() != 0 ? camp->GetCultivationLevel() : 0;
+const char* GetCampName(ICultivationData* camp) {
+  const int value = camp ? camp->GetCamp() : 0;
+  if (value == 0) return "无阵营";
+  return value % 2 == 0 ? "神 道" : "魔 道";
 }
+
+int HasCampCultivation(IGameData* data) { return HasCampCultivation(Data<ICultivationData>(data, DATA_CULTIVATION)); }
+
+int HasCampCultivation(ICultivationData* camp) { return camp && camp->GetCamp() != 0 ? camp->GetCultivationLevel() : 0; }
 
 IWorkSkill* GetWorkSkillByType(u8 type) {
   IWorkSkillData* work = Data<IWorkSkillData>(DATA_WORKSKILLS);

@@ -84,7 +84,10 @@ int GetFreeCultivationLevels();
 int GetCamp(IGameData* data);
 int GetCampValue();
 const char* GetCampName(IGameData* data);
+// The same of a character's own camp data (its service 26): another player's.
+const char* GetCampName(ICultivationData* camp);
 int HasCampCultivation(IGameData* data);
+int HasCampCultivation(ICultivationData* camp);
 IWorkSkill* GetWorkSkillByType(u8 type);
 IWorkSkill* GetWorkSkill(u8 type);
 int GetSkillValue(u16 skillId, u16 level);
@@ -148,7 +151,9 @@ void StrRemoveChar(const char* source, char* dest, int size, char ch);
 void FormatGuid(char* out, int size, const SGuid* key);
 void SplitMinutes(IntPair* pair, int seconds);
 const char* GetOfficialRankName(int rank);
-const char* GetOccupationName(int occupation);
+const char* GetOccupationName(int occupation);  // 1..5; an empty text otherwise
+// The same names under the social windows' name for them.
+inline const char* GetProfessionName(int profession) { return GetOccupationName(profession); }
 const char* GetClanPositionName(int position);
 int IsSpecialMap(int mapId);
 int Clamp(int value, int low, int high);

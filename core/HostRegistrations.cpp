@@ -6,7 +6,7 @@ bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int ki
                                            const char* tag) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
-  registry->RegisterUpdateListener(l, msgId, kind, source, tag);
+  if (!registry->RegisterUpdateListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
   m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterUpdateListener(l, msgId, kind, source); }});
   return true;
 }
@@ -15,7 +15,7 @@ bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int ki
                                            const char* tag) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
-  registry->RegisterActionListener(l, msgId, kind, source, tag);
+  if (!registry->RegisterActionListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
   m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterActionListener(l, msgId, kind, source); }});
   return true;
 }
@@ -24,7 +24,7 @@ bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, int ki
                                            const char* tag) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
-  registry->RegisterNotifyListener(l, msgId, kind, source, tag);
+  if (!registry->RegisterNotifyListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
   m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
   return true;
 }

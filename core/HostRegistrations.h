@@ -16,6 +16,7 @@ class CHostRegistrations {
   ~CHostRegistrations() { ReleaseAll(); }
 
   // Each answers whether the host took the registration; without the service, false.
+  // A listener the registry refused is not kept.
   bool AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag);
   bool AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag);
   bool AddNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag);

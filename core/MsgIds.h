@@ -5,9 +5,11 @@
 #include "core/GameHost.h"
 
 enum : u16 {
-  PZUV_STATE0 = 0,  // a state list changed (kind 11)
+  PZUV_STATE0 = 0,  // a state list changed (kind 11); kind 7: an item is offered to a container
   PZUV_STATE1 = 1,
+  PZUV_PACKAGEUPDATE = 1,  // a container's cells changed (kind 7)
   PZUV_C13_2 = 2,  // kind 13: every work-skill service row is offered again
+  PZUV_CONTAINER3 = 3,  // kind 7: an item is offered to a container, as message 0
   PZUV_LOGON = 0x102A,
   PZUV_RELIVEPOINT = 0x1040,
   PZUV_RELIVEACCEPT = 0x104F,
@@ -23,6 +25,7 @@ enum : u16 {
   PZUV_MSG_1091 = 0x1091,  // the war-merit privilege status
   PZUV_RELIVE = 0x4040,  // the player revived
   PZUV_MSG_1030 = 0x1030,
+  PZUV_EQUIPOTHER = 0x1068,  // another player's equipment: asked by id, answered with 16 item ids
   PZUV_MSG_106B = 0x106B,  // all mall traffic, both ways
   PZUV_ACTORUPDATE = 0x1035,
   PZUV_GAMEMSG = 0x1043,  // the tagged game message the module sends
@@ -40,4 +43,24 @@ enum : u16 {
   PZUV_SKILLUPGRADE = 0x4019,     // an ordinary skill was learnt or upgraded
   PZUV_SKILLV2UPGRADE = 0x4071,   // a genius or advanced skill changed; the first byte is the kind
   PZUV_SKILLV2RESPONSE = 0x4073,  // the answer to a genius or advanced skill request
+  PZUV_PETPOTENTIAL = 0x1077,     // pet requests and their answers; the first byte is the sub-type
+  PZUV_AVATAROTHER = 0x107D,      // another player's avatar items: asked with the id, answered with 80 bytes
+  PZUV_PETSTATE = 0x4077,         // a pet's state changed; the first byte is the sub-type
+};
+
+// Sub-types of PZUV_PETPOTENTIAL: requests 8 to 10, answers 0, 2, 4, 8 and 9.
+enum : u8 {
+  PETPOTENTIAL_RELOAD = 0,      // the pet pages reload
+  PETPOTENTIAL_RECALLED = 2,    // the pages reload and the recovery check stops
+  PETPOTENTIAL_OTHER_PET = 4,   // another player's pet, its record at byte 5
+  PETPOTENTIAL_POINTS = 8,      // distribute potential points / done
+  PETPOTENTIAL_RENAME = 9,      // rename / done
+  PETPOTENTIAL_VIEW_OTHER = 10, // ask to view another player's pet
+};
+
+// Sub-types of PZUV_PETSTATE.
+enum : u8 {
+  PETSTATE_RECORD_CHANGED = 12,
+  PETSTATE_RESET = 13,
+  PETSTATE_SUMMONED = 14,
 };

@@ -15,5 +15,6 @@ enum : int {
   ATTR_SET_CONTAINER = 1070,
   ATTR_ACHIEVEMENT = 1076,  // the mentorship achievement points
   ATTR_EQUIP_LOCK = 1083,  // low byte: the lock flags
+  ATTR_HONOUR = 1096,
   ATTR_OFFICIAL = 1097,
 };

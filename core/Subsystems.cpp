@@ -11,6 +11,7 @@ extern const SSubsystemSteps g_helperSteps;
 extern const SSubsystemSteps g_skillsSteps;
 extern const SSubsystemSteps g_socialSteps;
 extern const SSubsystemSteps g_tradeSteps;
+extern const SSubsystemSteps g_petsSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone.
@@ -22,6 +23,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_skillsSteps,
     &g_socialSteps,
     &g_tradeSteps,
+    &g_petsSteps,
     &g_loginSteps,
 };
 

@@ -75,6 +75,8 @@ class CDistanceTable {
   virtual ~CDistanceTable();
 
   int GetDistance(int x1, int y1, int x2, int y2) const;
+  // The same for two map points of signed 16-bit coordinates.
+  int GetPointDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const { return GetDistance(x1, y1, x2, y2); }
 
  private:
   int* m_pTable;
@@ -134,6 +136,12 @@ struct IntPair {
   int32_t second = 0;
 };
 static_assert(sizeof(IntPair) == 8, "pair layout");
+
+// The one-value payload of some requests and notices.
+struct SIntParam {
+  int32_t value = 0;
+};
+static_assert(sizeof(SIntParam) == 4, "one-value payload layout");
 
 struct IntTriple {
   int32_t a = 0;

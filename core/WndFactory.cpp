@@ -14,6 +14,7 @@ extern const WndClassTable g_refineWndClasses;
 extern const WndClassTable g_equipcraftWndClasses;
 extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
+extern const WndClassTable g_petsWndClasses;
 extern const WndClassTable g_mountWndClasses;
 
 static const WndClassTable* const kTables[] = {
@@ -30,6 +31,7 @@ static const WndClassTable* const kTables[] = {
     &g_equipcraftWndClasses,
     &g_itemsWndClasses,
     &g_tradeWndClasses,
+    &g_petsWndClasses,
     &g_mountWndClasses,
 };
 

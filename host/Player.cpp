@@ -217,7 +217,7 @@ static const std::map<std::string, size_t> kMostWords = {
     {"destroy", 1},   {"closetop", 0},   {"key", 1},      {"message", 3},  {"send", 4},
     {"msgbox", 8},    {"inputbox", 6},   {"listen", 4},   {"unlisten", 1}, {"tick", 1},
     {"showmode", 2},  {"showevent", 2},  {"fire", 4},     {"bubble", 6},   {"tiptexts", 2},
-    {"itemtext", 1},  {"restart", 0},    {"pick", 1},
+    {"itemtext", 1},  {"restart", 0},    {"pick", 3},
 };
 
 bool CPlayer::RunStep(const ScenarioStep& step) {
@@ -889,13 +889,29 @@ bool CPlayer::OnItemText(const ScenarioStep& step) {
 }
 
 // pick ID: the game hands the held cursor operation the world object clicked.
+// pick ID: the world object ID clicked; pick ground X Y: the ground at that point.
 bool CPlayer::OnPick(const ScenarioStep& step) {
-  IGameObject* object;
   IVaskel* module = Module(step);
-  if (!module || !NeedArgs(step, 1) || !Object(step, 0, &object)) return false;
+  if (!module || !NeedArgs(step, 1)) return false;
   ICursorOperation* op = module->GetCursorState();
   if (!op) return Fail(&step, "no cursor operation is held");
-  op->OnTargetCell(reinterpret_cast<intptr_t>(object), 0);
+  if (step.args[0].text == "ground") {
+    int x, y;
+    if (!NeedArgs(step, 3) || !Int32(step, 1, &x) || !Int32(step, 2, &y)) return false;
+    const POINT at = {x, y};
+    op->OnTargetPoint(&at, 0);
+    return true;
+  }
+  if (step.args.size() > 1) return Fail(&step, "leftover words: " + step.RestFrom(1));
+  IGameObject* object;
+  if (!Object(step, 0, &object)) return false;
+  // The war-soul choice is handed the object's 64-bit id; the other choices the object.
+  if (op->GetKind() == CURSOR_KIND_CHOOSE_WAR_SOUL) {
+    const u64 id = object ? object->GetGuid() : ~u64(0);
+    op->OnTargetItem(reinterpret_cast<intptr_t>(&id), 0);
+  } else {
+    op->OnTargetCell(reinterpret_cast<intptr_t>(object), 0);
+  }
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "login/ReselectPreProcess.h"
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
+#include "pets/PetReviveListener.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
 #include "social/FamilyMsgListener.h"
@@ -207,6 +208,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   CHotAreaTriggerMgr::Get().Start();
   m_opMode.StartListen();
   CReselectPreProcess::Start();
+  CPetReviveListener::StartListen();
   vaskel->FireEvent(WND_WORLDMAP, kWorldMapEnterGame, 0, 0);
   vaskel->ShowWnd(WND_TRADE_CITY_ICON, SHOW_MODE_SHOW);
   vaskel->ShowWnd(WND_ARTICLE_ICON, SHOW_MODE_SHOW);
@@ -264,9 +266,10 @@ void CPlayerInfoWnd::UpdateSoulBar() {
   } else if (const u8* record = static_cast<const u8*>(SummonedSoulRecord(pets))) {
     hp = int(ReadU32(record, 88));
     if (center) {
-      int buffer[44] = {};
+      i32 buffer[44] = {};
       center->GetSoulExtraPropB(record, buffer, 44);
-      max = center->GetSoulExtraPropA(record, buffer, center->GetSoulExtraPropC(record[146]));
+      const i32* values = center->GetSoulExtraPropA(record, buffer, center->GetSoulExtraPropC(record[146]));
+      max = values ? values[0] : 0;
     }
   }
   SetBarValues(m_pSoul, hp, max);

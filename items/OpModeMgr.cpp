@@ -17,6 +17,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/WorldMapLayers.h"
 #include "maps/WorldMapWnd.h"
+#include "pets/PetChoiceOperation.h"
 
 namespace {
 

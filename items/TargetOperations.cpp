@@ -52,10 +52,10 @@ const char* ArgumentStart(const std::string& name) { return name.find('?') == st
 }  // namespace
 
 CPendingQuestion& TargetOperationQuestion() {
-  // Never freed: a question may outlive every window, and the boxes forget it when
-  // they go.
-  static CPendingQuestion* s_question = new CPendingQuestion;
-  return *s_question;
+  // A question may outlive every window: the boxes forget it when they go, and one
+  // still asked is withdrawn when the module is unloaded.
+  static CPendingQuestion s_question;
+  return s_question;
 }
 
 // ---- equipment-cell operations ---------------------------------------------------------

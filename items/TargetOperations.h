@@ -70,14 +70,6 @@ class CMetaSoulClearAttrOperation : public CWeaponSoulOperation {
   SOperationParam m_own;
 };
 
-// Selector 2: choose one of the player's war souls. The pet windows complete it.
-class CPetChoiceOperation : public CWeaponSoulOperation {
- public:
-  using CWeaponSoulOperation::CWeaponSoulOperation;
-  int GetKind() override { return CURSOR_KIND_CHOOSE_WAR_SOUL; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-};
-
 // Selectors 5 to 7: the holy weapon-soul windows (374, 377) in a mode (0 or 7). The
 // weapon-soul windows complete it.
 class CHolyWeaponSoulOperation : public CWeaponSoulOperation {

@@ -46,9 +46,13 @@ void OnPowerList(const u8* data, int size) {
 
 void OnPowerRecord(const u8* data, int size) {
   if (size < 2 + kRecordSize) return;
-  size_t index = size_t(data[2]) - 1;
-  if (data[2] != 0 && index < g_PowerRecords.size()) memcpy(&g_PowerRecords[index], data + 2, kRecordSize);
+  StorePowerRecord(data + 2);
   AskPowerMapToRedraw();
+}
+
+void FormatNames(const char* first, const char* second, const char* leader, char* out, int size) {
+  snprintf(out, size_t(size), "%.*s(%.*s %.*s)", int(strnlen(first, 32)), first, int(strnlen(second, 32)), second,
+           int(strnlen(leader, 32)), leader);
 }
 
 void SendPowerMessage(u16 subCommand, const u8* body, int len) {
@@ -100,7 +104,19 @@ void FormatPowerHolder(const SPowerRecord& r, char* out, int size) {
     snprintf(out, size_t(size), "无");
     return;
   }
-  snprintf(out, size_t(size), "%.*s(%.*s %.*s)", int(strnlen(r.holderName, sizeof r.holderName)), r.holderName,
-           int(strnlen(r.secondName, sizeof r.secondName)), r.secondName,
-           int(strnlen(r.rulerName, sizeof r.rulerName)), r.rulerName);
+  FormatNames(r.holderName, r.secondName, r.rulerName, out, size);
+}
+
+void FormatPowerClan(const SPowerClan& clan, char* out, int size) {
+  if (!out || size <= 0) return;
+  if (!clan.clanId) {
+    snprintf(out, size_t(size), "无");
+    return;
+  }
+  FormatNames(clan.firstName, clan.secondName, clan.leaderName, out, size);
+}
+
+void StorePowerRecord(const u8* record) {
+  const size_t index = size_t(record[0]) - 1;
+  if (record[0] != 0 && index < g_PowerRecords.size()) memcpy(&g_PowerRecords[index], record, kRecordSize);
 }

@@ -2,6 +2,7 @@
 // map, and the question other windows ask of it: which power does the player rule?
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/GameHost.h"
@@ -18,8 +19,19 @@ struct SPowerRecord {
   char secondName[32];
   char rulerName[32];  // compared without regard to case with the player's name
 };
+// A clan as the power messages carry it: the holder of a record (its bytes from
+// rulerId on), or a side of a battle.
+struct SPowerClan {
+  u32 clanId;  // 0: none
+  u32 reserved;
+  char firstName[32];
+  char secondName[32];
+  char leaderName[32];
+};
 #pragma pack(pop)
 static_assert(sizeof(SPowerRecord) == 109);
+static_assert(sizeof(SPowerClan) == 104 && sizeof(SPowerRecord) - offsetof(SPowerRecord, rulerId) == sizeof(SPowerClan),
+              "a record ends with its holder clan");
 
 constexpr int kPowerCount = 49;
 

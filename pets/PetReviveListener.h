@@ -6,20 +6,23 @@
 
 class CPetReviveListener : public IActionListener, public ITimerCallback {
  public:
-  static constexpr u16 kPetState = 0x4077;      // PZUV_PETSTATE
-  static constexpr u16 kPetPotential = 0x1077;  // PZUV_PETPOTENTIAL
   static constexpr int kKind = 3;
+  static constexpr int kCheckMs = 500;
   enum : int { TIMER_CHECK = 0 };
 
-  // Unregisters both messages from the host's game data and stops the check.
+  // Registers both messages with the host's game data as their source.
+  static void StartListen();
+  // Unregisters both and stops the check.
   static void StopListen();
+  static CPetReviveListener& Get() { return s_instance; }
 
-  // FIXME: starting, the messages and the check come with the pet windows.
-  void OnAction(IAction*) override {}
-  void OnTimer(int) override {}
+  void OnAction(IAction* action) override;
+  void OnTimer(int timerId) override;
 
  private:
   CPetReviveListener() = default;
+  // Touches no host: the module may be unloaded after the host went. The player's
+  // leaving the game stops it.
   ~CPetReviveListener() = default;
   static CPetReviveListener s_instance;
 };

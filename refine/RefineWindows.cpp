@@ -4,16 +4,21 @@
 #include "refine/8LHechengWnd.h"
 #include "refine/ArtifactEquipComposeWnd.h"
 #include "refine/ComposeWnd.h"
+#include "refine/ComposeWndEx.h"
+#include "refine/EpurateWndEx.h"
 #include "refine/GrandmasterComposeWnd.h"
 #include "refine/GrandmasterInlayWnd.h"
 #include "refine/GrandmasterRefineWnd.h"
 #include "refine/InlayWnd.h"
+#include "refine/InlayWndEx.h"
 #include "refine/PharmacyV2Wnd.h"
 #include "refine/PharmacyWnd.h"
 #include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
+#include "refine/RefineWndEx.h"
 #include "refine/RuneStoneComposeWnd.h"
 #include "refine/RuneStoneSkillWnd.h"
+#include "refine/WorkSkillServiceMenuWnd.h"
 
 namespace {
 
@@ -45,6 +50,12 @@ const WndClassRow kRows[] = {
     WndRow<CArtifactEquipComposeWnd>(WND_ARTIFACT_EQUIP_COMPOSE),
     WndRow<C8L_RefineWnd3>(WND_8L_REFINE3),
     WndRow<C8L_InlayWnd3>(WND_8L_INLAY3),
+    // The work-skill services between two players.
+    WndRow<CComposeWndEx>(WND_COMPOSE_EX),
+    WndRow<CRefineWndEx>(WND_REFINE_EX),
+    WndRow<CEpurateWndEx>(WND_EPURATE_EX),
+    WndRow<CInlayWndEx>(WND_INLAY_EX),
+    WndRow<CWorkSkillServiceMenuWnd>(WND_WORKSKILL_SERVICE_MENU),
 };
 
 }  // namespace

@@ -4,15 +4,21 @@
 #include "social/BattleTeamChatWnd.h"
 #include "social/BattleTeamDialogs.h"
 #include "social/BattleTeamWnd.h"
+#include "social/CSWarFightScheduleWnd.h"
+#include "social/CityWarResultWnds.h"
 #include "social/FamilyNameWnd.h"
+#include "social/NationWarInfoWnd.h"
 #include "social/OfficialEffectWnd.h"
 #include "social/PKModelWnd.h"
 #include "social/PlayerQueryListWnd.h"
+#include "social/PowerPointWnd.h"
 #include "social/RankListWnd.h"
 #include "social/RecruitNoticeWnd.h"
 #include "social/TeacherBoardWnd.h"
 #include "social/TeacherManageWnd.h"
 #include "social/TimeRankListWnd.h"
+#include "social/WarFieldWnd.h"
+#include "social/WarReportWnds.h"
 #include "social/WeddingEffectWnd.h"
 
 namespace {
@@ -38,6 +44,16 @@ const WndClassRow kRows[] = {
     // PvP
     WndRow<CPKModelWnd>(WND_PK_MODEL),
     WndRow<COfficialEffectWnd>(WND_OFFICIAL_EFFECT),
+    // wars
+    WndRow<CWarFieldWnd>(WND_WARFIELD),
+    WndRow<CPowerPointWnd>(WND_POWERPOINT),
+    WndRow<CWarReportForecastWnd>(WND_WAR_REPORT_FORECAST),
+    WndRow<CWarReportForecastSureWnd>(WND_WAR_REPORT_FORECAST_SURE),
+    WndRow<CWarReportResultWnd>(WND_WAR_REPORT_RESULT),
+    WndRow<CCSWarFightScheduleWnd>(WND_CS_WAR_SCHEDULE),
+    WndRow<CCityWarResultWnd>(WND_CITY_WAR_RESULT),
+    WndRow<CClanCityWarResultWnd>(WND_CLAN_CITY_WAR_RESULT),
+    WndRow<CNationWarInfoWnd>(WND_NATION_WAR_INFO),
 };
 
 }  // namespace

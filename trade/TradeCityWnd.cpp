@@ -37,15 +37,6 @@ void ShowWnd(int id, int mode) {
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(id, mode);
 }
 
-class CCategoryHandler final : public IListBoxClickHandler {
- public:
-  explicit CCategoryHandler(std::function<void(u32)> fn) : m_fn(std::move(fn)) {}
-  void OnItemClick(CListBox*, int, const char*, u32 data) override { m_fn(data); }
-
- private:
-  std::function<void(u32)> m_fn;
-};
-
 }  // namespace
 
 // ---- The goods grid ----------------------------------------------------------------------------
@@ -159,7 +150,7 @@ int CTradeCityWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
     return 0;
   }
   if (m_pList)
-    m_pList->SetClickHandler(std::make_unique<CCategoryHandler>([this](u32 flag) { OnCategory(flag); }));
+    m_pList->SetClickHandler(std::make_unique<CListDataHandler>([this](u32 flag) { OnCategory(flag); }));
   close->m_sigClick.connect(this, [] { ShowWnd(WND_TRADE_CITY, SHOW_MODE_HIDE); });
   withdraw->m_sigClick.connect(this, [] {
     IVaskel* vaskel = Manager();

@@ -2,10 +2,12 @@
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "trade/ItemExchangeWnd.h"
+#include "trade/ShopWnd.h"
 #include "trade/TradeCityConfirmWnd.h"
 #include "trade/TradeCityWithDrawWnd.h"
 #include "trade/TradeCityWnd.h"
 #include "trade/YearAuctionWnd.h"
+#include "trade/YunYoTraderWnd.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ const WndClassRow kRows[] = {
     WndRow<CTradeCityConfirmWnd>(WND_TRADE_CITY_CONFIRM),
     WndRow<CTradeCityWithDrawWnd>(WND_TRADE_CITY_WITHDRAW),
     WndRow<CTradeCityPreviewWnd>(WND_TRADE_CITY_PREVIEW),
+    // the NPC shops
+    WndRow<CDiscountShopWnd>(WND_DISCOUNT_SHOP),
+    WndRow<CDiscountShopBuyWnd>(WND_DISCOUNT_SHOP_BUY),
+    WndRow<CExchangeShopWnd>(WND_EXCHANGE_SHOP),
+    WndRow<CExchangeShopBuyWnd>(WND_EXCHANGE_SHOP_BUY),
+    // the roaming trader
+    WndRow<CYunYoTraderWnd>(WND_YUNYO_TRADER),
+    WndRow<CYunYoTraderBuyWnd>(WND_YUNYO_TRADER_BUY),
     // exchanges and auctions
     WndRow<CItemExchangeWnd>(WND_ITEM_EXCHANGE),
     WndRow<CYearAuctionWnd>(WND_YEAR_AUCTION),

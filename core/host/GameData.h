@@ -157,6 +157,18 @@ HOST_INTERFACE ISummonList : IDataObject {  // 16
 HOST_INTERFACE IPowerData : IDataObject {  // 21
   virtual int GetFlag1() = 0;
   virtual int GetFlag2() = 0;
+  // Slots 2 to 11 are not asked by the module.
+  virtual int Op2() = 0;
+  virtual int Op3() = 0;
+  virtual int Op4() = 0;
+  virtual int Op5() = 0;
+  virtual int Op6() = 0;
+  virtual int Op7() = 0;
+  virtual int Op8() = 0;
+  virtual int Op9() = 0;
+  virtual int Op10() = 0;
+  virtual int Op11() = 0;
+  virtual int Op12() = 0;  // 1: the stronghold panel may offer its first action
 
  protected:
   ~IPowerData() = default;

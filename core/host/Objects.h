@@ -7,6 +7,7 @@ struct ILootBox;
 #include "core/host/HostTypes.h"
 
 struct IDataObject;
+struct INamePlate;
 
 enum : int { OBJKIND_PLAYER = 1, OBJKIND_PET = 2, OBJKIND_ITEM = 4 };
 
@@ -41,6 +42,8 @@ HOST_INTERFACE IExtraEntry {
 
 HOST_INTERFACE IPetInfo {
   virtual const SGuid* GetKey() = 0;
+  // The pet's 149-byte record (pets/PetRecord.h); null while the host has none.
+  virtual const void* GetRecord() = 0;
 
  protected:
   ~IPetInfo() = default;
@@ -227,6 +230,7 @@ HOST_INTERFACE IGameObject {
   virtual ILootBox* GetLootBox() = 0;  // a loot box; null for other objects
   // A value the client keeps on the character: kind 2 the awakening state it carries (0 none).
   virtual void SetPlayerValue(int kind, int value) = 0;
+  virtual INamePlate* GetNamePlate() = 0;  // players: the plate above the character; null otherwise
 
  protected:
   ~IGameObject() = default;

@@ -11,11 +11,12 @@ HOST_INTERFACE IPetData : IDataObject {  // 28
   virtual const SGuid* GetCurrentPetGuid() = 0;  // null when none
   virtual u64 GetSummonedPetId() = 0;            // all ones: none
   virtual const SGuid* GetPetKeys(int* count) = 0;
-  virtual const void* GetPet(const SGuid* key) = 0;  // the 149-byte pet record
-  virtual int Summon(int slot) = 0;                  // 1..6
-  virtual int Recall() = 0;
+  virtual const void* GetPet(const SGuid* key) = 0;  // the 149-byte pet record (IPetInfo::GetRecord)
+  // 1 summoned, 2 already out, 3 no such pet, 4 another pet is out, 5 too unhappy, other: failed.
+  virtual int Summon(const SGuid* key) = 0;
+  virtual int Recall(const SGuid* key) = 0;   // nonzero ok
   virtual int Release(const SGuid* key) = 0;  // 1 ok
-  virtual void SetQuickSummonKey(const SGuid* key) = 0;
+  virtual int SetQuickSummonKey(const SGuid* key) = 0;  // nonzero ok
   virtual const SGuid* GetQuickSummonKey() = 0;
   virtual IItemContainer* GetPetEquipment(const SGuid* key) = 0;  // 13 cells
 

@@ -229,6 +229,26 @@ static_assert(sizeof(SActorDef) == 256 && __builtin_offsetof(SActorDef, category
                   __builtin_offsetof(SActorDef, ownership) == 204,
               "actor definition layout");
 
+// A war soul's advance record by kind and rank (IDataCenter::GetSoulAdvanceDef); null
+// when unknown. Read as 32-bit values: value 10 the model, 11 the diet, 12 the attack type.
+struct SSoulAdvanceDef {
+  u32 rank;
+  u32 kind;
+  char name[32];
+  i32 modelId;
+  i32 diet;        // 1..4
+  i32 attackType;  // 0..4
+  i32 happinessLimit;
+  i32 lifeLimit;
+  i32 actorId;  // the actor template of the soul's body
+};
+static_assert(sizeof(SSoulAdvanceDef) == 64 && __builtin_offsetof(SSoulAdvanceDef, name) == 8 &&
+                  __builtin_offsetof(SSoulAdvanceDef, modelId) == 40 && __builtin_offsetof(SSoulAdvanceDef, diet) == 44 &&
+                  __builtin_offsetof(SSoulAdvanceDef, attackType) == 48 &&
+                  __builtin_offsetof(SSoulAdvanceDef, happinessLimit) == 52 &&
+                  __builtin_offsetof(SSoulAdvanceDef, lifeLimit) == 56 && __builtin_offsetof(SSoulAdvanceDef, actorId) == 60,
+              "soul advance record layout");
+
 // Pet skill definition (IDataCenter::GetPetSkillDef); null when unknown.
 struct SPetSkillDef {
   i32 id;
@@ -342,6 +362,17 @@ static_assert(sizeof(SWorkSkillLevelDef) == 96 && __builtin_offsetof(SWorkSkillL
                   __builtin_offsetof(SWorkSkillLevelDef, money) == 92,
               "work-skill level record layout");
 
+// The goods of one shop category, walked in the container's own order: each goods id
+// with its record (988 bytes, trade/ShopData.h), valid until the next lookup.
+HOST_INTERFACE IShopCategory {
+  virtual int GetCount() = 0;
+  virtual int GetGoodsId(int index) = 0;         // 0 past the end
+  virtual const void* GetRecord(int index) = 0;  // null past the end
+
+ protected:
+  ~IShopCategory() = default;
+};
+
 // A mount's extended record (IDataCenter::GetMountDef, by item type id).
 struct SMountDef {
   i32 id;
@@ -388,7 +419,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetSealInscriptionDef(int kind, int id) = 0;       // an SSealInscriptionDef
   virtual const void* GetSuitDef(int suitId) = 0;
   virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
-  virtual const void* GetBlessingSkillDef(int id) = 0;
+  virtual const void* GetBlessingSkillDef(int grade, int count) = 0;  // two skill ids
   virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // first u32: the result
   virtual int GetItemSound(int itemTypeId, int action) = 0;    // 0 pick, 1 use, 3 drop
   virtual int MapAvatarItem(int itemTypeId, int cls, int* out) = 0;
@@ -414,12 +445,15 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetCultivationDef(int level, int camp) = 0;  // 15 i32
 
   // Souls, pets and mounts.
-  virtual const void* GetSoulAdvanceDef(int kind, int rank) = 0;  // rank u32 at 0, name at 8
+  virtual const void* GetSoulAdvanceDef(int kind, int rank) = 0;  // an SSoulAdvanceDef
   virtual u32 GetSoulAdvanceExp(int rank) = 0;
   virtual const void* GetSoulLevelDef(int level, int kind) = 0;
-  virtual int GetSoulExtraPropA(const void* record, int* buffer, int value) = 0;
-  virtual int GetSoulExtraPropB(const void* record, int* buffer, int count) = 0;
-  virtual int GetSoulExtraPropC(u8 stage) = 0;
+  // The soul computations of a pet record: B fills the caller's count values, C gives
+  // the definition of an advance stage (direction), and A the pet's computed values
+  // from both (value 0 the maximum HP); null when there are none.
+  virtual const i32* GetSoulExtraPropA(const void* record, i32* values, const void* direction) = 0;
+  virtual int GetSoulExtraPropB(const void* record, i32* values, int count) = 0;
+  virtual const void* GetSoulExtraPropC(u8 stage) = 0;
   virtual int IsPetSkillForbidden(const void* gameData, int kind) = 0;
   virtual int GetNeiDanRecord(int type, int score, void* out) = 0;  // fills an SNeiDanRecord; 0 none
   virtual int GetNeiDanDef(int race, int level, void* out, int kind) = 0;
@@ -443,16 +477,17 @@ HOST_INTERFACE IDataCenter {
   virtual int GetMetasoulSpecialMax(int type, int personality, int kind) = 0;
   virtual const char* GetMetasoulSlotDesc(int kind) = 0;
   virtual const char* GetTrigramName(int trigram) = 0;
-  virtual int GetTrigramSkill(int trigram) = 0;
+  virtual int GetTrigramSkill(int level, int trigram) = 0;
 
   // The clan, shops and exchanges.
-  virtual const void* GetClanTotemDef(int level) = 0;
+  virtual const void* GetClanTotemDef(int totemId, int position) = 0;  // dword 2: the bonus percent
   virtual const void* GetExchangeItemDef(int id) = 0;
   virtual const void* GetShopItemDef(int id) = 0;
-  virtual const void* GetShopCategory(int category) = 0;
-  virtual const void* GetShopSpecialList(int* count) = 0;
+  virtual IShopCategory* GetShopCategory(int category) = 0;
+  // The goods ids of a special list, *count of them; null when the list is unknown.
+  virtual const int* GetShopSpecialList(int listId, int* count) = 0;
   virtual const void* GetExchangeGoodsDef(int id, int shopType) = 0;
-  virtual const void* GetExchangeCategory(int category, int shopType) = 0;
+  virtual IShopCategory* GetExchangeCategory(int category, int shopType) = 0;
 
   // Lists of the helper: recover items (1..3), fight skills, protect lists.
   virtual int GetOptionCount(int list) = 0;

@@ -129,13 +129,15 @@ const void* CStandInPetActions::Find(const SGuid* key) const {
   return nullptr;
 }
 
-int CStandInPetActions::Summon(int slot) {
-  Record("summon " + std::to_string(slot));
-  return slot >= 1 && slot <= 6 ? m_answer : 0;
+int CStandInPetActions::Summon(const SGuid* key) {
+  if (!key) return 0;
+  Record("summon " + KeyText(*key));
+  return m_answer;
 }
 
-int CStandInPetActions::Recall() {
-  Record("recall");
+int CStandInPetActions::Recall(const SGuid* key) {
+  if (!key) return 0;
+  Record("recall " + KeyText(*key));
   return m_answer;
 }
 
@@ -145,10 +147,12 @@ int CStandInPetActions::Release(const SGuid* key) {
   return m_answer;
 }
 
-void CStandInPetActions::SetQuick(const SGuid* key) {
+int CStandInPetActions::SetQuick(const SGuid* key) {
+  Record("quick " + (key ? KeyText(*key) : std::string("none")));
+  if (!m_answer) return 0;
   m_hasQuick = key != nullptr;
   if (key) m_quick = *key;
-  Record("quick " + (key ? KeyText(*key) : std::string("none")));
+  return m_answer;
 }
 
 CStandInContainer* CStandInPetActions::Equipment(const SGuid* key, bool make) {

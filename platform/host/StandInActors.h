@@ -104,7 +104,7 @@ class CStandInWarSouls final : public IWarSoulService {
 };
 
 // What the pet data does beyond its keys and infos: pet records, summoning,
-// recalling and releasing ("pet summon SLOT", "pet recall", "pet release KEY",
+// recalling and releasing ("pet summon KEY", "pet recall KEY", "pet release KEY",
 // "pet quick KEY"), the quick-summon key and the pets' equipment (13 cells each).
 struct CStandInPetActions : CRecordingService {
   CStandInPetActions();
@@ -113,10 +113,11 @@ struct CStandInPetActions : CRecordingService {
   CStandInPetActions& operator=(const CStandInPetActions&) = delete;
 
   const void* Find(const SGuid* key) const;  // the pet's record; null for an unknown key
-  int Summon(int slot);                        // slots 1..6; 0 for any other
-  int Recall();
-  int Release(const SGuid* key);  // 1 ok; 0 for no key
-  void SetQuick(const SGuid* key);
+  // Each answers m_answer; 0 for no key.
+  int Summon(const SGuid* key);
+  int Recall(const SGuid* key);
+  int Release(const SGuid* key);
+  int SetQuick(const SGuid* key);
   const SGuid* Quick() const { return m_hasQuick ? &m_quick : nullptr; }
   // The pet's equipment; made (empty) on first use when make is set, else null.
   CStandInContainer* Equipment(const SGuid* key, bool make);
@@ -127,7 +128,7 @@ struct CStandInPetActions : CRecordingService {
   };
   std::vector<PetRecord> m_records;
   std::vector<std::pair<SGuid, std::unique_ptr<CStandInContainer>>> m_equipment;
-  int m_answer = 1;  // of summoning, recalling and releasing
+  int m_answer = 1;  // of summoning, recalling, releasing and setting the quick-summon key
   bool m_hasQuick = false;
   SGuid m_quick;
 };

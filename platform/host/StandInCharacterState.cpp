@@ -176,6 +176,10 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                         return false;
                       std::vector<u8> record(376);
                       if (!PutText(&record, 4, 32, a.words[1])) return false;
+                      char text[128] = {}, desc[128] = {};
+                      if (!OptText(a, "text", text, sizeof text) || !OptText(a, "desc", desc, sizeof desc)) return false;
+                      memcpy(record.data() + 40, text, sizeof text);
+                      memcpy(record.data() + 168, desc, sizeof desc);
                       PutInt(&record, 36, level);
                       PutInt(&record, 296, x);
                       PutInt(&record, 300, y);
@@ -313,20 +317,22 @@ void CStandInCharacterState::RegisterActorKeys() {
                       if (found == host->m_gameState.m_objects.end()) return false;
                       CStandInObject& obj = *found->second;
                       CStandInActorSide& side = obj.m_actor;
-                      int playerId = -1, model = 0, portrait = -1, warSouls = 0;
+                      int playerId = -1, model = 0, portrait = -1, warSouls = 0, coolDown = 0;
                       if (const std::string* name = a.Named("display")) side.displayName = *name;
                       bool ok = OptInt(a, "soul", &side.summonedSoul) && OptInt(a, "playerid", &playerId) &&
                                 OptInt(a, "npc", &side.npcKey) && OptInt(a, "advanced", &side.advanced) &&
                                 OptInt(a, "protect", &side.protectState) &&
                                 OptInt(a, "interact", &side.interactAnswer) && OptInt(a, "subkind", &obj.m_subKind) &&
                                 OptInt(a, "model", &model) && OptInt(a, "portrait", &portrait) &&
-                                OptInt(a, "warsouls", &warSouls);
+                                OptInt(a, "warsouls", &warSouls) && OptInt(a, "cooldown", &coolDown);
                       if (!ok) return false;
                       if (a.Has("playerid")) {
                         side.hasPlayerId = true;
                         side.playerId = u32(playerId);
                       }
                       if (warSouls) obj.m_services[DATA_PETS] = &host->m_characters.m_warSouls;
+                      // A pet actor's cool-downs are the player's.
+                      if (coolDown) obj.m_services[DATA_COOLDOWN] = host->m_gameData.m_services[DATA_COOLDOWN];
                       if (model && !side.model) side.model = std::make_unique<CStandInModel>(id, &host->m_trace);
                       if (a.Has("portrait")) {
                         auto it = host->m_resFactory.m_images.find({17, portrait});
@@ -423,6 +429,15 @@ void CStandInCharacterState::RegisterActorKeys() {
                       SGuid key;
                       std::vector<u8> bytes;
                       if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !WordHex(a, 1, &bytes)) return false;
+                      // The host's records are whole: a shorter one is zero after its bytes.
+                      if (bytes.size() < 149) bytes.resize(149, 0);
+                      // A record set again replaces the one before.
+                      for (auto& known : pets.m_records) {
+                        if (known.key == key) {
+                          known.bytes = std::move(bytes);
+                          return true;
+                        }
+                      }
                       pets.m_records.push_back({key, std::move(bytes)});
                       return true;
                     }));

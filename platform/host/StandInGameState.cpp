@@ -58,6 +58,41 @@ int CStandInDataCenter::MapAvatarItem(int itemTypeId, int cls, int* out) {
   return 1;
 }
 
+const void* CStandInDataCenter::CCategory::GetRecord(int index) {
+  if (index < 0 || index >= GetCount()) return nullptr;
+  // A shop record is read whole: short records read zeros after their bytes.
+  std::vector<u8>& r = m_records[size_t(index)];
+  if (r.size() < 988) r.resize(988);
+  return r.data();
+}
+
+IShopCategory* CStandInDataCenter::BuildCategory(const char* lookup, int category, int shopType) {
+  m_category.m_ids.clear();
+  m_category.m_records.clear();
+  for (const auto& [keys, bytes] : m_records.InOrder(lookup)) {
+    if (shopType >= 0 && (keys.size() < 2 || keys[1] != shopType)) continue;
+    int first = 0;
+    memcpy(&first, bytes->data(), std::min<size_t>(bytes->size(), sizeof first));
+    if (keys.empty() || first != category) continue;
+    m_category.m_ids.push_back(keys[0]);
+    m_category.m_records.push_back(*bytes);
+  }
+  return m_category.m_ids.empty() ? nullptr : &m_category;
+}
+
+IShopCategory* CStandInDataCenter::GetShopCategory(int category) { return BuildCategory("GetShopItemDef", category, -1); }
+
+IShopCategory* CStandInDataCenter::GetExchangeCategory(int category, int shopType) {
+  return shopType < 0 ? nullptr : BuildCategory("GetExchangeGoodsDef", category, shopType);
+}
+
+const int* CStandInDataCenter::GetShopSpecialList(int listId, int* count) {
+  auto it = m_specialLists.find(listId);
+  if (it == m_specialLists.end()) return None(count);
+  if (count) *count = int(it->second.size());
+  return it->second.data();
+}
+
 float CStandInDataCenter::GetLevelRatio(int level) {
   const std::vector<u8>* record = m_records.Find("GetLevelRatio", {level});
   float v = 0;
@@ -394,7 +429,18 @@ CStandInPetInfo* CStandInPetData::AddPet(const SGuid& key) {
   if (IPetInfo* known = GetPetInfo(&key)) return static_cast<CStandInPetInfo*>(known);
   m_pets.push_back(std::make_unique<CStandInPetInfo>());
   m_pets.back()->m_key = key;
+  m_pets.back()->m_pRecords = &m_more;
   return m_pets.back().get();
+}
+
+const i32* CStandInDataCenter::GetSoulExtraPropA(const void* record, i32*, const void*) {
+  if (!record) return nullptr;
+  SGuid key;
+  memcpy(static_cast<void*>(&key), static_cast<const u8*>(record) + 8, sizeof key);
+  for (const auto& [soul, values] : m_soulProps) {
+    if (soul == key && !values.empty()) return values.data();
+  }
+  return nullptr;
 }
 
 int CStandInFeatureSwitch::IsStalling(u32 idLow, u32 idHigh) {
@@ -534,6 +580,30 @@ void CStandInGameState::RegisterKeys() {
                         range[0] = pair[0];
                         range[1] = pair[1];
                       }
+                      // model.K=PART,MODEL1,MODEL2 (K 1 to 4), effects.S=V0,V1,… (S 1 or 2), cells=A,B
+                      i32* parts[4] = {&def.modelPart1, &def.modelPart2, &def.modelPart3, &def.modelPart4};
+                      for (int k = 0; k < 4; ++k) {
+                        const std::string* v = a.Named("model." + std::to_string(k + 1));
+                        std::vector<int> list;
+                        if (!v) continue;
+                        if (!IntList(*v, &list, 3) || list.size() != 3) return false;
+                        *parts[k] = list[0];
+                        def.modelIds[3 * k] = list[1];
+                        def.modelIds[3 * k + 1] = list[2];
+                      }
+                      for (int sex = 0; sex < 2; ++sex) {
+                        const std::string* v = a.Named("effects." + std::to_string(sex + 1));
+                        std::vector<int> list;
+                        if (!v) continue;
+                        if (!IntList(*v, &list, 22)) return false;
+                        for (size_t i = 0; i < list.size(); ++i) def.partEffects[sex][i] = list[i];
+                      }
+                      if (const std::string* v = a.Named("cells")) {
+                        std::vector<int> list;
+                        if (!IntList(*v, &list, 2) || list.size() != 2) return false;
+                        def.otherCells[0] = list[0];
+                        def.otherCells[1] = list[1];
+                      }
                       return OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
                              OptInt(a, "official", &def.officialReq) && OptInt(a, "value", &def.value) &&
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
@@ -584,7 +654,8 @@ void CStandInGameState::RegisterKeys() {
                       return true;
                     }));
   host->AddStateKey("power.flags", With([this](Args& a) {
-                      return a.Count() == 2 && WordInt(a, 0, &m_power.m_flag1) && WordInt(a, 1, &m_power.m_flag2);
+                      return a.Count() == 2 && WordInt(a, 0, &m_power.m_flag1) && WordInt(a, 1, &m_power.m_flag2) &&
+                             OptInt(a, "op12", &m_power.m_op12);
                     }));
 
   // ---- objects ----
@@ -610,6 +681,13 @@ void CStandInGameState::RegisterKeys() {
                       obj->m_status = status;
                       obj->m_hasPetInfo = petInfo != 0;
                       if (const std::string* name = a.Named("name")) obj->m_name = *name;
+                      if (const std::string* pos = a.Named("pos")) {
+                        std::vector<int> xy;
+                        if (!IntList(*pos, &xy, 2) || xy.size() != 2 || xy[0] < INT16_MIN || xy[0] > INT16_MAX ||
+                            xy[1] < INT16_MIN || xy[1] > INT16_MAX)
+                          return false;
+                        obj->m_pos = SHostPos{int16_t(xy[0]), int16_t(xy[1])};
+                      }
                       if (const std::string* entries = a.Named("entries")) {
                         std::vector<int> list;
                         if (!IntList(*entries, &list, 10)) return false;
@@ -620,6 +698,7 @@ void CStandInGameState::RegisterKeys() {
                       }
                       if (const std::string* state = a.Named("state")) ok = ok && ParseHex(*state, &obj->m_state);
                       if (const std::string* key = a.Named("petkey")) ok = ok && ParseGuid(*key, &obj->m_petInfo.m_key);
+                      obj->m_petInfo.m_pRecords = &m_pets.m_more;
                       // attr.N=V and mount.N=V
                       for (const auto& [name, value] : a.named) {
                         std::map<int, int>* target = name.rfind("attr.", 0) == 0    ? &obj->m_attrs
@@ -673,6 +752,15 @@ void CStandInGameState::RegisterKeys() {
                       if (cell < 0 || cell >= 1000 || !OptInt(a, "box", &box)) return false;
                       CStandInContainer& c = box < 0 ? m_equipment.m_equipped : m_equipment.m_containers[box];
                       return SetEntryOptions(a, c.Put(cell, type, 1, id));
+                    }));
+  host->AddStateKey("chain", With([this](Args& a) {
+                      int cell;
+                      CStandInChainInfo::SChain chain;
+                      if (a.Count() != 1 || !WordInt(a, 0, &cell) || !OptInt(a, "durability", &chain.durability) ||
+                          !OptInt(a, "skill", &chain.skill))
+                        return false;
+                      m_equipment.m_chain.m_chains[cell] = chain;
+                      return true;
                     }));
 
   // ---- skills, states, camp ----
@@ -769,6 +857,30 @@ void CStandInGameState::RegisterKeys() {
                         m_pets.m_current = key;
                         m_pets.m_hasCurrent = true;
                       }
+                      return true;
+                    }));
+  host->AddStateKey("soul.props", With([this](Args& a) {
+                      SGuid key;
+                      std::vector<int> values;
+                      if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !IntList(a.words[1], &values, 64))
+                        return false;
+                      auto& props = m_dataCenter.m_soulProps;
+                      for (auto& [soul, known] : props) {
+                        if (soul == key) {
+                          known.assign(values.begin(), values.end());
+                          return true;
+                        }
+                      }
+                      props.emplace_back(key, std::vector<i32>(values.begin(), values.end()));
+                      return true;
+                    }));
+  host->AddStateKey("soul.direction", With([this](Args& a) {
+                      int stage;
+                      std::vector<u8> bytes;
+                      if (a.Count() != 2 || !WordInt(a, 0, &stage) || stage < 0 || stage > 255 ||
+                          !ParseHex(a.words[1], &bytes))
+                        return false;
+                      m_dataCenter.m_records.Set("GetSoulExtraPropC", {stage}, std::move(bytes));
                       return true;
                     }));
   host->AddStateKey("pet.summoned",
@@ -902,6 +1014,13 @@ void CStandInGameState::RegisterItemKeys() {
 
   // ---- records ----
   host->AddStateKey("record", With([this](Args& a) { return SetRecord(a, &m_dataCenter.m_records); }));
+  host->AddStateKey("shopspecial", With([this](Args& a) {
+                      std::vector<int> ids;
+                      if (a.Count() < 1 || !WordInts(a, 0, &ids)) return false;
+                      int list = ids.front();
+                      m_dataCenter.m_specialLists[list].assign(ids.begin() + 1, ids.end());
+                      return true;
+                    }));
   host->AddStateKey("skillquality", With([this](Args& a) {
                       int id;
                       std::vector<u8> bytes;

@@ -81,7 +81,7 @@ class CStandInDataCenter final : public IDataCenter {
   const void* GetBlessingDef(u8 grade, u8 level, u8 cls) override {
     return m_records.Get("GetBlessingDef", {grade, level, cls});
   }
-  STANDIN_RECORD(GetBlessingSkillDef, id)
+  STANDIN_RECORD(GetBlessingSkillDef, grade, count)
   STANDIN_RECORD(GetStoneComposeDef, itemTypeId)
   int GetItemSound(int itemTypeId, int action) override { return m_records.GetInt("GetItemSound", {itemTypeId, action}); }
   int MapAvatarItem(int itemTypeId, int cls, int* out) override;
@@ -109,9 +109,12 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetSoulAdvanceDef, kind, rank)
   u32 GetSoulAdvanceExp(int rank) override { return u32(m_records.GetInt("GetSoulAdvanceExp", {rank})); }
   STANDIN_RECORD(GetSoulLevelDef, level, kind)
-  int GetSoulExtraPropA(const void*, int*, int) override { return 0; }
-  int GetSoulExtraPropB(const void*, int*, int) override { return 0; }
-  int GetSoulExtraPropC(u8) override { return 0; }
+  // `soul.props KEY V0,V1,…`: the values of the pet whose record holds KEY.
+  const i32* GetSoulExtraPropA(const void* record, i32*, const void*) override;
+  int GetSoulExtraPropB(const void*, i32*, int) override { return 1; }
+  // `soul.direction N HEX`.
+  const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
+  std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
   int IsPetSkillForbidden(const void*, int) override { return 0; }
   // `record GetNeiDanRecord TYPE SCORE`: the 421 bytes (zero behind a shorter record); 0 when unset.
   int GetNeiDanRecord(int type, int score, void* out) override;
@@ -149,15 +152,17 @@ class CStandInDataCenter final : public IDataCenter {
   const char* GetTrigramName(int trigram) override {
     return static_cast<const char*>(m_records.Get("GetTrigramName", {trigram}));
   }
-  int GetTrigramSkill(int trigram) override { return m_records.GetInt("GetTrigramSkill", {trigram}); }
+  int GetTrigramSkill(int level, int trigram) override { return m_records.GetInt("GetTrigramSkill", {level, trigram}); }
 
-  STANDIN_RECORD(GetClanTotemDef, level)
+  STANDIN_RECORD(GetClanTotemDef, totemId, position)
   STANDIN_RECORD(GetExchangeItemDef, id)
   STANDIN_RECORD(GetShopItemDef, id)
-  STANDIN_RECORD(GetShopCategory, category)
-  const void* GetShopSpecialList(int* count) override { return None(count); }
+  // Built anew from the goods records (`set record GetShopItemDef`, `GetExchangeGoodsDef`)
+  // whose first dword is the category, in the order they were set; null when none is.
+  IShopCategory* GetShopCategory(int category) override;
+  const int* GetShopSpecialList(int listId, int* count) override;
   STANDIN_RECORD(GetExchangeGoodsDef, id, shopType)
-  STANDIN_RECORD(GetExchangeCategory, category, shopType)
+  IShopCategory* GetExchangeCategory(int category, int shopType) override;
 
   int GetOptionCount(int) override { return 0; }
   const SOptionDef* GetOption(int, int) override { return nullptr; }
@@ -182,14 +187,26 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, SPetSkillDef> m_petSkills;
   std::map<int, SPowerDef> m_powers;
   std::map<int, u32> m_levelExp;
+  std::map<int, std::vector<int>> m_specialLists;  // `set shopspecial`
   CStandInRecordStore m_records;
   CStandInSkillQualityTable m_skillQuality;
 
  private:
+  class CCategory final : public IShopCategory {
+   public:
+    int GetCount() override { return int(m_ids.size()); }
+    int GetGoodsId(int index) override { return index >= 0 && index < GetCount() ? m_ids[size_t(index)] : 0; }
+    const void* GetRecord(int index) override;
+    std::vector<int> m_ids;
+    std::vector<std::vector<u8>> m_records;
+  };
+  IShopCategory* BuildCategory(const char* lookup, int category, int shopType);
+
   union {
     SItemDef item;
     SEquipDef equip;
   } m_defBuffer{};
+  CCategory m_category;
 };
 
 #undef STANDIN_RECORD
@@ -261,10 +278,13 @@ class CStandInExtraEntry final : public IExtraEntry {
   int m_inscribeKey = 0;
 };
 
+// A pet's info; its record is the one `pet.record` set for its key.
 class CStandInPetInfo final : public IPetInfo {
  public:
   const SGuid* GetKey() override { return &m_key; }
+  const void* GetRecord() override { return m_pRecords ? m_pRecords->Find(&m_key) : nullptr; }
   SGuid m_key;
+  const CStandInPetActions* m_pRecords = nullptr;
 };
 
 // One object of the object table; its kind information and status are itself.
@@ -361,6 +381,13 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
     if (m_pTrace) m_pTrace->Add("objectvalue", std::to_string(m_id) + " " + std::to_string(kind) + " " + std::to_string(value));
   }
   CTrace* m_pTrace = nullptr;
+  // A player's name plate above its character: "nameplate LINE FLAG TEXT" records.
+  INamePlate* GetNamePlate() override {
+    if (m_kind != OBJKIND_PLAYER) return nullptr;
+    if (!m_namePlate) m_namePlate = std::make_unique<CStandInNamePlate>(m_pTrace);
+    return m_namePlate.get();
+  }
+  std::unique_ptr<CStandInNamePlate> m_namePlate;
 
   int GetKind() override { return m_kind; }
   int IsCharacter() override { return m_kind == OBJKIND_PLAYER || m_kind == OBJKIND_PET; }
@@ -582,6 +609,19 @@ class CStandInStateList final : public IStateList {
   const CStandInStateTexts* m_pTexts = nullptr;  // null: no texts, requests refused
 };
 
+// `chain CELL durability= skill=`: the soul chains on the worn equipment.
+class CStandInChainInfo final : public IChainInfo {
+ public:
+  struct SChain {
+    int durability = 0;
+    int skill = 0;
+  };
+  int HasChain(int cell) override { return m_chains.count(cell) ? 1 : 0; }
+  int GetDurability(int cell) override { return m_chains.count(cell) ? m_chains[cell].durability : 0; }
+  int GetSoulLinkSkill(int cell) override { return m_chains.count(cell) ? m_chains[cell].skill : 0; }
+  std::map<int, SChain> m_chains;
+};
+
 class CStandInEquipData final : public IEquipData {
  public:
   IItemContainer* GetPackage() override { return &m_equipped; }
@@ -589,8 +629,10 @@ class CStandInEquipData final : public IEquipData {
   IItemContainer* GetEquipped() override { return &m_equipped; }
   IItemContainer* GetContainer(int index) override;
   IItemContainer* GetAvatarContainer(int key) override { return GetContainer(key); }
-  IChainInfo* GetChainInfo() override { return nullptr; }
+  // Null until a chain is set.
+  IChainInfo* GetChainInfo() override { return m_chain.m_chains.empty() ? nullptr : &m_chain; }
   CStandInContainer m_equipped;
+  CStandInChainInfo m_chain;
   std::map<int, CStandInContainer> m_containers;
 };
 
@@ -627,8 +669,20 @@ class CStandInPowerData final : public IPowerData {
  public:
   int GetFlag1() override { return m_flag1; }
   int GetFlag2() override { return m_flag2; }
+  int Op2() override { return 0; }
+  int Op3() override { return 0; }
+  int Op4() override { return 0; }
+  int Op5() override { return 0; }
+  int Op6() override { return 0; }
+  int Op7() override { return 0; }
+  int Op8() override { return 0; }
+  int Op9() override { return 0; }
+  int Op10() override { return 0; }
+  int Op11() override { return 0; }
+  int Op12() override { return m_op12; }
   int m_flag1 = 0;
   int m_flag2 = 0;
+  int m_op12 = 0;
 };
 
 class CStandInCultivation final : public ICultivationData {
@@ -651,10 +705,10 @@ class CStandInPetData final : public IPetData {
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
   const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
-  int Summon(int slot) override { return m_more.Summon(slot); }
-  int Recall() override { return m_more.Recall(); }
+  int Summon(const SGuid* key) override { return m_more.Summon(key); }
+  int Recall(const SGuid* key) override { return m_more.Recall(key); }
   int Release(const SGuid* key) override { return m_more.Release(key); }
-  void SetQuickSummonKey(const SGuid* key) override { m_more.SetQuick(key); }
+  int SetQuickSummonKey(const SGuid* key) override { return m_more.SetQuick(key); }
   const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
   IItemContainer* GetPetEquipment(const SGuid* key) override;
   CStandInPetActions m_more;

@@ -253,6 +253,12 @@ void CStandInHost::AddStandardStateKeys() {
   AddStateKey("money", [this](const std::string& v) { return ReadInt(v, &m_gameData.m_attrs[1003]); });
   AddStateKeyFamily("attr", [this](int n, const std::string& v) { return ReadInt(v, &m_gameData.m_attrs[n]); });
   AddStateKey("client.type", IntKey(&m_clientType));
+  AddStateKey("registry.refuse", [this](const std::string& v) {
+    int id;
+    if (!ReadInt(v, &id)) return false;
+    m_registry.m_refused.insert(u16(id));
+    return true;
+  });
   AddStateKey("zone.kind", IntKey(&m_zoneKind));
   AddStateKey("zone.hundred", IntKey(&m_featureEnabled));
   AddStateKey("zone.levellimit", IntKey(&m_zoneLevelLimit));

@@ -24,6 +24,7 @@ IItemContainer* CStandInPackageService::GetPackage(u32 packageId) {
 
 IItemContainer* CStandInPackageService::CreatePackage(const CPackageDesc* desc, int size) {
   if (!desc || size != int(sizeof(CPackageDesc)) || desc->dwCellCount > 1000) return nullptr;
+  m_descs.push_back(*desc);
   m_made.push_back(std::make_unique<CStandInContainer>(desc->dwPackageId));
   m_made.back()->Resize(int(desc->dwCellCount));
   return m_made.back().get();
@@ -60,8 +61,11 @@ int CStandInWorkSkill::Request(const void* record, int size) {
 }
 
 int CStandInWorkSkill::Control(int code, intptr_t a, intptr_t b) {
-  m_pTrace->Add("workskill", std::to_string(m_type) + " control " + std::to_string(code) + " " + std::to_string(a) +
-                                 " " + std::to_string(b));
+  constexpr int kServiceRefine = 3, kServiceRefineSize = 32;
+  std::string first = code == kServiceRefine && a ? Hex(reinterpret_cast<const void*>(a), kServiceRefineSize)
+                                                  : std::to_string(a);
+  m_pTrace->Add("workskill", std::to_string(m_type) + " control " + std::to_string(code) + " " + first + " " +
+                                 std::to_string(b));
   if (code == 0) {
     if (!a) return 0;
     memcpy(reinterpret_cast<void*>(a), &m_fee, sizeof m_fee);

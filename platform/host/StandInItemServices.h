@@ -25,6 +25,7 @@ class CStandInPackageService final : public IPackageService {
 
   std::map<u32, CStandInContainer*> m_packages;  // the game's own; not owned
   std::vector<std::unique_ptr<CStandInContainer>> m_made;
+  std::vector<CPackageDesc> m_descs;  // every description CreatePackage took, in order
 };
 
 class CStandInItemUse final : public IItemUseService {
@@ -53,7 +54,8 @@ class CStandInWorkSkillChecker final : public IWorkSkillChecker {
 };
 
 // One work skill. Requests become "workskill TYPE request HEX" records; Control
-// calls "workskill TYPE control CODE A B", code 0 writing the fee. A skill given
+// calls "workskill TYPE control CODE A B", code 0 writing the fee; code 3 with a
+// record (the refine of a service) shows its 32 bytes in place of A. A skill given
 // recipes, materials, categories or furnace texts answers those codes in their forms
 // (core/host/Skills.h); CreateContainer hands out the skill's own container.
 class CStandInWorkSkill final : public IWorkSkill {

@@ -56,7 +56,7 @@ class CNotifyEvent final : public INotifyEvent {
 }  // namespace
 
 int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag) {
-  if (!l) return 0;
+  if (!l || m_refused.count(msgId)) return 0;
   m_entries.Add({type, l, msgId, kind, source, tag ? tag : ""});
   return 1;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   // "update|action|notify ID KIND TAG" of each listener still registered.
   std::vector<std::string> Describe() const;
   void Clear() { m_entries.Clear(); }
+
+  // Registrations for these message ids are refused (answer 0), as a registry that
+  // throws would fail them (`registry.refuse ID`).
+  std::set<u16> m_refused;
 
  private:
   enum Type { kUpdate, kAction, kNotify };

@@ -3,7 +3,17 @@
 #include <cstring>
 
 void CStandInRecordStore::Set(const std::string& lookup, const Keys& keys, std::vector<u8> bytes) {
-  m_records[{lookup, keys}] = std::move(bytes);
+  auto key = std::make_pair(lookup, keys);
+  if (!m_records.count(key)) m_order.push_back(key);
+  m_records[key] = std::move(bytes);
+}
+
+std::vector<std::pair<CStandInRecordStore::Keys, const std::vector<u8>*>> CStandInRecordStore::InOrder(
+    const std::string& lookup) const {
+  std::vector<std::pair<Keys, const std::vector<u8>*>> out;
+  for (const auto& key : m_order)
+    if (key.first == lookup) out.push_back({key.second, &m_records.at(key)});
+  return out;
 }
 
 bool CStandInRecordStore::Has(const std::string& lookup, const Keys& keys) const {

@@ -25,6 +25,9 @@ class CStandInRecordStore {
   // Answers an int-valued lookup from the record's first four bytes; 0 when unknown.
   int GetInt(const std::string& lookup, const Keys& keys) const;
 
+  // The records of one lookup in the order their keys were first set.
+  std::vector<std::pair<Keys, const std::vector<u8>*>> InOrder(const std::string& lookup) const;
+
   template <class Record>
   const Record* GetAs(const std::string& lookup, const Keys& keys) {
     return static_cast<const Record*>(Get(lookup, keys));
@@ -32,5 +35,6 @@ class CStandInRecordStore {
 
  private:
   std::map<std::pair<std::string, Keys>, std::vector<u8>> m_records;
+  std::vector<std::pair<std::string, Keys>> m_order;
   std::vector<u8> m_buffer;
 };

@@ -67,6 +67,8 @@ const ControlRow kControls[] = {
     {"XControl", Make<XControl>, ReadNothing},
     {"XRadio", Make<XRadio>, Read<XRadio>},
     {"XRadioGroup", Make<XRadioGroup>, ReadNothing},
+    {"radiogroup", Make<XRadioGroup>, ReadNothing},
+    {"checkboxex", Make<XCheckBoxEx>, Read<XCheckBox>},
     {"XAnimate", Make<XAnimate>, Read<XAnimate>},
     {"XToolTip", Make<XToolTip>, ReadNothing},
 };

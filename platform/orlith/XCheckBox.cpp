@@ -45,6 +45,11 @@ void XCheckBox::OnClicked() {
   m_sigState.emit(m_checked);
 }
 
+void XCheckBoxEx::OnClicked() {
+  m_sigChange.emit(GetID());
+  XCheckBox::OnClicked();
+}
+
 void XCheckBox::OnEraseBkgnd(ICanvas* canvas) {
   XButton::OnEraseBkgnd(canvas);
   IBitmap* mark = m_checked ? m_pCheck : m_pUncheck;

@@ -34,3 +34,13 @@ class ORLITH_API XCheckBox : public XButton {
   IBitmap* m_pCheck = nullptr;
   IBitmap* m_pUncheck = nullptr;
 };
+
+// Layout type "checkboxex": a check box that tells its id before a click changes its
+// state, so that the handler may still set the state the click then toggles.
+class ORLITH_API XCheckBoxEx : public XCheckBox {
+ public:
+  Signal1<int> m_sigChange;
+
+ protected:
+  void OnClicked() override;
+};

@@ -457,7 +457,7 @@ class ManagerHelperTest : public HelperTest {
 };
 
 TEST_F(ManagerHelperTest, TheCampChoosesTheShapeShiftWindow) {
-  EXPECT_STREQ(GetCampName(nullptr), "读取中...");
+  EXPECT_STREQ(GetCampName(static_cast<IGameData*>(nullptr)), "读取中...");
   IGameData* data = CHostHelper::GetDataService();
   const char* const names[] = {"无阵营", "魔 道", "神 道", "魔 道"};
   for (int camp = 0; camp < 4; ++camp) {

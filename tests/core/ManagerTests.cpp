@@ -251,10 +251,10 @@ TEST_F(ManagerTest, EventNumbersOf256OrMoreAreRefused) {
 
 TEST_F(ManagerTest, CloseTopWndClosesTheFirstVisibleListedWindowEachCall) {
   ASSERT_EQ(Start(), 1);
-  // The guide (224), the battle team's meeting and dialogs (385 to 388) and the item
-  // exchange (396) show themselves when they are made, and the walk makes them: closed
-  // first, they would take calls below.
-  for (int id : {224, 385, 386, 387, 388, 396}) {
+  // The guide (224), the battle team's meeting and dialogs (385 to 388), the item
+  // exchange (396) and the cross-server war bracket (1000016) show themselves when they
+  // are made, and the walk makes them: closed first, they would take calls below.
+  for (int id : {224, 385, 386, 387, 388, 396, 1000016}) {
     m_vaskel->CreateWnd(id);
     m_vaskel->ShowWnd(id, 0);
   }

@@ -361,15 +361,22 @@ TEST_F(CharacterStateTest, PetsAreSummonedRecalledAndReleasedAsTheTraceShows) {
   EXPECT_EQ(equipment->GetItem(12)->GetTypeId(), 7001);
   EXPECT_EQ(pets->GetPetEquipment(&unknown), nullptr);
 
-  EXPECT_EQ(pets->Summon(7), 0);
-  EXPECT_EQ(pets->Summon(6), 1);
-  EXPECT_EQ(pets->Recall(), 1);
+  EXPECT_EQ(pets->Summon(nullptr), 0);
+  EXPECT_EQ(pets->Summon(&key), 1);
+  EXPECT_EQ(pets->Recall(&key), 1);
   EXPECT_EQ(pets->Release(&key), 1);
-  pets->SetQuickSummonKey(&key);
+  EXPECT_EQ(pets->SetQuickSummonKey(&key), 1);
   ASSERT_NE(pets->GetQuickSummonKey(), nullptr);
   EXPECT_EQ(*pets->GetQuickSummonKey(), key);
-  EXPECT_THAT(Lines(), ElementsAre("pet summon 7", "pet summon 6", "pet recall", "pet release 1:2:3:4:5",
-                                   "pet quick 1:2:3:4:5"));
+  // The info's record is the one set for its key, also for a pet object of that key.
+  EXPECT_EQ(pets->GetPetInfo(&key)->GetRecord(), pets->GetPet(&key));
+  Set("object", "0x100000007 2 petinfo=1 petkey=1:2:3:4:5");
+  EXPECT_EQ(host.m_pObjects->GetObjectTable()->Find(7, 1)->GetPetInfo()->GetRecord(), pets->GetPet(&key));
+  Set("pets.answer", "4");
+  EXPECT_EQ(pets->Summon(&key), 4);
+  EXPECT_EQ(pets->SetQuickSummonKey(&unknown), 4);
+  EXPECT_THAT(Lines(), ElementsAre("pet summon 1:2:3:4:5", "pet recall 1:2:3:4:5", "pet release 1:2:3:4:5",
+                                   "pet quick 1:2:3:4:5", "pet summon 1:2:3:4:5", "pet quick 9:9:9:9:9"));
 }
 
 TEST_F(CharacterStateTest, LaunchAndAuthenticationKeepTheirSecretsOutOfTheTrace) {

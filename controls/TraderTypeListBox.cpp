@@ -1,0 +1,22 @@
+#include "controls/TraderTypeListBox.h"
+
+#include <vector>
+
+#include "core/HostHelpers.h"
+#include "trade/RoamTraderTable.h"
+
+int CTraderTypeListBox::InitParams(IResObject* res) {
+  if (!InitListParams(res)) return 0;
+  MakeOwnFont();
+  return 1;
+}
+
+int CTraderTypeListBox::Refill() {
+  std::vector<int> ids;
+  g_RoamTraderTable.GetIdList(ids);
+  Clear();
+  for (int id : ids) AddItem(GetItemName(id), u32(id));
+  UpdateScrollRange();
+  InvalidRect(nullptr);
+  return 1;
+}

@@ -1,0 +1,416 @@
+#include "refine/RefineWndEx.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/WindowIds.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XEdit.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr int kKindContainer = 7;
+constexpr int kRefinePriceEntry = 1;
+constexpr int kOptionRecordKind = 21;
+constexpr int kMoneyAttr = 1003;
+constexpr int kRefineAttr = 7;     // an object's refine level
+constexpr int kRefineParam = 7;    // a cell item's refine level
+constexpr int kMaxRecipeLevel = 21;
+constexpr int kCountMax = 6;       // bytes of a count text
+constexpr int kMoneyTextMax = 63;
+// Control codes of the own refine skill: 4 (window, 5) shows its own container, 4
+// (window, 0) gives it back; 3 refines for the service.
+constexpr int kControlContainer = 4, kControlServiceRefine = 3;
+constexpr int kShowOwn = 5;
+// A refine recipe beyond its materials: the provider level it needs, the tool and the
+// two heaven stones option 1 takes.
+constexpr int kRecipeLevelAt = 0, kRecipeToolAt = 56, kRecipeStoneAAt = 60, kRecipeStoneBAt = 64;
+// A recipe naming more materials than this cannot be read safely and is refused.
+constexpr u32 kRecipeMaterialsMax = 32;
+constexpr u32 kCrescentStone = 51350, kCrescentStoneBound = 51351;
+constexpr int kCrescentGrade = 6;
+constexpr int kBoundLevel = 7, kBoundGrade = 7, kTopLevel = 9;
+
+const char* ChanceWord(int level) {
+  if (level >= 0 && level <= 3) return "希望较大";
+  if (level >= 4 && level <= 5) return "福祸难卜";
+  return "希望不大";
+}
+
+IGameObject* ObjectOfItem(IViewBoxItem* item) {
+  u64 id = item ? item->GetObjectId() : ~u64(0);
+  return item ? CHostHelper::FindObject(u32(id), u32(id >> 32)) : nullptr;
+}
+
+}  // namespace
+
+CRefineWndEx::CRefineWndEx() : CWorkSkillServiceWnd(SKILL_REFINE, kRefinePriceEntry, "RefineWndEx::OnEvent") {
+  m_cells.SetCellCount(kCells);
+}
+
+int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pTitle = Require<XWindow>(CHILD_TITLE);
+  m_pRefine = Require<XButton>(CHILD_REFINE);
+  m_pClose = Require<XButton>(CHILD_CLOSE);
+  for (int i = 0; i < kLines; ++i) {
+    m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
+    m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
+    m_pSeparators[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
+    m_pNeeds[i] = Require<XWindow>(CHILD_NEED0 + i);
+  }
+  m_pProvider = Require<XWindow>(CHILD_PROVIDER);
+  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
+  m_pChance = Require<XWindow>(CHILD_CHANCE);
+  m_pOffer = Require<XButton>(CHILD_OFFER);
+  m_pCancel = Require<XButton>(CHILD_CANCEL);
+  m_pOption1 = Require<XCheckBox>(CHILD_OPTION1);
+  m_pOption2 = Require<XCheckBox>(CHILD_OPTION2);
+  if (!RequirePriceEdits(CHILD_PRICE)) return 0;
+  for (XButton* b : {m_pClose, m_pCancel}) b->m_sigClick.connect(this, [this] { HideSelf(); });
+  m_pOffer->m_sigClick.connect(this, [this] { OnOfferPrice(); });
+  m_pRefine->m_sigClick.connect(this, [this] { OnRefine(); });
+  m_pOption1->m_sigState.connect(this, [this](int) { OnOption(m_pOption2); });
+  m_pOption2->m_sigState.connect(this, [this](int) { OnOption(m_pOption1); });
+  EnableShowEvents();
+  return 1;
+}
+
+int CRefineWndEx::OnEvent(int eventId, int p1, int p2) {
+  if (OnServiceEvent(eventId, p1, p2)) return 1;
+  switch (eventId) {
+    case EVENT_CELLS_CHANGED:
+      OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
+      break;
+    case EVENT_PRICE:
+      OnPriceOffer(p1, p2, m_pRefine, [this] { OnRefine(); });
+      break;
+    case EVENT_PRICE_WITHDRAWN:
+      WithdrawPrice(m_pOffer);
+      break;
+    case EVENT_OPTION:
+      OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));
+      break;
+    case EVENT_LEVEL:
+      ShowOwnProficiency(m_pProficiency);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+IWorkSkill* CRefineWndEx::OwnRefineSkill() {
+  IWorkSkillData* services = Services();
+  return services ? services->GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
+}
+
+void CRefineWndEx::OnShowService() {
+  ResetPrice();
+  StartCountdown();
+  if (!GameData() || !Services()) return;
+  IWorkSkill* own = OwnRefineSkill();
+  ShowTablePrice();
+  m_pOption1->SetState(0);
+  m_pOption2->SetState(0);
+  if (!ClientHelper()) return;
+  ShowTitle(m_pTitle);
+  if (!g_pGameHost->GetPackageService()) return;
+  bool requester = IsRequester();
+  IItemContainer* container = nullptr;
+  if (own) {
+    own->Control(kControlContainer, WND_REFINE_EX, kShowOwn);
+    container = own->GetContainer();
+    if (container) HoldContainer(container, false, &m_cells);
+  } else if (requester) {
+    container = OpenSharedContainer(1, &m_cells);
+  }
+  if (!container) return;
+  ClearMaterials();
+  m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWndEx");
+  SetPriceEditable(requester);
+  m_pRefine->SetVisible(requester ? 0 : 1);
+  m_pRefine->SetEnabled(requester ? 1 : 0);
+  m_pProvider->SetVisible(requester ? 0 : 1);
+  m_pProficiency->SetVisible(requester ? 0 : 1);
+  m_pOffer->SetVisible(requester ? 1 : 0);
+  m_pCancel->SetVisible(requester ? 1 : 0);
+  m_pOffer->SetEnabled(1);
+  m_pOption1->SetEnabled(requester ? 1 : 0);
+  m_pOption2->SetEnabled(requester ? 1 : 0);
+  if (!requester) {
+    ShowOwnProficiency(m_pProficiency);
+    return;
+  }
+  if (m_bMadeContainer) {
+    m_whileShown.AddNotifyListener(this, PZUV_STATE0, kKindContainer, container, "CRefineWndEx");
+    m_whileShown.AddNotifyListener(this, PZUV_CONTAINER3, kKindContainer, container, "CRefineWndEx");
+  }
+  if (IItemContainer* bag = GetMainBag())
+    m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+}
+
+void CRefineWndEx::OnHideService() {
+  m_pOption1->SetEnabled(1);
+  m_pOption2->SetEnabled(1);
+  bool requester = IsRequester();
+  bool ownContainer = m_pContainer && !m_bMadeContainer;
+  HideService(&m_cells);
+  IWorkSkill* own = OwnRefineSkill();
+  // Each client gives the own skill's container back once.
+  if (own && (requester ? ownContainer : true)) own->Control(kControlContainer, WND_REFINE_EX, 0);
+  EndService();
+}
+
+int CRefineWndEx::OnNotify(INotifyEvent* e) {
+  SWorkSkillPutRequest put;
+  if (!ReadPutRequest(e, &put)) return 0;
+  IGameObject* item = CHostHelper::FindValidObject(u32(put.object), u32(put.object >> 32));
+  if (!item) {
+    Say("您的物品不能精炼");
+    return 0;
+  }
+  u32 type = item->GetTypeId();
+  if (IsWarSoulEquip(type)) {
+    Say("该装备只能在战魂魂器使[南郡(67，279)]精炼");
+    return 0;
+  }
+  int level = item->GetAttr(kRefineAttr);
+  if (level >= kBoundLevel && item->IsBound()) {
+    Say("已绑定的装备不允许精炼至+8");
+    return 0;
+  }
+  if (level >= kBoundLevel) {
+    const SEquipDef* equip = DataCenter() ? DataCenter()->GetEquipDef(int(type), 0) : nullptr;
+    if (!equip || equip->grade < kBoundGrade) {
+      Say("7档以下装备不允许精炼至+8");
+      return 0;
+    }
+  }
+  if (level >= kTopLevel) {
+    Say("精炼度已达最高等级");
+    return 0;
+  }
+  IClientHelper* helper = ClientHelper();
+  if (!helper || !helper->GetRefineDef(int(type), level + 1)) {
+    Say("本技能无法精炼此物品");
+    return 0;
+  }
+  return 1;
+}
+
+void CRefineWndEx::OnUpdate(IUpdateEvent* e) {
+  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
+  const void* source = e->GetSource();
+  if (source && source == GetMainBag()) {
+    const int first[] = {0};
+    OnCellsChanged(first, 1);
+    return;
+  }
+  if (!m_pContainer || source != m_pContainer) return;
+  IViewBoxItem* item = m_pContainer->GetItem(0);
+  if (!item) {
+    m_pChance->SetWindowTextA("");
+    return;
+  }
+  IGameObject* equipment = ObjectOfItem(item);
+  IObjectKindInfo* kind = equipment ? equipment->GetKindInfo() : nullptr;
+  if (kind && kind->IsValid()) m_pChance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+}
+
+void CRefineWndEx::OnCellsChanged(const int* cells, int count) {
+  IClientHelper* helper = ClientHelper();
+  if (!helper || !cells) return;
+  for (int n = 0; n < count; ++n) {
+    m_cells.RefreshCells(cells[n]);
+    IViewBoxItem* item = m_cells.GetCellItem(n);
+    if (!item) {
+      ClearMaterials();
+      continue;
+    }
+    int level = item->GetParam(kRefineParam);
+    if (level >= 0 && level <= kMaxRecipeLevel) ShowMaterials(helper->GetRefineDef(item->GetTypeId(), level + 1));
+  }
+}
+
+void CRefineWndEx::ShowMaterials(const void* recipe) {
+  if (!recipe) {
+    ClearMaterials();
+    return;
+  }
+  u32 count = ReadU32(recipe, kRefineCountAt);
+  // Copied first: the lookups below may reuse the host's record buffer.
+  u32 ids[kLines] = {}, amounts[kLines] = {};
+  for (int i = 0; i < kLines && u32(i) < count; ++i) {
+    ids[i] = ReadU32(recipe, kRefinePairsAt + 8 * i);
+    amounts[i] = ReadU32(recipe, kRefinePairsAt + 8 * i + 4);
+  }
+  bool requester = IsRequester();
+  for (int i = 0; i < kLines; ++i) {
+    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
+    if (!cell) continue;
+    XWindow* line[] = {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]};
+    if (u32(i) >= count) {
+      cell->SetVisible(0);
+      for (XWindow* w : line) w->SetVisible(0);
+      continue;
+    }
+    cell->SetAllBitmaps(GetItemIcon(int(ids[i])));
+    cell->SetVisible(1);
+    m_pNames[i]->SetWindowTextA(GetItemName(int(ids[i])));
+    std::string have = requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(ids[i]))) : std::string("*");
+    m_pCounts[i]->SetWindowTextA(have.c_str());
+    m_pNeeds[i]->SetWindowTextA(StrFormatCut(kCountMax, "%d", int(amounts[i])).c_str());
+    for (XWindow* w : line) w->SetVisible(1);
+  }
+}
+
+void CRefineWndEx::ClearMaterials() {
+  for (int i = 0; i < kLines; ++i) {
+    if (CViewBoxButtonBase* cell = m_cells.GetCell(i + 1)) cell->SetVisible(0);
+    for (XWindow* w : {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]}) w->SetVisible(0);
+  }
+}
+
+void CRefineWndEx::OnOption(XCheckBox* other) {
+  if (other->GetState()) other->SetState(0);
+  IWorkSkillData* services = Services();
+  IGameData* data = GameData();
+  if (!services || !data) return;
+  SWorkSkillOptionRecord record{};
+  record.option = u16(GetOption());
+  record.provider = m_session.provider;
+  record.requester = m_session.requester;
+  record.flag = data->GetPlayerGuid() == m_session.provider ? 1 : 0;
+  services->SendServiceRecord(m_session.type, &record, sizeof record, kOptionRecordKind);
+}
+
+void CRefineWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
+  IGameData* data = GameData();
+  if (!record || !data) return;
+  SWorkSkillOptionRecord r;
+  memcpy(&r, record, sizeof r);
+  if (r.provider != data->GetPlayerGuid() || r.provider != m_session.provider || r.requester != m_session.requester)
+    return;
+  m_pOption1->SetState(r.option == OPTION_HEAVEN_STONE);
+  m_pOption2->SetState(r.option == OPTION_CRESCENT_STONE);
+}
+
+int CRefineWndEx::GetOption() const {
+  if (m_pOption1->GetState()) return OPTION_HEAVEN_STONE;
+  if (m_pOption2->GetState()) return OPTION_CRESCENT_STONE;
+  return OPTION_NONE;
+}
+
+bool CRefineWndEx::RefineChecks() {
+  if (!m_pContainer) return false;
+  for (int i = 0, n = m_pContainer->GetCellCount(); i < n; ++i) {
+    IGameObject* object = ObjectOfItem(m_pContainer->GetItem(i));
+    if (object && object->GetMetasoul()) return false;
+  }
+  IViewBoxItem* equipment = m_pContainer->GetItem(0);
+  if (!equipment) {
+    Say("请把需要精炼的装备放入精炼容器中");
+    return false;
+  }
+  IClientHelper* helper = ClientHelper();
+  u32 type = u32(equipment->GetTypeId());
+  const void* def = helper ? helper->GetRefineDef(int(type), equipment->GetParam(kRefineParam) + 1) : nullptr;
+  if (!def) return false;
+  // Copied whole: the bag and item lookups below may reuse the host's record buffer.
+  u32 count = ReadU32(def, kRefineCountAt);
+  if (count > kRecipeMaterialsMax) {
+    Say("您的材料数目不符合要求");
+    return false;
+  }
+  std::vector<std::pair<u32, u32>> materials;
+  for (u32 i = 0; i < count; ++i)
+    materials.emplace_back(ReadU32(def, kRefinePairsAt + 8 * int(i)), ReadU32(def, kRefinePairsAt + 8 * int(i) + 4));
+  const u32 level = ReadU32(def, kRecipeLevelAt), tool = ReadU32(def, kRecipeToolAt);
+  const u32 stoneA = ReadU32(def, kRecipeStoneAAt), stoneB = ReadU32(def, kRecipeStoneBAt);
+  IGameData* data = GameData();
+  for (const auto& [id, amount] : materials)
+    if (!CHostHelper::CountItems(data, id, int(amount))) {
+      Say("您的材料数目不符合要求");
+      return false;
+    }
+  int grade = CHostHelper::GetEquipGrade(type);
+  if (grade == -1) return false;
+  int option = GetOption();
+  if (option == OPTION_HEAVEN_STONE) {
+    bool a = CHostHelper::CountItems(data, stoneA, 1) != 0;
+    bool b = CHostHelper::CountItems(data, stoneB, 1) != 0;
+    if (!a && !b) {
+      Say("您的物品栏缺少相应的天工(神)石");
+      return false;
+    }
+  } else if (option == OPTION_CRESCENT_STONE) {
+    if (!CHostHelper::CountItems(data, kCrescentStone, 1) && !CHostHelper::CountItems(data, kCrescentStoneBound, 1)) {
+      Say("您的身上没有新月之石或新月之石(绑)");
+      return false;
+    }
+    if (grade < kCrescentGrade) {
+      ShowSystemMsgCut(GbkPrefix("新月之石仅能在精炼6档以上(含6档)装备时使用!", kMoneyTextMax).c_str(),
+                       kMoneyTextMax + 1);
+      return false;
+    }
+  }
+  if (tool && !CHostHelper::HasItem(data, tool)) {
+    Say("您的精炼工具不符合要求");
+    return false;
+  }
+  if (m_session.level < level) {
+    Say("对方的精炼技能等级不够");
+    return false;
+  }
+  return true;
+}
+
+void CRefineWndEx::OnOfferPrice() {
+  IGameData* data = GameData();
+  IWorkSkillData* services = Services();
+  if (!data || !services) return;
+  u64 price = ReadPrice();
+  IClientHelper* helper = ClientHelper();
+  IWorkSkillChecker* checker = helper ? helper->GetServiceChecker(m_session.type) : nullptr;
+  if (!checker) return;
+  if (u32(data->GetAttr(kMoneyAttr)) < price) {
+    ShowSystemMsgCut(GbkPrefix("您身上的金钱不足!", kMoneyTextMax).c_str(), kMoneyTextMax + 1);
+    return;
+  }
+  if (!RefineChecks() || !checker->CheckItems(m_pContainer, m_session.level, nullptr, 0)) return;
+  m_pOffer->SetEnabled(0);
+  m_pOption1->SetEnabled(0);
+  m_pOption2->SetEnabled(0);
+  // Asked again as the offer goes: the checks may have changed what the host holds.
+  if (!RefineChecks()) return;
+  services = Services();
+  helper = ClientHelper();
+  checker = helper ? helper->GetServiceChecker(m_session.type) : nullptr;
+  if (!services || !checker || !checker->CheckItems(m_pContainer, m_session.level, nullptr, 0)) return;
+  services->OfferServicePrice(u32(m_session.provider), u32(m_session.provider >> 32), m_session.type, int(u32(price)),
+                              nullptr, 0);
+}
+
+void CRefineWndEx::OnRefine() {
+  IGameData* data = GameData();
+  IWorkSkill* own = OwnRefineSkill();
+  if (!own || !data) return;
+  SRefineServiceRequest request{};
+  request.option = u16(GetOption());
+  request.provider = data->GetPlayerGuid();
+  request.requester = m_session.requester;
+  request.one = 1;
+  request.price = u32(std::min<u64>(ReadPrice(), UINT32_MAX));
+  own->Control(kControlServiceRefine, intptr_t(&request), 0);
+  m_pRefine->SetEnabled(0);
+  HideSelf();
+}
