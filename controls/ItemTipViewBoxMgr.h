@@ -23,6 +23,18 @@ class CItemTipViewBoxMgr : public CItemViewBoxMgr {
   // buffer, valid until the next description is built. Empty without a data centre.
   static const char* GetItemTipText(u32 itemTypeId);
   int GetDragSourceIndex() const { return m_nDragSource; }
+  // The description of the item lying in a cell; empty (never null) for an empty cell
+  // or an item the hub cannot describe.
+  const char* GetCellTipText(int cell);
+  // The text of an item definition (its description field); the host's record.
+  static const char* GetItemDefText(u32 itemTypeId);
+  void ForgetDragSource() {
+    m_pDragSource = nullptr;
+    m_nDragSource = -1;
+  }
+  // Picks the item last dropped on an input cell up from where it came and drops it
+  // on cell 0 again; false when there is no source or nothing came onto the cursor.
+  bool RepeatLastDrop();
 
  private:
   int m_nOwnCount = 0;

@@ -235,9 +235,13 @@ enum : int {
   WND_8L_INLAY = 288,
   WND_8L_COMPOSE2 = 304,
   WND_8L_RUNE_STONE = 305,
+  WND_EQUIP_OCCP = 351,
+  WND_EQUIP_OCCP_QUALITY = 352,
+  WND_EQUIP_OCCP_STAR = 353,
   WND_ARTIFACT_EQUIP_COMPOSE = 500,
   WND_8L_REFINE3 = 1000022,
   WND_8L_INLAY3 = 1000024,
+  WND_EQUIP_OCCP_HIGH_STAR = 1000046,
 };
 // The item windows, and the windows the server's operation commands open or feed.
 enum : int {

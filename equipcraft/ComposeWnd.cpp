@@ -26,6 +26,11 @@ void ClearCellImages(CItemViewBoxMgr& cells) {
 
 CComposeWnd::CComposeWnd() { m_cells.SetCellCount(kCells); }
 
+CComposeWnd::~CComposeWnd() {
+  // Destroyed while shown: the container is left as a hide leaves it.
+  if (m_pBound) UseCraftContainer(m_pBound, GetID(), &m_cells, false);
+}
+
 int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
@@ -131,6 +136,7 @@ void CComposeWnd::OnShowWnd(bool shown) {
   IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   UseCraftContainer(container, GetID(), &m_cells, shown);
+  if (container) m_pBound = shown ? container : nullptr;
   if (container && shown) {
     ShowRankTitle(WorkSkillRank(skill));
     RefreshProficiency();

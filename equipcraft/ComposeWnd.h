@@ -30,7 +30,7 @@ class CComposeWnd : public CEventGeneralWnd {
   static constexpr int kCells = 4;
 
   CComposeWnd();
-  ~CComposeWnd() override = default;
+  ~CComposeWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
@@ -48,6 +48,8 @@ class CComposeWnd : public CEventGeneralWnd {
   void SetStage(u8 stage);
   void ShowStage(bool second);
   void OnShowWnd(bool shown);
+
+  IItemContainer* m_pBound = nullptr;  // the container bound while shown
   void SendFixed(u16 option, u16 op);
 
   XButton* m_pClose = nullptr;

@@ -11,6 +11,11 @@
 
 CEpurateWnd::CEpurateWnd() { m_cells.SetCellCount(kCells); }
 
+CEpurateWnd::~CEpurateWnd() {
+  // Destroyed while shown: the container is left as a hide leaves it.
+  if (m_pBound) UseCraftContainer(m_pBound, GetID(), &m_cells, false);
+}
+
 int CEpurateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
@@ -48,6 +53,7 @@ void CEpurateWnd::OnShowWnd(bool shown) {
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   if (container && shown) RefreshProficiency();
   UseCraftContainer(container, GetID(), &m_cells, shown);
+  if (container) m_pBound = shown ? container : nullptr;
   if (container && shown) ShowRankTitle(WorkSkillRank(skill));
   if (shown) return;
   for (int i = 0; i < m_cells.GetCellCount(); ++i)

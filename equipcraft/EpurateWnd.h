@@ -15,7 +15,7 @@ class CEpurateWnd : public CEventGeneralWnd {
   static constexpr int kCells = 7;
 
   CEpurateWnd();
-  ~CEpurateWnd() override = default;
+  ~CEpurateWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
@@ -31,6 +31,8 @@ class CEpurateWnd : public CEventGeneralWnd {
 
  private:
   void OnShowWnd(bool shown);
+
+  IItemContainer* m_pBound = nullptr;  // the container bound while shown
 
   XButton* m_pClose = nullptr;
   XButton* m_pConfirm = nullptr;

@@ -1,7 +1,156 @@
 #include "equipcraft/EquipOccpBaseWnd.h"
 
+#include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/Utility.h"
+#include "platform/orlith/XButton.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr int kKindContainer = 7;
+constexpr int kCountAt = 4, kPairsAt = 8, kPairSize = 8;
+constexpr int kOwnedMax = 7;
+
+}  // namespace
+
+CEquipOccpBaseWnd::CEquipOccpBaseWnd() { m_tipCells.SetCellCount(kCells); }
+
+CEquipOccpBaseWnd::~CEquipOccpBaseWnd() {
+  // Destroyed while shown: the container is left as a hide leaves it.
+  if (m_pBound) LeaveContainer(m_pBound, m_nBoundWnd);
+  IItemContainer* bag = GetMainBag();
+  if (m_bBagListened && bag && MsgRegistry()) MsgRegistry()->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+}
 
 IGameObject* CEquipOccpBaseWnd::FindItemByGuid(u32 low, u32 high) { return FindObject(low, high); }
 
 IBitmap* CEquipOccpBaseWnd::GetItemIcon(u32 itemTypeId) { return ::GetItemIcon(int(itemTypeId)); }
+
+bool CEquipOccpBaseWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_tipCells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return false;
+  XButton* close = Require<XButton>(CHILD_CLOSE);
+  XButton* confirm = Require<XButton>(CHILD_CONFIRM);
+  XButton* cancel = Require<XButton>(CHILD_CANCEL);
+  for (int i = 0; i < kRows; ++i) {
+    m_pName[i] = Require<XWindow>(CHILD_NAME0 + i);
+    m_pOwned[i] = Require<XWindow>(CHILD_OWNED0 + i);
+    m_pSeparator[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
+    m_pRequired[i] = Require<XWindow>(CHILD_REQUIRED0 + i);
+  }
+  if (!RequiredFound()) return false;
+  for (int i = 0; i < kRows; ++i)
+    for (XWindow* w : {m_pName[i], m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) w->SetVisible(0);
+  close->m_sigClick.connect(this, [this] { OnCloseClick(); });
+  confirm->m_sigClick.connect(this, [this] { OnConfirmClick(); });
+  cancel->m_sigClick.connect(this, [this] { OnCancelClick(); });
+  return true;
+}
+
+void CEquipOccpBaseWnd::LeaveContainer(IItemContainer* container, int wndId) {
+  container->EndUse();
+  container->DetachWindow(wndId);
+  m_tipCells.SetContainer(nullptr);
+  if (IMsgRegistry* registry = MsgRegistry())
+    registry->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
+  if (container == m_pBound) m_pBound = nullptr;
+}
+
+void CEquipOccpBaseWnd::BindWorkSkill(bool shown, int code, int wndId, const char* tag) {
+  if (!ClientHelper() || !GameData()) return;
+  if (IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillId()))) {
+    skill->Control(code, wndId, kThirdArg);
+    if (IItemContainer* container = skill->GetContainer()) {
+      if (shown) {
+        container->BeginUse();
+        container->AttachWindow(wndId);
+        m_tipCells.SetContainer(container);
+        m_pBound = container;
+        m_nBoundWnd = wndId;
+        if (IMsgRegistry* registry = MsgRegistry())
+          registry->RegisterUpdateListener(this, PZUV_STATE1, kKindContainer, container, tag);
+      } else {
+        // A container bound to another id earlier is left too, so nothing stays bound.
+        if (m_pBound && m_pBound != container) LeaveContainer(m_pBound, m_nBoundWnd);
+        LeaveContainer(container, wndId);
+      }
+    }
+  }
+  IItemContainer* bag = GetMainBag();
+  IMsgRegistry* registry = MsgRegistry();
+  if (!bag || !registry) return;
+  if (shown) {
+    registry->RegisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+    m_bBagListened = true;
+  } else {
+    registry->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+    m_bBagListened = false;
+  }
+}
+
+void CEquipOccpBaseWnd::OnUpdate(IUpdateEvent* e) {
+  IItemContainer* bag = GetMainBag();
+  if (!e || !bag || e->GetSource() != bag) return;
+  const int first[] = {0};
+  OnCellsChanged(first, 1);
+}
+
+void CEquipOccpBaseWnd::RunCellsChanged(const int* cells, int count, const std::function<void(IViewBoxItem*)>& show) {
+  if (!ClientHelper() || !cells || count <= 0) return;
+  for (int k = 0; k < count; ++k) m_tipCells.RefreshCells(cells[k]);
+  show(CellItem(0));
+}
+
+bool CEquipOccpBaseWnd::ShowCostRow(const void* def, int i, bool storeItemId) {
+  CViewBoxButtonBase* cell = m_tipCells.GetCell(i + 1);
+  if (!def || !cell) return false;
+  u32 count = ReadU32(def, kCountAt);
+  if (u32(i) >= count) {
+    for (XWindow* w : {m_pName[i], m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) w->SetVisible(0);
+    cell->SetAllBitmaps(nullptr);
+    return false;
+  }
+  u32 id = ReadU32(def, kPairsAt + kPairSize * i);
+  u32 need = ReadU32(def, kPairsAt + kPairSize * i + 4);
+  if (id == 0 || need == 0) return false;
+  cell->SetAllBitmaps(GetItemIcon(id));
+  if (storeItemId) cell->SetItemID(id);
+  cell->SetVisible(1);
+  m_pName[i]->SetWindowTextA(::GetItemName(int(id)));
+  m_pName[i]->SetVisible(1);
+  int owned = GetItemCount(int(id));
+  m_pOwned[i]->SetWindowTextA(StrFormatCut(kOwnedMax, "%d", owned).c_str());
+  m_pOwned[i]->SetForeColor(u32(owned) < need ? WPixel(255, 0, 0) : WPixel(0, 255, 0));
+  m_pRequired[i]->SetWindowTextA(StrFormat("%d", int(need)).c_str());
+  for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) w->SetVisible(1);
+  return true;
+}
+
+void CEquipOccpBaseWnd::ClearRows(bool clearItemIds) {
+  for (int i = 0; i < kRows; ++i) {
+    for (XWindow* w : {m_pName[i], m_pOwned[i], m_pSeparator[i], m_pRequired[i]})
+      if (w) w->SetVisible(0);
+    if (CViewBoxButtonBase* cell = m_tipCells.GetCell(i + 1)) {
+      cell->ClearBitmaps();
+      if (clearItemIds) cell->SetItemID(0);
+    }
+  }
+  if (CViewBoxButtonBase* cell = m_tipCells.GetCell(0)) cell->ClearBitmaps();
+}
+
+void CEquipOccpBaseWnd::ShowMoneySplit(XWindow* const labels[3], u32 money) {
+  XWindow* wnds[3] = {labels[0], labels[1], labels[2]};
+  SetMoneyTexts(wnds, money);
+}
+
+void CEquipOccpBaseWnd::SendOccpRequest(int code, int wndId, const void* data, int size) {
+  if (!GameData()) return;
+  IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillId()));
+  if (!skill) return;
+  skill->Control(code, wndId, kThirdArg);
+  skill->Request(data, size);
+}

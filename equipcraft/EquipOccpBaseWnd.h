@@ -1,15 +1,36 @@
 // The base of the equipment-occupation windows and of the artifact compose window:
 // a window with a bag listener and a cell manager whose display cells describe the
 // item types they stand for. The six operations below are each window's own.
+//
+// While shown, a window of the family is a viewer of its work skill's container and
+// listens to that container and to the bag; the host reports changed cells with event
+// 0. The request goes out as Control (code, window id, 5) then Request.
 #pragma once
+
+#include <functional>
 
 #include "core/EventWnd.h"
 #include "equipcraft/EquipOccpTipViewBoxMgr.h"
 
 class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
-  CEquipOccpBaseWnd() = default;
-  ~CEquipOccpBaseWnd() override = default;
+  // The children every window of the family has.
+  enum : int {
+    CHILD_CONFIRM = 8,
+    CHILD_CANCEL = 9,
+    CHILD_CLOSE = 10,
+    CHILD_OWNED0 = 11,      // 11 to 16
+    CHILD_SEPARATOR0 = 17,  // 17 to 22
+    CHILD_REQUIRED0 = 23,   // 23 to 28
+    CHILD_NAME0 = 29,       // 29 to 34
+  };
+  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_REFRESH_HOOK = 98, EVENT_WINDOW = 101 };
+  static constexpr int kRows = 6;
+  static constexpr int kCells = 7;
+  static constexpr int kThirdArg = 5;  // the third value of every Control call of the family
+
+  CEquipOccpBaseWnd();
+  ~CEquipOccpBaseWnd() override;
 
   virtual int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) = 0;
   virtual void OnCloseClick() = 0;
@@ -18,11 +39,49 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   virtual int GetWorkSkillId() = 0;
   virtual void OnCellsChanged(const int* cells, int count) = 0;
 
+  // A bag change redraws the owned counts through cell 0's record.
+  void OnUpdate(IUpdateEvent* e) override;
+
   // The item object of that id; null for the id of no item or without the host's table.
   static IGameObject* FindItemByGuid(u32 low, u32 high);
+  static IGameObject* FindItemByGuid(u64 id) { return FindItemByGuid(u32(id), u32(id >> 32)); }
   // The icon of an item type; null when the host makes none.
   static IBitmap* GetItemIcon(u32 itemTypeId);
 
+  CEquipOccpTipViewBoxMgr& GetTipCells() { return m_tipCells; }
+
  protected:
+  // The window and its children (ItemViewBox children become the cells), buttons 10,
+  // 8 and 9 connected, the six rows found and hidden. False when a child is missing.
+  bool CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  // Binds to or leaves the work skill's container and the bag, as a show or hide of
+  // window wndId does; a hide runs even when nothing is bound.
+  void BindWorkSkill(bool shown, int code, int wndId, const char* tag);
+  // The cells-changed notice: every listed cell redrawn, then show runs once with cell
+  // 0's item (null: the display is cleared). Nothing for an empty list.
+  void RunCellsChanged(const int* cells, int count, const std::function<void(IViewBoxItem*)>& show);
+  // Material row i of a cost record (count at 4, pairs from 8). True when the row was
+  // filled, so the money line is written; false when left alone or hidden.
+  bool ShowCostRow(const void* def, int i, bool storeItemId);
+  // Hides every row's labels and clears the images of cells 1-6 (their stored ids
+  // too when asked) and of cell 0.
+  void ClearRows(bool clearItemIds);
+  // "%d" of m / 10000, (m % 10000) / 100 and m % 100 into the three labels.
+  static void ShowMoneySplit(XWindow* const labels[3], u32 money);
+  // Sends the request through the work skill: Control (code, wndId, 5) then Request.
+  void SendOccpRequest(int code, int wndId, const void* data, int size);
+  IViewBoxItem* CellItem(int index) { return m_tipCells.GetCellItem(index); }
+
   CEquipOccpTipViewBoxMgr m_tipCells;
+  XWindow* m_pOwned[kRows] = {};
+  XWindow* m_pSeparator[kRows] = {};
+  XWindow* m_pRequired[kRows] = {};
+  XWindow* m_pName[kRows] = {};
+
+ private:
+  void LeaveContainer(IItemContainer* container, int wndId);
+
+  IItemContainer* m_pBound = nullptr;  // the container bound while shown
+  int m_nBoundWnd = 0;
+  bool m_bBagListened = false;
 };

@@ -65,7 +65,7 @@ void ShowWindow(int wndId) {
 
 // The rune-stone windows do not open over the work-skill window of the same stones.
 bool RuneStoneWindowMayOpen() {
-  if (!CRuneStoneWndOpenFlag::IsSet()) return true;
+  if (!g_runeStoneWndOpenFlag.IsSet()) return true;
   ShowSystemMsgCut(kRuneStoneOpen, 50);
   return false;
 }

@@ -5,12 +5,26 @@
 
 #include "core/GameHost.h"
 
-class CRuneStoneWndOpenFlag {
+class CWndOpenFlag {
  public:
-  static bool IsSet() { return s_bSet; }
-  static void Set(u32 /*unused*/) { s_bSet = true; }
-  static void Clear() { s_bSet = false; }
+  constexpr CWndOpenFlag() = default;
+  virtual ~CWndOpenFlag() = default;
+  virtual u32 IsSet() { return m_dwFlag; }
+  virtual void Set(u32 /*unused*/) { m_dwFlag = 1; }
+  virtual void Clear() { m_dwFlag = 0; }
 
  private:
-  static inline bool s_bSet = false;
+  u32 m_dwFlag = 0;
 };
+
+class CRuneStoneWndOpenFlag final : public CWndOpenFlag {
+ public:
+  constexpr CRuneStoneWndOpenFlag() = default;
+  ~CRuneStoneWndOpenFlag() override = default;
+  u32 IsSet() override { return CWndOpenFlag::IsSet(); }
+  void Set(u32 value) override { CWndOpenFlag::Set(value); }
+  void Clear() override { CWndOpenFlag::Clear(); }
+};
+
+// The one flag, for the life of the module.
+extern CRuneStoneWndOpenFlag g_runeStoneWndOpenFlag;

@@ -140,11 +140,11 @@ std::string SocketRetentionText(int sockets, const float parts[3], bool decimals
 }
 
 SRuneStoneWatch::~SRuneStoneWatch() {
-  if (flagHeld) CRuneStoneWndOpenFlag::Clear();
+  if (flagHeld) g_runeStoneWndOpenFlag.Clear();
 }
 
 void SRuneStoneWatch::Begin(CHostRegistrations& regs, ITimerCallback* timer) {
-  CRuneStoneWndOpenFlag::Set(0);
+  g_runeStoneWndOpenFlag.Set(0);
   flagHeld = true;
   regs.KillTimer(timer, kTimer);
   regs.SetTimer(timer, kTimer, kMs, "符石工作技能的窗口打开了");
@@ -152,7 +152,7 @@ void SRuneStoneWatch::Begin(CHostRegistrations& regs, ITimerCallback* timer) {
 }
 
 void SRuneStoneWatch::End(CHostRegistrations& regs, ITimerCallback* timer) {
-  CRuneStoneWndOpenFlag::Clear();
+  g_runeStoneWndOpenFlag.Clear();
   flagHeld = false;
   regs.KillTimer(timer, kTimer);
 }

@@ -525,6 +525,7 @@ class CStandInContainer final : public IItemContainer {
   u32 GetId() override { return m_id; }
   int GetItemCount() override;
   void BeginUse() override { ++m_uses; }
+  int GetUses() const { return m_uses; }  // BeginUse less EndUse, for the tests
   void EndUse() override {
     if (m_uses > 0) --m_uses;
   }

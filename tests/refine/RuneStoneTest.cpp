@@ -265,16 +265,16 @@ TEST_F(RuneStoneTest, WalkingAwayClosesByEachWindowsMeasure) {
 
 TEST_F(RuneStoneTest, OneOpenFlagForEveryRuneStoneWindow) {
   Show(WND_RUNE_STONE_COMPOSE, 22, 11);
-  EXPECT_TRUE(CRuneStoneWndOpenFlag::IsSet());
+  EXPECT_TRUE(g_runeStoneWndOpenFlag.IsSet());
   Show(WND_RUNE_STONE_SKILL, 19, 2);
   m_vaskel->ShowWnd(WND_RUNE_STONE_SKILL, SHOW_MODE_HIDE);
-  EXPECT_FALSE(CRuneStoneWndOpenFlag::IsSet());  // one flag, not a count
+  EXPECT_FALSE(g_runeStoneWndOpenFlag.IsSet());  // one flag, not a count
   EXPECT_TRUE(Shown(WND_RUNE_STONE_COMPOSE));
   m_vaskel->ShowWnd(WND_RUNE_STONE_COMPOSE, SHOW_MODE_HIDE);
   // a window destroyed while shown does not leave the flag set for good
   Show(WND_RUNE_STONE_CLEAR, 23, 2);
   m_vaskel->DestroyWnd(WND_RUNE_STONE_CLEAR);
-  EXPECT_FALSE(CRuneStoneWndOpenFlag::IsSet());
+  EXPECT_FALSE(g_runeStoneWndOpenFlag.IsSet());
 }
 
 // ---- the work-skill windows ------------------------------------------------------------------------

@@ -1,0 +1,3 @@
+#include "items/RuneStoneWndOpenFlag.h"
+
+CRuneStoneWndOpenFlag g_runeStoneWndOpenFlag;
