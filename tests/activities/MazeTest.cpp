@@ -7,6 +7,8 @@
 
 #include "activities/MazeDoor.h"
 #include "activities/MazeShuffle.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "tests/platform/orlith/OrlithFakes.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -224,6 +226,29 @@ TEST_F(MazeDoorsTest, DoorStatesShowOrCoverTheItem) {
     EXPECT_EQ(RectOf(m_doors[i]).left, 18 + 80 * i) << i;
     EXPECT_EQ(RectOf(m_doors[i]).top, 92) << i;
   }
+}
+
+TEST_F(MazeDoorsTest, DoorFromLayoutCoversItsCellWithTheLabel) {
+  COrlithHelper helper;
+  FakeRes res("EcstasyDoor");
+  res.Ints("rect", {100, 50, 70, 120});
+  res.Child("ItemViewBox").Ints("rect", {0, 0, 40, 40});
+  res.Child("DoorLabel").Ints("rect", {0, 0, 70, 120});
+  auto* door = new CMazeDoorCell;
+  ASSERT_EQ(door->Create(&helper, &m_parent, &res, 5), 1);
+  ASSERT_NE(door->Label(), nullptr);
+  ASSERT_NE(door->Cells().GetCell(0), nullptr);
+  RECT cell = RectOf(door->Cells().GetCell(0)), label = RectOf(door->Label());
+  EXPECT_EQ(cell.left - label.left, 11);
+  EXPECT_EQ(cell.top - label.top, 25);
+  EXPECT_EQ(door->GetState(), 2);
+  door->SetState(0);
+  EXPECT_FALSE(door->Label()->IsVisible());
+  door->SetState(7);  // only kept
+  EXPECT_EQ(door->GetState(), 7);
+  EXPECT_FALSE(door->Label()->IsVisible());
+  door->SetState(1);
+  EXPECT_TRUE(door->Label()->IsVisible());
 }
 
 }  // namespace
