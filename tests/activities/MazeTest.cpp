@@ -94,7 +94,7 @@ class MazeDoorsTest : public ModuleTest {
     CMazeArcTable::Instance().Fill();
     for (int i = 0; i < 6; ++i) {
       m_doors[i] = new CMazeDoorCell;
-      m_parent.AddWindow(m_doors[i]);
+      m_parent->AddWindow(m_doors[i]);
       m_doors[i]->MoveWindow(18 + 80 * i, 92);
       m_group.AddDoor(m_doors[i]);
     }
@@ -102,6 +102,8 @@ class MazeDoorsTest : public ModuleTest {
   }
   void TearDown() override {
     m_group.Stop();
+    // The doors' cells go while the host they unregister from is still there.
+    m_parent->Release();
     ModuleTest::TearDown();
   }
   static RECT RectOf(XWindow* w) {
@@ -114,7 +116,7 @@ class MazeDoorsTest : public ModuleTest {
     for (u32 item : items) m_group.SetDoorItem(item, i++);
   }
 
-  XWindow m_parent;
+  XWindow* m_parent = new XWindow;
   CMazeDoorCell* m_doors[6] = {};
   CEcstasyDoor m_group;
   CMazeGame m_game;
@@ -205,7 +207,7 @@ TEST_F(MazeDoorsTest, RevealMovesThePrizeToTheVerdict) {
 
 TEST_F(MazeDoorsTest, DoorStatesShowOrCoverTheItem) {
   auto* door = new CMazeDoorCell;
-  m_parent.AddWindow(door);
+  m_parent->AddWindow(door);
   // A door without a label keeps its state only.
   door->SetState(1);
   EXPECT_EQ(door->GetState(), 1);
@@ -235,7 +237,7 @@ TEST_F(MazeDoorsTest, DoorFromLayoutCoversItsCellWithTheLabel) {
   res.Child("ItemViewBox").Ints("rect", {0, 0, 40, 40});
   res.Child("DoorLabel").Ints("rect", {0, 0, 70, 120});
   auto* door = new CMazeDoorCell;
-  ASSERT_EQ(door->Create(&helper, &m_parent, &res, 5), 1);
+  ASSERT_EQ(door->Create(&helper, m_parent, &res, 5), 1);
   ASSERT_NE(door->Label(), nullptr);
   ASSERT_NE(door->Cells().GetCell(0), nullptr);
   RECT cell = RectOf(door->Cells().GetCell(0)), label = RectOf(door->Label());
