@@ -122,12 +122,12 @@ BOOL CListBox::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
 BOOL CListBox::OnMouseDown(uint32_t button, uint32_t, int, int) {
   if (button != MOUSE_LEFT || m_nHoverSlot == -1) return FALSE;
   m_nCurSel = GetTopRow() + m_nHoverSlot;
-  if (m_pClickHandler && m_nCurSel < GetRowCount()) NotifyClick(m_nCurSel);
+  if (m_nCurSel < GetRowCount()) NotifyClick(m_nCurSel);
   return FALSE;
 }
 
 void CListBox::NotifyClick(int row) {
-  m_pClickHandler->OnItemClick(this, row, m_texts[size_t(row)].c_str(), m_data[size_t(row)]);
+  if (m_pClickHandler) m_pClickHandler->OnItemClick(this, row, m_texts[size_t(row)].c_str(), m_data[size_t(row)]);
 }
 
 BOOL CListBox::OnMouseWheel(uint32_t keys, int delta, int x, int y) {

@@ -1,5 +1,7 @@
 #include "core/HostRegistrations.h"
 
+#include <string>
+
 #include "core/HostPtr.h"
 
 bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
@@ -35,6 +37,15 @@ bool CHostRegistrations::AddPacketListener(IPacketListener* l, int channel, int 
   hub->AddPacketListener(l, channel, subChannel);
   m_entries.push_back({l, kOther, -1, [=] { hub->RemovePacketListener(l, channel, subChannel); }});
   return true;
+}
+
+int CHostRegistrations::LoadScriptFile(const char* path, IScriptFileListener* l) {
+  IScriptFileService* files = g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr;
+  if (!files) return -1;
+  if (!files->Load(path, l)) return 0;
+  const std::string kept(path);
+  m_entries.push_back({l, kOther, -1, [=] { files->Watch(kept.c_str(), l); }});
+  return 1;
 }
 
 bool CHostRegistrations::SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name) {

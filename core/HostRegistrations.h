@@ -23,6 +23,8 @@ class CHostRegistrations {
   bool AddPacketListener(IPacketListener* l, int channel, int subChannel);
   bool SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name);
   bool EnableShowEvent(int wndId);
+  // IScriptFileService::Load, ended with Watch; -1 without the service, else Load's answer.
+  int LoadScriptFile(const char* path, IScriptFileListener* l);
 
   // Undoes one timer now; a timer not set is left alone.
   void KillTimer(ITimerCallback* cb, int timerId);

@@ -16,6 +16,7 @@ extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
 extern const WndClassTable g_petsWndClasses;
 extern const WndClassTable g_mountWndClasses;
+extern const WndClassTable g_metasoulWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -33,6 +34,7 @@ static const WndClassTable* const kTables[] = {
     &g_tradeWndClasses,
     &g_petsWndClasses,
     &g_mountWndClasses,
+    &g_metasoulWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

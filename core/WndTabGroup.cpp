@@ -14,6 +14,7 @@ void CWndTabGroup::HideCurrent() {
 }
 
 void CWndTabGroup::Select(XButton* button) {
+  if (!button) return;
   for (auto& [b, page] : m_pairs) {
     if (b != button) {
       b->SetEnabled(1);

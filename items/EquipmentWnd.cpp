@@ -386,17 +386,19 @@ void CEquipmentWnd::RefreshAdvancePanel() {
   FindWindowByID(CHILD_ADVANCE_HAVE)->SetWindowTextA(StrFormatCut(100, "%d", data->GetAttr(ATTR_ADVANCE_EXP)).c_str());
 }
 
-void CEquipmentWnd::RefreshModel() {
+void DressPlayerModel(int view) {
   IGameData* data = GameData();
   IEquipData* equip = EquipData();
   IItemContainer* c = equip ? equip->GetEquipped() : nullptr;
   if (!data || !c) {
-    if (data && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(0);
+    if (data && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(view);
     return;
   }
-  DressModel(0, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c->GetCellCount(),
+  DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c->GetCellCount(),
              [c](int i) { return ObjectOfItem(c->GetItem(i)); });
 }
+
+void CEquipmentWnd::RefreshModel() { DressPlayerModel(0); }
 
 void CEquipmentWnd::RefreshSlotEffects() {
   m_effects.Refresh([this](int i) { return ObjectOfItem(m_pCells->GetCellItem(i)); });

@@ -18,6 +18,8 @@ class XButton;
 // Dresses preview view with the objects object(0 .. count - 1) (null: none): the part
 // models and colours of their equipment records, the default model elsewhere.
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object);
+// Dresses preview view with the player's worn equipment.
+void DressPlayerModel(int view);
 
 // The official-position badge of ranks 1-18; hidden and empty for any other.
 void ShowOfficialBadge(XWindow* badge, int rank);

@@ -6,6 +6,16 @@
 #include "social/BattleTeamWnd.h"
 #include "social/CSWarFightScheduleWnd.h"
 #include "social/CityWarResultWnds.h"
+#include "social/ClanDonateWnd.h"
+#include "social/ClanGoodsWnd.h"
+#include "social/ClanHomeSteadMenuWnd.h"
+#include "social/ClanLogWnd.h"
+#include "social/ClanPalaceWnd.h"
+#include "social/ClanResourceWnd.h"
+#include "social/ClanSkillHouseWnd.h"
+#include "social/ClanSkillWnd.h"
+#include "social/ClanTaskCenterWnd.h"
+#include "social/ClanTotemWnd.h"
 #include "social/FamilyNameWnd.h"
 #include "social/NationWarInfoWnd.h"
 #include "social/OfficialEffectWnd.h"
@@ -37,6 +47,17 @@ const WndClassRow kRows[] = {
     WndRow<CTeacherBoardWnd>(WND_TEACHER_BOARD),
     WndRow<CRecruitNoticeWnd>(WND_RECRUIT_NOTICE),
     WndRow<CTeacherManageWnd>(WND_TEACHER_MANAGE),
+    // the clan homestead and its buildings
+    WndRow<CClanHomeSteadMenuWnd>(WND_CLAN_HOMESTEAD),
+    WndRow<CClanSkillWnd>(WND_CLAN_SKILL),
+    WndRow<CClanTotemWnd>(WND_CLAN_TOTEM),
+    WndRow<CClanLogWnd>(WND_CLAN_LOG),
+    WndRow<CClanPalaceWnd>(WND_CLAN_PALACE),
+    WndRow<CClanResourceWnd>(WND_CLAN_RESOURCE),
+    WndRow<CClanDonateWnd>(WND_CLAN_DONATE),
+    WndRow<CClanSkillHouseWnd>(WND_CLAN_SKILL_HOUSE),
+    WndRow<CClanGoodsWnd>(WND_CLAN_GOODS),
+    WndRow<CClanTaskCenterWnd>(WND_CLAN_TASK_CENTER),
     // rankings
     WndRow<CTimeRankListWnd>(WND_TIME_RANK_LIST),
     WndRow<CPlayerQueryListWnd>(WND_PLAYER_QUERY_LIST),

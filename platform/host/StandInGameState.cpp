@@ -476,6 +476,7 @@ void CStandInGameState::Attach(CStandInHost* host) {
   services[DATA_SUMMONS] = &m_summons;
   services[DATA_POWER] = &m_power;
   services[DATA_CULTIVATION] = &m_cultivation;
+  services[DATA_METASOUL] = &m_metasoul;
   services[DATA_PETS] = &m_pets;
   m_bags.m_mainBag.Resize(36);
 
@@ -1168,6 +1169,8 @@ void CStandInGameState::RegisterItemKeys() {
                       return OfferFromBag(a, 1, &m_bags.m_mainBag, items.m_packages.GetPackage(u32(id)),
                                           std::to_string(id), &m_pHost->m_trace);
                     }));
+
+  host->AddStateKey("metasoul.cell", With([this](Args& a) { return PutCell(a, 0, &m_metasoul.m_equipped, &m_dataCenter); }));
 
   // ---- work skills ----
   host->AddStateKey("workskill", With([&items](Args& a) {

@@ -684,6 +684,14 @@ class CStandInPowerData final : public IPowerData {
   int m_op12 = 0;
 };
 
+// "metasoul.cell": the twelve metasoul slots of the equipment.
+class CStandInMetasoulService final : public IMetasoulService {
+ public:
+  CStandInMetasoulService() { m_equipped.Resize(12); }
+  IItemContainer* GetEquippedList() override { return &m_equipped; }
+  CStandInContainer m_equipped;
+};
+
 class CStandInCultivation final : public ICultivationData {
  public:
   int GetCamp() override { return m_camp; }
@@ -773,6 +781,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
   CStandInSummonList m_summons;
   CStandInPowerData m_power;
   CStandInCultivation m_cultivation;
+  CStandInMetasoulService m_metasoul;
   CStandInPetData m_pets;
   std::map<u64, std::unique_ptr<CStandInObject>> m_objects;
   std::unique_ptr<CStandInItemServices> m_items;  // made by Attach

@@ -1,5 +1,6 @@
 #include "platform/host/StandInScriptFiles.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -19,7 +20,12 @@ std::string PathKey(const char* path) {
 
 bool IsAbsolute(const char* path) { return path[0] == '/' || path[0] == '\\' || (path[0] && path[1] == ':'); }
 
-bool IsResourceScript(const std::string& key) { return key.size() >= 4 && key.compare(key.size() - 4, 4, ".scp") == 0; }
+bool EndsWith(const std::string& key, const char* tail) {
+  const size_t n = strlen(tail);
+  return key.size() >= n && key.compare(key.size() - n, n, tail) == 0;
+}
+
+bool IsResourceScript(const std::string& key) { return EndsWith(key, ".scp") || EndsWith(key, ".res"); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// ".cse" table files (docs/table-format.md) and ".scp" resource scripts
+// ".cse" table files (docs/table-format.md) and ".scp" and ".res" resource scripts
 // (docs/resource-script.md), read from the client directory. Each Load parses the file
 // anew and hands its table or script to the listener at once; it lives until the
 // listener's registration ends (Watch). Every script handed over has a root.

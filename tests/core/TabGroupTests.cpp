@@ -156,3 +156,21 @@ TEST_F(TabGroupTest, PagesMoveWithTheirOwner) {
   EXPECT_EQ(after.left, before.left + 5);
   EXPECT_EQ(after.top, before.top - 3);
 }
+
+TEST_F(TabGroupTest, ANullButtonChangesNothing) {
+  group->Select(buttons[1]);
+  buttons[1]->SetEnabled(0);
+  g_seen.clear();
+  group->Select(nullptr);
+  EXPECT_TRUE(g_seen.empty());
+  EXPECT_EQ(group->GetCurrentPage(), pages[1]);
+  EXPECT_TRUE(pages[1]->IsVisible());
+  EXPECT_FALSE(buttons[1]->IsEnabled());
+}
+
+TEST_F(TabGroupTest, ShowFirstPageTellsOnlyTheFirstPageAndShowsNothing) {
+  for (PageWnd* p : pages) p->SetVisible(0);
+  group->ShowFirstPage();
+  EXPECT_EQ(g_seen, std::vector<std::string>{"321 shown"});
+  for (PageWnd* p : pages) EXPECT_FALSE(p->IsVisible());
+}
