@@ -36,7 +36,7 @@ class AvatarTest : public ControlsTest {
     m_vaskel->ShowWnd(WND_AVATAR, SHOW_MODE_SHOW);
     return wnd;
   }
-  std::vector<std::string> Parts(const std::string& prefix) {
+  std::vector<std::string> ModelParts(const std::string& prefix) {
     std::vector<std::string> out;
     for (const std::string& r : Records("preview"))
       if (r.rfind(prefix, 0) == 0) out.push_back(r);
@@ -115,7 +115,7 @@ TEST_F(AvatarTest, ThePreviewTakesTheItemsPartsAndTheDefaultForTheRest) {
   Set("object.item", "0x100000001 appearance=30");
   Show();
   EXPECT_TRUE(HasRecord("preview", "model body 2 13")) << "sex 1: body 13";
-  const std::vector<std::string> parts = Parts("model part 2 ");
+  const std::vector<std::string> parts = ModelParts("model part 2 ");
   ASSERT_EQ(parts.size(), 32u);
   EXPECT_EQ(parts[5], "model part 2 5 555 121") << "the first model for sex 1, the level of strength 21";
   EXPECT_EQ(parts[6], "model part 2 6 300 0") << "the default model";
