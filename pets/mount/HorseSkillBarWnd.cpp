@@ -76,8 +76,6 @@ void SMountBarSkill::StartCoolDown(bool passiveTest) {
   int found = 0, override = 0;
   skills->GetSkillValueOverride(u16(id), &found, &override);
   if (found) key = override;
-  // A key of 0 would be watched for good: hiding stops only real keys.
-  if (key <= 0) return;
   watch.SetCell(cell);
   watch.Add(kCoolDownKind, key);
   coolDownKey = key;
