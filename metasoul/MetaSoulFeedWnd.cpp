@@ -22,11 +22,6 @@ namespace {
 const SAniSegment kEffectSegment = {0, 13, 2};  // 14 frames
 constexpr int kEffectDx = -37, kEffectDy = -38;
 
-IItemContainer* WorkSkillContainer(int skill) {
-  IWorkSkill* ws = GetWorkSkill(u8(skill));
-  return ws ? ws->GetContainer() : nullptr;
-}
-
 std::string ChatStaticText(XWindow* chat) {
   IResObject* res = chat ? chat->GetResObject() : nullptr;
   const char* text = res ? res->GetPropertyString("chatstatictext") : nullptr;
