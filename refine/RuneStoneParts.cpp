@@ -77,7 +77,7 @@ void CopyCellTip(int p1, int cell, const char* const* texts, int count) {
 }
 
 void ClearCraftCells(CItemViewBoxMgr& cells, int first) {
-  for (int i = first; i < cells.GetCellCount(); ++i)
+  for (int i = first; i < cells.GetCellsAdded(); ++i)
     if (CViewBoxButtonBase* cell = cells.GetCell(i)) {
       cell->SetBitmap(nullptr);
       cell->ClearBitmaps();

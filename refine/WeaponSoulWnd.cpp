@@ -106,6 +106,7 @@ void CWeaponSoulWndBase::OnShowWnd(int shown) {
   if (!container) return;
   UseCraftContainer(container, GetID(), &m_cells, shown != 0);
   if (shown) {
+    ShowPageCells();
     IItemContainer* bag = GetMainBag();
     if (bag && MsgRegistry()) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, m_kind.tag);
     return;
@@ -129,6 +130,14 @@ void CWeaponSoulWndBase::OnCellsChanged(const int* cells, int count) {
   if (!object) return;
   ReadMode(object, &m_mode);
   ShowModePage();
+}
+
+// Binding the container shows as many cells as it has; the page decides which do.
+void CWeaponSoulWndBase::ShowPageCells() {
+  for (int i = 1; i < m_cells.GetCellsAdded(); ++i) ShowCell(i, false);
+  if (m_cells.GetItemObjectID(0) == ~u64(0)) return;
+  for (int i = 0; i < m_kind.pageCount; ++i)
+    if (m_kind.pages[i].mode == m_mode) ShowMaterialCells(m_kind.pages[i].materials);
 }
 
 void CWeaponSoulWndBase::ShowModePage() {
