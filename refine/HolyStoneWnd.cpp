@@ -169,7 +169,9 @@ void CGemComposeWnd::OnCompose() {
     return;
   }
   if (m_stones < kStoneCells) {
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_SIMPLE_TEXT, 100, GetID(), int(intptr_t(kWarning)));
+    // Made when missing, or the warning could never be accepted.
+    if (IVaskel* vaskel = Manager(); vaskel && vaskel->CreateWnd(WND_SIMPLE_TEXT))
+      vaskel->SendEvent(WND_SIMPLE_TEXT, 100, GetID(), int(intptr_t(kWarning)));
     return;
   }
   SendCompose();
