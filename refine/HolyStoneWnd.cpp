@@ -29,6 +29,17 @@ const char kNoRate[] = "成功率:0%";
 
 IWorkSkill* WorkSkillOf(int id) { return GameData() ? GetWorkSkill(id) : nullptr; }
 
+// Binds the cells to the work skill's container, or unbinds them; the work skill, or
+// null (nothing done) without the client helper, the work skill or its container.
+IWorkSkill* UseWorkSkillContainer(int skillId, int wndId, CItemViewBoxMgr* cells, bool shown) {
+  if (!ClientHelper()) return nullptr;
+  IWorkSkill* skill = WorkSkillOf(skillId);
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  if (!container) return nullptr;
+  UseCraftContainer(container, wndId, cells, shown);
+  return skill;
+}
+
 }  // namespace
 
 // ---- inlaying -------------------------------------------------------------------------
@@ -64,12 +75,7 @@ int CHolyStoneInlayWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CHolyStoneInlayWnd::OnShow(bool shown) {
-  if (!ClientHelper()) return;
-  IWorkSkill* skill = WorkSkillOf(kWorkSkill);
-  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
-  if (!container) return;
-  UseCraftContainer(container, GetID(), &m_cells, shown);
-  if (!shown) ClearCraftCells(m_cells);
+  if (UseWorkSkillContainer(kWorkSkill, GetID(), &m_cells, shown) && !shown) ClearCraftCells(m_cells);
 }
 
 // ---- composing ------------------------------------------------------------------------
@@ -122,11 +128,8 @@ int CGemComposeWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CGemComposeWnd::OnShow(bool shown) {
-  if (!ClientHelper()) return;
-  IWorkSkill* skill = WorkSkillOf(kWorkSkill);
-  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
-  if (!container) return;
-  UseCraftContainer(container, GetID(), &m_cells, shown);
+  IWorkSkill* skill = UseWorkSkillContainer(kWorkSkill, GetID(), &m_cells, shown);
+  if (!skill) return;
   if (shown && m_pRate) m_pRate->SetWindowTextA(kNoRate);
   skill->SetArg(&m_grade);
   if (!shown) ClearCraftCells(m_cells);
