@@ -164,9 +164,10 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetExchangeGoodsDef, id, shopType)
   IShopCategory* GetExchangeCategory(int category, int shopType) override;
 
-  int GetOptionCount(int) override { return 0; }
-  const SOptionDef* GetOption(int, int) override { return nullptr; }
-  int FindOption(int, u32) override { return -1; }
+  // The recover lists 1-3 (`set option LIST VALUE NAME`), rows in the order set.
+  int GetOptionCount(int list) override;
+  const SOptionDef* GetOption(int list, int index) override;
+  int FindOption(int list, u32 value) override;
   const char* GetSkillName(int skillId) override {
     return static_cast<const char*>(m_records.Get("GetSkillName", {skillId}));
   }
@@ -207,6 +208,9 @@ class CStandInDataCenter final : public IDataCenter {
     SEquipDef equip;
   } m_defBuffer{};
   CCategory m_category;
+
+ public:
+  std::map<int, std::vector<SOptionDef>> m_options;
 };
 
 #undef STANDIN_RECORD
