@@ -3,14 +3,16 @@
 #include "core/Subsystems.h"
 #include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
+#include "helper/GameHelperModule.h"
 
 namespace {
 
-// The store and the recovery outlive the manager: neither may keep the host calling
+// The store, the recovery and the helper's tasks outlive the manager: neither may keep the host calling
 // into it.
 void StopAfterWindows() {
   CGameHelperConfig::GetInstance()->StopListen();
   CAutoRecoverMgr::GetInstance().StopTimers();
+  CGameHelperModule::GetInstance().Stop();
 }
 
 }  // namespace

@@ -878,13 +878,18 @@ void CStandInGameState::RegisterKeys() {
   host->AddStateKey("pets.loaded", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_pets.m_loaded); }));
   host->AddStateKey("pet", With([this](Args& a) {
                       SGuid key;
-                      int current = 0;
-                      if (a.Count() != 1 || !ParseGuid(a.words[0], &key) || !OptInt(a, "current", &current))
+                      int current = 0, main = 0;
+                      if (a.Count() != 1 || !ParseGuid(a.words[0], &key) || !OptInt(a, "current", &current) ||
+                          !OptInt(a, "main", &main))
                         return false;
                       m_pets.AddPet(key);
                       if (current) {
                         m_pets.m_current = key;
                         m_pets.m_hasCurrent = true;
+                      }
+                      if (main) {
+                        m_pets.m_main = key;
+                        m_pets.m_hasMain = true;
                       }
                       return true;
                     }));

@@ -714,6 +714,8 @@ class CStandInPetData final : public IPetData {
   int IsLoaded() override { return m_loaded; }
   IPetInfo* GetPetInfo(const SGuid* key) override;
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
+  SGuid m_main{};
+  bool m_hasMain = false;
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
   const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
@@ -723,6 +725,7 @@ class CStandInPetData final : public IPetData {
   int SetQuickSummonKey(const SGuid* key) override { return m_more.SetQuick(key); }
   const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
   IItemContainer* GetPetEquipment(const SGuid* key) override;
+  const SGuid* GetMainPetGuid() override { return m_hasMain ? &m_main : nullptr; }
   CStandInPetActions m_more;
   std::vector<SGuid> m_keys;
 
