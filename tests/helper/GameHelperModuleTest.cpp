@@ -199,3 +199,24 @@ TEST_F(GameHelperModuleTest, ABuffSoulIsBroughtOutAndTheMainSoulBackAfterFifteen
   Ticks(7);
   EXPECT_EQ(Records("pet").back(), "summon 1:0:0:0:0");
 }
+
+TEST_F(GameHelperModuleTest, AHungryMountIsFedWithSoybeansOnEveryTick) {
+  Set("object", "0x600 4");
+  Set("mount", "0x600 active=1");
+  Set("riding", "1");
+  Set("actor.part", "0x600 5 0 60");
+  ServerSettings({{4, 50}});
+  Ticks(2);
+  EXPECT_EQ(Count("msgbox", "您的骑乘饥饿度高于设定的值，但背包没有大豆，喂养失败"), 2);
+  Set("bag", "0 24002 1");
+  Ticks(1);
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"KDN_Qicheng_Eat_Dadou_Auto?1=0"}));
+  // The hunger is a signed byte: 200 reads as -56.
+  Set("actor.part", "0x600 5 0 200");
+  Ticks(1);
+  EXPECT_EQ(Records("script").size(), 1u);
+  ServerSettings({{4, 0}});
+  Set("actor.part", "0x600 5 0 60");
+  Ticks(1);
+  EXPECT_EQ(Records("script").size(), 1u) << "key 4 at 0 feeds nothing";
+}
