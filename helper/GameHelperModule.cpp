@@ -138,7 +138,6 @@ void CGameHelperModule::Tick() {
       AutoShout();
       AutoPickup();
       PickScrollsIfOn();
-      AutoPetSkill();
       AutoBuffSoul();
       AutoFeedHappiness();
       FinishSoulSwitch();
@@ -472,10 +471,6 @@ void CGameHelperModule::SwitchSoul(int slot) {
   m_switchStartTime = Now();
   m_switchPending = true;
   m_switchSlot = slot;
-}
-
-void CGameHelperModule::AutoPetSkill() {
-  // Needs the pet's manual skill use, which the war-soul bar brings.
 }
 
 void CGameHelperModule::AutoSummonSoul() {
