@@ -8,13 +8,13 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
+#include "helper/HelperHost.h"
 #include "platform/orlith/XListBox.h"
 
 namespace {
 
 enum : int { ATTR_HP = 7, ATTR_HP_MAX = 8, ATTR_MP = 9, ATTR_MP_MAX = 10 };
 enum : int { STATE_NO_HP_POTION = 800, STATE_NO_RECOVER = 801, STATE_NO_MP_POTION = 802, STATE_NO_RETURN = 901 };
-constexpr int kUseItemEvent = 5;  // of the bag window
 constexpr int kRecoverTickEvent = 105;
 constexpr u32 kTokenA = 60848, kTokenB = 60849;
 constexpr int kKeyReturnPercent = 22, kKeyReturnWays = 23, kKeyReturnFlags = 24, kKeyReturnPlace = 141;
@@ -38,11 +38,6 @@ u32 PartnerOf(u32 item) {
 
 IBagData* Bag() { return static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS)); }
 
-int BagCount(IBagData* bag, u32 item) { return bag ? bag->GetItemCount(int(item)) : 0; }
-
-void UseItem(u32 item) {
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_PACKAGE, kUseItemEvent, int(item), 0);
-}
 
 int Attr(int id) {
   IGameData* data = GameData();
@@ -51,19 +46,6 @@ int Attr(int id) {
 
 // Truncated toward zero, computed in floating point; the caller has checked max.
 int HpPercent(int hp, int max) { return int(double(hp) / double(max) * 100.0); }
-
-int TokenLevel() {
-  auto* vip = static_cast<IVipService*>(GetDataObject(GameData(), DATA_VIP));
-  return vip ? vip->GetTokenLevel() & 0xFF : 0;
-}
-
-// False without the area service: the check in hand then does nothing.
-bool ReadAreaKind(int* kind) {
-  auto* area = static_cast<IHostility*>(GetDataObject(GameData(), DATA_HOSTILITY));
-  if (!area) return false;
-  *kind = area->GetAreaKind();
-  return true;
-}
 
 bool AutoPlayReady() {
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
@@ -137,7 +119,7 @@ static u32 RecoveryItemToUse(u32 item) {
   IBagData* bag = Bag();
   if (!bag) return 0;
   const u32 partner = PartnerOf(item);
-  return partner && BagCount(bag, partner) > 0 ? partner : item;
+  return partner && HelperBagCount(partner) > 0 ? partner : item;
 }
 
 void CAutoRecoverMgr::CheckNormalRecover() {
@@ -153,7 +135,7 @@ void CAutoRecoverMgr::CheckNormalRecover() {
     if (pct < m_recoverPercent && m_recoverItem != kNoItem && !HasState(STATE_NO_RECOVER)) {
       LogPrintf(HostLogger(), "执行普通自动回复");
       if (!m_normalRepeat) m_normalRepeat = Start(TIMER_REPEAT, 100);
-      UseItem(item);
+      UseBagItem(item);
     }
     if ((pct >= m_recoverPercent && m_normalRepeat) || dead) Kill(TIMER_REPEAT, &m_normalRepeat);
   } else if (m_recoverMode == 2) {
@@ -164,7 +146,7 @@ void CAutoRecoverMgr::CheckNormalRecover() {
     }
     if (hp < limit && m_recoverItem != kNoItem && !HasState(STATE_NO_RECOVER)) {
       if (!m_normalRepeat) m_normalRepeat = Start(TIMER_REPEAT, 100);
-      UseItem(item);
+      UseBagItem(item);
     }
     if ((hp >= limit && m_normalRepeat) || dead) Kill(TIMER_REPEAT, &m_normalRepeat);
   } else {
@@ -188,7 +170,7 @@ int CAutoRecoverMgr::CheckStrongRecover(u32 interval) {
     LogPrintf(HostLogger(), "执行强效回复");
     StopRepeat();
     if (!m_strongRepeat) m_strongRepeat = Start(TIMER_REPEAT, int(interval / 3));
-    UseItem(item);
+    UseBagItem(item);
   }
   if ((pct >= m_strongPercent && m_strongRepeat) || dead) {
     Kill(TIMER_REPEAT, &m_normalRepeat);
@@ -202,7 +184,7 @@ void CAutoRecoverMgr::CheckHpPotion() {
   const int max = Attr(ATTR_HP_MAX);
   if (max == 0) return;
   if (HpPercent(Attr(ATTR_HP), max) < m_hpPotionPercent && m_hpPotionItem != kNoItem && !HasState(STATE_NO_HP_POTION))
-    UseItem(m_hpPotionItem);
+    UseBagItem(m_hpPotionItem);
 }
 
 void CAutoRecoverMgr::CheckMpPotion() {
@@ -210,7 +192,7 @@ void CAutoRecoverMgr::CheckMpPotion() {
   if (max == 0) return;
   if (double(Attr(ATTR_MP)) / double(max) * 100.0 < m_mpPotionPercent && m_mpPotionItem != kNoItem &&
       !HasState(STATE_NO_MP_POTION))
-    UseItem(m_mpPotionItem);
+    UseBagItem(m_mpPotionItem);
 }
 
 void CAutoRecoverMgr::OnHpChanged() {
@@ -237,7 +219,7 @@ void CAutoRecoverMgr::OnHpChanged() {
   if (HpPercent(hp, max) >= m_rightPercent) return;
   if (m_rightItem == kNoItem || m_rightItem == 0 || !AutoPlayReady() || m_rightOn == 0) return;
   if (HasState(STATE_NO_RETURN) || m_lockTimer) return;
-  UseItem(m_rightItem);
+  UseBagItem(m_rightItem);
   m_lockTimer = Start(TIMER_LOCK, 2000);
 }
 
@@ -272,7 +254,7 @@ void CAutoRecoverMgr::RecordStart() {
 int CAutoRecoverMgr::ReturnByToken() {
   IBagData* bag = Bag();
   if (!bag) return 0;
-  if (BagCount(bag, kTokenA) == 0 && BagCount(bag, kTokenB) == 0) {
+  if (HelperBagCount(kTokenA) == 0 && HelperBagCount(kTokenB) == 0) {
     ReturnMessage("您的背包里没有三皇令-女娲及三皇令-伏羲，不能自动回城");
     return 0;
   }
@@ -288,7 +270,7 @@ int CAutoRecoverMgr::ReturnByItem(u32 way) {
   if (!bag) return 0;
   const u32 item = way == WAY_SCROLL ? 2503 : way == WAY_STONE ? 60443 : way == WAY_UNDERGROUND ? 60012 : 0;
   if (!item) return 0;
-  if (BagCount(bag, item) == 0) {
+  if (HelperBagCount(item) == 0) {
     ReturnMessage(StrFormatCut(63, "缺少%s，不能自动回城", GetItemName(int(item))));
     return 0;
   }
@@ -301,7 +283,7 @@ int CAutoRecoverMgr::ReturnByItem(u32 way) {
     }
     CallServerScript(StrFormatCut(127, "FMR_Items_HREF_Transfer_Underground?1=%d&2=%d", int(item), place).c_str());
   } else {
-    UseItem(item);
+    UseBagItem(item);
   }
   m_lastWay = way;
   return 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/ButtonEx.h"
+#include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -30,12 +31,6 @@ int ShownPercent(int v, int fallback) { return v >= 1 && v <= 99 ? v : fallback;
 int TypedNumber(XWindow* edit) { return ClampToInt(strtoll(edit->GetText(), nullptr, 10)); }
 
 void SetNumber(XWindow* w, int v) { w->SetWindowTextA(StrFormat("%d", v).c_str()); }
-
-bool Inside(XWindow* w, int x, int y) {
-  RECT r;
-  w->GetWindowRect(&r);
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
 
 }  // namespace
 
@@ -110,8 +105,7 @@ int CAutoRecoverWnd::OnEvent(int eventId, int p1, int) {
 
 BOOL CAutoRecoverWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   BOOL handled = CEventGeneralWnd::OnMouseDown(button, keys, x, y);
-  for (XListBox* list : {m_mp.list, m_hp.list, m_pet.list, m_recover.list})
-    if (list && list->IsVisible() && !Inside(list, x, y)) list->SetVisible(FALSE);
+  HideListsClickedOutside({m_mp.list, m_hp.list, m_pet.list, m_recover.list}, x, y);
   return handled;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
+#include "helper/HelperHost.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "trade/TradeCityData.h"
@@ -44,7 +45,6 @@ enum : int {
 constexpr int kObjectKindDrop = 6;
 constexpr int kSoybean = 24002;
 constexpr int kMountPart = 5;
-constexpr int kUseItemEvent = 5;
 constexpr int kWalkEvent = 6;
 constexpr int kPickupFilterEvent = 6;
 constexpr int kScrollsEvent = 4;
@@ -58,17 +58,6 @@ int Now() { return int(time(nullptr)); }
 CGameHelperConfig* Config() { return CGameHelperConfig::GetInstance(); }
 int Value(int key) { return Config()->GetValue(key); }
 
-int BagCount(int item) {
-  auto* bag = static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS));
-  return bag ? bag->GetItemCount(item) : 0;
-}
-
-bool ReadAreaKind(int* kind) {
-  auto* area = static_cast<IHostility*>(GetDataObject(GameData(), DATA_HOSTILITY));
-  if (!area) return false;
-  *kind = area->GetAreaKind();
-  return true;
-}
 bool InTown() {
   int kind = 0;
   return ReadAreaKind(&kind) && kind == kTownArea;
@@ -81,8 +70,6 @@ void Tip(const std::string& text) {
 void SendToWnd(int wndId, int eventId, int p1, int p2) {
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(wndId, eventId, p1, p2);
 }
-
-void UseItem(u32 item) { SendToWnd(WND_PACKAGE, kUseItemEvent, int(item), 0); }
 
 int PlayerDistanceTo(const CDistanceTable& table, int x, int y) {
   IGameData* data = GameData();
@@ -172,7 +159,7 @@ void CGameHelperModule::AutoFeedMount() {
     IGameObjectPart* part = mount->GetPart(kMountPart);
     const int hunger = part ? int(int8_t(part->GetValue(0))) : 0;
     if (hunger > threshold) {
-      if (BagCount(kSoybean) < 1)
+      if (HelperBagCount(kSoybean) < 1)
         Tip("您的骑乘饥饿度高于设定的值，但背包没有大豆，喂养失败");
       else
         CallServerScript(StrFormatCut(127, "KDN_Qicheng_Eat_Dadou_Auto?1=%d", i).c_str());
@@ -275,7 +262,7 @@ void CGameHelperModule::AutoProspect() {
   const SGrade& g = kGrades[grade - 1];
   u32 compass = 0;
   for (u32 item : g.items)
-    if (item && BagCount(int(item)) >= 1) {
+    if (item && HelperBagCount(item) >= 1) {
       compass = item;
       break;
     }
@@ -283,7 +270,7 @@ void CGameHelperModule::AutoProspect() {
     Tip(g.tip);
     return;
   }
-  UseItem(compass);
+  UseBagItem(compass);
   m_compassItem = compass;
   CallServerScript("PELQUS_TANKUANG_LUOPAN_INFO");
 }
@@ -311,7 +298,7 @@ void CGameHelperModule::MineTripStep() {
   if (!m_pMineDistances) m_pMineDistances = std::make_unique<CDistanceTable>();
   const int now = Now();
   if (data && u32(data->GetMapId()) == m_tripMapId && PlayerDistanceTo(*m_pMineDistances, m_mineX, m_mineY) <= 3) {
-    UseItem(m_compassItem);
+    UseBagItem(m_compassItem);
     m_mineState = MINE_PROSPECT;
     m_prospectTime = now;
     return;
@@ -382,7 +369,7 @@ bool CGameHelperModule::GetHotKeyText(int key, char* out, int size) const {
 
 int CGameHelperModule::TransferItem() {
   if (!GetDataObject(GameData(), DATA_BAGS)) return 0;
-  return BagCount(60081) > 0 ? 60081 : BagCount(60013) > 0 ? 60013 : 0;
+  return HelperBagCount(60081) > 0 ? 60081 : HelperBagCount(60013) > 0 ? 60013 : 0;
 }
 
 void CGameHelperModule::AutoTransferItemSave() {
@@ -400,7 +387,7 @@ void CGameHelperModule::AutoMakeJZGYL() { CallServerScript("RMV_AutoMake_JZGYL")
 
 void CGameHelperModule::BuyMallGoods(int goodsId) {
   const STradeCityGoods* goods = g_TradeCityData.FindGoods(goodsId);
-  if (!goods || BagCount(goods->itemId) >= 1) return;
+  if (!goods || HelperBagCount(goods->itemId) >= 1) return;
   const int stack = GetItemMaxStack(goods->itemId);
   if (stack == 0) {
     if (IMessageCenter* center = MessageCenter()) center->ShowTip("所选物品数据有误, 请与客服联系!", 0);

@@ -5,12 +5,14 @@
 #include <iterator>
 
 #include "controls/ButtonEx.h"
+#include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "helper/AutoRecoverMgr.h"
+#include "helper/HelperHost.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XListBox.h"
@@ -22,12 +24,6 @@ constexpr u32 kReturnScroll = 2503;
 constexpr u32 kNoSoul = 39;  // never a war soul of the list
 constexpr int kVkEscape = 27;
 const u16 kReliveMsgs[] = {PZUV_RELIVEPOINT, PZUV_RELIVEACCEPT, PZUV_RELIVEINPLACE};
-
-bool Inside(XWindow* w, int x, int y) {
-  RECT r;
-  w->GetWindowRect(&r);
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
 
 void Refuse(const char* message, XCheckBox* box, int state) {
   char text[64];
@@ -119,8 +115,7 @@ int CSanHuangRightWnd::OnEvent(int eventId, int p1, int p2) {
 
 BOOL CSanHuangRightWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   BOOL handled = CEventGeneralWnd::OnMouseDown(button, keys, x, y);
-  for (XListBox* list : {m_pItemList, m_pSoulList})
-    if (list && list->IsVisible() && !Inside(list, x, y)) list->SetVisible(FALSE);
+  HideListsClickedOutside({m_pItemList, m_pSoulList}, x, y);
   return handled;
 }
 
@@ -130,8 +125,7 @@ BOOL CSanHuangRightWnd::OnKeyDown(uint32_t key, uint32_t flags) {
 }
 
 bool CSanHuangRightWnd::HasActiveToken() {
-  auto* vip = static_cast<IVipService*>(GetDataObject(GameData(), DATA_VIP));
-  return vip && (vip->GetTokenLevel() & 0xFF) > 0;
+  return TokenLevel() > 0;
 }
 
 void CSanHuangRightWnd::FillSoulList() {
@@ -169,9 +163,7 @@ void CSanHuangRightWnd::OnSoulButton() {
 void CSanHuangRightWnd::OnScrollCheck() {
   IGameData* data = GameData();
   if (!m_pAutoUse->GetState() || !data) return;
-  auto* vip = static_cast<IVipService*>(GetDataObject(data, DATA_VIP));
-  const int level = vip ? vip->GetTokenLevel() & 0xFF : 0;
-  if (level <= 1) Refuse("三皇令－女娲以上才能使用该功能", m_pAutoUse, 0);
+  if (TokenLevel() <= 1) Refuse("三皇令－女娲以上才能使用该功能", m_pAutoUse, 0);
 }
 
 void CSanHuangRightWnd::OnAutoSoulCheck(int before) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -97,11 +98,6 @@ void CMetaSoulAutoFeedWnd::SetVisible(BOOL visible) {
 
 BOOL CMetaSoulAutoFeedWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   CTabPageWnd::OnMouseDown(button, keys, x, y);
-  for (SSetting& s : m_settings) {
-    if (!s.list || !s.list->IsVisible()) continue;
-    RECT r;
-    s.list->GetWindowRect(&r);
-    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) s.list->SetVisible(FALSE);
-  }
+  for (SSetting& s : m_settings) HideListsClickedOutside({s.list}, x, y);
   return 0;
 }
