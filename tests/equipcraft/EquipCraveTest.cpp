@@ -12,24 +12,14 @@
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XListBox.h"
+#include "platform/orlith/XToolTip.h"
+#include "tests/equipcraft/RecordHex.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
 const char kTooFar[] = "您与NPC的距离太远了，不能进行该操作。";
 const char kConfirm[] = "你确定要进行装备铭刻吗?";
-
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
 
 class EquipCraveTest : public ModuleTest {
  protected:
@@ -79,6 +69,17 @@ TEST_F(EquipCraveTest, EngravingAsksThenSendsTheRequestWhenTheEffectEnds) {
   EXPECT_EQ(Text("391/21") + "/" + Text("391/22") + "/" + Text("391/23"), "12/34/56");
   EXPECT_TRUE(Visible("391/4")) << "an engraved item shows the preview";
   EXPECT_EQ(Text("391/28"), "花费1000文钱保护装备");
+  // a money price beside a protection item: the money price, and the rest of the display
+  Set("helper.record", "GetEngraveDef 9001 3 " + Record(92, {{0, 9002}, {8, 1}, {12, 501}, {16, 2}, {56, 700},
+                                                             {72, 1000}, {76, 501}, {80, 2}}));
+  const int first[] = {0};
+  m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(first)), 1);
+  EXPECT_EQ(Text("391/28"), "花费1000文钱保护装备");
+  EXPECT_EQ(Text("391/23"), "0") << "700 copper: 0 gold, 7 silver, 0 copper";
+  EXPECT_EQ(Text("391/22"), "7");
+  Set("helper.record", "GetEngraveDef 9001 3 " + Record(92, {{0, 9002}, {8, 1}, {12, 501}, {16, 2}, {56, 123456},
+                                                             {72, 1000}}));
+  m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(first)), 1);
   // a notice of two cells still reads cell 0's item
   const int cells[] = {0, 1};
   m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(cells)), 2);
@@ -298,6 +299,30 @@ TEST_F(EquipCraveTest, AConfirmationOutlivesItsWindowAndFindsItGone) {
   EXPECT_EQ(Records("msgbox").back(), "您操作的窗口已关闭，请重新进行操作");
   EXPECT_EQ(LastWorkSkill().find("control 1000"), std::string::npos);
   EXPECT_EQ(At("391/7")->IsEnabled(), 1);
+}
+
+TEST_F(EquipCraveTest, ThePreviewCellTellsTheAttributeTheFirstEngravingGaveAndWho) {
+  Set("skilltext", "901 力量+5");
+  Set("skilltext", "902 敏捷");
+  Set("helper.record", "GetEngraveDef 9001 1 " + Record(92, {{64, 901}, {68, 902}}));
+  Set("object.item", "0x100000001 engraveattr=902 engraver=张三");
+  ShowWithItem(WND_EQUIP_CRAVE, 2, 901, 902);
+  auto hover = [&](const std::string& path) {
+    Desktop()->GetSysToolTip()->SetText("");
+    RECT r;
+    At(path)->GetWindowRect(&r);
+    Window()->OnMouseMove(0, 0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return std::string(Desktop()->GetSysToolTip()->GetText());
+  };
+  EXPECT_EQ(hover("391/1"), "玄铁");
+  const std::string tip = hover("391/4");
+  EXPECT_NE(tip.find("[:254,000,254,c]敏捷\r\n[:254,000,254,c]铭刻等级：3\r\n[:254,000,254,c]铭刻者：张三\r\n"
+                     "\r\n[:035,255,000,c]"),
+            std::string::npos)
+      << "the choice the previous level's record gave";
+  // an attribute the previous record did not offer: no tooltip
+  Set("object.item", "0x100000001 engraveattr=905");
+  EXPECT_EQ(hover("391/4"), "");
 }
 
 }  // namespace

@@ -12,24 +12,12 @@
 #include "platform/host/StandInItemServices.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
+#include "tests/equipcraft/RecordHex.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
 const char kClosedTip[] = "您操作的窗口已关闭，请重新进行操作";
-
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-// A zeroed record of size bytes with u32 fields at the given offsets.
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
 
 class EquipcraftAttrTest : public ModuleTest {
  protected:
