@@ -276,7 +276,8 @@ TEST_F(EquipcraftAttrTest, ForgingShowsTheNextSocketsRecordAndTheGemBonus) {
   Set("object.item", "0x100000001 free=1");
   Set("object.entry", "0x100000001 7 孔1");
   Set("object.entry", "0x100000001 8 孔2");
-  m_vaskel->SendEvent(354, 0, int(intptr_t((const int[]){0})), 1);
+  const int first[] = {0};
+  m_vaskel->SendEvent(354, 0, int(intptr_t(first)), 1);
   EXPECT_EQ(Text("354/23"), "9") << "one free and two filled: the record of socket 4";
   EXPECT_EQ(Text("354/38"), "15%");
   Click("354/36");
