@@ -158,13 +158,6 @@ struct SWorkSkillReq {
 };
 static_assert(sizeof(SWorkSkillReq) == 32, "work-skill request layout");
 
-// The two-value request of some work skills (an entry index, then a grade).
-struct CWorkSkillOpParam {
-  int32_t first = 0;
-  int32_t second = 0;
-};
-static_assert(sizeof(CWorkSkillOpParam) == 8, "work-skill operation layout");
-
 // A random source for std-style shuffles; each one seeds the C library generator.
 class CRandomGen {
  public:

@@ -185,8 +185,8 @@ void CAttrExtractWnd::SendExtract() {
     return;
   }
   CWorkSkillOpParam req;
-  req.first = m_rowEntry[m_nSelected - 1];
-  req.second = m_nGrade;
+  req.index = m_rowEntry[m_nSelected - 1];
+  req.value = m_nGrade;
   m_nSelected = -1;
   skill->Request(&req, sizeof req);
 }
