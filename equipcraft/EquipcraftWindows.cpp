@@ -1,8 +1,14 @@
 // The windows of equipment crafting the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "equipcraft/AttrChangeResultWnd.h"
+#include "equipcraft/AttrExtractWnd.h"
 #include "equipcraft/ComposeWnd.h"
+#include "equipcraft/CraveAttrSelectWnd.h"
+#include "equipcraft/EquipCraveWnd.h"
 #include "equipcraft/EpurateWnd.h"
+#include "equipcraft/EquipOccpAttrSlotWnd.h"
+#include "equipcraft/EquipOccpAttrWnd.h"
 #include "equipcraft/EquipOccpStarWnd.h"
 #include "equipcraft/EquipOccpWnd.h"
 #include "equipcraft/MaterialCraftWnd.h"
@@ -17,6 +23,16 @@ const WndClassRow kRows[] = {
     WndRow<CEquipOccpQualityWnd>(WND_EQUIP_OCCP_QUALITY),
     WndRow<CEquipOccpStarWnd>(WND_EQUIP_OCCP_STAR),
     WndRow<CEquipOccpHighStarWnd>(WND_EQUIP_OCCP_HIGH_STAR),
+    WndRow<CEquipOccpAttrSlotWnd>(WND_EQUIP_OCCP_ATTR_SLOT),
+    WndRow<CEquipOccpAttrAddWnd>(WND_EQUIP_OCCP_ATTR_ADD),
+    WndRow<CEquipOccpAttrDelWnd>(WND_EQUIP_OCCP_ATTR_DEL),
+    WndRow<CEquipOccpAttrSlotAddWnd>(WND_EQUIP_OCCP_ATTR_SLOT_ADD),
+    WndRow<CEquipOccpAttrSlotDelWnd>(WND_EQUIP_OCCP_ATTR_SLOT_DEL),
+    WndRow<CAttrExtractWnd>(WND_ATTR_EXTRACT),
+    WndRow<CAttrChangeResultWnd>(WND_ATTR_CHANGE_RESULT),
+    WndRow<CEquipCraveWnd>(WND_EQUIP_CRAVE),
+    WndRow<CPetEquipCraveWnd>(WND_PET_EQUIP_CRAVE),
+    WndRow<CCraveAttrSelectWnd>(WND_CRAVE_ATTR_SELECT),
 };
 
 }  // namespace

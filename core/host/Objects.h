@@ -198,6 +198,7 @@ HOST_INTERFACE IGameObject {
   virtual const char* GetEngraverName() = 0;
   virtual int GetEngraveLevel() = 0;  // low 8 bits
   virtual int GetLuck() = 0;          // low 16 bits
+  virtual u32 GetEngraveAttr() = 0;   // the attribute id the first engraving gave; 0 none
   virtual IEngraving* GetEngraving() = 0;
   virtual int GetEffectLevel() = 0;
   virtual const void* GetNatalData() = 0;

@@ -1095,6 +1095,7 @@ void CStandInGameState::RegisterItemKeys() {
                                 OptInt(a, "sockets", &o.m_sockets) && OptInt(a, "free", &o.m_freeSockets) &&
                                 OptInt(a, "freespecial", &o.m_freeSpecialSockets) &&
                                 OptInt(a, "special", &o.m_specialSocket) && OptInt(a, "luck", &o.m_luck) &&
+                                OptInt(a, "engraveattr", &o.m_engraveAttr) && OptInt(a, "attrdata", &o.m_attrData) &&
                                 OptInt(a, "engrave", &o.m_engraveLevel) && OptInt(a, "effect", &o.m_effectLevel) &&
                                 OptInt(a, "valid", &o.m_valid) && OptInt(a, "seal", &o.m_originSealId) &&
                                 OptInt(a, "appearance", &o.m_appearanceLevel) &&

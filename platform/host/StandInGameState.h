@@ -336,6 +336,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   const char* GetEngraverName() override { return m_engraver.c_str(); }
   int GetEngraveLevel() override { return m_engraveLevel; }
   int GetLuck() override { return m_luck; }
+  u32 GetEngraveAttr() override { return u32(m_engraveAttr); }
   IEngraving* GetEngraving() override { return m_parts.engraving.get(); }
   int GetEffectLevel() override { return m_effectLevel; }
   const void* GetNatalData() override { return m_natal.empty() ? nullptr : m_natal.data(); }
@@ -352,7 +353,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   ISoulRefine* GetSoulRefine() override { return m_parts.soulRefine.get(); }
   IWeaponSoul* GetWeaponSoul() override { return m_parts.weaponSoul.get(); }
   const SEudemonSkillData* GetEudemonSkill() override { return m_hasEudemonSkill ? &m_eudemonSkill : nullptr; }
-  int HasAttrData() override { return m_hasKindInfo ? 1 : 0; }
+  int HasAttrData() override { return m_attrData >= 0 ? m_attrData : m_hasKindInfo ? 1 : 0; }
   int GetLevel() override { return m_level; }
   int CanPick() override { return m_canPick; }
 
@@ -440,6 +441,8 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   std::string m_engraver;
   int m_engraveLevel = 0;
   int m_luck = 0;
+  int m_engraveAttr = 0;
+  int m_attrData = -1;  // -1: as the kind information
   int m_effectLevel = 0;
   int m_originSealId = 0;
   std::vector<u8> m_natal;  // empty: none

@@ -23,25 +23,13 @@
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
+#include "tests/equipcraft/RecordHex.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
 const u16 kGreen = WPixel(0, 255, 0).value;
 const u16 kRed = WPixel(255, 0, 0).value;
-
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-// A zeroed record of size bytes with u32 fields at the given offsets.
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
 
 // Two materials: 501 x3 and 502 x1, then the money and the second amount.
 std::string CostRecord(u32 money, u32 second, int moneyAt, int secondAt, int size) {

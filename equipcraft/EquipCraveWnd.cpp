@@ -1,0 +1,589 @@
+#include "equipcraft/EquipCraveWnd.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "controls/AnimateX.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "equipcraft/CraftShared.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+// The engraving record, read by offset.
+constexpr int kPreviewAt = 0, kCountAt = 8, kPairsAt = 12, kPriceAt = 56, kChoice0At = 64, kChoice1At = 68;
+constexpr int kProtectPriceAt = 72, kProtectItemAt = 76, kProtectCountAt = 80;
+constexpr size_t kCraveDefSize = 92;
+using CraveDef = std::array<u8, kCraveDefSize>;
+// The lucky-stone record.
+constexpr int kLuckKindAt = 4, kLuckStoneAt = 8, kLuckCapAt = 12;
+// The equipment record's fields that key the lucky-stone record.
+constexpr int kEquipSubTypeAt = 44, kEquipKeyAt = 652;
+
+constexpr int kEffectDelayMs = 45, kEffectPack = 740, kEffectLastFrame = 50, kEffectMode = 2;
+constexpr int kCreateMove = -200;
+constexpr int kTipOffset = 50;
+constexpr int kLuckTipOne = 5201, kLuckTipOther = 5202;
+constexpr size_t kCaptionMax = 127;
+constexpr size_t kTipMax = 4095, kTipLinesMax = 511, kAttrTextMax = 63;
+constexpr int kFirstSocket = 7, kLastSocket = 9;
+constexpr uint32_t kSpaceKey = 0x20;
+
+const char kTooFar[] = "您与NPC的距离太远了，不能进行该操作。";
+const char kAutoLuckyLimit[] = "不能使用幸运石自动铭刻超过%d级！";
+const char kBagSlots[] = "无法铭刻，请保证物品栏位内至少有%d个空位";
+const char kAutoNotice[] = "您选择了自动铭刻，铭刻过程中请不要关闭背包！";
+const char kTipLines[] = "[:254,000,254,c]%s\r\n[:254,000,254,c]铭刻等级：%d\r\n[:254,000,254,c]铭刻者：%s\r\n";
+
+// A copy: the host's next lookup overwrites the record it answered.
+bool CopyCraveDef(const void* def, CraveDef* out) {
+  if (!def) return false;
+  memcpy(out->data(), def, kCraveDefSize);
+  return true;
+}
+u32 Field(const CraveDef& def, int at) { return ReadU32(def.data(), at); }
+
+void SetShown(XWindow* w, int shown) {
+  if (w) w->SetVisible(shown);
+}
+
+CEquipCraveWnd::SSpec EquipSpec() {
+  return {WND_EQUIP_CRAVE, 56, true, {{573, 385}, {258, 499}}, 2, 5, 5,
+          "花费%d文钱保护装备", "你确定要进行装备铭刻吗?", "CEquipCraveWnd"};
+}
+CEquipCraveWnd::SSpec PetSpec() {
+  return {WND_PET_EQUIP_CRAVE, 68, false, {{318, 257}, {0, 0}}, 1, 6, 10,
+          "花费%d文钱保护魂器", "你确定要进行魂器铭刻吗?", "CPetEquipCraveWnd"};
+}
+
+}  // namespace
+
+CEquipCraveWnd::CEquipCraveWnd() : CEquipCraveWnd(EquipSpec()) {}
+CPetEquipCraveWnd::CPetEquipCraveWnd() : CEquipCraveWnd(PetSpec()) {}
+
+CEquipCraveWnd::CEquipCraveWnd(const SSpec& spec) : m_spec(spec), m_confirm(spec.wndId) {
+  m_cells.SetCellCount(kCells);
+}
+
+CEquipCraveWnd::~CEquipCraveWnd() {
+  // The effect stops as its window goes: its end must not reach this window then.
+  if (m_pEffect) m_pEffect->m_pStopCallback.reset();
+}
+
+int CEquipCraveWnd::Create(COrlithHelper* builder, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(builder, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(builder, parent, res, wndId, own)) return 0;
+  auto find = [this](int id) { return FindWindowByID(id); };
+  m_pEffect = Require<WndCAnimateX>(CHILD_EFFECT);
+  m_pProtect = Require<XCheckBox>(CHILD_PROTECT);
+  if (m_spec.equipment) {
+    m_pCrave = Require<XButton>(CHILD_CRAVE);
+    m_pCancel = Require<XButton>(CHILD_CANCEL);
+    m_pClose = Require<XButton>(CHILD_CLOSE);
+    m_pLucky = Require<XCheckBox>(CHILD_LUCKY);
+    m_pLuckLabel = Require<XWindow>(CHILD_LUCK_LABEL);
+    m_pAuto = dynamic_cast<XCheckBox*>(find(CHILD_AUTO));
+    m_pTarget = find(CHILD_TARGET);
+    m_pStop = dynamic_cast<XButton*>(find(CHILD_STOP));
+  } else {
+    m_pCrave = dynamic_cast<XButton*>(find(CHILD_CRAVE));
+    m_pCancel = dynamic_cast<XButton*>(find(CHILD_CANCEL));
+    m_pClose = dynamic_cast<XButton*>(find(CHILD_CLOSE));
+  }
+  if (!RequiredFound()) return 0;
+  for (int i = 0; i < kRows; ++i) {
+    m_pOwned[i] = find(CHILD_OWNED0 + i);
+    m_pSeparator[i] = find(CHILD_SEPARATOR0 + i);
+    m_pRequired[i] = find(CHILD_REQUIRED0 + i);
+  }
+  for (int i = 0; i < 3; ++i) m_pMoney[i] = find(CHILD_MONEY0 + i);
+
+  if (m_pClose) m_pClose->m_sigClick.connect(this, [this] { OnCloseClick(); });
+  if (m_pCrave) m_pCrave->m_sigClick.connect(this, [this] { OnCraveClick(); });
+  if (m_pCancel) m_pCancel->m_sigClick.connect(this, [this] { OnCancelClick(); });
+  if (m_spec.equipment) {
+    if (m_pStop) m_pStop->m_sigClick.connect(this, [this] { OnStopClick(); });
+    m_pProtect->m_sigState.connect(this, [this](int) { OnProtectCheck(); });
+    m_pLucky->m_sigState.connect(this, [this](int) { OnLuckyCheck(); });
+  }
+
+  for (int c = 1; c < kCells; ++c)
+    if (CViewBoxButtonBase* cell = m_cells.GetCell(c)) {
+      cell->ClearBitmaps();
+      cell->SetVisible(0);
+    }
+  for (int i = 0; i < kRows; ++i)
+    for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
+  for (XWindow* w : m_pMoney) SetShown(w, 0);
+  SetShown(find(CHILD_SHOWN), 1);
+  m_pEffect->SetVisible(0);
+  m_pEffect->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) { OnEffectEnd(); });
+  m_pEffect->SetDelay(kEffectDelayMs);
+  if (m_spec.equipment) {
+    m_pProtect->SetVisible(0);
+    m_pLucky->SetVisible(0);
+  }
+  MoveWindow(kCreateMove, kCreateMove);
+  EnableShowEvents();
+  return 1;
+}
+
+int CEquipCraveWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case WE_EQUIPCRAVE_0:
+      OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
+      break;
+    case EVENT_SHOW_NOTICE:
+      OnShowWnd(p1 == 1);
+      EnableControls(1);
+      if (p1 != 1 && m_spec.equipment) HideLuck();
+      break;
+    case WE_EQUIPCRAVE_100:
+      m_nChosen = p1;
+      SendCrave(p1);
+      break;
+    case WE_EQUIPCRAVE_104:
+      if (m_spec.equipment) OnAutoStarted();
+      break;
+    case WE_EQUIPCRAVE_105:
+      if (m_spec.equipment) OnResult();
+      break;
+    case WE_EQUIPCRAVE_106:
+      PlayEffect();
+      break;
+    case WE_EQUIPCRAVE_107:
+      EnableControls(1);
+      break;
+    default:  // 98 too: nothing
+      break;
+  }
+  return 0;
+}
+
+void CEquipCraveWnd::OnUpdate(IUpdateEvent* e) {
+  IItemContainer* bag = GetMainBag();
+  if (!e || !bag || e->GetSource() != bag) return;
+  const int cells[] = {0};
+  OnCellsChanged(cells, 1);
+}
+
+int CEquipCraveWnd::BoxState(XCheckBox* box) const { return box ? box->GetState() : 0; }
+
+void CEquipCraveWnd::ShowMsg(const std::string& text) { ShowSystemMsg(text.c_str(), int(text.size()) + 1); }
+
+void CEquipCraveWnd::OnShowWnd(bool shown) {
+  if (!ClientHelper()) return;
+  IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
+  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
+    if (m_spec.equipment) m_registrations.KillTimer(this, kAutoTimer);
+    if (!shown) {
+      m_binding.Leave(container, m_spec.wndId);
+      m_cells.ForgetDragSource();
+    } else {
+      m_binding.Attach(container, m_spec.wndId, m_spec.tag);
+      if (m_spec.equipment) {
+        m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
+        SetShown(m_pStop, 0);
+        if (m_pTarget) m_pTarget->SetWindowTextA("");
+        SetShown(m_pCrave, 1);
+      }
+    }
+  }
+  m_binding.ListenBag(shown);
+  ClearView();
+}
+
+bool CEquipCraveWnd::ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEquipDef** equip) {
+  *item = m_cells.GetCellItem(0);
+  IDataCenter* center = DataCenter();
+  if (!*item || !center) return false;
+  u32 type = (*item)->GetTypeId();
+  *equip = center->GetEquipDef(int(type), 0);
+  if (!*equip || u32((*equip)->id) != type) return false;
+  *obj = CellObject(*item);
+  return *obj != nullptr;
+}
+
+void CEquipCraveWnd::OnCellsChanged(const int* cells, int count) {
+  IClientHelper* helper = ClientHelper();
+  if (!helper) return;
+  if (m_spec.equipment && m_bProtectFlag && m_bLuckyFlag) m_bProtectFlag = m_bLuckyFlag = false;
+  for (int k = 0; cells && k < count; ++k) m_cells.RefreshCells(cells[k]);
+  // Cell 0 holds the item whatever cells the notice lists.
+  IViewBoxItem* item = m_cells.GetCellItem(0);
+  if (!item) return ClearView();
+  IGameObject* obj = nullptr;
+  const SEquipDef* equip = nullptr;
+  if (!ReadCell0(&item, &obj, &equip)) return;
+  const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
+  int level = obj->GetEngraveLevel() & 0xFF;
+  ShowCraveDef(helper->GetEngraveDef(int(item->GetTypeId()), level), level > 0);
+  if (!m_spec.equipment) return;
+  if (!obj->HasAttrData() || level >= kLuckyLevelLimit) return HideLuck();
+  IDataCenter* center = DataCenter();
+  const void* luck = center->GetEngraveLuckDef(int(subType), int(key), level);
+  if (!luck) return HideLuck();
+  const u32 stone = ReadU32(luck, kLuckStoneAt), cap = ReadU32(luck, kLuckCapAt);
+  m_pLucky->SetWindowTextA(StrFormatCut(kCaptionMax, "使用%s*1", GetItemName(int(stone))).c_str());
+  m_pLucky->SetVisible(1);
+  if (!m_bLuckyFlag) return;
+  m_pLucky->SetState(1);
+  SetLuckLabel(obj, cap);
+}
+
+void CEquipCraveWnd::SetLuckLabel(IGameObject* obj, u32 cap) {
+  const int have = obj->GetLuck() & 0xFFFF;
+  m_pLuckLabel->SetWindowTextA(u32(have) < cap ? StrFormat("幸运值:%d/%d", have, int(cap)).c_str()
+                                               : StrFormat("铭刻100%%成功").c_str());
+  m_pLuckLabel->SetVisible(1);
+}
+
+void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
+  CraveDef def;
+  if (!CopyCraveDef(record, &def)) return ClearView();
+  if (m_spec.equipment) ResetTargetLevel();
+  const u32 count = Field(def, kCountAt);
+  for (int i = 0; i < kRows && u32(i) < count; ++i) {
+    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
+    if (!cell) continue;
+    const u32 id = Field(def, kPairsAt + 8 * i), need = Field(def, kPairsAt + 8 * i + 4);
+    if (!id || !need) {
+      for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
+      cell->ClearBitmaps();
+      continue;
+    }
+    cell->SetAllBitmaps(GetItemIcon(int(id)));
+    cell->SetVisible(1);
+    int owned = std::min(GetItemCount(int(id)), kOwnedShownMax);
+    if (m_pOwned[i]) {
+      m_pOwned[i]->SetWindowTextA(StrFormat("%d", owned).c_str());
+      m_pOwned[i]->SetForeColor(u32(owned) < need ? WPixel(255, 0, 0) : WPixel(0, 255, 0));
+      m_pOwned[i]->SetVisible(1);
+    }
+    if (m_pRequired[i]) {
+      m_pRequired[i]->SetWindowTextA(StrFormat("%d", int(need)).c_str());
+      m_pRequired[i]->SetVisible(1);
+    }
+    SetShown(m_pSeparator[i], 1);
+    if (m_pMoney[0] && m_pMoney[1] && m_pMoney[2]) {
+      SetMoneyTexts(m_pMoney, Field(def, kPriceAt));
+      for (XWindow* w : m_pMoney) w->SetVisible(1);
+    }
+    if (!m_spec.equipment || g_pGameHost->IsFeatureEnabled() == 0) ShowProtection(def.data());
+  }
+  if (engraved)
+    if (CViewBoxButtonBase* preview = m_cells.GetCell(4)) {
+      preview->SetAllBitmaps(GetItemIcon(int(Field(def, kPreviewAt))));
+      preview->SetVisible(1);
+    }
+}
+
+// A money price is offered even when the record also names a protection item.
+void CEquipCraveWnd::ShowProtection(const u8* def) {
+  const u32 price = ReadU32(def, kProtectPriceAt), item = ReadU32(def, kProtectItemAt);
+  if (!price && !item) {
+    m_pProtect->SetState(0);
+    m_pProtect->SetVisible(0);
+    return;
+  }
+  std::string caption = price ? StrFormatCut(kCaptionMax, m_spec.protectFormat, int(price))
+                              : StrFormatCut(kCaptionMax, "使用%s*%d", GetItemName(int(item)),
+                                             int(ReadU32(def, kProtectCountAt)));
+  m_pProtect->SetWindowTextA(caption.c_str());
+  m_pProtect->SetVisible(1);
+  if (m_bProtectFlag) {
+    m_pProtect->SetState(1);
+    m_bLuckyFlag = false;
+  }
+}
+
+void CEquipCraveWnd::HideLuck() {
+  if (m_pLuckLabel) {
+    m_pLuckLabel->SetWindowTextA("");
+    m_pLuckLabel->SetVisible(0);
+  }
+  if (m_pLucky) {
+    m_pLucky->SetWindowTextA("");
+    m_pLucky->SetState(0);
+    m_pLucky->SetVisible(0);
+  }
+}
+
+void CEquipCraveWnd::ClearView() {
+  for (int i = 0; i < kRows; ++i)
+    for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
+  for (int c = 0; c < kCells; ++c)
+    if (CViewBoxButtonBase* cell = m_cells.GetCell(c)) {
+      cell->ClearBitmaps();
+      if (c > 0) cell->SetVisible(0);
+    }
+  for (XWindow* w : m_pMoney)
+    if (w) {
+      w->SetWindowTextA("0");
+      w->SetVisible(1);
+    }
+  m_pProtect->SetState(0);
+  m_pProtect->SetVisible(0);
+  if (m_spec.equipment) HideLuck();
+}
+
+void CEquipCraveWnd::EnableControls(int on) {
+  if (CViewBoxButtonBase* cell = m_cells.GetCell(0)) cell->SetEnabled(on);
+  for (XButton* b : {m_pClose, m_pCrave, m_pCancel})
+    if (b) b->SetEnabled(on);
+}
+
+void CEquipCraveWnd::OnCloseClick() {
+  ClearView();
+  HideSelf();
+}
+
+void CEquipCraveWnd::OnCancelClick() { OnCloseClick(); }
+
+BOOL CEquipCraveWnd::OnKeyUp(uint32_t key, uint32_t) {
+  if (!GameData()) return -1;
+  if (key != kSpaceKey) return -1;
+  IVaskel* vaskel = Manager();
+  if (vaskel && vaskel->IsWndVisible(m_spec.wndId)) OnCraveClick();
+  return 0;
+}
+
+bool CEquipCraveWnd::IsNearNpc(int distance) {
+  IGameData* data = GameData();
+  const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
+  if (!pos) return false;
+  static const CDistanceTable s_distances;
+  for (int i = 0; i < m_spec.npcCount; ++i)
+    if (s_distances.GetDistance(pos->x, pos->y, m_spec.npcs[i].x, m_spec.npcs[i].y) <= distance) return true;
+  return false;
+}
+
+void CEquipCraveWnd::OnCraveClick() {
+  if (!GameData()) return;
+  if (m_spec.equipment && BoxState(m_pAuto) && BoxState(m_pLucky)) {
+    int target = m_pTarget ? atoi(m_pTarget->GetText()) : 0;
+    if (target > kLuckyLevelLimit) return ShowMsg(StrFormat(kAutoLuckyLimit, kLuckyLevelLimit));
+  }
+  if (!IsNearNpc(m_spec.clickDistance)) return ShowMsg(kTooFar);
+  IClientHelper* helper = ClientHelper();
+  IGameObject* obj = helper ? CellObject(m_cells.GetCellItem(0)) : nullptr;
+  if (!obj) return;
+  m_nChosen = -1;
+  if ((obj->GetEngraveLevel() & 0xFF) == 0) {
+    CraveDef def;
+    if (!CopyCraveDef(helper->GetEngraveDef(int(obj->GetTypeId()), 0), &def)) return;
+    const u32 choice0 = Field(def, kChoice0At), choice1 = Field(def, kChoice1At);
+    if (choice0 && choice1) {
+      if (IVaskel* vaskel = Manager()) {
+        vaskel->ShowWnd(WND_CRAVE_ATTR_SELECT, SHOW_MODE_SHOW);
+        vaskel->SendEvent(WND_CRAVE_ATTR_SELECT, WE_EQUIPCRAVE_100, int(choice0), int(choice1));
+      }
+      EnableControls(0);
+      return;
+    }
+    m_nChosen = 0;
+  }
+  if (obj->HasAttrData()) {
+    int stones = 0;
+    for (int e = kFirstSocket; e <= kLastSocket; ++e)
+      if (HoldsHolyStone(obj->GetExtraAttr(e))) ++stones;
+    if (CountFreeBagSlots() < stones) return ShowMsg(StrFormat(kBagSlots, stones));
+  }
+  EnableControls(0);
+  m_confirm.Ask(m_spec.confirmText, kConfirmTag, [this] { SendCrave(m_nChosen); }, [this] { EnableControls(1); });
+}
+
+void CEquipCraveWnd::SendCrave(int choice) {
+  IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
+  if (!skill) return;
+  if (!IsNearNpc(m_spec.sendDistance)) {
+    EnableControls(1);
+    return ShowMsg(kTooFar);
+  }
+  m_bProtectFlag = BoxState(m_pProtect) != 0;
+  if (m_spec.equipment) m_bLuckyFlag = BoxState(m_pLucky) != 0;
+  skill->Control(kControlCode, choice, BoxState(m_pProtect));
+}
+
+void CEquipCraveWnd::PlayEffect() {
+  if (m_spec.equipment && BoxState(m_pAuto)) ShowMsg(kAutoNotice);
+  EnableControls(0);
+  m_pEffect->Open(StrFormat("res\\magic\\%d.mfp", kEffectPack).c_str());
+  const SAniSegment segment{0, kEffectLastFrame, kEffectMode};
+  m_pEffect->SetSegments(&segment, 1);
+  m_pEffect->SelectSegment(0);
+  m_pEffect->Play();
+  m_pEffect->SetVisible(1);
+}
+
+void CEquipCraveWnd::OnEffectEnd() {
+  m_pEffect->SetVisible(0);
+  if (IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId())) {
+    if (m_spec.equipment) {
+      SCraveReq req{m_nChosen, BoxState(m_pProtect), BoxState(m_pLucky)};
+      skill->Request(&req, sizeof req);
+    } else {
+      SPetCraveReq req{m_nChosen, BoxState(m_pProtect)};
+      skill->Request(&req, sizeof req);
+    }
+  }
+  EnableControls(1);
+}
+
+// ---- automatic engraving ---------------------------------------------------------------
+
+void CEquipCraveWnd::SwitchToEngrave() {
+  SetShown(m_pCrave, 1);
+  SetShown(m_pStop, 0);
+}
+
+void CEquipCraveWnd::OnStopClick() {
+  SwitchToEngrave();
+  m_registrations.KillTimer(this, kAutoTimer);
+}
+
+void CEquipCraveWnd::OnAutoStarted() {
+  if (BoxState(m_pAuto) != 1) return;
+  SetShown(m_pCrave, 0);
+  SetShown(m_pStop, 1);
+}
+
+void CEquipCraveWnd::OnResult() {
+  if (m_pCrave->IsVisible()) return;
+  if (!BoxState(m_pAuto) || !m_cells.RepeatLastDrop()) return SwitchToEngrave();
+  m_registrations.KillTimer(this, kAutoTimer);
+  m_registrations.SetTimer(this, kAutoTimer, kAutoDelayMs, "CEquipCraveWnd::OnResult()");
+}
+
+void CEquipCraveWnd::OnTimer(int timerId) {
+  if (timerId != kAutoTimer) return;
+  m_registrations.KillTimer(this, kAutoTimer);
+  if (m_pCrave->IsVisible()) return;
+  if (!BoxState(m_pAuto)) return SwitchToEngrave();
+  AutoStep();
+}
+
+void CEquipCraveWnd::AutoStep() {
+  IViewBoxItem* item = nullptr;
+  IGameObject* obj = nullptr;
+  const SEquipDef* equip = nullptr;
+  if (!ReadCell0(&item, &obj, &equip)) return;
+  const int level = obj->GetEngraveLevel() & 0xFF;
+  if (!m_pCrave->IsVisible() && m_pStop && m_pStop->IsVisible()) {
+    int target = m_pTarget ? Clamp(atoi(m_pTarget->GetText()), 0, kTopLevel) : 0;
+    if (m_pTarget) m_pTarget->SetWindowTextA(StrFormat("%d", target).c_str());
+    IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
+    if (level >= target) return SwitchToEngrave();
+    if (!skill) return;
+    SCraveReq req{-1, BoxState(m_pProtect), BoxState(m_pLucky)};
+    if (!skill->CanRequest(&req, sizeof req)) return SwitchToEngrave();
+    skill->Request(&req, sizeof req);
+    return;
+  }
+  if (m_pCrave->IsVisible() && level < kTopLevel && m_pTarget)
+    m_pTarget->SetWindowTextA(StrFormat("%d", level + 1).c_str());
+}
+
+void CEquipCraveWnd::ResetTargetLevel() {
+  IViewBoxItem* item = nullptr;
+  IGameObject* obj = nullptr;
+  const SEquipDef* equip = nullptr;
+  if (!m_pTarget || !ReadCell0(&item, &obj, &equip)) return;
+  const int level = obj->GetEngraveLevel() & 0xFF;
+  if (m_pCrave->IsVisible() && level < kTopLevel) m_pTarget->SetWindowTextA(StrFormat("%d", level + 1).c_str());
+}
+
+// ---- protection and lucky stones exclude each other -------------------------------------------
+
+void CEquipCraveWnd::OnProtectCheck() {
+  if (!m_pProtect->GetState()) return;
+  m_pLucky->SetState(0);
+  m_pLuckLabel->SetVisible(0);
+}
+
+void CEquipCraveWnd::OnLuckyCheck() {
+  if (!m_pLucky->GetState()) {
+    m_pLuckLabel->SetVisible(0);
+    return;
+  }
+  m_pProtect->SetState(0);
+  IViewBoxItem* item = nullptr;
+  IGameObject* obj = nullptr;
+  const SEquipDef* equip = nullptr;
+  if (!ReadCell0(&item, &obj, &equip) || !obj->HasAttrData()) return;
+  const int level = obj->GetEngraveLevel() & 0xFF;
+  if (level >= kLuckyLevelLimit) return;
+  ShowLuck(obj, equip, level);
+}
+
+void CEquipCraveWnd::ShowLuck(IGameObject* obj, const SEquipDef* equip, int level) {
+  const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
+  const void* luck = DataCenter()->GetEngraveLuckDef(int(subType), int(key), level);
+  if (!luck) return;
+  const u32 cap = ReadU32(luck, kLuckCapAt), kind = ReadU32(luck, kLuckKindAt);
+  SetLuckLabel(obj, cap);
+  m_pLuckLabel->SetToolTipIndex(kind == 1 ? kLuckTipOne : kLuckTipOther);
+}
+
+// ---- tooltips --------------------------------------------------------------------------
+
+BOOL CEquipCraveWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
+  IViewBoxItem* item = m_cells.GetCellItem(0);
+  IGameObject* obj = CellObject(item);
+  IClientHelper* helper = ClientHelper();
+  XDesktop* desktop = GetDesktop();
+  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
+  CraveDef def;
+  const int level = obj ? obj->GetEngraveLevel() & 0xFF : 0;
+  const u32 type = item ? item->GetTypeId() : 0;
+  if (obj && helper && tip && CopyCraveDef(helper->GetEngraveDef(int(type), level), &def)) {
+    std::string text;
+    int cell = -1;
+    for (int c = 1; c < kCells && cell < 0; ++c) {
+      CViewBoxButtonBase* box = m_cells.GetCell(c);
+      RECT r;
+      if (!box) continue;
+      box->GetWindowRect(&r);
+      if (PtInRect(&r, pt)) cell = c;
+    }
+    if (cell >= 1 && cell <= kRows) {
+      text = GetItemName(int(Field(def, kPairsAt + 8 * (cell - 1))));
+    } else if (cell == 4 && level > 0 && g_pGameHost->GetSkillText()) {
+      CraveDef prev;
+      const u32 attr = obj->GetEngraveAttr();
+      int k = -1;
+      if (attr && CopyCraveDef(helper->GetEngraveDef(int(type), level - 1), &prev)) {
+        if (Field(def, kChoice0At) && attr == Field(prev, kChoice0At)) k = 0;
+        if (Field(def, kChoice1At) && attr == Field(prev, kChoice1At)) k = 1;
+      }
+      if (k >= 0) {
+        const char* attrText = AttrText(Field(def, k ? kChoice1At : kChoice0At));
+        std::string name = GbkPrefix(attrText ? attrText : "", kAttrTextMax);
+        const char* engraver = obj->GetEngraverName();
+        if (!engraver || !*engraver) engraver = GameData() ? GameData()->GetPlayerName() : "";
+        StrAppendCut(text, kTipMax, "%s", m_cells.GetCellTipText(0));
+        StrAppendCut(text, kTipMax, "%s",
+                     StrFormatCut(kTipLinesMax, kTipLines, name.c_str(), level + 1, engraver ? engraver : "").c_str());
+        StrAppendCut(text, kTipMax, "%s", "\r\n[:035,255,000,c]");
+        const char* defText = CItemTipViewBoxMgr::GetItemDefText(type);
+        StrAppendCut(text, kTipMax, "%s", defText ? defText : "");
+      }
+    }
+    if (!text.empty()) {
+      tip->SetText(text.c_str());
+      tip->Show(pt.x + kTipOffset, pt.y);
+    }
+  }
+  return XGeneralMainWnd::OnMouseMove(flags, keys, pt);
+}

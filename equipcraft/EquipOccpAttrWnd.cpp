@@ -1,0 +1,346 @@
+#include "equipcraft/EquipOccpAttrWnd.h"
+
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "equipcraft/CraftShared.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XChat.h"
+#include "platform/orlith/XCheckBox.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr int kThirdArg = 5;
+constexpr int kRemoveControl = 100;
+constexpr int kLineMax = 1023;  // a 1024-byte buffer
+constexpr int kKeepMax = 63;    // a 64-byte buffer
+constexpr int kStoneAttrAt = 4, kKeepPriceAt = 8;
+constexpr int kSpecialSocket = 6;
+const char kKeepFormat[] = "消耗%d文钱/官银保留符文";
+
+const WPixel kAttrColour(255, 251, 148), kSocketColour(90, 211, 247), kSpecialColour(156, 65, 255);
+const WPixel kAddedColour(0, 255, 0), kClearedColour(255, 255, 255);
+
+int FirstEntry(bool sockets) { return sockets ? 6 : 0; }
+int LastEntry(bool sockets) { return sockets ? 9 : 4; }
+u16 EntryColour(bool sockets, int entry) {
+  return !sockets ? kAttrColour : entry == kSpecialSocket ? kSpecialColour : kSocketColour;
+}
+
+CEquipOccpAttrWnd::SSpec AddSpec() {
+  return {WND_EQUIP_OCCP_ATTR_ADD, WND_EQUIP_OCCP_ATTR_DEL, 47, 14, false, false, 17, 19, 18, 4, 11, 6, 0, -1,
+          "CEquipOccpAttrAddWnd", nullptr, 0};
+}
+CEquipOccpAttrWnd::SSpec DelSpec() {
+  return {WND_EQUIP_OCCP_ATTR_DEL, WND_EQUIP_OCCP_ATTR_ADD, 47, 15, true, false, 10, 12, 11, 3, 13, 6, 5, -1,
+          "CEquipOccpAttrDelWnd", "你确定要去除该装备的一个属性吗?", 13};
+}
+CEquipOccpAttrWnd::SSpec SlotAddSpec() {
+  return {WND_EQUIP_OCCP_ATTR_SLOT_ADD, WND_EQUIP_OCCP_ATTR_SLOT_DEL, 48, 16, false, true, 15, 17, 16, 4, 10, 5, 0,
+          -1, "CEquipOccpAttrSlotAddWnd", nullptr, 0};
+}
+CEquipOccpAttrWnd::SSpec SlotDelSpec() {
+  return {WND_EQUIP_OCCP_ATTR_SLOT_DEL, WND_EQUIP_OCCP_ATTR_SLOT_ADD, 48, 17, true, true, 9, 11, 10, 3, 12, 5, 4, 17,
+          "CEquipOccpAttrSlotDelWnd", "你确定要摘取该装备的一个属性吗?", 14};
+}
+
+}  // namespace
+
+CEquipOccpAttrAddWnd::CEquipOccpAttrAddWnd() : CEquipOccpAttrWnd(AddSpec()) {}
+CEquipOccpAttrDelWnd::CEquipOccpAttrDelWnd() : CEquipOccpAttrWnd(DelSpec()) {}
+CEquipOccpAttrSlotAddWnd::CEquipOccpAttrSlotAddWnd() : CEquipOccpAttrWnd(SlotAddSpec()) {}
+CEquipOccpAttrSlotDelWnd::CEquipOccpAttrSlotDelWnd() : CEquipOccpAttrWnd(SlotDelSpec()) {}
+
+CEquipOccpAttrWnd::CEquipOccpAttrWnd(const SSpec& spec) : m_spec(spec), m_confirm(spec.wndId) {
+  m_cells.SetCellCount(spec.remove ? 1 : 2);
+}
+
+CEquipOccpAttrWnd::~CEquipOccpAttrWnd() = default;
+
+int CEquipOccpAttrWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  m_pAction = Require<XButton>(m_spec.action);
+  m_pClose[0] = Require<XButton>(m_spec.close1);
+  m_pClose[1] = Require<XButton>(m_spec.close2);
+  m_pChat = Require<XChat>(m_spec.chat);
+  for (int i = 0; i < m_spec.lines; ++i) {
+    if (m_spec.remove)
+      m_pRows[i] = Require<XCheckBox>(m_spec.firstLine + i);
+    else
+      m_pLines[i] = Require<XWindow>(m_spec.firstLine + i);
+  }
+  if (m_spec.keepBox >= 0) m_pKeep = Require<XCheckBox>(m_spec.keepBox);
+  if (!RequiredFound()) return 0;
+  m_pAction->m_sigClick.connect(this, [this] { OnActionClick(); });
+  for (XButton* close : m_pClose) close->m_sigClick.connect(this, [this] { OnCloseClick(); });
+  for (int i = 0; i < m_spec.lines; ++i) {
+    if (!m_spec.remove) {
+      m_pLines[i]->SetVisible(0);
+      continue;
+    }
+    m_pRows[i]->SetState(0);
+    m_pRows[i]->SetVisible(0);
+    m_pRows[i]->SetWindowTextA("");
+    if (!m_spec.sockets) m_pRows[i]->SetEnabled(1);
+    if (i < m_spec.usedRows) m_pRows[i]->m_sigState.connect(this, [this, i](int) { OnRowTicked(i); });
+  }
+  FillDescriptionChat(m_pChat, this);
+  EnableShowEvents();
+  return 1;
+}
+
+int CEquipOccpAttrWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_CELLS_CHANGED:
+      if (m_spec.remove)
+        ShowRemoveCell();
+      else
+        OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
+      break;
+    case EVENT_SHOW_NOTICE:
+      OnShowWnd(p1 == 1);
+      break;
+    case EVENT_CONFIRM:
+      if (m_spec.remove) AskRemoval();
+      break;
+    case EVENT_ENABLE:
+      if (m_spec.remove) EnableButtons(1);
+      break;
+    case EVENT_DETACH:
+      Detach();
+      break;
+    default:  // 98 too: nothing
+      break;
+  }
+  return 1;
+}
+
+void CEquipOccpAttrWnd::OnUpdate(IUpdateEvent* e) {
+  IItemContainer* bag = GetMainBag();
+  if (!e || !bag || e->GetSource() != bag) return;
+  if (m_spec.remove) return ShowRemoveCell();
+  const int cells[] = {0, 1};
+  OnCellsChanged(cells, 2);
+}
+
+IWorkSkill* CEquipOccpAttrWnd::WorkSkill() { return CraftWorkSkill(m_spec.skill); }
+
+void CEquipOccpAttrWnd::OnShowWnd(bool shown) {
+  if (!ClientHelper()) return;
+  if (IWorkSkill* skill = WorkSkill()) {
+    IVaskel* vaskel = Manager();
+    if (vaskel && vaskel->IsWndVisible(m_spec.sibling)) {
+      vaskel->SendEvent(m_spec.sibling, EVENT_DETACH, 0, 0);
+      vaskel->DestroyWnd(m_spec.sibling);
+    }
+    skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
+    if (IItemContainer* container = skill->GetContainer()) {
+      if (shown)
+        m_binding.Attach(container, m_spec.wndId, m_spec.tag);
+      else
+        m_binding.Leave(container, m_spec.wndId);
+    }
+  }
+  m_binding.ListenBag(shown);
+  ClearView();
+  if (m_spec.remove) EnableButtons(1);
+}
+
+void CEquipOccpAttrWnd::Detach() {
+  if (!ClientHelper()) return;
+  IWorkSkill* skill = WorkSkill();
+  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) m_binding.Leave(container, m_spec.wndId);
+}
+
+void CEquipOccpAttrWnd::ClearView() {
+  if (!m_spec.remove) {
+    for (int i = 0; i < m_spec.lines; ++i) {
+      m_pLines[i]->SetForeColor(kClearedColour);
+      m_pLines[i]->SetWindowTextA(" ");
+      m_pLines[i]->SetVisible(0);
+    }
+    for (int c = 0; c < 2; ++c)
+      if (CViewBoxButtonBase* cell = m_cells.GetCell(c)) {
+        cell->ClearBitmaps();
+        cell->SetLeftTopText("");
+        cell->SetCountText("");
+      }
+    return;
+  }
+  for (int i = 0; i < m_spec.lines; ++i) {
+    m_pRows[i]->SetState(0);
+    m_pRows[i]->SetVisible(0);
+    m_pRows[i]->SetWindowTextA("");
+    m_rowEntry[i] = -1;
+  }
+  if (CViewBoxButtonBase* cell = m_cells.GetCell(0)) cell->ClearBitmaps();
+}
+
+void CEquipOccpAttrWnd::SetLine(XWindow* line, const char* text) {
+  if (!text || !*text) return;
+  line->SetWindowTextA(StrFormatCut(kLineMax, "%s", text).c_str());
+}
+
+IGameObject* CEquipOccpAttrWnd::ReadableEquipment(bool typeException) {
+  IGameObject* obj = CellObject(m_cells.GetCellItem(0));
+  if (!IsObjectLoaded(obj)) return nullptr;
+  if (obj->HasAttrData()) return obj;
+  u32 type = obj->GetTypeId();
+  return typeException && type >= u32(kSocketTypeFirst) && type <= u32(kSocketTypeLast) ? obj : nullptr;
+}
+
+void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
+  IClientHelper* helper = ClientHelper();
+  if (!helper) return;
+  for (int k = 0; cells && k < count; ++k) m_cells.RefreshCells(cells[k]);
+  int line = 0;
+  for (int c = 0; c < 2; ++c) {
+    IViewBoxItem* item = m_cells.GetCellItem(c);
+    CViewBoxButtonBase* cell = m_cells.GetCell(c);
+    if (!item) {
+      if (c == 0) {
+        ClearView();
+      } else if (m_cells.GetCellItem(0) && line >= 0 && line < m_spec.lines) {
+        m_pLines[line]->SetWindowTextA(" ");
+        m_pLines[line]->SetVisible(0);
+      }
+      continue;
+    }
+    if (cell) {
+      cell->SetAllBitmaps(GetItemIcon(int(item->GetTypeId())));
+      cell->SetVisible(1);
+    }
+    IGameObject* obj = CellObject(item);
+    if (!obj) continue;
+    if (c == 0) {
+      IGameObject* readable = ReadableEquipment(false);
+      if (!readable) {
+        line = -1;
+        continue;
+      }
+      for (int e = FirstEntry(m_spec.sockets); e <= LastEntry(m_spec.sockets) && line < m_spec.lines; ++e) {
+        IExtraEntry* entry = readable->GetExtraAttr(e);
+        if (!entry || !entry->GetText() || !*entry->GetText()) continue;
+        SetLine(m_pLines[line], entry->GetText());
+        m_pLines[line]->SetForeColor(EntryColour(m_spec.sockets, e));
+        m_pLines[line]->SetVisible(1);
+        ++line;
+      }
+      continue;
+    }
+    const void* stone = helper->GetAttrStoneDef(int(item->GetTypeId()));
+    if (!stone) break;
+    // With five attributes listed the material adds none; sockets always leave a line.
+    const int lastLine = m_spec.sockets ? 9 : 4;
+    if (line < 0 || line > lastLine || line >= m_spec.lines) continue;
+    SetLine(m_pLines[line], AttrText(ReadU32(stone, kStoneAttrAt)));
+    m_pLines[line]->SetForeColor(kAddedColour);
+    m_pLines[line]->SetVisible(1);
+  }
+}
+
+void CEquipOccpAttrWnd::ShowRemoveCell() {
+  if (!ClientHelper()) return;
+  m_cells.RefreshCells(0);
+  IViewBoxItem* item = m_cells.GetCellItem(0);
+  if (!item) return ClearView();
+  if (CViewBoxButtonBase* cell = m_cells.GetCell(0)) {
+    cell->SetAllBitmaps(GetItemIcon(int(item->GetTypeId())));
+    cell->SetVisible(1);
+  }
+  IGameObject* obj = ReadableEquipment(m_spec.sockets);
+  if (!obj) return;
+  int row = 0;
+  for (int e = FirstEntry(m_spec.sockets); e <= LastEntry(m_spec.sockets) && row < m_spec.usedRows; ++e) {
+    IExtraEntry* entry = obj->GetExtraAttr(e);
+    if (!entry || !entry->GetText() || !*entry->GetText()) continue;
+    if (m_spec.sockets && HoldsHolyStone(entry)) continue;
+    m_rowEntry[row] = e;
+    m_pRows[row]->SetState(0);
+    m_pRows[row]->SetForeColor(EntryColour(m_spec.sockets, e));
+    m_pRows[row]->SetWindowTextA(entry->GetText());
+    m_pRows[row]->SetVisible(1);
+    ++row;
+  }
+  if (m_pKeep) {
+    m_pKeep->SetState(0);
+    m_pKeep->SetVisible(0);
+  }
+}
+
+void CEquipOccpAttrWnd::OnRowTicked(int row) {
+  for (int i = 0; i < m_spec.lines; ++i) m_pRows[i]->SetState(i == row ? 1 : 0);
+  if (m_pKeep) UpdateKeepOption(row);
+}
+
+void CEquipOccpAttrWnd::UpdateKeepOption(int row) {
+  const void* def = nullptr;
+  IGameObject* obj = ReadableEquipment(false);
+  int entryIndex = GetRowEntry(row);
+  IExtraEntry* entry = obj && entryIndex >= 6 && entryIndex <= 9 ? obj->GetExtraAttr(entryIndex) : nullptr;
+  if (entry && ClientHelper()) def = ClientHelper()->GetRuneKeepDef(entry->GetInscribeKey());
+  m_pKeep->SetState(0);
+  if (!def) {
+    m_pKeep->SetVisible(0);
+    return;
+  }
+  m_pKeep->SetWindowTextA(StrFormatCut(kKeepMax, kKeepFormat, int(ReadU32(def, kKeepPriceAt))).c_str());
+  m_pKeep->SetVisible(1);
+}
+
+int CEquipOccpAttrWnd::FirstCheckedEntry() const {
+  for (int i = 0; i < m_spec.usedRows; ++i)
+    if (m_pRows[i]->GetState()) return m_rowEntry[i];
+  return -1;
+}
+
+void CEquipOccpAttrWnd::OnActionClick() {
+  IWorkSkill* skill = WorkSkill();
+  if (!skill) return;
+  if (m_spec.remove) {
+    skill->Control(kRemoveControl, FirstCheckedEntry(), 0);
+    return;
+  }
+  skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
+  if (m_spec.sockets) {
+    SSocketOpReq req{OP_ADD, -1, 0};
+    skill->Request(&req, sizeof req);
+  } else {
+    SAttrOpReq req{OP_ADD, -1};
+    skill->Request(&req, sizeof req);
+  }
+}
+
+void CEquipOccpAttrWnd::OnCloseClick() {
+  ClearView();
+  HideSelf();
+}
+
+void CEquipOccpAttrWnd::AskRemoval() {
+  EnableButtons(0);
+  m_confirm.Ask(m_spec.confirmText, m_spec.confirmTag, [this] { SendRemoval(); }, [this] { EnableButtons(1); });
+}
+
+void CEquipOccpAttrWnd::SendRemoval() {
+  IWorkSkill* skill = WorkSkill();
+  if (!skill) return;
+  int index = FirstCheckedEntry();
+  skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
+  if (m_spec.sockets) {
+    SSocketOpReq req{OP_REMOVE, index, m_pKeep ? m_pKeep->GetState() : 0};
+    skill->Request(&req, sizeof req);
+  } else {
+    SAttrOpReq req{OP_REMOVE, index};
+    skill->Request(&req, sizeof req);
+  }
+}
+
+void CEquipOccpAttrWnd::EnableButtons(int on) {
+  m_pAction->SetEnabled(on);
+  for (XButton* close : m_pClose) close->SetEnabled(on);
+}
