@@ -369,8 +369,10 @@ TEST_F(PetNeiDanConvertTest, AnAssistTextWiderThanTwoLinesLosesItsTail) {
   // A text cut by the walk keeps its characters whole.
   size_t pos = 0;
   const std::string chinese = "辅丹效果辅丹效果";
-  std::string line = CPetNeiDanConvertWnd::CutLine(font, chinese, &pos, font->GetTextWidth("辅", -1) * 3 / 2 * 3);
-  EXPECT_EQ(line.size() % 2, 0u);
+  const int twoAndAHalf = font->GetTextWidth("辅丹", -1) + font->GetTextWidth("a", -1);
+  EXPECT_EQ(CPetNeiDanConvertWnd::CutLine(font, chinese, &pos, twoAndAHalf), "辅丹");
+  EXPECT_EQ(pos, 4u);
+  EXPECT_EQ(CPetNeiDanConvertWnd::CutLine(font, chinese, &pos, twoAndAHalf), "效果");
 }
 
 TEST_F(PetNeiDanConvertTest, ConversionNeedsLevelFortyAndASoulStageOfZeroOrTwo) {
