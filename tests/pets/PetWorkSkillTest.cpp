@@ -188,6 +188,23 @@ TEST_F(PetWorkSkillTest, APerfectGrowthAsksTheOtherQuestionAndTheAnswerSendsTheK
   EXPECT_TRUE(At("247/2")->IsEnabled() && At("247/3")->IsEnabled() && At("247/5")->IsEnabled());
 }
 
+TEST_F(PetWorkSkillTest, TheListKeepsItsOwnKeysWhenTheHostHandsOutNewOnes) {
+  Set("workskill", "24 cells=1");
+  Set("workskill.cell", "24 0 7001 1");
+  Pet(kWolf, "战狼");
+  Pet(kBear, "雪豹");
+  Show(WND_PET_GUIYUAN);
+  Pick("247/1", 1);
+  // Another window asks for the keys: the host rebuilds (and moves) its array.
+  for (u32 i = 10; i < 40; ++i) AddPet(SGuid{2, 0, 0, 0, i}, "幼崽");
+  int count = 0;
+  GetPetData()->GetPetKeys(&count);
+  ASSERT_EQ(count, 32);
+  Click("247/2");
+  Click("10/1");
+  EXPECT_TRUE(HasRecord("workskill", "24 request " + HexOf(&kBear, sizeof kBear)));
+}
+
 TEST_F(PetWorkSkillTest, ResetEventOneSelectsTheRememberedRowNumberNotThePet) {
   Pet(kWolf, "战狼", [](PetRecordBytes& r) { r.U8(PET_TEMPER, 1); });
   Pet(kBear, "雪豹", [](PetRecordBytes& r) { r.U8(PET_TEMPER, 2); });
