@@ -254,6 +254,18 @@ enum : int {
   WND_ATTR_CHANGE_RESULT = 1000042,
   WND_EQUIP_OCCP_HIGH_STAR = 1000046,
 };
+// The war-soul work-skill windows.
+enum : int {
+  WND_PET_GUIYUAN = 247,
+  WND_PET_YINHUN = 248,
+  WND_PET_LEARN_SKILL = 251,
+  WND_PET_YINHUN_ITEM = 256,
+  WND_SOUL_SKILL_LEARN = 1000028,
+  WND_PET_NEIDAN_CONVERT = 1000029,
+  WND_PET_NEIDAN_REFINE = 1000030,
+  WND_PET_NEIDAN_EVOLVE = 1000031,
+  WND_OCCP_PET_BOOK_COMPOSE = 1000034,
+};
 // The item windows, and the windows the server's operation commands open or feed.
 enum : int {
   WND_PICKUP = 135,

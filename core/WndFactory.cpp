@@ -15,6 +15,7 @@ extern const WndClassTable g_equipcraftWndClasses;
 extern const WndClassTable g_itemsWndClasses;
 extern const WndClassTable g_tradeWndClasses;
 extern const WndClassTable g_petsWndClasses;
+extern const WndClassTable g_petWorkSkillWndClasses;
 extern const WndClassTable g_mountWndClasses;
 extern const WndClassTable g_metasoulWndClasses;
 extern const WndClassTable g_helperWndClasses;
@@ -34,6 +35,7 @@ static const WndClassTable* const kTables[] = {
     &g_itemsWndClasses,
     &g_tradeWndClasses,
     &g_petsWndClasses,
+    &g_petWorkSkillWndClasses,
     &g_mountWndClasses,
     &g_metasoulWndClasses,
     &g_helperWndClasses,

@@ -47,7 +47,11 @@ int CNeiDanToolTipBuilder::TakeItem(int itemTypeId, IGameObject* item) {
   if (!state) return 0;
   memcpy(&m_state, state, sizeof m_state);
   m_record = SNeiDanRecord{};
-  if (m_state.score != 0 && (!dc || !dc->GetNeiDanRecord(itemTypeId, int(m_state.score), &m_record))) return 0;
+  if (m_state.score == 0) return 1;
+  // The host fills the record with the evolve materials behind it.
+  SNeiDanEvolveRecord filled{};
+  if (!dc || !dc->GetNeiDanRecord(itemTypeId, int(m_state.score), &filled)) return 0;
+  m_record = filled.record;
   return 1;
 }
 

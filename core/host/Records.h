@@ -95,12 +95,13 @@ static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, positio
                   __builtin_offsetof(SEquipDef, suitId) == 996 && __builtin_offsetof(SEquipDef, officialReq) == 1012,
               "equipment definition layout");
 
-// An inner elixir's record by type and score (IDataCenter::GetNeiDanRecord).
+// An inner elixir's record by type and score (IDataCenter::GetNeiDanRecord) or by race
+// and level (IDataCenter::GetNeiDanDef).
 struct SNeiDanRecord {
-  u8 reserved0[4];
+  i32 race;
   char kindName[17];  // the word before "内丹" in the title
-  u32 stageLevel;
-  u8 reserved25[4];
+  u32 stageLevel;     // stage × 10 + step
+  u32 scoreCap;       // the highest score of the level
   i32 shield;  // a main elixir's shield value
   u32 physAttack;  // factors, per mille of the score
   u32 magicAttack;
@@ -110,14 +111,29 @@ struct SNeiDanRecord {
   u32 iceDefence;
   u32 lightningDefence;
   u32 darkDefence;
-  u8 reserved65[20];
+  u32 money;   // copper an evolve costs
+  u32 itemId;  // the elixir item
+  u8 reserved73[12];
   char auxEffect[140];
   char specialEffect[196];
 } __attribute__((packed));
 static_assert(sizeof(SNeiDanRecord) == 421 && __builtin_offsetof(SNeiDanRecord, stageLevel) == 21 &&
-                  __builtin_offsetof(SNeiDanRecord, shield) == 29 && __builtin_offsetof(SNeiDanRecord, auxEffect) == 85 &&
+                  __builtin_offsetof(SNeiDanRecord, scoreCap) == 25 && __builtin_offsetof(SNeiDanRecord, shield) == 29 &&
+                  __builtin_offsetof(SNeiDanRecord, money) == 65 && __builtin_offsetof(SNeiDanRecord, itemId) == 69 &&
+                  __builtin_offsetof(SNeiDanRecord, auxEffect) == 85 &&
                   __builtin_offsetof(SNeiDanRecord, specialEffect) == 225,
               "neidan record layout");
+
+// What IDataCenter::GetNeiDanRecord fills: the record, then the six materials an evolve
+// consumes.
+struct SNeiDanEvolveRecord {
+  SNeiDanRecord record;
+  struct {
+    u32 itemTypeId;
+    u32 count;
+  } materials[6];
+} __attribute__((packed));
+static_assert(sizeof(SNeiDanEvolveRecord) == 469, "neidan evolve record layout");
 
 // An inner elixir item's own state (IGameObject::GetNeiDanData).
 struct SNeiDanState {
@@ -455,8 +471,8 @@ HOST_INTERFACE IDataCenter {
   virtual int GetSoulExtraPropB(const void* record, i32* values, int count) = 0;
   virtual const void* GetSoulExtraPropC(u8 stage) = 0;
   virtual int IsPetSkillForbidden(const void* gameData, int kind) = 0;
-  virtual int GetNeiDanRecord(int type, int score, void* out) = 0;  // fills an SNeiDanRecord; 0 none
-  virtual int GetNeiDanDef(int race, int level, void* out, int kind) = 0;
+  virtual int GetNeiDanRecord(int type, int score, void* out) = 0;  // fills an SNeiDanEvolveRecord; 0 none
+  virtual int GetNeiDanDef(int race, int level, void* out, int kind) = 0;  // fills an SNeiDanRecord; 0 none
   virtual const void* GetSoulBookComposeDef(int id) = 0;
   virtual ISkillQualityTable* GetSkillQualityTable() = 0;
   virtual IEudemonTable* GetEudemonTable() = 0;

@@ -45,6 +45,15 @@ const SEquipDef* CStandInDataCenter::GetEquipDef(int itemTypeId, int variant) {
 int CStandInDataCenter::GetNeiDanRecord(int type, int score, void* out) {
   const std::vector<u8>* record = m_records.Find("GetNeiDanRecord", {type, score});
   if (!record || !out) return 0;
+  SNeiDanEvolveRecord filled{};
+  memcpy(&filled, record->data(), std::min(record->size(), sizeof filled));
+  memcpy(out, &filled, sizeof filled);
+  return 1;
+}
+
+int CStandInDataCenter::GetNeiDanDef(int race, int level, void* out, int) {
+  const std::vector<u8>* record = m_records.Find("GetNeiDanDef", {race, level});
+  if (!record || !out) return 0;
   SNeiDanRecord filled{};
   memcpy(&filled, record->data(), std::min(record->size(), sizeof filled));
   memcpy(out, &filled, sizeof filled);
@@ -1281,6 +1290,15 @@ void CStandInGameState::RegisterItemKeys() {
                       int item;
                       if (!s || a.Count() != 3 || !WordInt(a, 1, &item)) return false;
                       s->m_texts[item] = a.words[2];
+                      return true;
+                    }));
+  host->AddStateKey("workskill.answer", With([skillOf](Args& a) {
+                      CStandInWorkSkill* s = skillOf(a);
+                      int code, first, value;
+                      if (!s || a.Count() != 4 || !WordInt(a, 1, &code) || !WordInt(a, 2, &first) ||
+                          !WordInt(a, 3, &value) || code == 0)
+                        return false;
+                      s->m_answers[{code, first}] = value;
                       return true;
                     }));
   host->AddStateKey("workskill.put", With([this, &items](Args& a) {

@@ -116,9 +116,11 @@ class CStandInDataCenter final : public IDataCenter {
   const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
   std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
   int IsPetSkillForbidden(const void*, int) override { return 0; }
-  // `record GetNeiDanRecord TYPE SCORE`: the 421 bytes (zero behind a shorter record); 0 when unset.
+  // `record GetNeiDanRecord TYPE SCORE`: the 469 bytes of the record and its materials
+  // (zero behind a shorter record); 0 when unset.
   int GetNeiDanRecord(int type, int score, void* out) override;
-  int GetNeiDanDef(int, int, void*, int) override { return 0; }
+  // `record GetNeiDanDef RACE LEVEL`: the 421 bytes alike; 0 when unset.
+  int GetNeiDanDef(int race, int level, void* out, int kind) override;
   STANDIN_RECORD(GetSoulBookComposeDef, id)
   // Null until a `skillquality` record is set.
   ISkillQualityTable* GetSkillQualityTable() override { return m_skillQuality.m_set ? &m_skillQuality : nullptr; }

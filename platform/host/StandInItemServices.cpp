@@ -76,6 +76,10 @@ int CStandInWorkSkill::Control(int code, intptr_t a, intptr_t b) {
     if (!a) return 0;
     memcpy(reinterpret_cast<void*>(a), &m_fee, sizeof m_fee);
   }
+  if (auto it = m_answers.find({code, int(a)}); code != 0 && it != m_answers.end() && b) {
+    memcpy(reinterpret_cast<void*>(b), &it->second, sizeof it->second);
+    return 1;
+  }
   if (code == 1 && a && !m_controlRecord.empty()) {
     memcpy(reinterpret_cast<void*>(a), m_controlRecord.data(), m_controlRecord.size());
     return 1;

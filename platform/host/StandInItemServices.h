@@ -98,6 +98,8 @@ class CStandInWorkSkill final : public IWorkSkill {
   std::vector<uint8_t> m_controlRecord;
   bool m_hasCategories = false;
   std::map<int, std::string> m_texts;
+  // `workskill.answer TYPE CODE A VALUE`: Control (CODE, A, b) writes VALUE as an i32 at b.
+  std::map<std::pair<int, int>, i32> m_answers;
 
  private:
   // The typed answers of codes 1, 2 and 4; false when the skill was given none.
