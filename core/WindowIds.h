@@ -241,8 +241,16 @@ enum : int {
   WND_EQUIP_OCCP_STAR = 353,
   WND_ARTIFACT_EQUIP_COMPOSE = 500,
   WND_8L_REFINE3 = 1000022,
+  WND_SOUL_VESSEL_COMPOSE = 1000023,
   WND_8L_INLAY3 = 1000024,
+  WND_SOUL_VESSEL_BLESS = 1000037,
+  WND_CHOP_JINGLIAN = 1000038,  // the official seal's refine
+  WND_CHOP_XIANGQIAN = 1000039,  // inscription inlay
+  WND_CHOP_REPAIR = 1000040,
+  WND_PET_EQUIP_CUILIAN = 1000041,  // soul-vessel tempering
   WND_EQUIP_OCCP_HIGH_STAR = 1000046,
+  WND_CHOP_SKILL_ITEM_MERGE = 1000052,  // inscription smelting
+  WND_CHOP_ZHAIQU = 1000053,  // inscription extraction
 };
 // The item windows, and the windows the server's operation commands open or feed.
 enum : int {

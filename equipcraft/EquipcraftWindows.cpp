@@ -1,11 +1,18 @@
 // The windows of equipment crafting the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "equipcraft/ChopJingLianWnd.h"
+#include "equipcraft/ChopRepairWnd.h"
+#include "equipcraft/ChopSkillItemMergeWnd.h"
+#include "equipcraft/ChopXiangQianWnd.h"
+#include "equipcraft/ChopZhaiQuWnd.h"
 #include "equipcraft/ComposeWnd.h"
 #include "equipcraft/EpurateWnd.h"
 #include "equipcraft/EquipOccpStarWnd.h"
 #include "equipcraft/EquipOccpWnd.h"
 #include "equipcraft/MaterialCraftWnd.h"
+#include "equipcraft/PetEquipCuiLianWnd.h"
+#include "equipcraft/SoulVesselBlessWnd.h"
 
 namespace {
 
@@ -17,6 +24,14 @@ const WndClassRow kRows[] = {
     WndRow<CEquipOccpQualityWnd>(WND_EQUIP_OCCP_QUALITY),
     WndRow<CEquipOccpStarWnd>(WND_EQUIP_OCCP_STAR),
     WndRow<CEquipOccpHighStarWnd>(WND_EQUIP_OCCP_HIGH_STAR),
+    WndRow<CSoulVesselComposeWnd>(WND_SOUL_VESSEL_COMPOSE),
+    WndRow<CSoulVesselBlessWnd>(WND_SOUL_VESSEL_BLESS),
+    WndRow<CChopJingLianWnd>(WND_CHOP_JINGLIAN),
+    WndRow<CChopXiangQianWnd>(WND_CHOP_XIANGQIAN),
+    WndRow<CChopRepairWnd>(WND_CHOP_REPAIR),
+    WndRow<CPetEquipCuiLianWnd>(WND_PET_EQUIP_CUILIAN),
+    WndRow<CChopSkillItemMergeWnd>(WND_CHOP_SKILL_ITEM_MERGE),
+    WndRow<CChopZhaiQuWnd>(WND_CHOP_ZHAIQU),
 };
 
 }  // namespace
