@@ -19,10 +19,7 @@ const char kBlankImage[] = "Eudemon\\Blank.bmp";
 
 }  // namespace
 
-CChopCraftWnd::~CChopCraftWnd() {
-  // Destroyed while shown: the container is left as a hide leaves it.
-  Leave();
-}
+CChopCraftWnd::~CChopCraftWnd() = default;
 
 bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                                const OwnChildMaker& extra) {

@@ -48,11 +48,14 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   // The cell's slot picture "Eudemon\Blank.bmp".
   void ApplyBlank(int cell);
 
+  // Destroyed while shown: the container is left as a hide leaves it. Each window
+  // calls it from its own destructor, while its cells are still there.
+  void Leave();
+
   CItemViewBoxMgr& m_cells;
   CButtonImage m_blank;
 
  private:
-  void Leave();
 
   IItemContainer* m_pBound = nullptr;
 };

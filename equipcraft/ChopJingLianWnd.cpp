@@ -42,6 +42,7 @@ CChopJingLianWnd::CChopJingLianWnd() : CChopCraftWnd(m_tipCells) {
 }
 
 CChopJingLianWnd::~CChopJingLianWnd() {
+  Leave();
   if (m_pEffect) m_pEffect->m_pStopCallback.reset();
 }
 

@@ -38,7 +38,7 @@ class CChopSkillItemMergeWnd final : public CChopCraftWnd {
   static constexpr int kAnswerMin = 140;
 
   CChopSkillItemMergeWnd();
-  ~CChopSkillItemMergeWnd() override = default;
+  ~CChopSkillItemMergeWnd() override { Leave(); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int GetWorkSkillId() override { return 83; }

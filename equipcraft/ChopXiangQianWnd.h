@@ -31,7 +31,7 @@ class CChopXiangQianWnd final : public CChopCraftWnd {
   static constexpr int kCells = 6;
 
   CChopXiangQianWnd();
-  ~CChopXiangQianWnd() override = default;
+  ~CChopXiangQianWnd() override { Leave(); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int GetWorkSkillId() override { return 79; }

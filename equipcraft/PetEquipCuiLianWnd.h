@@ -36,7 +36,7 @@ class CPetEquipCuiLianWnd final : public CChopCraftWnd {
   static constexpr int kCells = 2;
 
   CPetEquipCuiLianWnd();
-  ~CPetEquipCuiLianWnd() override = default;
+  ~CPetEquipCuiLianWnd() override { Leave(); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int GetWorkSkillId() override { return 80; }
