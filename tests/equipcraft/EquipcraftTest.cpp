@@ -23,25 +23,13 @@
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
+#include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
 const u16 kGreen = WPixel(0, 255, 0).value;
 const u16 kRed = WPixel(255, 0, 0).value;
-
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-// A zeroed record of size bytes with u32 fields at the given offsets.
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
 
 // Two materials: 501 x3 and 502 x1, then the money and the second amount.
 std::string CostRecord(u32 money, u32 second, int moneyAt, int secondAt, int size) {
@@ -208,14 +196,9 @@ TEST_F(EquipcraftTest, QualityCreateFailsOnAMistypedInheritanceChild) {
   EditLayout("XCheckBox 44 \"Inherit\"", "XLabel 44 \"Inherit\"");
   ASSERT_EQ(Start(), 1);
   EXPECT_EQ(m_vaskel->CreateWnd(WND_EQUIP_OCCP_QUALITY), nullptr);
-  const std::string logFile = WorkPath("log/syslog.txt");
-  char host[4096];
-  DWORD n = Win32_HostPath(logFile.c_str(), host, sizeof host);
-  std::ifstream in(n ? std::string(host, n) : logFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("error! window sub item type not match, req(7), real("), std::string::npos) << text.str();
-  EXPECT_NE(text.str().find("wndIndex(44), (EquipOccpQualityWnd,128)"), std::string::npos) << text.str();
+  const std::string log = ReadSysLog(*this);
+  EXPECT_NE(log.find("error! window sub item type not match, req(7), real("), std::string::npos) << log;
+  EXPECT_NE(log.find("wndIndex(44), (EquipOccpQualityWnd,128)"), std::string::npos) << log;
 }
 
 // ---- 351 --------------------------------------------------------------------------------------

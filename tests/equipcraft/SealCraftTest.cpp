@@ -18,6 +18,7 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/win32/Win32.h"
+#include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -25,22 +26,10 @@ namespace {
 const u16 kGreen = WPixel(0, 255, 0).value;
 const u16 kRed = WPixel(255, 0, 0).value;
 
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
-
-class SealCraftTest : public ModuleTest {
+class SealCraftTest : public CraftWndTest {
  protected:
   void SetUp() override {
-    ModuleTest::SetUp();
+    CraftWndTest::SetUp();
     ASSERT_EQ(Start(), 1);
     Set("attr.6", "1");
     Set("item", "7001 官印 1 35");
@@ -49,23 +38,11 @@ class SealCraftTest : public ModuleTest {
     Set("equip", "7001");
     m_vaskel->CreateWnd(10);  // the message box
   }
-  std::string Text(const std::string& path) { return At(path)->GetShownText(); }
   bool Visible(const std::string& path) { return At(path)->IsVisible() != 0; }
-  std::string LastSysMsg() {
-    std::vector<std::string> r = Records("sysmsg");
-    return r.empty() ? "" : r.back();
-  }
-  std::string LastRequest() {
-    std::vector<std::string> r = Records("workskill");
-    return r.empty() ? "" : r.back();
-  }
   int BoundWindow(int skill) {
     IWorkSkill* ws = GetWorkSkill(u8(skill));
     auto* c = ws ? dynamic_cast<CStandInContainer*>(ws->GetContainer()) : nullptr;
     return c ? c->GetWindowId() : -1;
-  }
-  void Cells(int wndId, std::vector<int> cells) {
-    m_vaskel->SendEvent(wndId, 0, int(intptr_t(cells.data())), int(cells.size()));
   }
   // The seal 0x200000001 at that level in cell 0 of the work skill.
   void PutSeal(int skill, int level, const std::string& extra = "") {
@@ -372,15 +349,10 @@ TEST_F(SealExtractTest, LayoutWithoutAButtonIsLoggedAndNotBuilt) {
   EditLayout("XButton 9 \"Extract\"", "XLabel 9 \"Extract\"");
   ASSERT_EQ(Start(), 1);
   EXPECT_EQ(m_vaskel->CreateWnd(WND_CHOP_ZHAIQU), nullptr);
-  const std::string logFile = WorkPath("log/syslog.txt");
-  char host[4096];
-  DWORD n = Win32_HostPath(logFile.c_str(), host, sizeof host);
-  std::ifstream in(n ? std::string(host, n) : logFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("error! window sub item type not match, req(4), real(9), wndIndex(9), (ChopZhaiQuWnd,"),
+  const std::string log = ReadSysLog(*this);
+  EXPECT_NE(log.find("error! window sub item type not match, req(4), real(9), wndIndex(9), (ChopZhaiQuWnd,"),
             std::string::npos)
-      << text.str();
+      << log;
 }
 
 // ---- Smelting -------------------------------------------------------------------------------

@@ -11,42 +11,19 @@
 #include "core/WindowIds.h"
 #include "equipcraft/SoulVesselBlessWnd.h"
 #include "platform/orlith/XCheckBox.h"
+#include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
-std::string U32(u32 v) {
-  char b[9];
-  snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, (v >> 24) & 0xFF);
-  return b;
-}
-
-std::string Record(int size, std::initializer_list<std::pair<int, u32>> fields) {
-  std::string hex(size_t(size) * 2, '0');
-  for (const auto& [at, v] : fields) hex.replace(size_t(at) * 2, 8, U32(v));
-  return hex;
-}
-
-class SoulVesselTest : public ModuleTest {
+class SoulVesselTest : public CraftWndTest {
  protected:
   void SetUp() override {
-    ModuleTest::SetUp();
+    CraftWndTest::SetUp();
     ASSERT_EQ(Start(), 1);
     Set("item", "6001 魂器 1 26");
     Set("equip", "6001 value=5");
     Set("item", "501 风雷珊瑚 3 0 icon=5");
-  }
-  std::string Text(const std::string& path) { return At(path)->GetShownText(); }
-  std::string LastSysMsg() {
-    std::vector<std::string> r = Records("sysmsg");
-    return r.empty() ? "" : r.back();
-  }
-  std::string LastRequest() {
-    std::vector<std::string> r = Records("workskill");
-    return r.empty() ? "" : r.back();
-  }
-  void Cells(int wndId, std::vector<int> cells) {
-    m_vaskel->SendEvent(wndId, 0, int(intptr_t(cells.data())), int(cells.size()));
   }
   // Vessel 0x40000000N in work-skill cell `cell` with the entries' keys.
   void PutVessel(int skill, int cell, std::vector<int> keys) {
