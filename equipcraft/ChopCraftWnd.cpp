@@ -7,6 +7,7 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
+#include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 #include "refine/CraftRecords.h"
@@ -19,7 +20,10 @@ const char kBlankImage[] = "Eudemon\\Blank.bmp";
 
 }  // namespace
 
-CChopCraftWnd::~CChopCraftWnd() = default;
+CChopCraftWnd::~CChopCraftWnd() {
+  // The cells show the blank picture without a reference of their own.
+  if (IBitmap* blank = m_blank.GetImage()) CImageLoader::GetInstance()->FreeImage(blank);
+}
 
 bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                                const OwnChildMaker& extra) {
