@@ -249,10 +249,18 @@ enum : int {
   WND_ARTIFACT_EQUIP_COMPOSE = 500,
   WND_ATTR_EXTRACT = 1000009,
   WND_8L_REFINE3 = 1000022,
+  WND_SOUL_VESSEL_COMPOSE = 1000023,
   WND_8L_INLAY3 = 1000024,
   WND_PET_EQUIP_CRAVE = 1000025,
+  WND_SOUL_VESSEL_BLESS = 1000037,
+  WND_CHOP_JINGLIAN = 1000038,  // the official seal's refine
+  WND_CHOP_XIANGQIAN = 1000039,  // inscription inlay
+  WND_CHOP_REPAIR = 1000040,
+  WND_PET_EQUIP_CUILIAN = 1000041,  // soul-vessel tempering
   WND_ATTR_CHANGE_RESULT = 1000042,
   WND_EQUIP_OCCP_HIGH_STAR = 1000046,
+  WND_CHOP_SKILL_ITEM_MERGE = 1000052,  // inscription smelting
+  WND_CHOP_ZHAIQU = 1000053,  // inscription extraction
 };
 // The war-soul work-skill windows.
 enum : int {

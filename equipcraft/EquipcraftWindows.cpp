@@ -3,6 +3,11 @@
 #include "core/WndFactory.h"
 #include "equipcraft/AttrChangeResultWnd.h"
 #include "equipcraft/AttrExtractWnd.h"
+#include "equipcraft/ChopJingLianWnd.h"
+#include "equipcraft/ChopRepairWnd.h"
+#include "equipcraft/ChopSkillItemMergeWnd.h"
+#include "equipcraft/ChopXiangQianWnd.h"
+#include "equipcraft/ChopZhaiQuWnd.h"
 #include "equipcraft/ComposeWnd.h"
 #include "equipcraft/CraveAttrSelectWnd.h"
 #include "equipcraft/EquipCraveWnd.h"
@@ -12,6 +17,8 @@
 #include "equipcraft/EquipOccpStarWnd.h"
 #include "equipcraft/EquipOccpWnd.h"
 #include "equipcraft/MaterialCraftWnd.h"
+#include "equipcraft/PetEquipCuiLianWnd.h"
+#include "equipcraft/SoulVesselBlessWnd.h"
 
 namespace {
 
@@ -33,6 +40,14 @@ const WndClassRow kRows[] = {
     WndRow<CEquipCraveWnd>(WND_EQUIP_CRAVE),
     WndRow<CPetEquipCraveWnd>(WND_PET_EQUIP_CRAVE),
     WndRow<CCraveAttrSelectWnd>(WND_CRAVE_ATTR_SELECT),
+    WndRow<CSoulVesselComposeWnd>(WND_SOUL_VESSEL_COMPOSE),
+    WndRow<CSoulVesselBlessWnd>(WND_SOUL_VESSEL_BLESS),
+    WndRow<CChopJingLianWnd>(WND_CHOP_JINGLIAN),
+    WndRow<CChopXiangQianWnd>(WND_CHOP_XIANGQIAN),
+    WndRow<CChopRepairWnd>(WND_CHOP_REPAIR),
+    WndRow<CPetEquipCuiLianWnd>(WND_PET_EQUIP_CUILIAN),
+    WndRow<CChopSkillItemMergeWnd>(WND_CHOP_SKILL_ITEM_MERGE),
+    WndRow<CChopZhaiQuWnd>(WND_CHOP_ZHAIQU),
 };
 
 }  // namespace

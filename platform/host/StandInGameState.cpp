@@ -1112,6 +1112,11 @@ void CStandInGameState::RegisterItemKeys() {
                       if (const std::string* natal = a.Named("natal")) ok = ok && ParseHex(*natal, &o.m_natal);
                       if (const std::string* list = a.Named("inscriptions"))
                         ok = ok && IntList(*list, &o.m_inscriptions, 10);
+                      for (int slot = 0; slot < 5; ++slot) {
+                        int text = o.m_sealTexts[slot];
+                        ok = ok && OptInt(a, ("sealtext." + std::to_string(slot)).c_str(), &text);
+                        o.m_sealTexts[slot] = u16(text);
+                      }
                       int safeMark = int(o.m_safeMarkTime);
                       ok = ok && OptInt(a, "safemark", &safeMark);
                       o.m_safeMarkTime = u32(safeMark);

@@ -343,7 +343,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int GetEffectLevel() override { return m_effectLevel; }
   const void* GetNatalData() override { return m_natal.empty() ? nullptr : m_natal.data(); }
   int GetOriginSealId() override { return m_originSealId; }
-  u16 GetSealTextId(int) override { return 0; }
+  u16 GetSealTextId(int index) override { return index >= 0 && index < 5 ? m_sealTexts[index] : 0; }
   int GetInscription(int index) override {
     return index >= 0 && size_t(index) < m_inscriptions.size() ? m_inscriptions[size_t(index)] : 0;
   }
@@ -428,6 +428,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   int m_usable = 1;
   int m_flagged = 0;
   int m_valid = 1;
+  u16 m_sealTexts[5] = {};  // the seal's inscription ids, slots 0 to 4
   int m_mapId = 0;
   SHostPos m_pos{0, 0};
   std::map<int, IDataObject*> m_services;  // not owned

@@ -23,7 +23,7 @@
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
-#include "tests/equipcraft/RecordHex.h"
+#include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -196,14 +196,9 @@ TEST_F(EquipcraftTest, QualityCreateFailsOnAMistypedInheritanceChild) {
   EditLayout("XCheckBox 44 \"Inherit\"", "XLabel 44 \"Inherit\"");
   ASSERT_EQ(Start(), 1);
   EXPECT_EQ(m_vaskel->CreateWnd(WND_EQUIP_OCCP_QUALITY), nullptr);
-  const std::string logFile = WorkPath("log/syslog.txt");
-  char host[4096];
-  DWORD n = Win32_HostPath(logFile.c_str(), host, sizeof host);
-  std::ifstream in(n ? std::string(host, n) : logFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("error! window sub item type not match, req(7), real("), std::string::npos) << text.str();
-  EXPECT_NE(text.str().find("wndIndex(44), (EquipOccpQualityWnd,128)"), std::string::npos) << text.str();
+  const std::string log = ReadSysLog(*this);
+  EXPECT_NE(log.find("error! window sub item type not match, req(7), real("), std::string::npos) << log;
+  EXPECT_NE(log.find("wndIndex(44), (EquipOccpQualityWnd,128)"), std::string::npos) << log;
 }
 
 // ---- 351 --------------------------------------------------------------------------------------

@@ -1,0 +1,119 @@
+#include "equipcraft/ChopCraftWnd.h"
+
+#include "controls/ItemViewBoxMgr.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/PlayerAttrs.h"
+#include "core/Utility.h"
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr int kKindContainer = 7;
+const char kBlankImage[] = "Eudemon\\Blank.bmp";
+
+}  // namespace
+
+CChopCraftWnd::~CChopCraftWnd() {
+  // The cells show the blank picture without a reference of their own.
+  if (IBitmap* blank = m_blank.GetImage()) CImageLoader::GetInstance()->FreeImage(blank);
+}
+
+bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                               const OwnChildMaker& extra) {
+  auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
+    if (extra)
+      if (XWindow* made = extra(child, id, ok)) return made;
+    return MakeItemCell(helper, this, child, id, &m_cells, ok);
+  };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return false;
+  m_blank.Load(kBlankImage);
+  return true;
+}
+
+void CChopCraftWnd::Leave() {
+  if (!m_pBound) return;
+  UseCraftContainer(m_pBound, GetID(), &m_cells, false);
+  m_pBound = nullptr;
+}
+
+bool CChopCraftWnd::BindWorkSkill(bool shown, const char* tag) {
+  if (!ClientHelper()) return false;
+  if (!GameData()) return true;
+  IWorkSkill* skill = OwnWorkSkill();
+  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
+    if (shown) {
+      UseCraftContainer(container, GetID(), &m_cells, true);
+      m_pBound = container;
+      if (tag) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, container, tag);
+    } else {
+      if (m_pBound && m_pBound != container) Leave();
+      UseCraftContainer(container, GetID(), &m_cells, false);
+      m_pBound = nullptr;
+    }
+  }
+  if (!tag) return true;
+  if (!shown) {
+    // The container's and the bag's registrations go together.
+    m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+    return true;
+  }
+  if (IItemContainer* bag = GetMainBag())
+    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, bag, nullptr);
+  return true;
+}
+
+void CChopCraftWnd::OnUpdate(IUpdateEvent* e) {
+  IItemContainer* bag = GetMainBag();
+  if (e && bag && e->GetSource() == bag) OnBagChanged();
+}
+
+BOOL CChopCraftWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
+  OnMouseMoveAt(pt);
+  return CEventGeneralWnd::OnMouseMove(flags, keys, pt);
+}
+
+bool CChopCraftWnd::CanAffordSealCraft(u32 cost) {
+  IGameData* data = GameData();
+  if (!data) return false;
+  long long have = (long long)data->GetAttr(ATTR_GUANYIN) + data->GetAttr(ATTR_WENQIAN);
+  return have >= (long long)cost;
+}
+
+IGameObject* CChopCraftWnd::FindItem(IViewBoxItem* item) {
+  if (!item) return nullptr;
+  u64 id = item->GetObjectId();
+  return CHostHelper::FindObject(u32(id), u32(id >> 32));
+}
+
+IViewBoxItem* CChopCraftWnd::CellItem(int index) { return m_cells.GetCellItem(index); }
+
+CViewBoxButtonBase* CChopCraftWnd::Cell(int index) { return m_cells.GetCell(index); }
+
+IWorkSkill* CChopCraftWnd::OwnWorkSkill() { return GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr; }
+
+XToolTip* CChopCraftWnd::SysTip() {
+  XDesktop* desktop = GetDesktop();
+  return desktop ? desktop->GetSysToolTip() : nullptr;
+}
+
+void CChopCraftWnd::ShowMouseTip(const char* text, POINT pt) {
+  XToolTip* tip = SysTip();
+  if (!tip || !text || !*text) return;
+  tip->SetText(text);
+  tip->Show(pt.x + kTipOffsetX, pt.y);
+}
+
+void CChopCraftWnd::ApplyBlank(int cell) {
+  if (CViewBoxButtonBase* c = Cell(cell)) m_blank.ApplyTo(c);
+}
+
+IBitmap* ChopItemIcon(u32 itemTypeId) { return GetItemIcon(int(itemTypeId)); }
+
+u16 ChopCountColor(bool enough) { return enough ? WPixel(0, 255, 0).value : WPixel(255, 0, 0).value; }
