@@ -7,7 +7,7 @@
 #include "activities/FishingWnd.h"
 #include "controls/ProcessBarEx.h"
 #include "platform/orlith/XChat.h"
-#include "tests/support/ModuleFixture.h"
+#include "tests/activities/MarkedModuleTest.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ const char* const kFirstTexts[] = {
 };
 const char* const kGotAway = "你的鱼漂无力地漂在水面上，鱼儿已经跑掉了.";
 
-class FishingWndTest : public ModuleTest {
+class FishingWndTest : public MarkedModuleTest {
  protected:
   void SetUp() override {
-    ModuleTest::SetUp();
+    MarkedModuleTest::SetUp();
     WriteWorkFile("Data/scp/Fishing.res",
                   "resscript \"tnzo\"\n"
                   "BaitType 0 \"Baits\" {\n"
@@ -38,15 +38,6 @@ class FishingWndTest : public ModuleTest {
     m_wnd = dynamic_cast<CFishingWnd*>(m_vaskel->CreateWnd(264));
     ASSERT_NE(m_wnd, nullptr);
     m_vaskel->ShowWnd(264, 5);
-  }
-  void Tick(int ms) { m_host->m_timers.Advance(uint32_t(ms)); }
-  void Mark() { m_mark = m_host->m_trace.Records().size(); }
-  std::vector<std::string> New(const std::string& kind) const {
-    std::vector<std::string> texts;
-    const auto& records = m_host->m_trace.Records();
-    for (size_t i = m_mark; i < records.size(); ++i)
-      if (records[i].kind == kind) texts.push_back(records[i].text);
-    return texts;
   }
   XWindow* Child(int id) const { return m_wnd->FindWindowByID(id); }
   // The message line's text, without the breaks its wrapping puts in.
@@ -73,7 +64,6 @@ class FishingWndTest : public ModuleTest {
   }
 
   CFishingWnd* m_wnd = nullptr;
-  size_t m_mark = 0;
 };
 
 TEST_F(FishingWndTest, TheCastNeedsAChosenAndCarriedBaitAndOneCursorAtATime) {

@@ -9,14 +9,14 @@
 #include "activities/MazeWnd.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/activities/BoardTaskTestSupport.h"
-#include "tests/support/ModuleFixture.h"
+#include "tests/activities/MarkedModuleTest.h"
 
 namespace {
 
-class MazeWndTest : public ModuleTest {
+class MazeWndTest : public MarkedModuleTest {
  protected:
   void SetUp() override {
-    ModuleTest::SetUp();
+    MarkedModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);
     Set("calendar", "1700000000");
     m_vaskel->CreateWnd(10);  // the message box
@@ -27,15 +27,6 @@ class MazeWndTest : public ModuleTest {
   int Send(int event, std::initializer_list<int32_t> values) {
     SBlock block(values);
     return m_vaskel->SendEvent(303, event, block.Addr(), block.Size());
-  }
-  void Tick(int ms) { m_host->m_timers.Advance(uint32_t(ms)); }
-  void Mark() { m_mark = m_host->m_trace.Records().size(); }
-  std::vector<std::string> New(const std::string& kind) const {
-    std::vector<std::string> texts;
-    const auto& records = m_host->m_trace.Records();
-    for (size_t i = m_mark; i < records.size(); ++i)
-      if (records[i].kind == kind) texts.push_back(records[i].text);
-    return texts;
   }
   XWindow* Child(int id) const { return m_wnd->FindWindowByID(id); }
   bool DoorButtonEnabled(int k) const { return Child(CMazeWnd::CHILD_DOOR1 + k - 1)->IsEnabled() != 0; }
@@ -53,7 +44,6 @@ class MazeWndTest : public ModuleTest {
   }
 
   CMazeWnd* m_wnd = nullptr;
-  size_t m_mark = 0;
 };
 
 TEST_F(MazeWndTest, StageStartSetsCaptionsStonesAndClosedDoors) {
