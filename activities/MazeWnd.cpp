@@ -159,13 +159,12 @@ void CMazeWnd::Ask(int param, int count) {
 
 void CMazeWnd::StartTimer(int timerId) {
   m_registrations.KillTimer(this, timerId);
-  m_bTimer = m_registrations.SetTimer(this, timerId, 1000, "");
+  m_registrations.SetTimer(this, timerId, 1000, "");
 }
 
 void CMazeWnd::Reset() {
   m_registrations.KillTimer(this, TIMER_CLOSE);
   m_registrations.KillTimer(this, TIMER_CHOOSE);
-  m_bTimer = false;
   m_nClose = 0;
   m_nChoose = 0;
   m_group.Stop();
@@ -415,7 +414,6 @@ void CMazeWnd::OnTimer(int timerId) {
     ShowCountdown(kCloseFormat, m_nClose);
     if (m_nClose > 0) return;
     m_registrations.KillTimer(this, TIMER_CLOSE);
-    m_bTimer = false;
     HideCountdown();
     m_game.ShowDoors(CMazeDoorCell::kStateClosed);
     m_game.StartShuffle();
@@ -426,6 +424,5 @@ void CMazeWnd::OnTimer(int timerId) {
   ShowCountdown(kChooseFormat, m_nChoose);
   if (m_nChoose > 0) return;
   m_registrations.KillTimer(this, TIMER_CHOOSE);
-  m_bTimer = false;
   HideCountdown();
 }

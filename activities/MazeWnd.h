@@ -96,7 +96,6 @@ class CMazeWnd : public CEventGeneralWnd, public ITimerCallback {
   void OnShuffleOver();
   void OnRankingView(int block, int size);
 
-  bool m_bTimer = false;
   int m_nClose = 0;
   int m_nChoose = 0;
   CMazeGame m_game;
