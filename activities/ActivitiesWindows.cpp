@@ -5,9 +5,11 @@
 #include "activities/DailyTaskWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
+#include "activities/FishingWnd.h"
 #include "activities/HolyWaterWnd.h"
 #include "activities/HuntActWnd.h"
 #include "activities/KunLunCiFuWnd.h"
+#include "activities/MazeWnd.h"
 #include "activities/NewCrossWarLotteryWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
@@ -34,6 +36,8 @@ const WndClassRow kRows[] = {
     WndRow<CDianShiChengJinWnd>(WND_DIANSHI_CHENGJIN),
     WndRow<CHuntActWnd>(WND_HUNT_ACT),
     WndRow<CTreasureRaiderWnd>(WND_TREASURE_RAIDER),
+    WndRow<CMazeWnd>(WND_MAZE),
+    WndRow<CFishingWnd>(WND_FISHING),
     // the city's bulletin board
     WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
     WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),

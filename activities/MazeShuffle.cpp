@@ -13,7 +13,6 @@ const int kSwaps[31] = {6,  6,  8,  9,  17, 16, 18, 18, 19, 30, 30, 30, 30, 28, 
                         43, 45, 45, 50, 50, 50, 55, 55, 55, 60, 60, 60, 85, 85, 85};
 const int kFrameMs[31] = {60, 51, 42, 33, 24, 22, 20, 18, 16, 14, 13, 12, 12, 11, 11, 10,
                           10, 9,  9,  8,  8,  8,  7,  7,  7,  6,  6,  6,  5,  5,  5};
-enum : int { WE_MAZE_SHUFFLE_START = 200, WE_MAZE_SHUFFLE_END = 201 };
 
 void Reseed() { srand(unsigned(time(nullptr))); }
 }  // namespace
@@ -169,12 +168,12 @@ void CEcstasyDoor::Start() {
   IVaskel* vaskel = Manager();
   if (m_nLinks == 0) {
     // Nothing to play: the window must not wait for a shuffle that never comes.
-    if (vaskel) vaskel->SendEvent(WND_MAZE, WE_MAZE_SHUFFLE_END, 0, 0);
+    if (vaskel) vaskel->SendEvent(WND_MAZE, WE_MAZE_201, 0, 0);
     return;
   }
   TakeLinks(m_nLinks - 1);
   if (m_bRunning) return;
-  if (vaskel) vaskel->SendEvent(WND_MAZE, WE_MAZE_SHUFFLE_START, 0, 0);
+  if (vaskel) vaskel->SendEvent(WND_MAZE, WE_MAZE_200, 0, 0);
   m_registrations.KillTimer(this, kTimer);
   m_bRunning = m_registrations.SetTimer(this, kTimer, CMazeStageRecord::FrameIntervalAt(m_pLink->stageIndex + 1), "");
 }
@@ -217,7 +216,7 @@ void CEcstasyDoor::OnTimer(int) {
     return;
   }
   Stop();
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MAZE, WE_MAZE_SHUFFLE_END, 0, 0);
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MAZE, WE_MAZE_201, 0, 0);
 }
 
 void CEcstasyDoor::SetDoorItem(u32 itemId, int index) {

@@ -12,6 +12,20 @@
 
 class CMazeDoorCell;
 
+// Window 303's events: the server's relayed records (p1 the block, p2 its size), and
+// the door group telling the window that a shuffle starts (p1 0: buttons off; the
+// window's own question answers send p1 1) and that it is over.
+enum : int {
+  WE_MAZE_100 = 100,  // the ranking data
+  WE_MAZE_101 = 101,  // the doors open
+  WE_MAZE_102 = 102,  // the result
+  WE_MAZE_103 = 103,  // a rescue reward
+  WE_MAZE_104 = 104,  // the ranking names
+  WE_MAZE_105 = 105,  // a stage starts
+  WE_MAZE_200 = 200,
+  WE_MAZE_201 = 201,
+};
+
 struct CMazeStageRecord {
   int kind = 0;  // 1 or 2
   int doors = 0;

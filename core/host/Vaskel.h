@@ -28,6 +28,7 @@ enum : int {
   CURSOR_KIND_SOUL_LINK = 7,
   CURSOR_KIND_EQUIP_CELL = 8,
   CURSOR_KIND_CHOOSE_WAR_SOUL = 9,
+  CURSOR_KIND_FISHING = 11,  // the fishing window's cast
   CURSOR_KIND_BAG_CELL = 12,  // takes a bag item by its cell
   CURSOR_KIND_CHOOSE_MONSTER = 13,
   CURSOR_KIND_SELL = 14,
