@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kKeyEscape = 27;
 constexpr int kSwitchSound = 667;
 
 }  // namespace
@@ -30,20 +29,6 @@ void CSkillBookPageWnd::OnAdvancedClick() {
 void CSkillBookPageWnd::OnOtherPageClick() { SwitchToOtherPage(); }
 
 void CSkillBookPageWnd::OnWorkSkillClick() { SwitchSkillWnd(this, WND_WORK_SKILL2); }
-
-BOOL CSkillBookPageWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
-  DropCursorOutside(m_pCloseBtn, x, y);
-  return CEventGeneralWnd::OnMouseDown(button, keys, x, y);
-}
-
-BOOL CSkillBookPageWnd::OnKeyDown(uint32_t key, uint32_t flags) {
-  if (!IsVisible()) return -1;
-  if (key == kKeyEscape) {
-    OnCloseClick();
-    return 0;
-  }
-  return CEventGeneralWnd::OnKeyDown(key, flags);
-}
 
 void CSkillBookPageWnd::ConnectButtons(XButton* close, XButton* advanced, XButton* other, XButton* workSkill) {
   m_pCloseBtn = close;

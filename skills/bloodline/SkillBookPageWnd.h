@@ -5,23 +5,16 @@
 
 #include <array>
 
-#include "core/EventWnd.h"
+#include "skills/SkillTwinWnd.h"
 
-class XButton;
-
-class CSkillBookPageWnd : public CEventGeneralWnd {
+class CSkillBookPageWnd : public CSkillClosingWnd {
  public:
   ~CSkillBookPageWnd() override = default;
 
-  void OnCloseClick();
+  void OnCloseClick() override;
   void OnAdvancedClick();
   void OnOtherPageClick();
   void OnWorkSkillClick();
-
-  // Outside the close button a press first drops what the cursor holds.
-  BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
-  // -1 while hidden; Esc closes.
-  BOOL OnKeyDown(uint32_t key, uint32_t flags) override;
 
  protected:
   CSkillBookPageWnd(const std::array<int, 4>& closeList, bool soundAfterToggle)
@@ -30,8 +23,6 @@ class CSkillBookPageWnd : public CEventGeneralWnd {
   // The other page's switch; the common page first checks for a blood line.
   virtual void SwitchToOtherPage() = 0;
   void ConnectButtons(XButton* close, XButton* advanced, XButton* other, XButton* workSkill);
-
-  XButton* m_pCloseBtn = nullptr;
 
  private:
   std::array<int, 4> m_closeList;  // the first shown becomes active

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Utility.h"
+#include "platform/host/Hex.h"
 #include "skills/advanced/OccupationLearnWnd.h"
 #include "skills/advanced/WashPointConfirmWnd.h"
 #include "tests/controls/ControlsFixture.h"
@@ -14,24 +15,13 @@ namespace {
 
 constexpr int kSkill = 5001;
 
-std::string HexOf(const void* data, size_t size) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < size; ++i) {
-    uint8_t b = static_cast<const uint8_t*>(data)[i];
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
 const uint16_t kRed = WPixel(255, 0, 0);
 const uint16_t kYellow = WPixel(252, 248, 144);
 
 class AdvancedDialogsTest : public ControlsTest {
  protected:
   void Need(int skillId, int level, const SSkillV2Requirement& r) {
-    Set("skill.requirement", StrFormat("%d %d %s group=1", skillId, level, HexOf(&r, sizeof r).c_str()));
+    Set("skill.requirement", StrFormat("%d %d %s group=1", skillId, level, ToHex(&r, sizeof r).c_str()));
   }
   COccupationLearnWnd* Learn(int skillId) {
     auto* dlg = dynamic_cast<COccupationLearnWnd*>(m_vaskel->CreateWnd(333));

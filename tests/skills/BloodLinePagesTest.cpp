@@ -21,17 +21,6 @@
 
 namespace {
 
-std::string HexOf(const void* data, size_t size) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < size; ++i) {
-    uint8_t b = static_cast<const uint8_t*>(data)[i];
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
 class BloodLinePagesTest : public ControlsTest {
  protected:
   void SetUp() override {
@@ -54,12 +43,12 @@ class BloodLinePagesTest : public ControlsTest {
     CopyGbkCut(def.desc, "描述");
     std::string bytes(reinterpret_cast<const char*>(&def), sizeof def);
     bytes += std::string("提示") + '\0';
-    Set("record", StrFormat("GetAwakeDef %d %s", id, HexOf(bytes.data(), bytes.size()).c_str()));
+    Set("record", StrFormat("GetAwakeDef %d %s", id, ToHex(bytes.data(), bytes.size()).c_str()));
   }
   void Offer(std::vector<int> ids) {
     int n = int(ids.size());
-    Set("record", "GetAwakeCount 1 " + HexOf(&n, 4));
-    for (int g = 0; g < n; ++g) Set("record", StrFormat("GetAwakeIdAt 1 %d %s", g, HexOf(&ids[size_t(g)], 4).c_str()));
+    Set("record", "GetAwakeCount 1 " + ToHex(&n, 4));
+    for (int g = 0; g < n; ++g) Set("record", StrFormat("GetAwakeIdAt 1 %d %s", g, ToHex(&ids[size_t(g)], 4).c_str()));
   }
   CBloodLineOpenWnd* Open() {
     auto* page = dynamic_cast<CBloodLineOpenWnd*>(m_vaskel->CreateWnd(1000066));
@@ -228,7 +217,7 @@ TEST_F(BloodLinePagesTest, TheAwakenedModelSetsOnlyPartsWithinThe32) {
   model.parts[2] = {5, 0};
   model.viewX = 280;
   model.viewY = 320;
-  Set("record", "GetAwakeModelDef 7 " + HexOf(&model, sizeof model));
+  Set("record", "GetAwakeModelDef 7 " + ToHex(&model, sizeof model));
   CBloodLineOpenWnd* page = Open();
   Click(page->GetLight(0, 0));
   Advance(100);
