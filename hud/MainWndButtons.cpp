@@ -233,7 +233,7 @@ void CMainWnd::OnSkillClicked() {
     if (MadeAndVisible(wndId)) return Show(wndId, SHOW_MODE_HIDE);
   IGameData* data = GameData();
   if (data && data->HasSummonedSoul() == 1) {
-    for (int wndId : {WND_SKILL_TAB, WND_BLOODLINE, WND_WORK_SKILL2, WND_BLOODLINE_SKILL})
+    for (int wndId : {WND_SKILL_TAB, WND_COMMON_SKILL, WND_WORK_SKILL2, WND_BLOODLINE_SKILL})
       if (MadeAndVisible(wndId)) {
         for (int other : {wndId, int(WND_OCCUPATION_PAGE1), int(WND_OCCUPATION_PAGE2), int(WND_OCCUPATION_PAGE3)})
           Show(other, SHOW_MODE_HIDE);
@@ -241,7 +241,7 @@ void CMainWnd::OnSkillClicked() {
       }
     Send(WND_OCCUPATION_PAGE1, kOccupationOpenEvent, kOccupationOpenValue);
     ToggleOccupationWnd();
-    Show(WND_BLOODLINE, SHOW_MODE_SHOW);
+    Show(WND_COMMON_SKILL, SHOW_MODE_SHOW);
   } else {
     Show(WND_JOB_SKILL, SHOW_MODE_SHOW);
   }
@@ -250,7 +250,7 @@ void CMainWnd::OnSkillClicked() {
 
 void CMainWnd::OnBloodLineAwakeClicked() {
   ShowHighlight(HL_BLOODLINE, false);
-  Toggle(WND_BLOODLINE_AWAKE);
+  Toggle(WND_CHARACTER_TAB);
   PlayHudSound(SOUND_BLOODLINE);
 }
 

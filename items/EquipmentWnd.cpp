@@ -95,9 +95,15 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
     if (!kind || kind->GetKind() == 0) continue;
     const int level = object->IsPlainAppearance() ? 0 : std::clamp(object->GetAppearanceLevel(), 0, 21);
     // The host reuses the record's storage: copied whole before the second lookup.
-    SEquipDef rec = *dc->GetEquipDef(int(object->GetTypeId()), level);
+    const SEquipDef* found = dc->GetEquipDef(int(object->GetTypeId()), level);
+    if (!found) continue;
+    SEquipDef rec = *found;
     const i32* d = reinterpret_cast<const i32*>(&rec);
-    if ((object->GetAttr(9) & 0xFF) > 0 && rec.id > 0 && d[252] > 0) rec = *dc->GetEquipDef(d[252], level);
+    if ((object->GetAttr(9) & 0xFF) > 0 && rec.id > 0 && d[252] > 0) {
+      const SEquipDef* substitute = dc->GetEquipDef(d[252], level);
+      if (!substitute) continue;
+      rec = *substitute;
+    }
     if (rec.id == 0) continue;
     static const int kParts[4][3] = {{180, 193, 194}, {183, 196, 197}, {186, 199, 200}, {189, 202, 203}};
     for (const auto& p : kParts) {

@@ -50,7 +50,7 @@ DWORD g_lastEnterTick = 0;
 // The windows of the game that need the profession before the world opens.
 const int kProfessionWnds[] = {WND_JOB_SKILL, WND_SKILL,          WND_EQUIPMENT,       WND_SHAPESHIFT_EVEN,
                                WND_SHAPESHIFT_ODD, WND_OCCUPATION_PAGE1, WND_OCCUPATION_PAGE2,
-                               WND_OCCUPATION_PAGE3, WND_BLOODLINE, WND_BLOODLINE_SKILL, WND_WASHPOINT_PAGE1,
+                               WND_OCCUPATION_PAGE3, WND_COMMON_SKILL, WND_BLOODLINE_SKILL, WND_WASHPOINT_PAGE1,
                                WND_WASHPOINT_PAGE2, WND_WASHPOINT_PAGE3};
 
 RECT MakeRect(POINT at, int w, int h) { return RECT{at.x, at.y, at.x + w, at.y + h}; }
@@ -389,7 +389,7 @@ void CActorSelectWnd::EnterProcedure() {
   int profession = int(slot.profession);
   vaskel->SendEvent(WND_JOB_SKILL, 1, profession, 0);
   vaskel->SendEvent(WND_SKILL, 1, profession, 0);
-  vaskel->SendEvent(WND_BLOODLINE, 1, profession, 0);
+  vaskel->SendEvent(WND_COMMON_SKILL, 1, profession, 0);
   vaskel->SendEvent(WND_EQUIPMENT, 8, profession, 0);
 
   char section[256];

@@ -28,6 +28,6 @@ void CSkillTabWnd::OnOccupationClick() {
   ToggleOccupationWnd();
 }
 
-void CSkillTabWnd::OnCommonSkillClick() { SwitchSkillWnd(this, WND_BLOODLINE); }
+void CSkillTabWnd::OnCommonSkillClick() { SwitchSkillWnd(this, WND_COMMON_SKILL); }
 
 void CSkillTabWnd::OnWorkSkillClick() { SwitchSkillWnd(this, WND_WORK_SKILL2); }

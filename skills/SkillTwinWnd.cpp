@@ -20,12 +20,12 @@ void CSkillTwinWnd::OnTwinClick() { SwitchSkillWnd(this, m_nTwinId); }
 
 void CSkillTwinWnd::OnCultivationClick() { ToggleCultivationWnd(); }
 
-BOOL CSkillTwinWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
+BOOL CSkillClosingWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   DropCursorOutside(m_pCloseBtn, x, y);
   return CEventGeneralWnd::OnMouseDown(button, keys, x, y);
 }
 
-BOOL CSkillTwinWnd::OnKeyDown(uint32_t key, uint32_t flags) {
+BOOL CSkillClosingWnd::OnKeyDown(uint32_t key, uint32_t flags) {
   if (!IsVisible()) return -1;
   if (key == kKeyEscape) {
     OnCloseClick();

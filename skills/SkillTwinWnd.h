@@ -7,19 +7,29 @@
 
 class XButton;
 
-class CSkillTwinWnd : public CEventGeneralWnd {
+// A skill window that closes with its close button or Esc.
+class CSkillClosingWnd : public CEventGeneralWnd {
  public:
-  ~CSkillTwinWnd() override = default;
+  ~CSkillClosingWnd() override = default;
 
-  void OnCloseClick();
-  void OnWorkSkillClick();
-  void OnTwinClick();
-  void OnCultivationClick();
-
+  virtual void OnCloseClick() = 0;
   // Outside the close button a press first drops what the cursor holds.
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   // -1 while hidden; Esc closes.
   BOOL OnKeyDown(uint32_t key, uint32_t flags) override;
+
+ protected:
+  XButton* m_pCloseBtn = nullptr;
+};
+
+class CSkillTwinWnd : public CSkillClosingWnd {
+ public:
+  ~CSkillTwinWnd() override = default;
+
+  void OnCloseClick() override;
+  void OnWorkSkillClick();
+  void OnTwinClick();
+  void OnCultivationClick();
 
  protected:
   explicit CSkillTwinWnd(int twinId) : m_nTwinId(twinId) {}
@@ -27,7 +37,6 @@ class CSkillTwinWnd : public CEventGeneralWnd {
   // The four buttons' clicks; false when one is missing.
   bool ConnectButtons(int closeId, int workSkillId, int twinId, int cultivationId);
 
-  XButton* m_pCloseBtn = nullptr;
   XButton* m_pWorkSkillBtn = nullptr;
   XButton* m_pTwinBtn = nullptr;
   XButton* m_pCultivationBtn = nullptr;

@@ -13,9 +13,15 @@
 #include "skills/workskill/ResponseWorkSkill.h"
 #include "skills/workskill/WorkSkillComposeWnd.h"
 #include "skills/workskill/WorkSkillWnd2.h"
+#include "skills/advanced/OccupationLearnWnd.h"
 #include "skills/advanced/OccupationWnd.h"
+#include "skills/advanced/WashPointConfirmWnd.h"
 #include "skills/advanced/WashPointWnd.h"
 #include "skills/bloodline/BloodLineNormalWnd.h"
+#include "skills/bloodline/BloodLineOpenWnd.h"
+#include "skills/bloodline/BloodLineSkillWnd.h"
+#include "skills/bloodline/CharacterTabWnd.h"
+#include "skills/bloodline/CommonSkillWnd.h"
 
 namespace {
 
@@ -46,8 +52,15 @@ const WndClassRow kRows[] = {
     WndRow<CWashPointPage1Wnd>(WND_WASHPOINT_PAGE1),
     WndRow<CWashPointPage2Wnd>(WND_WASHPOINT_PAGE2),
     WndRow<CWashPointPage3Wnd>(WND_WASHPOINT_PAGE3),
+    WndRow<COccupationLearnWnd>(WND_OCCUPATION_LEARN),
+    WndRow<CWashPointConfirmWnd>(WND_WASHPOINT_CONFIRM),
     // the blood line
     WndRow<CBloodLineNormalWnd>(WND_BLOODLINE_NORMAL),
+    WndRow<CBloodLineOpenWnd>(WND_BLOODLINE_OPEN),
+    WndRow<CBloodLineSkillWnd>(WND_BLOODLINE_SKILL),
+    WndRow<CCommonSkillWnd>(WND_COMMON_SKILL),
+    // the character frame
+    WndRow<CCharacterTabWnd>(WND_CHARACTER_TAB),
 };
 
 }  // namespace

@@ -140,8 +140,9 @@ HOST_INTERFACE ISkillData : IDataObject {  // 4
   virtual const char* GetCheckMessage() = 0;
   virtual int CheckLearnSkillV2(int skillId) = 0;  // 1 top level, other nonzero refused
   virtual int LearnSkillV2(int skillId) = 0;
-  virtual int CanWashSkillV2() = 0;
-  virtual const u16* GetHigherSkillV2List(int skillId, int* count) = 0;
+  virtual int CanWashSkillV2(int skillId) = 0;
+  // count entries of two words, the first a skill id (-1 ends the list for its readers).
+  virtual const i32* GetHigherSkillV2List(int skillId, int* count) = 0;
   virtual int HasStateId(int stateId) = 0;
   virtual void Op44(int value) = 0;
   // Observers of a skill's icons; added twice, an observer is told twice.

@@ -235,7 +235,8 @@ void CStandInCharacterState::RegisterSkillKeys() {
                              OptEntry(a, "index", &data.levelIndex, id) && OptEntry(a, "v2", &data.v2Levels, id) &&
                              OptEntry(a, "v2extra", &data.v2Extra, id) &&
                              OptEntry(a, "itemcheck", &data.itemChecks, id) &&
-                             OptEntry(a, "learncheck", &data.learnChecks, id);
+                             OptEntry(a, "learncheck", &data.learnChecks, id) &&
+                             OptEntry(a, "wash", &data.washes, id);
                     }));
   host->AddStateKey("skill.icons", With([&data](Args& a) {
                       int id, normal, hover;

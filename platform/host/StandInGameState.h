@@ -589,8 +589,8 @@ class CStandInSkillData final : public ISkillData {
   const char* GetCheckMessage() override { return m_more.checkMessage.c_str(); }
   int CheckLearnSkillV2(int skillId) override { return ValueOf(m_more.learnChecks, skillId); }
   int LearnSkillV2(int skillId) override { return m_more.Learn(skillId); }  // "skill learn ID"
-  int CanWashSkillV2() override { return m_more.canWash; }
-  const u16* GetHigherSkillV2List(int skillId, int* count) override;
+  int CanWashSkillV2(int skillId) override { return m_more.CanWash(skillId); }
+  const i32* GetHigherSkillV2List(int skillId, int* count) override;
   int HasStateId(int stateId) override { return m_more.stateIds.count(stateId) ? 1 : 0; }
   void Op44(int value) override { m_more.Record("op44 " + std::to_string(value)); }  // "skill op44 VALUE"
   void AddIconObserver(int skillId, ISkillIconObserver* o) override { m_more.iconObservers.Add({skillId, o}); }

@@ -95,7 +95,7 @@ int CStandInSkillTable::GetSkillName(u32 key, char* buffer, int size) {
   return CopyTextInto(TextOf(m_more.names, key), buffer, size);
 }
 
-const u16* CStandInSkillData::GetHigherSkillV2List(int skillId, int* count) {
+const i32* CStandInSkillData::GetHigherSkillV2List(int skillId, int* count) {
   auto it = m_more.higher.find(skillId);
   bool found = it != m_more.higher.end() && !it->second.empty();
   if (count) *count = found ? int(it->second.size() / 2) : 0;

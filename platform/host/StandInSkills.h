@@ -85,12 +85,17 @@ struct CStandInSkillDataState : CRecordingService {
   CStandInSkillDataState() : CRecordingService("skill") {}
   std::map<u16, int> added;
   std::map<int, int> substitutes, levelIndex, v2Levels, v2Extra, itemChecks, learnChecks;
-  std::map<int, std::vector<u16>> higher;  // pairs of words
+  std::map<int, int> washes;               // a skill's own answer; canWash for the others
+  std::map<int, std::vector<i32>> higher;  // pairs of 32-bit words
   std::set<int> stateIds;
   int startPage = 0;
   int v2Points = 0;
   int spentGenius = 0;
   int canWash = 0;
+  int CanWash(int skillId) const {
+    auto it = washes.find(skillId);
+    return it != washes.end() ? it->second : canWash;
+  }
   int learnAnswer = 1;
   std::string checkMessage;
 

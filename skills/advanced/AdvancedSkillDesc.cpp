@@ -32,8 +32,10 @@ std::string ItemName(int itemTypeId) {
   return def && def->id != 0 ? Text(def->name, sizeof def->name) : std::string();
 }
 
+}  // namespace
+
 // The name of a prerequisite skill: its ordinary skill's, else its advanced skill's.
-std::string SkillName(int skillId) {
+std::string AdvancedSkillName(int skillId) {
   ISkillTable* table = Table();
   ISkillGroup* group = table ? table->GetSkillGroup(skillId) : nullptr;
   if (!group) return "";
@@ -46,7 +48,7 @@ std::string SkillName(int skillId) {
   return GbkPrefix(name, kNameChars);
 }
 
-std::string MoneyText(int money) {
+std::string MoneyPartsText(int money) {
   std::string text;
   if (money / 10000 > 0) text += StrFormat("%d金", money / 10000);
   if (money % 10000 / 100 > 0) text += StrFormat("%d银", money % 10000 / 100);
@@ -54,7 +56,16 @@ std::string MoneyText(int money) {
   return text;
 }
 
-}  // namespace
+bool SkillBaseName(int skillId, std::string* name) {
+  ISkillTable* table = Table();
+  ISkillGroup* group = table ? table->GetSkillGroup(skillId) : nullptr;
+  if (!group || (!group->GetKindRecord(1) && !group->GetKindRecord(2))) return false;
+  const SkillBaseRecord* base = group->GetBaseRecord();
+  if (!base) return false;
+  *name = Text(base->name, sizeof base->name);
+  return true;
+}
+
 
 void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text, bool washPoint) {
   ISkillData* skills = Skills();
@@ -118,9 +129,9 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
     for (const auto& pre : need->skills) {
       if (pre.skillId <= 0) continue;
       bool met = (skills->GetSkillLevel(u16(pre.skillId)) & 0xFFFF) >= pre.level;
-      line(met, StrFormat("需要进阶技能：%s%d级", SkillName(pre.skillId).c_str(), pre.level));
+      line(met, StrFormat("需要进阶技能：%s%d级", AdvancedSkillName(pre.skillId).c_str(), pre.level));
     }
-    if (need->money > 0) line(Attr(ATTR_MONEY) >= need->money, "需要澜垣币:" + MoneyText(need->money));
+    if (need->money > 0) line(Attr(ATTR_MONEY) >= need->money, "需要澜垣币:" + MoneyPartsText(need->money));
     IBagData* bag = static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS));
     if (need->wenQian > 0) {
       if (!bag) return;

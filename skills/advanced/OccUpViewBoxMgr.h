@@ -10,6 +10,15 @@
 #include "core/MsgIds.h"
 #include "skills/SkillMsgRegistration.h"
 
+// A prerequisite's name: its ordinary skill's, else its advanced record's, at most 31
+// bytes of whole characters; "" for no group.
+std::string AdvancedSkillName(int skillId);
+// The money in copper as "%d金", "%d银", "%d铜", each part only when above 0.
+std::string MoneyPartsText(int money);
+// The name in the group's record, when the group has an ordinary or an advanced skill
+// and a record; false otherwise.
+bool SkillBaseName(int skillId, std::string* name);
+
 class COccUpViewBoxMgr : public CSKillViewBoxMgr {
  public:
   static constexpr int kDescSize = 2048;  // the description buffer, its terminator included

@@ -83,6 +83,19 @@ struct SAwakeDef {
 static_assert(sizeof(SAwakeDef) == SAwakeDef::kHoverTextOffset && __builtin_offsetof(SAwakeDef, desc) == 72,
               "awakening definition layout");
 
+// IDataCenter::GetAwakeModelDef: the awakened form's parts and where it is drawn.
+struct SAwakeModelDef {
+  i32 unread;
+  struct {
+    i32 slot;  // a body part, 0..31
+    i32 model;
+  } parts[4];
+  i32 unread2[4];
+  i32 viewX;
+  i32 viewY;
+};
+static_assert(sizeof(SAwakeModelDef) == 60, "awakened model layout");
+
 // "NQP_BloodLine_ReqQueryData?1=%d&2=%d"; nothing without the script caller.
 void ReqBloodLineQuery(int kind, int arg);
 

@@ -18,7 +18,7 @@ void CWorkSkillWnd2::OnTab2Click() {
   CHostHelper::PlaySound(kSwitchSound);
 }
 
-void CWorkSkillWnd2::OnTab3Click() { SwitchSkillWnd(this, WND_BLOODLINE); }
+void CWorkSkillWnd2::OnTab3Click() { SwitchSkillWnd(this, WND_COMMON_SKILL); }
 
 void CWorkSkillWnd2::OnTab25Click() {
   IGameData* data = GameData();

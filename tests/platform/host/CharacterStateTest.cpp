@@ -127,15 +127,17 @@ TEST_F(CharacterStateTest, TheSkillTableAndSkillDataAnswerWhatWasSetAndLearningI
   EXPECT_EQ(table->GetEquipSkillSet(10), 0);
 
   ISkillData* data = static_cast<ISkillData*>(host.m_pGameData->GetService(DATA_SKILLS));
-  Set("skill.more", "3001 v2=1 learncheck=1 higher=3005,2,3006,1");
+  Set("skill.more", "3001 v2=1 learncheck=1 wash=1 higher=3005,2,-1,1");
   Set("skills", "points=7 message=\"不足\"");
   EXPECT_EQ(data->CheckLearnSkillV2(3001), 1);
   EXPECT_EQ(data->GetSkillV2Points(), 7);
   EXPECT_STREQ(data->GetCheckMessage(), "不足");
   int count = 0;
-  const u16* higher = data->GetHigherSkillV2List(3001, &count);
+  const i32* higher = data->GetHigherSkillV2List(3001, &count);
   ASSERT_EQ(count, 2);
-  EXPECT_EQ(higher[2], 3006);
+  EXPECT_EQ(higher[2], -1) << "32-bit words, -1 kept";
+  EXPECT_EQ(data->CanWashSkillV2(3001), 1);
+  EXPECT_EQ(data->CanWashSkillV2(3002), 0) << "the default of skills wash=";
   EXPECT_EQ(data->LearnSkillV2(3001), 1);
   EXPECT_EQ(data->GetSkillV2Level(3001), 2);
   data->RefreshSkills();
