@@ -1,12 +1,14 @@
 // The war-soul and mount windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "pets/PetBibleWnd.h"
 #include "pets/PetMainWnd.h"
 
 namespace {
 
 const WndClassRow kRows[] = {
     WndRow<CPetMainWnd>(WND_PET_MAIN),
+    WndRow<CPetBibleWnd>(WND_PET_BIBLE),
 };
 
 }  // namespace
