@@ -360,7 +360,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   IGameModel* GetModel() override { return m_actor.model.get(); }
   int GetNpcKey() override { return m_actor.npcKey; }
   int IsAdvanced() override { return m_actor.advanced; }
-  const void* GetPetProps() override { return nullptr; }
+  const void* GetPetProps() override { return m_actor.petProps.empty() ? nullptr : m_actor.petProps.data(); }
   int GetProtectState() override { return m_actor.protectState; }
   int Interact() override {
     ++m_actor.interactions;
