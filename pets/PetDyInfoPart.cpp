@@ -112,18 +112,23 @@ void CPetDyInfoPart::Show(const void* r) {
   shown[sizeof shown - 1] = 0;
   petpage::SetText(m_pName, shown);
 
+  // The data centre answers every lookup in one buffer: each record is read before
+  // the next lookup.
   IDataCenter* center = DataCenter();
   i32 values[petpage::kExtraValues];
-  const i32* maxHp = petpage::ComputeExtraProps(r, values);
-  const SSoulAdvanceDef* advance = petpage::AdvanceDefOf(r);
+  const i32* computed = petpage::ComputeExtraProps(r, values);
+  const i32 maxHp = computed ? computed[0] : 0;
+  const SSoulAdvanceDef* def = petpage::AdvanceDefOf(r);
+  const SSoulAdvanceDef advance = def ? *def : SSoulAdvanceDef{};
   const void* level = center ? center->GetSoulLevelDef(petrecord::U8(r, PET_LEVEL), petrecord::U8(r, PET_KIND)) : nullptr;
-  if (!maxHp || !advance || !level) return;
-  SetNumber(Child(CHILD_MAX_HP), maxHp[0]);
-  if (int64_t(hp) >= maxHp[0]) SetWithSlash(Child(CHILD_HP), maxHp[0]);
-  SetNumber(Child(CHILD_MAX_HAPPINESS), advance->happinessLimit);
-  SetNumber(Child(CHILD_MAX_LIFE), advance->lifeLimit);
+  if (!computed || !def || !level) return;
+  const u32 levelExp = petrecord::U32(level, kSoulLevelExp);
+  SetNumber(Child(CHILD_MAX_HP), maxHp);
+  if (int64_t(hp) >= maxHp) SetWithSlash(Child(CHILD_HP), maxHp);
+  SetNumber(Child(CHILD_MAX_HAPPINESS), advance.happinessLimit);
+  SetNumber(Child(CHILD_MAX_LIFE), advance.lifeLimit);
   const int64_t needed = petrecord::IsAdvanced(r) ? int64_t(center->GetSoulAdvanceExp(petrecord::U16(r, PET_ADVANCE_LEVEL)))
-                                                  : int64_t(petrecord::U32(level, kSoulLevelExp));
+                                                  : int64_t(levelExp);
   SetNumber(Child(CHILD_EXP_NEEDED), needed);
 }
 
