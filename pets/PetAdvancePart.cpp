@@ -13,8 +13,6 @@
 #include "pets/PetBibleWnd.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
-#include "platform/orlith/XDesktop.h"
-#include "platform/orlith/XToolTip.h"
 
 namespace {
 
@@ -125,20 +123,14 @@ void CPetAdvancePart::ShowPicture() {
 
 void CPetAdvancePart::OnPictureEnter(XWindow* sender, u32, u32, void*) {
   const void* r = m_shown.Get();
-  XDesktop* desktop = m_pOwner->GetDesktop();
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
-  if (!r || !tip || !sender) return;
+  if (!r || !sender) return;
   const char* text = nullptr;
   if (petrecord::U16(r, PET_ADVANCE_LEVEL) != 0) {
     text = IsMagicStage(petrecord::U8(r, PET_ADVANCE_STAGE)) ? kAttackTexts[1] : kAttackTexts[0];
   } else if (const SSoulAdvanceDef* def = petpage::AdvanceDefOf(r)) {
     if (def->attackType >= 0 && def->attackType <= 4) text = kAttackTexts[def->attackType];
   }
-  if (!text) return;
-  tip->SetText(text);
-  RECT rc;
-  sender->GetWindowRect(&rc);
-  tip->Show(rc.right, rc.top);
+  if (text) petpage::ShowTipBeside(sender, text);
 }
 
 void CPetAdvancePart::OnBible() {

@@ -18,11 +18,11 @@ constexpr int kEffectKindOfLabel[CPetBaseInfoPart::ATTR_LABELS] = {1, 3, 2, 5, 4
 // The request's attribute order: attribute 1 to 5, by label index.
 constexpr int kLabelOfAttr[CPetBaseInfoPart::ATTR_LABELS] = {0, 2, 3, 1, 4};
 
-int AttrOf(const void* record, int labelIndex) {
+}  // namespace
+
+int CPetBaseInfoPart::AttrOfLabel(const void* record, int labelIndex) {
   return petrecord::U16(record, PET_ATTRIBUTES + 2 * kAttrOfLabel[labelIndex]);
 }
-
-}  // namespace
 
 CPetBaseInfoPart::CPetBaseInfoPart(XWindow* owner)
     : CPetPageWnd(owner), m_reply(this, &CPetBaseInfoPart::PetpotentualUpdate) {}
@@ -94,7 +94,7 @@ void CPetBaseInfoPart::Refresh() {
 
 void CPetBaseInfoPart::Show(const void* r) {
   for (int i = 0; i < ATTR_LABELS; ++i)
-    if (m_attrs[i]) SetNumberText(m_attrs[i], AttrOf(r, i));
+    if (m_attrs[i]) SetNumberText(m_attrs[i], AttrOfLabel(r, i));
   m_nConfirmedFree = petrecord::U16(r, PET_FREE_POINTS);
   if (m_pFree) SetNumberText(m_pFree, m_nConfirmedFree);
   for (int i = 0; i < ATTR_LABELS; ++i) ShowEquipBonus(i, kEffectKindOfLabel[i]);
@@ -143,7 +143,7 @@ void CPetBaseInfoPart::OnMinus(int label) {
   const void* record = LiveRecord();
   if (!m_attrs[label] || !record || m_nConfirmedFree < petpage::TextNumber(m_pFree) + 1) return;
   // An attribute never goes below the value the server confirmed.
-  if (AttrOf(record, label) >= petpage::TextNumber(m_attrs[label])) return;
+  if (AttrOfLabel(record, label) >= petpage::TextNumber(m_attrs[label])) return;
   if (AddToLabel(m_attrs[label], -1)) ChangeFreePoints(+1);
 }
 

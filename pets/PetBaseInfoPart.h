@@ -31,6 +31,8 @@ class CPetBaseInfoPart : public CPetPageWnd, public SlotHolder {
   int OnEvent(int evt, int p1, int p2) override;
   int GetPageIndex() override { return PAGE_INDEX; }
 
+  // The record's attribute that label 73 + labelIndex shows.
+  static int AttrOfLabel(const void* record, int labelIndex);
   void Refresh();
   void Show(const void* record);
   void Clear();

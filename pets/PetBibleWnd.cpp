@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "core/Utility.h"
 #include "pets/PetBibleTable.h"
+#include "pets/PetPageHelpers.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
@@ -76,10 +77,5 @@ void CPetBibleWnd::OnSelectedAPet() {
 
 void CPetBibleWnd::OnPaint(ICanvas* canvas) {
   CEventGeneralWnd::OnPaint(canvas);
-  IResourceFactory* resources = Resources();
-  if (!IsVisible() || !resources) return;
-  RECT rc;
-  GetWindowRect(&rc);
-  const POINT at = {rc.left + kModelX, rc.top + kModelY};
-  resources->RenderPetModel(canvas, &at, 0, kModelChannel);
+  petpage::RenderPreview(this, canvas, kModelX, kModelY, kModelChannel);
 }

@@ -14,6 +14,7 @@
 #include "pets/PetDyInfoPart.h"
 #include "pets/PetKeyInfoPart.h"
 #include "pets/PetListPart.h"
+#include "pets/PetPageHelpers.h"
 #include "pets/PetSkillPart.h"
 #include "pets/PetRecord.h"
 #include "pets/PetResExcludeTable.h"
@@ -230,27 +231,17 @@ void CPetMainWnd::RefreshModel() {
 
 void CPetMainWnd::OnPaint(ICanvas* canvas) {
   CEventGeneralWnd::OnPaint(canvas);
-  IResourceFactory* resources = Resources();
-  if (!IsVisible() || !resources) return;
-  RECT rc;
-  GetWindowRect(&rc);
-  const POINT at = {rc.left + kModelX, rc.top + kModelY};
-  resources->RenderPetModel(canvas, &at, 0, kModelChannel);
+  petpage::RenderPreview(this, canvas, kModelX, kModelY, kModelChannel);
 }
 
 void CPetMainWnd::OnGrowthTip(XWindow* label, u32, u32, void*) {
-  XDesktop* desktop = GetDesktop();
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   const void* record = m_bSelected ? RecordOf(GetPetInfo(&m_selectedKey)) : nullptr;
-  if (!tip || !record || !label) return;
+  if (!record || !label) return;
   if (label->GetID() == CHILD_TEMPER_LABEL)
-    tip->SetText(CPetUtility::GetTemperDesc(petrecord::U8(record, PET_TEMPER)));
+    petpage::ShowTipBeside(label, CPetUtility::GetTemperDesc(petrecord::U8(record, PET_TEMPER)));
   else
-    tip->SetText(
-        StrFormatCut(63, "战魂成长状态: %s", CPetUtility::GetGradeName(petrecord::U8(record, PET_GROWTH_GRADE))).c_str());
-  RECT rc;
-  label->GetWindowRect(&rc);
-  tip->Show(rc.right, rc.top);
+    petpage::ShowTipBeside(label, StrFormatCut(63, "战魂成长状态: %s",
+                                               CPetUtility::GetGradeName(petrecord::U8(record, PET_GROWTH_GRADE))));
 }
 
 void CPetMainWnd::OnClose() {

@@ -23,22 +23,6 @@ bool TakeOtherRecord(int evt, int p1, SPetRecordCopy* copy) {
   return true;
 }
 
-int CPetKeyInfoPart_Other::OnEvent(int evt, int p1, int) {
-  if (TakeOtherRecord(evt, p1, &m_record))
-    Show(m_record.Get());
-  else if (IsHide(evt, p1))
-    Clear();
-  return 1;
-}
-
-int CPetDyInfoPart_Other::OnEvent(int evt, int p1, int) {
-  if (TakeOtherRecord(evt, p1, &m_record))
-    Show(m_record.Get());
-  else if (IsHide(evt, p1))
-    Clear();
-  return 1;
-}
-
 int CPetAdvancePart_Other::OnEvent(int evt, int p1, int) {
   SPetRecordCopy record;
   if (TakeOtherRecord(evt, p1, &record)) {
@@ -47,14 +31,6 @@ int CPetAdvancePart_Other::OnEvent(int evt, int p1, int) {
   } else if (IsHide(evt, p1)) {
     Clear();
   }
-  return 1;
-}
-
-int CPetAttrPart_Other::OnEvent(int evt, int p1, int) {
-  if (TakeOtherRecord(evt, p1, &m_record))
-    Show(m_record.Get());
-  else if (IsHide(evt, p1))
-    Clear();
   return 1;
 }
 
@@ -68,9 +44,8 @@ int CPetBaseInfoPart_Other::Create(COrlithHelper*, XWindow*, IResObject*, int) {
 
 int CPetBaseInfoPart_Other::OnEvent(int evt, int p1, int) {
   if (TakeOtherRecord(evt, p1, &m_record)) {
-    static const int kAttrOfLabel[ATTR_LABELS] = {0, 3, 1, 2, 4};
     for (int i = 0; i < ATTR_LABELS; ++i)
-      if (m_attrs[i]) SetNumberText(m_attrs[i], petrecord::U16(m_record.Get(), PET_ATTRIBUTES + 2 * kAttrOfLabel[i]));
+      if (m_attrs[i]) SetNumberText(m_attrs[i], AttrOfLabel(m_record.Get(), i));
   } else if (IsHide(evt, p1)) {
     for (XWindow* w : m_labels) petpage::SetText(w, "0");
   }

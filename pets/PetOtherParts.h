@@ -3,6 +3,7 @@
 // player's own pets or listens to the server itself.
 #pragma once
 
+#include "core/EventWnd.h"
 #include "pets/PetAdvancePart.h"
 #include "pets/PetBaseInfoPart.h"
 #include "pets/PetDyInfoPart.h"
@@ -18,23 +19,32 @@ enum : int {
 // The record an event 2000 or 2001 carries, copied; false for other events.
 bool TakeOtherRecord(int evt, int p1, SPetRecordCopy* copy);
 
-class CPetKeyInfoPart_Other : public CPetKeyInfoPart {
+// A page that shows the window's record with its own Show and Clear.
+template <class Page>
+class COtherRecordPage : public Page {
  public:
-  using CPetKeyInfoPart::CPetKeyInfoPart;
-  int OnEvent(int evt, int p1, int p2) override;
+  using Page::Page;
+  int OnEvent(int evt, int p1, int) override {
+    if (TakeOtherRecord(evt, p1, &m_record))
+      this->Show(m_record.Get());
+    else if (evt == EVENT_SHOW_NOTICE && p1 != 1)
+      this->Clear();
+    return 1;
+  }
 
  private:
   SPetRecordCopy m_record;
 };
 
-class CPetDyInfoPart_Other : public CPetDyInfoPart {
+class CPetKeyInfoPart_Other : public COtherRecordPage<CPetKeyInfoPart> {
  public:
-  using CPetDyInfoPart::CPetDyInfoPart;
-  int OnEvent(int evt, int p1, int p2) override;
-  void OnRename() override {}
+  using COtherRecordPage::COtherRecordPage;
+};
 
- private:
-  SPetRecordCopy m_record;
+class CPetDyInfoPart_Other : public COtherRecordPage<CPetDyInfoPart> {
+ public:
+  using COtherRecordPage::COtherRecordPage;
+  void OnRename() override {}
 };
 
 class CPetSkillPart_Other : public CPetSkillPart {
@@ -59,13 +69,9 @@ class CPetAdvancePart_Other : public CPetAdvancePart {
   int OnEvent(int evt, int p1, int p2) override;
 };
 
-class CPetAttrPart_Other : public CPetAttrPart {
+class CPetAttrPart_Other : public COtherRecordPage<CPetAttrPart> {
  public:
-  using CPetAttrPart::CPetAttrPart;
-  int OnEvent(int evt, int p1, int p2) override;
-
- private:
-  SPetRecordCopy m_record;
+  using COtherRecordPage::COtherRecordPage;
 };
 
 class CPetBaseInfoPart_Other : public CPetBaseInfoPart {

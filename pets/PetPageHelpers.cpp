@@ -6,6 +6,8 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "pets/PetUtility.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 
 void SPetRecordCopy::Take(const void* record) {
   valid = record != nullptr;
@@ -57,6 +59,25 @@ bool IsCurrentPet(const SGuid& key) {
   if (!record) return false;
   const SGuid currentKey = petrecord::Key(record);
   return CPetUtility::IsSameKey(&currentKey, &key);
+}
+
+void RenderPreview(XWindow* wnd, ICanvas* canvas, int dx, int dy, int channel) {
+  IResourceFactory* resources = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
+  if (!wnd->IsVisible() || !resources) return;
+  RECT rc;
+  wnd->GetWindowRect(&rc);
+  const POINT at = {rc.left + dx, rc.top + dy};
+  resources->RenderPetModel(canvas, &at, 0, channel);
+}
+
+void ShowTipBeside(XWindow* anchor, const std::string& text) {
+  XDesktop* desktop = anchor ? anchor->GetDesktop() : nullptr;
+  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
+  if (!tip) return;
+  tip->SetText(text.c_str());
+  RECT rc;
+  anchor->GetWindowRect(&rc);
+  tip->Show(rc.right, rc.top);
 }
 
 const u8* PayloadOf(IAction* msg, int need, int* size) {

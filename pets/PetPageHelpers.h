@@ -45,6 +45,10 @@ struct CActionHook final : IActionListener {
   T* m_pPage;
   void (T::*m_method)(IAction*);
 };
+// The pet preview of a channel drawn at (dx, dy) from the window's corner while it shows.
+void RenderPreview(XWindow* wnd, ICanvas* canvas, int dx, int dy, int channel);
+// The desktop's system tooltip with the text, beside the control.
+void ShowTipBeside(XWindow* anchor, const std::string& text);
 // The payload of a message when it holds at least need bytes; null otherwise.
 const u8* PayloadOf(IAction* msg, int need, int* size = nullptr);
 

@@ -10,8 +10,6 @@
 #include "core/MsgIds.h"
 #include "pets/PetOtherParts.h"
 #include "pets/PetUtility.h"
-#include "platform/orlith/XDesktop.h"
-#include "platform/orlith/XToolTip.h"
 
 namespace {
 
@@ -141,21 +139,11 @@ void CPetViewWnd_Other::RefreshModel() {
 
 void CPetViewWnd_Other::OnPaint(ICanvas* canvas) {
   CEventGeneralWnd::OnPaint(canvas);
-  IResourceFactory* resources = Resources();
-  if (!IsVisible() || !resources) return;
-  RECT rc;
-  GetWindowRect(&rc);
-  const POINT at = {rc.left + kModelX, rc.top + kModelY};
-  resources->RenderPetModel(canvas, &at, 0, kModelChannel);
+  petpage::RenderPreview(this, canvas, kModelX, kModelY, kModelChannel);
 }
 
 void CPetViewWnd_Other::OnGrowthEnter(XWindow* label, u32, u32, void*) {
-  XDesktop* desktop = GetDesktop();
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   const void* r = m_record.Get();
-  if (!tip || !label || !petpage::AdvanceDefOf(r)) return;
-  tip->SetText(StrFormatCut(63, "战魂成长状态: %s", CPetUtility::GetGradeName(petrecord::U8(r, PET_GROWTH_GRADE))).c_str());
-  RECT rc;
-  label->GetWindowRect(&rc);
-  tip->Show(rc.right, rc.top);
+  if (!label || !petpage::AdvanceDefOf(r)) return;
+  petpage::ShowTipBeside(label, StrFormatCut(63, "战魂成长状态: %s", CPetUtility::GetGradeName(petrecord::U8(r, PET_GROWTH_GRADE))));
 }
