@@ -264,3 +264,19 @@ TEST_F(PetPagesTest, TheSoulMergeNamesEndInsideTheirFields) {
   EXPECT_EQ(Text("249/7"), "测试角色的战魂");
   EXPECT_EQ(Text("249/8"), "Wolf");
 }
+
+TEST_F(PetPagesTest, PagesListenOnceHoweverOftenShownAndNotAfterTheHide) {
+  AddPet(kWolf, "Wolf");
+  ShowOn(kWolf);
+  m_vaskel->SendEvent(WND_PET_MAIN, EVENT_SHOW_NOTICE, 1, 0);  // shown again while shown
+  Clear();
+  Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
+  EXPECT_EQ(Records("event"), std::vector<std::string>{"246:3 0 0"});
+  m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_HIDE);
+  Clear();
+  Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
+  Deliver(PZUV_PETSTATE, {PETSTATE_RESET});
+  EXPECT_TRUE(Records("event").empty());
+  m_host->m_timers.Advance(1000);
+  EXPECT_TRUE(Records("event").empty()) << "the live timer went with the hide";
+}
