@@ -280,3 +280,22 @@ TEST_F(PetPagesTest, PagesListenOnceHoweverOftenShownAndNotAfterTheHide) {
   m_host->m_timers.Advance(1000);
   EXPECT_TRUE(Records("event").empty()) << "the live timer went with the hide";
 }
+
+TEST_F(PetPagesTest, TheSummonedPetsExtraPropertiesAreItsLiveValues) {
+  PetRecordBytes wolf = AddPet(kWolf, "Wolf", true);
+  wolf.U8(PET_CULTIVATION, 7).U8(PET_COMPREHENSION, 2);
+  SetRecord(kWolf, wolf);
+  AddPet(kBear, "Bear");
+  Set("object", "0x100000040 2 name=Wolf petinfo=1 petkey=" + KeyWords(kWolf));
+  Set("pet.summoned", "0x100000040");
+  Set("actor.side", "0x100000040 petprops=0,0,0,0,0,0,60,0,-5,61,62,63,64,65,66");
+  Set("soul.props", KeyWords(kBear) + " 900,0,0,0,0,0,16,-1,18,19,20,21,22,23,24");
+  ShowOn(kWolf);
+  std::string shown;
+  for (int id = 113; id <= 123; ++id) shown += Text("246/" + std::to_string(id)) + " ";
+  EXPECT_EQ(shown, "7 2 60 0 0 61 62 63 64 65 66 ") << "live values below 1 show 0";
+  m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
+  shown.clear();
+  for (int id = 115; id <= 123; ++id) shown += Text("246/" + std::to_string(id)) + " ";
+  EXPECT_EQ(shown, "16 0 18 19 20 21 22 23 24 ") << "another pet's computed values, a negative one as 0";
+}
