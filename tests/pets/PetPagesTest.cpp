@@ -299,3 +299,21 @@ TEST_F(PetPagesTest, TheSummonedPetsExtraPropertiesAreItsLiveValues) {
   for (int id = 115; id <= 123; ++id) shown += Text("246/" + std::to_string(id)) + " ";
   EXPECT_EQ(shown, "16 0 18 19 20 21 22 23 24 ") << "another pet's computed values, a negative one as 0";
 }
+
+TEST_F(PetPagesTest, APetSelectedBeforeAnotherNoLongerReportsItsEquipmentToTheWindow) {
+  AddPet(kWolf, "Wolf");
+  PetRecordBytes bear = AddPet(kBear, "Bear");
+  Set("pet.equip", KeyWords(kWolf) + " 6 9001 1");
+  Set("pet.equip", KeyWords(kBear) + " 6 9001 1");
+  ShowOn(kWolf);
+  m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
+  EXPECT_EQ(Text("246/43"), "0 /");
+  // A change report makes the pages refresh: the bear's new HP shows only when the
+  // report comes from the bear's own equipment.
+  bear.U32(PET_HP, 70);
+  SetRecord(kBear, bear);
+  Set("pet.equip", KeyWords(kWolf) + " 6 0 0");
+  EXPECT_EQ(Text("246/43"), "0 /") << "the wolf's equipment is no longer watched";
+  Set("pet.equip", KeyWords(kBear) + " 6 0 0");
+  EXPECT_EQ(Text("246/43"), "70 /");
+}
