@@ -11,6 +11,7 @@
 #include "core/WindowIds.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetSkillPart.h"
+#include "platform/host/StandInItemServices.h"
 #include "tests/pets/PetsFixture.h"
 
 namespace {
@@ -316,4 +317,23 @@ TEST_F(PetPagesTest, APetSelectedBeforeAnotherNoLongerReportsItsEquipmentToTheWi
   EXPECT_EQ(Text("246/43"), "0 /") << "the wolf's equipment is no longer watched";
   Set("pet.equip", KeyWords(kBear) + " 6 0 0");
   EXPECT_EQ(Text("246/43"), "70 /");
+}
+
+TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
+  m_vaskel->CreateWnd(WND_PETVIEW_OTHER);
+  std::vector<u8> answer(158, 0);
+  answer[0] = PETPOTENTIAL_OTHER_PET;
+  const u32 package = 77;
+  memcpy(&answer[5 + PET_KEY], &kBear, sizeof kBear);
+  memcpy(&answer[154], &package, sizeof package);
+  Deliver(PZUV_PETPOTENTIAL, answer);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PETVIEW_OTHER));
+  const auto& descs = m_host->m_gameState.m_items->m_packages.m_descs;
+  ASSERT_EQ(descs.size(), 1u) << "an unknown package is made";
+  EXPECT_EQ(descs[0].dwPackageId, 77u);
+  EXPECT_EQ(descs[0].dwCellCount, 13u);
+  EXPECT_EQ(descs[0].dwFlagA, 0u);
+  EXPECT_EQ(descs[0].dwFlagB, 0u);
+  EXPECT_EQ(descs[0].dwMode, 2u);
+  EXPECT_EQ(Text("250/27"), "0100000000000000");
 }
