@@ -329,6 +329,7 @@ void CStandInCharacterState::RegisterActorKeys() {
                         std::vector<int> values;
                         if (!IntList(*props, &values, 64)) return false;
                         side.petProps.assign(values.begin(), values.end());
+                        side.petProps.resize(64);  // a whole object: zero past the values set
                       }
                       if (!ok) return false;
                       if (a.Has("playerid")) {

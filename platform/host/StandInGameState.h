@@ -5,6 +5,7 @@
 // adds (docs/scenario.md).
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -115,6 +116,7 @@ class CStandInDataCenter final : public IDataCenter {
   // `soul.direction N HEX`.
   const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
   std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
+  std::array<i32, 64> m_soulPropsOut{};  // the record GetSoulExtraPropA answers
   int IsPetSkillForbidden(const void*, int) override { return 0; }
   // `record GetNeiDanRecord TYPE SCORE`: the 421 bytes (zero behind a shorter record); 0 when unset.
   int GetNeiDanRecord(int type, int score, void* out) override;
