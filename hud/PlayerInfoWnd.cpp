@@ -21,6 +21,7 @@
 #include "login/ReselectPreProcess.h"
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
+#include "pets/PetDyInfoPart.h"
 #include "pets/PetReviveListener.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
@@ -187,6 +188,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   if (vaskel) vaskel->CreateWnd(WND_DEAD);
   m_game.AddActionListener(this, PZUV_MSG_1057, 3, source, nullptr);
   m_game.AddActionListener(this, PZUV_MSG_1055, 3, source, nullptr);
+  CPetFrameTicker::Start();
   UpdatePlayerInfo();
   if (!UpdateShield()) EmptyBar(m_pShield);
   SetVisible(TRUE);
@@ -235,6 +237,7 @@ void CPlayerInfoWnd::LeaveGame() {
   m_strip.Clear();
   SetBitmap(nullptr);
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
+  CPetFrameTicker::Stop();
   m_opMode.StopListen();
 }
 

@@ -9,7 +9,13 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "controls/LabelEx.h"
+#include "pets/PetAdvancePart.h"
+#include "pets/PetBaseInfoPart.h"
+#include "pets/PetDyInfoPart.h"
+#include "pets/PetKeyInfoPart.h"
 #include "pets/PetListPart.h"
+#include "pets/PetPageHelpers.h"
+#include "pets/PetSkillPart.h"
 #include "pets/PetRecord.h"
 #include "pets/PetResExcludeTable.h"
 #include "pets/PetUtility.h"
@@ -34,14 +40,31 @@ bool PetDataLoaded() {
 
 }  // namespace
 
-CPetMainWnd::CPetMainWnd() : m_listPart(std::make_unique<CPetListPart>(this)) {
-  m_pages[PAGE_LIST] = m_listPart.get();
+CPetMainWnd::CPetMainWnd() : CPetMainWnd(true) {}
+
+CPetMainWnd::CPetMainWnd(bool playerPages) {
+  if (!playerPages) return;
+  AdoptPage(std::make_unique<CPetKeyInfoPart>(this));
+  AdoptPage(std::make_unique<CPetDyInfoPart>(this));
+  AdoptPage(std::make_unique<CPetSkillPart>(this));
+  AdoptPage(std::make_unique<CPetAdvancePart>(this));
+  AdoptPage(std::make_unique<CPetListPart>(this));
+  AdoptPage(std::make_unique<CPetAttrPart>(this));
+  AdoptPage(std::make_unique<CPetBaseInfoPart>(this));
+  AdoptPage(std::make_unique<CPetExtraPropPart>(this));
+}
+
+void CPetMainWnd::AdoptPage(std::unique_ptr<CPetPageWnd> page) {
+  const int index = page ? page->GetPageIndex() : -1;
+  if (index < 0 || index >= PAGE_COUNT) return;
+  m_pages[size_t(index)] = page.get();
+  m_ownPages[size_t(index)] = std::move(page);
 }
 
 CPetMainWnd::~CPetMainWnd() {
   // Pages go in reverse index order, before the window's controls they point at.
   m_pages.fill(nullptr);
-  m_listPart.reset();
+  for (size_t i = PAGE_COUNT; i-- > 0;) m_ownPages[i].reset();
   if (m_pZhuDan)
     if (CImageLoader* loader = CImageLoader::GetInstance()) loader->FreeImage(m_pZhuDan);
 }
@@ -208,27 +231,17 @@ void CPetMainWnd::RefreshModel() {
 
 void CPetMainWnd::OnPaint(ICanvas* canvas) {
   CEventGeneralWnd::OnPaint(canvas);
-  IResourceFactory* resources = Resources();
-  if (!IsVisible() || !resources) return;
-  RECT rc;
-  GetWindowRect(&rc);
-  const POINT at = {rc.left + kModelX, rc.top + kModelY};
-  resources->RenderPetModel(canvas, &at, 0, kModelChannel);
+  petpage::RenderPreview(this, canvas, kModelX, kModelY, kModelChannel);
 }
 
 void CPetMainWnd::OnGrowthTip(XWindow* label, u32, u32, void*) {
-  XDesktop* desktop = GetDesktop();
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   const void* record = m_bSelected ? RecordOf(GetPetInfo(&m_selectedKey)) : nullptr;
-  if (!tip || !record || !label) return;
+  if (!record || !label) return;
   if (label->GetID() == CHILD_TEMPER_LABEL)
-    tip->SetText(CPetUtility::GetTemperDesc(petrecord::U8(record, PET_TEMPER)));
+    petpage::ShowTipBeside(label, CPetUtility::GetTemperDesc(petrecord::U8(record, PET_TEMPER)));
   else
-    tip->SetText(
-        StrFormatCut(63, "战魂成长状态: %s", CPetUtility::GetGradeName(petrecord::U8(record, PET_GROWTH_GRADE))).c_str());
-  RECT rc;
-  label->GetWindowRect(&rc);
-  tip->Show(rc.right, rc.top);
+    petpage::ShowTipBeside(label, StrFormatCut(63, "战魂成长状态: %s",
+                                               CPetUtility::GetGradeName(petrecord::U8(record, PET_GROWTH_GRADE))));
 }
 
 void CPetMainWnd::OnClose() {

@@ -11,7 +11,6 @@
 #include "pets/PetPageWnd.h"
 
 class CLabelEx;
-class CPetListPart;
 class CViewBoxButton;
 
 class CPetMainWnd : public CEventGeneralWnd {
@@ -45,6 +44,7 @@ class CPetMainWnd : public CEventGeneralWnd {
 
   CPetMainWnd();
   ~CPetMainWnd() override;
+  CPetPageWnd* GetPage(int index) const { return index >= 0 && index < PAGE_COUNT ? m_pages[size_t(index)] : nullptr; }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
@@ -60,7 +60,10 @@ class CPetMainWnd : public CEventGeneralWnd {
   const SGuid& GetSelectedKey() const { return m_selectedKey; }
 
  protected:
-  // A derived window puts its own pages (or none) into the slots.
+  // A derived window makes its own pages (or none) instead of the player's.
+  explicit CPetMainWnd(bool playerPages);
+  // The page goes into the slot of its index, owned by the window.
+  void AdoptPage(std::unique_ptr<CPetPageWnd> page);
   std::array<CPetPageWnd*, PAGE_COUNT> m_pages{};
 
  private:
@@ -71,7 +74,7 @@ class CPetMainWnd : public CEventGeneralWnd {
                       bool singleColumn);
   XWindow* MakeOwnChild(COrlithHelper* helper, IResObject* res, int index, bool* ok);
 
-  std::unique_ptr<CPetListPart> m_listPart;
+  std::array<std::unique_ptr<CPetPageWnd>, PAGE_COUNT> m_ownPages;
   IBitmap* m_pZhuDan = nullptr;  // the first neidan cell's background; ours
   XWindow* m_pExpBonus = nullptr;
   bool m_bSelected = false;

@@ -1,6 +1,7 @@
 // The pets subsystem's part in the module's shut-down.
 #include "core/Subsystems.h"
 #include "pets/PetConjureAfterListener.h"
+#include "pets/PetDyInfoPart.h"
 #include "pets/PetReviveListener.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 void StopAfterWindows() {
   CPetReviveListener::StopListen();
   CPetConjureAfterListener::Get().StopListen();
+  CPetFrameTicker::Stop();
 }
 
 }  // namespace

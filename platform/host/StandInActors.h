@@ -55,6 +55,7 @@ struct CStandInActorSide {
   int protectState = 0;
   int interactAnswer = 0;
   int interactions = 0;
+  std::vector<i32> petProps;  // what GetPetProps answers; none while empty
   std::unique_ptr<CStandInModel> model;
   std::map<int, CStandInObjectPart> parts;
 

@@ -326,6 +326,12 @@ void CStandInCharacterState::RegisterActorKeys() {
                                 OptInt(a, "interact", &side.interactAnswer) && OptInt(a, "subkind", &obj.m_subKind) &&
                                 OptInt(a, "model", &model) && OptInt(a, "portrait", &portrait) &&
                                 OptInt(a, "warsouls", &warSouls) && OptInt(a, "cooldown", &coolDown);
+                      if (const std::string* props = a.Named("petprops")) {
+                        std::vector<int> values;
+                        if (!IntList(*props, &values, 64)) return false;
+                        side.petProps.assign(values.begin(), values.end());
+                        side.petProps.resize(64);  // a whole object: zero past the values set
+                      }
                       if (!ok) return false;
                       if (a.Has("playerid")) {
                         side.hasPlayerId = true;

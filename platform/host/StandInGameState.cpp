@@ -466,7 +466,11 @@ const i32* CStandInDataCenter::GetSoulExtraPropA(const void* record, i32*, const
   SGuid key;
   memcpy(static_cast<void*>(&key), static_cast<const u8*>(record) + 8, sizeof key);
   for (const auto& [soul, values] : m_soulProps) {
-    if (soul == key && !values.empty()) return values.data();
+    if (soul != key || values.empty()) continue;
+    // A whole record, as the client's is: zero past the values set.
+    m_soulPropsOut.fill(0);
+    std::copy_n(values.begin(), std::min(values.size(), m_soulPropsOut.size()), m_soulPropsOut.begin());
+    return m_soulPropsOut.data();
   }
   return nullptr;
 }

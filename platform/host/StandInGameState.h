@@ -5,6 +5,7 @@
 // adds (docs/scenario.md).
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -115,6 +116,7 @@ class CStandInDataCenter final : public IDataCenter {
   // `soul.direction N HEX`.
   const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
   std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
+  std::array<i32, 64> m_soulPropsOut{};  // the record GetSoulExtraPropA answers
   int IsPetSkillForbidden(const void*, int) override { return 0; }
   // `record GetNeiDanRecord TYPE SCORE`: the 469 bytes of the record and its materials
   // (zero behind a shorter record); 0 when unset.
@@ -367,7 +369,7 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   IGameModel* GetModel() override { return m_actor.model.get(); }
   int GetNpcKey() override { return m_actor.npcKey; }
   int IsAdvanced() override { return m_actor.advanced; }
-  const void* GetPetProps() override { return nullptr; }
+  const void* GetPetProps() override { return m_actor.petProps.empty() ? nullptr : m_actor.petProps.data(); }
   int GetProtectState() override { return m_actor.protectState; }
   int Interact() override {
     ++m_actor.interactions;
