@@ -20,6 +20,7 @@
 #include "login/ReselectPreProcess.h"
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
+#include "pets/JieHunHelper.h"
 #include "pets/PetReviveListener.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
@@ -223,6 +224,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
   CSkillUpgradeListener::GetInstance()->StartListenSkillUpgrade();
   CFamilyMsgListener::Start();
+  CJieHunHelper::StartListen();
   CNewMaxLimitListener::Refresh();
 }
 

@@ -2,6 +2,7 @@
 #include "core/Subsystems.h"
 #include "pets/PetConjureAfterListener.h"
 #include "pets/PetReviveListener.h"
+#include "pets/PetUseSkill.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ namespace {
 void StopAfterWindows() {
   CPetReviveListener::StopListen();
   CPetConjureAfterListener::Get().StopListen();
+  CPetUseSkillExecutor::Get().Stop();
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The war-soul and mount windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "pets/EudemonStarRingComposeWnd.h"
 #include "pets/PetCmdWnd.h"
 #include "pets/PetListShortCutWnd.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetSkillBarWnd.h"
+#include "pets/WarSoulAdvanceWnd.h"
+#include "pets/WarSoulDirectionWnd.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ const WndClassRow kRows[] = {
     WndRow<CPetMainWnd>(WND_PET_MAIN),
     WndRow<CPetSkillBarWnd>(WND_PETSKILLBAR),
     WndRow<CPetListShortCutWnd>(WND_PET_SHORTLIST),
+    WndRow<CEudemonStarRingComposeWnd>(WND_EUDEMON_STARRING_COMPOSE),
+    WndRow<CWarSoulAdvanceWnd>(WND_WARSOUL_ADVANCE),
+    WndRow<CWarSoulDirectionWnd>(WND_WARSOUL_DIRECTION),
 };
 
 }  // namespace
