@@ -82,7 +82,7 @@ void CPetListShortCutWnd::OnRelease() {
     else if (result == 0)
       vaskel->SendEvent(WND_PET_SHORTLIST, EVENT_RELEASE_NO, 0, 0);
   });
-  m_question.AskMessage(std::move(answer), "您真放生这个战魂吗？", 1, 2, 0, kReleaseQuestion);
+  m_question.AskMessage(std::move(answer), "您真放生这个战魂吗？", 1, 2, 0, 0, kReleaseQuestion);
 }
 
 void CPetListShortCutWnd::DoRelease() {

@@ -264,7 +264,7 @@ void CWarSoulDirectionWnd::OnConfirm() {
                                               vaskel->IsWndVisible(WND_WARSOUL_DIRECTION) ? EVENT_ADVANCE : EVENT_ENABLE,
                                               0, 0);
                         }),
-                        text.c_str(), 1, 2, 0, kQuestionParam);
+                        text.c_str(), 1, 2, 0, 0, kQuestionParam);
 }
 
 void CWarSoulDirectionWnd::DoAdvance() {
