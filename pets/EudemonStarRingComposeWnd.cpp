@@ -86,6 +86,9 @@ int CEudemonStarRingComposeWnd::Create(COrlithHelper* helper, XWindow* parent, I
     return MakeOwnChild(helper, sub, index, ok, &made) ? made : nullptr;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  // The grid is bound to no container: its cells are the table's 25.
+  m_grid.SetCellCount(GRID_CELLS);
+  m_grid.UpdateCellVisibility();
   auto* close = Require<XButton>(CHILD_CLOSE);
   auto* compose = Require<XButton>(CHILD_COMPOSE);
   for (int q = 0; q < QUALITIES; ++q) m_rates[q] = Require<XWindow>(kRateChildren[q]);
