@@ -54,3 +54,8 @@ IMetasoul* FindMetasoul(u64 id) {
   IGameObject* item = FindObject(u32(id), u32(id >> 32));
   return item ? item->GetMetasoul() : nullptr;
 }
+
+IItemContainer* WorkSkillContainer(int skill) {
+  IWorkSkill* ws = GetWorkSkill(u8(skill));
+  return ws ? ws->GetContainer() : nullptr;
+}

@@ -74,3 +74,5 @@ IBitmap* GetMetasoulIcon(IMetasoul* metasoul);
 // The metasoul of an item object the host knows and calls valid; null otherwise.
 IGameObject* FindValidItem(u64 id);
 IMetasoul* FindMetasoul(u64 id);
+// The own container of the player's work skill; null without either.
+IItemContainer* WorkSkillContainer(int skill);

@@ -3,6 +3,7 @@
 #include "core/WndFactory.h"
 #include "metasoul/MetaSoulAutoFeedWnd.h"
 #include "metasoul/MetaSoulFeedPointWnd.h"
+#include "metasoul/MetaSoulFeedWnd.h"
 #include "metasoul/MetaSoulTabWnd.h"
 #include "metasoul/MetasoulWnd.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 const WndClassRow kRows[] = {
     WndRow<CMetasoulWnd>(WND_METASOUL),
+    WndRow<CMetaSoulFeedWnd>(WND_METASOUL_FEED),
+    WndRow<CMetaSoulFeedSettingWnd>(WND_METASOUL_FEED_SETTING),
     WndRow<CMetaSoulAutoFeedWnd>(WND_METASOUL_AUTO_FEED),
     WndRow<CMetaSoulTabWnd>(WND_METASOUL_TAB),
     WndRow<CMetaSoulFeedLifeWnd>(WND_METASOUL_FEED_LIFE),

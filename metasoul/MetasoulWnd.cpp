@@ -64,11 +64,6 @@ void HideWhenStopped(WndCAnimateX* anim) {
   anim->m_pStopCallback = MakeHandler([anim](XWindow*, u32, u32, void*) { anim->SetVisible(FALSE); });
 }
 
-IItemContainer* WorkSkillContainer(int skill) {
-  IWorkSkill* ws = GetWorkSkill(u8(skill));
-  return ws ? ws->GetContainer() : nullptr;
-}
-
 }  // namespace
 
 CMetasoulWnd::CMetasoulWnd() = default;

@@ -43,7 +43,13 @@ class MetaSoulTabTest : public ModuleTest {
     At(path)->GetWindowTextA(text, sizeof text);
     return text;
   }
-  std::vector<std::string> Scripts() { return Records("script"); }
+  // The calls the pages sent, without the setting page's query on every show.
+  std::vector<std::string> Scripts() {
+    std::vector<std::string> calls;
+    for (const std::string& r : Records("script"))
+      if (r.rfind("BVQ_FeedActor_GetFeedSetting", 0) != 0) calls.push_back(r);
+    return calls;
+  }
 
   CMetaSoulTabWnd* wnd = nullptr;
 };
@@ -57,6 +63,7 @@ TEST_F(MetaSoulTabTest, TabsShowTheirPageOnlyWhileTheFrameIsShownAndHidingStarts
   EXPECT_EQ(page.left, 300);
   EXPECT_EQ(page.top, 80);
   m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
+  EXPECT_TRUE(Page(WND_METASOUL_FEED_SETTING)->IsVisible()) << "the first page";
   for (int id : {321, 322, 323, 324}) EXPECT_FALSE(Page(id)->IsVisible()) << id;
 
   m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_HIDE);
@@ -65,6 +72,7 @@ TEST_F(MetaSoulTabTest, TabsShowTheirPageOnlyWhileTheFrameIsShownAndHidingStarts
 
   m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
   Click("320/3");
+  EXPECT_FALSE(Page(WND_METASOUL_FEED_SETTING)->IsVisible());
   EXPECT_TRUE(Page(322)->IsVisible());
   // Selected, the page read the slots.
   EXPECT_EQ(Text("322/3"), "元神(英)1      (无元神)");
@@ -78,6 +86,7 @@ TEST_F(MetaSoulTabTest, TabsShowTheirPageOnlyWhileTheFrameIsShownAndHidingStarts
   EXPECT_FALSE(Page(323)->IsVisible());
   m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
   EXPECT_FALSE(Page(323)->IsVisible()) << "the next show starts at the first page";
+  EXPECT_TRUE(Page(WND_METASOUL_FEED_SETTING)->IsVisible());
 }
 
 TEST_F(MetaSoulTabTest, DraggingTheFrameMovesItsPages) {
@@ -97,7 +106,7 @@ TEST_F(MetaSoulTabTest, DraggingTheFrameMovesItsPages) {
 TEST_F(MetaSoulTabTest, DestroyingTheFrameReleasesThePagesStillThere) {
   m_vaskel->DestroyWnd(WND_METASOUL_FEED_SAP);
   m_vaskel->DestroyWnd(WND_METASOUL_TAB);
-  for (int id : {321, 322, 323, 324}) EXPECT_EQ(Page(id), nullptr) << id;
+  for (int id : {301, 321, 322, 323, 324}) EXPECT_EQ(Page(id), nullptr) << id;
 }
 
 TEST_F(MetaSoulTabTest, SlotLinesNameStageAndLevelWithinIt) {
