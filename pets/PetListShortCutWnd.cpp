@@ -6,6 +6,7 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "pets/PetRecord.h"
+#include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"
 
@@ -107,17 +108,4 @@ void CPetListShortCutWnd::ReleaseSelected() {
     ShowSystemMsgCut(StrFormatCut(63, "%s", "找不到此战魂。").c_str(), 64);
 }
 
-void CPetListShortCutWnd::FillList() {
-  IPetData* pets = GetPetData();
-  if (!pets) return;
-  m_pList->ResetContent();
-  m_rowKeys.clear();
-  int count = 0;
-  const SGuid* keys = pets->GetPetKeys(&count);
-  for (int i = 0; keys && i < count; ++i) {
-    IPetInfo* info = pets->GetPetInfo(&keys[i]);
-    if (!info) continue;
-    m_pList->AddString(petrecord::Name(RecordOf(info)).c_str(), u32(m_rowKeys.size()));
-    m_rowKeys.push_back(keys[i]);
-  }
-}
+void CPetListShortCutWnd::FillList() { FillPetRows(m_pList, &m_rowKeys); }

@@ -65,18 +65,7 @@ const SGuid* CWarSoulAdvanceWnd::RowKey(int row) const {
 }
 
 void CWarSoulAdvanceWnd::RefreshList() {
-  IPetData* pets = GetPetData();
-  if (!pets) return;
-  m_pList->ResetContent();
-  m_rowKeys.clear();
-  int count = 0;
-  const SGuid* keys = pets->GetPetKeys(&count);
-  for (int i = 0; keys && i < count; ++i) {
-    IPetInfo* info = pets->GetPetInfo(&keys[i]);
-    if (!info) continue;
-    m_pList->AddString(petrecord::Name(RecordOf(info)).c_str(), u32(m_rowKeys.size()));
-    m_rowKeys.push_back(keys[i]);
-  }
+  if (!FillPetRows(m_pList, &m_rowKeys)) return;
   m_pList->SetVisible(TRUE);
   m_pList->SetCurSel(0);
   OnSelChange();
