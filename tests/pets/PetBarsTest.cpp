@@ -8,6 +8,7 @@
 
 #include "controls/ViewBoxButtonBase.h"
 #include "core/WindowIds.h"
+#include "pets/JieHunHelper.h"
 #include "pets/PetCmdWnd.h"
 #include "pets/PetListShortCutWnd.h"
 #include "pets/PetSkillBarWnd.h"
@@ -333,4 +334,20 @@ TEST_F(PetShortListTest, ShownTwiceItListensOnce) {
   AddPet(SGuid{1, 0, 0, 0, 4}, "金蟾");
   Deliver(PZUV_PETSTATE, {PETSTATE_RESET});
   EXPECT_EQ(List()->GetCount(), 3) << "one hide undoes the one registration";
+}
+
+// ---- the birth reminder ------------------------------------------------------------------
+
+TEST_F(PetShortListTest, TheBirthReminderShowsNothingThroughItsHooks) {
+  Clear();
+  for (int i = 0; i < 3; ++i) {
+    CJieHunHelper::StartListen();
+    CJieHunHelper::StopListen();
+  }
+  CJieHunHelper::Get().OnTimer(1);
+  EXPECT_TRUE(Records("sysmsg").empty());
+  EXPECT_TRUE(Records("timer").empty());
+  // Timer 0 measures from the start time, which nothing sets: long past the 8 hours.
+  CJieHunHelper::Get().OnTimer(CJieHunHelper::TIMER_REMIND);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"您可以到战魂大师处领取您的劫魂。"});
 }
