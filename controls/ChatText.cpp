@@ -13,6 +13,20 @@ bool AddChatText(XChat* chat, const char* text, ITTFont* font, uint16_t colour, 
   return false;
 }
 
+bool ShowChatHelpText(XChat* chat, ITTFont* font, uint16_t colour) {
+  if (!chat) return false;
+  chat->SetAutoWrap(1);
+  chat->SetAutoScroll(0);
+  auto* line = new XItemText;
+  line->SetText(chat->GetText());
+  line->SetTextColor(colour);
+  if (font) line->SetFont(font);
+  const bool added = chat->GetItemContainer()->AddItem(line, 1, 0, 2);
+  if (!added) delete line;
+  chat->SetVisible(1);
+  return added;
+}
+
 std::string ReadChatStaticText(IResObject* res) {
   std::string text;
   if (!res) return text;

@@ -13,6 +13,10 @@
 // or without a chat.
 bool AddChatText(XChat* chat, const char* text, ITTFont* font, uint16_t colour, bool newLine, const char* who);
 
+// A help text: the chat's own layout text as one wrapped, unscrolled line in font and
+// colour; the chat is shown. False without a chat or when the line is refused.
+bool ShowChatHelpText(XChat* chat, ITTFont* font, uint16_t colour);
+
 // The property "chatstatictext" of the last chat child of res ("XChat" or "chat", any
 // case); empty without one.
 std::string ReadChatStaticText(IResObject* res);

@@ -17,6 +17,7 @@ extern const WndClassTable g_tradeWndClasses;
 extern const WndClassTable g_petsWndClasses;
 extern const WndClassTable g_mountWndClasses;
 extern const WndClassTable g_metasoulWndClasses;
+extern const WndClassTable g_helperWndClasses;
 
 static const WndClassTable* const kTables[] = {
     &g_chatWndClasses,
@@ -35,6 +36,7 @@ static const WndClassTable* const kTables[] = {
     &g_petsWndClasses,
     &g_mountWndClasses,
     &g_metasoulWndClasses,
+    &g_helperWndClasses,
 };
 
 const WndClassTable* const* GetWndClassTables(size_t* count) {

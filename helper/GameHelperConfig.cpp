@@ -11,6 +11,7 @@
 #include "core/HostPtr.h"
 #include "core/SysLog.h"
 #include "core/Utility.h"
+#include "helper/AutoRecoverMgr.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -116,8 +117,8 @@ void CGameHelperConfig::SetActive(bool active) {
 
 // The helper's own auto-play (fighting, mode 1, or pick-up, mode 2) must not run on the
 // settings it was started with; the client's HOME-key function (mode 0) is the player's.
-// FIXME: the auto-recover manager should re-read its settings first, once it exists.
 void CGameHelperConfig::AfterChange() {
+  CAutoRecoverMgr::GetInstance().LoadConfig();
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
   if (hub && hub->IsAutoPlayOn() && hub->GetAutoPlayMode() != 0) hub->StopAutoPlay();
 }
@@ -263,5 +264,6 @@ int CGameHelperConfig::OnPacket(const u16* packet, int size) {
     m_local[key] = int(value);
     m_serverKept[key] = int(value);
   }
+  CAutoRecoverMgr::GetInstance().LoadConfig();
   return 1;
 }

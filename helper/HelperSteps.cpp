@@ -1,12 +1,19 @@
 // The helper settings store's part in the module's shut-down, and its settings as the
 // manager passes them on.
 #include "core/Subsystems.h"
+#include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
+#include "helper/GameHelperModule.h"
 
 namespace {
 
-// The store outlives the manager: it must not keep the host calling into it.
-void StopAfterWindows() { CGameHelperConfig::GetInstance()->StopListen(); }
+// The store, the recovery and the helper's tasks outlive the manager: neither may keep the host calling
+// into it.
+void StopAfterWindows() {
+  CGameHelperConfig::GetInstance()->StopListen();
+  CAutoRecoverMgr::GetInstance().StopTimers();
+  CGameHelperModule::GetInstance().Stop();
+}
 
 }  // namespace
 

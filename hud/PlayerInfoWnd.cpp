@@ -13,6 +13,7 @@
 #include "core/Utility.h"
 #include "core/WebAddress.h"
 #include "core/WindowIds.h"
+#include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
 #include "hud/HudShared.h"
 #include "hud/MembershipBadge.h"
@@ -291,9 +292,10 @@ int CPlayerInfoWnd::UpdateShield() {
 }
 
 void CPlayerInfoWnd::OnUpdate(IUpdateEvent* e) {
-  if ((e->GetKind() & 0xFF) == 11)
+  if ((e->GetKind() & 0xFF) == 11) {
     m_strip.Refresh(m_pStateList);
-  else if (e->GetMsgId() == PZUV_ACTORUPDATE)
+    CAutoRecoverMgr::GetInstance().Update();
+  } else if (e->GetMsgId() == PZUV_ACTORUPDATE)
     OnActorUpdate(e);
 }
 
@@ -310,6 +312,9 @@ void CPlayerInfoWnd::OnActorUpdate(IUpdateEvent* e) {
       vaskel->FireEvent(WND_SYSTEMMENU, kSystemMenuPlayerDead, 0, 0);
       vaskel->ShowWnd(WND_WORLDMAP, SHOW_MODE_HIDE);
     }
+  CAutoRecoverMgr& recover = CAutoRecoverMgr::GetInstance();
+  recover.Update();
+  recover.OnHpChanged();
   RequestLevelUp();
 }
 

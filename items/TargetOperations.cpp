@@ -141,12 +141,12 @@ int CHolyWeaponSoulOperation::OnTargetItem(intptr_t cell, int) {
   IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
   if (!kind || !kind->IsValid()) {
     // The player may still pick another item.
-    ShowSystemMsgCut(kHolyWeaponSoulRefused, 256);
+    ShowSystemMsg(kHolyWeaponSoulRefused, int(sizeof kHolyWeaponSoulRefused));
     return 0;
   }
   IWeaponSoul* soul = object->GetWeaponSoul();
   if (!soul || !soul->IsHoly()) {
-    ShowSystemMsgCut(kHolyWeaponSoulRefused, 256);
+    ShowSystemMsg(kHolyWeaponSoulRefused, int(sizeof kHolyWeaponSoulRefused));
     EndCursorOperation();
     return 0;
   }

@@ -21,6 +21,13 @@ inline constexpr int kWorkSkillNameAt = 24, kWorkSkillNameMax = 32;
 // A refine recipe: the material count, then {material id, amount} pairs.
 inline constexpr int kRefineCountAt = 4, kRefinePairsAt = 8;
 
+// The 8-byte operation record a work skill takes whole: an index (-1) and a value.
+struct CWorkSkillOpParam {
+  i32 index = -1;
+  i32 value = 0;
+};
+static_assert(sizeof(CWorkSkillOpParam) == 8, "work-skill operation record");
+
 class XEdit;
 // The target level typed into the edit, clamped to 1 .. max; a clamped value is written
 // back ("1" or the max).

@@ -6,9 +6,11 @@
 #include "refine/ComposeWnd.h"
 #include "refine/ComposeWndEx.h"
 #include "refine/EpurateWndEx.h"
+#include "refine/FuWenWnd.h"
 #include "refine/GrandmasterComposeWnd.h"
 #include "refine/GrandmasterInlayWnd.h"
 #include "refine/GrandmasterRefineWnd.h"
+#include "refine/HolyStoneWnd.h"
 #include "refine/InlayWnd.h"
 #include "refine/InlayWndEx.h"
 #include "refine/PharmacyV2Wnd.h"
@@ -18,6 +20,7 @@
 #include "refine/RefineWndEx.h"
 #include "refine/RuneStoneComposeWnd.h"
 #include "refine/RuneStoneSkillWnd.h"
+#include "refine/TianYuanRefineWnd.h"
 #include "refine/WeaponSoulAttrWnd.h"
 #include "refine/WeaponSoulWnd.h"
 #include "refine/WorkSkillServiceMenuWnd.h"
@@ -62,6 +65,15 @@ const WndClassRow kRows[] = {
     WndRow<CWeaponSoulWnd>(WND_WEAPON_SOUL),
     WndRow<CWeaponSoulClearAttrWnd>(WND_WEAPON_SOUL_CLEAR_ATTR),
     WndRow<CHolyWeaponSoulAttrUpWnd>(WND_HOLY_WEAPON_SOUL_ATTR_UP),
+    WndRow<CHolyWeaponSoulWnd>(WND_HOLY_WEAPON_SOUL),
+    WndRow<CHolyWeaponSoulComposeWnd>(WND_HOLY_WEAPON_SOUL_COMPOSE),
+    WndRow<CHolyStoneInlayWnd>(WND_HOLY_STONE_INLAY),
+    WndRow<CGemComposeWnd>(WND_GEM_COMPOSE),
+    // The rune work skills and the Tianyuan refine.
+    WndRow<CFuWenWnd>(WND_FU_WEN),
+    WndRow<CFuWenWnd2>(WND_FU_WEN2),
+    WndRow<CFuWenWnd3>(WND_FU_WEN3),
+    WndRow<CTianYuanRefineWnd>(WND_TIAN_YUAN_REFINE),
 };
 
 }  // namespace

@@ -76,8 +76,8 @@ void CopyCellTip(int p1, int cell, const char* const* texts, int count) {
   CopyGbkCut(buffer, kTipBufferSize, texts[cell]);
 }
 
-void ClearCraftCells(CItemViewBoxMgr& cells) {
-  for (int i = 0; i < cells.GetCellCount(); ++i)
+void ClearCraftCells(CItemViewBoxMgr& cells, int first) {
+  for (int i = first; i < cells.GetCellsAdded(); ++i)
     if (CViewBoxButtonBase* cell = cells.GetCell(i)) {
       cell->SetBitmap(nullptr);
       cell->ClearBitmaps();

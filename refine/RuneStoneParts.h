@@ -35,8 +35,9 @@ XWindow* MakeRuneLayoutChild(COrlithHelper* helper, XWindow* parent, IResObject*
 // a cell past the table, or without a buffer, leaves it untouched.
 void CopyCellTip(int p1, int cell, const char* const* texts, int count);
 
-// Every cell loses its image and button pictures and its count text.
-void ClearCraftCells(CItemViewBoxMgr& cells);
+// Every cell made from first on loses its image and button pictures and its count text
+// (the count of an unbound manager is no longer the container's).
+void ClearCraftCells(CItemViewBoxMgr& cells, int first = 0);
 
 // Names of attributes 0-4 of the item into lines 0-4 (green), an absent one hidden;
 // the socket count into line 5, hidden for none. Returns the socket count.

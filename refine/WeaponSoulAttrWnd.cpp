@@ -110,7 +110,7 @@ void CWeaponSoulAttrWndBase::Request() {
 
 bool CWeaponSoulClearAttrWnd::Accepts(IWeaponSoul* soul) {
   if (soul && soul->GetState() == kActivated) return true;
-  ShowSystemMsgCut(kClearRefused, 256);
+  ShowSystemMsg(kClearRefused, int(sizeof kClearRefused));
   return false;
 }
 
@@ -131,7 +131,7 @@ std::string CWeaponSoulClearAttrWnd::ConfirmText(int) const { return kClearAsk; 
 
 bool CHolyWeaponSoulAttrUpWnd::Accepts(IWeaponSoul* soul) {
   if (soul && soul->IsHoly()) return true;
-  ShowSystemMsgCut(kUpRefused, 256);
+  ShowSystemMsg(kUpRefused, int(sizeof kUpRefused));
   return false;
 }
 

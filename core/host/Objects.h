@@ -178,6 +178,7 @@ HOST_INTERFACE IGameObject {
   virtual int GetMapId() = 0;
   virtual SHostPos GetPos() = 0;
   virtual IDataObject* GetService(int id) = 0;  // 10 states, 21 clan, 25 family, 28 war souls
+  // Part 5 of a mount: GetValue (0) is its hunger, a signed 8-bit value.
   virtual IGameObjectPart* GetPart(int index) = 0;
   virtual void Release() = 0;
 

@@ -19,6 +19,7 @@ HOST_INTERFACE IPetData : IDataObject {  // 28
   virtual int SetQuickSummonKey(const SGuid* key) = 0;  // nonzero ok
   virtual const SGuid* GetQuickSummonKey() = 0;
   virtual IItemContainer* GetPetEquipment(const SGuid* key) = 0;  // 13 cells
+  virtual const SGuid* GetMainPetGuid() = 0;  // the main war soul; null when none
 
  protected:
   ~IPetData() = default;

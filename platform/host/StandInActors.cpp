@@ -131,8 +131,10 @@ const void* CStandInPetActions::Find(const SGuid* key) const {
 
 int CStandInPetActions::Summon(const SGuid* key) {
   if (!key) return 0;
-  Record("summon " + KeyText(*key));
-  return m_answer;
+  const std::string text = KeyText(*key);
+  Record("summon " + text);
+  auto own = m_summonAnswers.find(text);
+  return own == m_summonAnswers.end() ? m_answer : own->second;
 }
 
 int CStandInPetActions::Recall(const SGuid* key) {

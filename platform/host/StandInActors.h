@@ -113,7 +113,7 @@ struct CStandInPetActions : CRecordingService {
   CStandInPetActions& operator=(const CStandInPetActions&) = delete;
 
   const void* Find(const SGuid* key) const;  // the pet's record; null for an unknown key
-  // Each answers m_answer; 0 for no key.
+  // Each answers m_answer (summoning: the pet's own answer when one is set); 0 for no key.
   int Summon(const SGuid* key);
   int Recall(const SGuid* key);
   int Release(const SGuid* key);
@@ -129,6 +129,7 @@ struct CStandInPetActions : CRecordingService {
   std::vector<PetRecord> m_records;
   std::vector<std::pair<SGuid, std::unique_ptr<CStandInContainer>>> m_equipment;
   int m_answer = 1;  // of summoning, recalling, releasing and setting the quick-summon key
+  std::map<std::string, int> m_summonAnswers;  // by the pet's key text
   bool m_hasQuick = false;
   SGuid m_quick;
 };

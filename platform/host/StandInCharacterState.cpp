@@ -453,6 +453,13 @@ void CStandInCharacterState::RegisterActorKeys() {
                       return true;
                     }));
   host->AddStateKey("pets.answer", OneInt(&pets.m_answer));
+  host->AddStateKey("pet.summonanswer", With([&pets](Args& a) {
+                      SGuid key;
+                      int answer;
+                      if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !WordInt(a, 1, &answer)) return false;
+                      pets.m_summonAnswers[KeyText(key)] = answer;
+                      return true;
+                    }));
   host->AddStateKey("soul.id", With([this](Args& a) { return a.Count() == 1 && ToId(a.words[0], &m_warSouls.m_soulId); }));
   host->AddStateKey("mount", With([this](Args& a) {
                       auto entry = std::make_unique<CStandInMountEntry>();

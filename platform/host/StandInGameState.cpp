@@ -80,6 +80,25 @@ IShopCategory* CStandInDataCenter::BuildCategory(const char* lookup, int categor
   return m_category.m_ids.empty() ? nullptr : &m_category;
 }
 
+int CStandInDataCenter::GetOptionCount(int list) {
+  auto it = m_options.find(list);
+  return it == m_options.end() ? 0 : int(it->second.size());
+}
+
+const SOptionDef* CStandInDataCenter::GetOption(int list, int index) {
+  auto it = m_options.find(list);
+  if (it == m_options.end() || index < 0 || index >= int(it->second.size())) return nullptr;
+  return &it->second[size_t(index)];
+}
+
+int CStandInDataCenter::FindOption(int list, u32 value) {
+  auto it = m_options.find(list);
+  if (it == m_options.end()) return -1;
+  for (size_t i = 0; i < it->second.size(); ++i)
+    if (it->second[i].value == value) return int(i);
+  return -1;
+}
+
 IShopCategory* CStandInDataCenter::GetShopCategory(int category) { return BuildCategory("GetShopItemDef", category, -1); }
 
 IShopCategory* CStandInDataCenter::GetExchangeCategory(int category, int shopType) {
@@ -723,6 +742,15 @@ void CStandInGameState::RegisterKeys() {
                       }
                       return ok;
                     }));
+  host->AddStateKey("option", With([this](Args& a) {
+                      int list, value;
+                      if (a.Count() != 3 || !WordInt(a, 0, &list) || !WordInt(a, 1, &value)) return false;
+                      SOptionDef row{};
+                      row.value = u32(value);
+                      if (!CopyText(a.words[2], row.name, sizeof row.name)) return false;
+                      m_dataCenter.m_options[list].push_back(row);
+                      return true;
+                    }));
   host->AddStateKey("area.kind", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_areaKind); }));
   host->AddStateKey("pk.mode", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_pkMode); }));
   host->AddStateKey("hostile", With([this](Args& a) {
@@ -860,13 +888,18 @@ void CStandInGameState::RegisterKeys() {
   host->AddStateKey("pets.loaded", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_pets.m_loaded); }));
   host->AddStateKey("pet", With([this](Args& a) {
                       SGuid key;
-                      int current = 0;
-                      if (a.Count() != 1 || !ParseGuid(a.words[0], &key) || !OptInt(a, "current", &current))
+                      int current = 0, main = 0;
+                      if (a.Count() != 1 || !ParseGuid(a.words[0], &key) || !OptInt(a, "current", &current) ||
+                          !OptInt(a, "main", &main))
                         return false;
                       m_pets.AddPet(key);
                       if (current) {
                         m_pets.m_current = key;
                         m_pets.m_hasCurrent = true;
+                      }
+                      if (main) {
+                        m_pets.m_main = key;
+                        m_pets.m_hasMain = true;
                       }
                       return true;
                     }));

@@ -174,9 +174,10 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetExchangeGoodsDef, id, shopType)
   IShopCategory* GetExchangeCategory(int category, int shopType) override;
 
-  int GetOptionCount(int) override { return 0; }
-  const SOptionDef* GetOption(int, int) override { return nullptr; }
-  int FindOption(int, u32) override { return -1; }
+  // The recover lists 1-3 (`set option LIST VALUE NAME`), rows in the order set.
+  int GetOptionCount(int list) override;
+  const SOptionDef* GetOption(int list, int index) override;
+  int FindOption(int list, u32 value) override;
   const char* GetSkillName(int skillId) override {
     return static_cast<const char*>(m_records.Get("GetSkillName", {skillId}));
   }
@@ -218,6 +219,9 @@ class CStandInDataCenter final : public IDataCenter {
     SEquipDef equip;
   } m_defBuffer{};
   CCategory m_category;
+
+ public:
+  std::map<int, std::vector<SOptionDef>> m_options;
 };
 
 #undef STANDIN_RECORD
@@ -721,6 +725,8 @@ class CStandInPetData final : public IPetData {
   int IsLoaded() override { return m_loaded; }
   IPetInfo* GetPetInfo(const SGuid* key) override;
   const SGuid* GetCurrentPetGuid() override { return m_hasCurrent ? &m_current : nullptr; }
+  SGuid m_main{};
+  bool m_hasMain = false;
   u64 GetSummonedPetId() override { return m_summoned; }
   const SGuid* GetPetKeys(int* count) override;
   const void* GetPet(const SGuid* key) override { return m_more.Find(key); }
@@ -730,6 +736,7 @@ class CStandInPetData final : public IPetData {
   int SetQuickSummonKey(const SGuid* key) override { return m_more.SetQuick(key); }
   const SGuid* GetQuickSummonKey() override { return m_more.Quick(); }
   IItemContainer* GetPetEquipment(const SGuid* key) override;
+  const SGuid* GetMainPetGuid() override { return m_hasMain ? &m_main : nullptr; }
   CStandInPetActions m_more;
   std::vector<SGuid> m_keys;
 

@@ -60,6 +60,12 @@ int CStandInWorkSkill::Request(const void* record, int size) {
   return 1;
 }
 
+// The value is read as the call comes: the caller's variable may change later.
+void CStandInWorkSkill::SetArg(int* arg) {
+  m_pArg = arg;
+  m_pTrace->Add("workskill", std::to_string(m_type) + " arg " + (arg ? std::to_string(*arg) : std::string("null")));
+}
+
 int CStandInWorkSkill::Control(int code, intptr_t a, intptr_t b) {
   constexpr int kServiceRefine = 3, kServiceRefineSize = 32;
   std::string first = code == kServiceRefine && a ? Hex(reinterpret_cast<const void*>(a), kServiceRefineSize)

@@ -72,7 +72,7 @@ class CStandInWorkSkill final : public IWorkSkill {
   const char* GetTitle() override { return m_title.c_str(); }
   IItemContainer* GetContainer() override { return m_hasContainer ? &m_container : nullptr; }
   int Control(int code, intptr_t a, intptr_t b) override;
-  void SetArg(int* arg) override { m_pArg = arg; }
+  void SetArg(int* arg) override;
   IItemContainer* CreateContainer() override;
 
   int m_type;

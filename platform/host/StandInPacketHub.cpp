@@ -40,6 +40,7 @@ int CStandInPacketHub::StartAutoPlay(int mode) {
   if (!m_autoPlayReady || mode < 0 || mode > 2) return 0;
   m_autoPlayOn = 1;
   m_autoPlayMode = mode;
+  if (m_pTrace) m_pTrace->Add("autoplay", "start " + std::to_string(mode));
   return 1;
 }
 

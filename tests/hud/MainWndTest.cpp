@@ -10,6 +10,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "helper/AutoRecoverMgr.h"
 #include "hud/MainWnd.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XCheckBox.h"
@@ -447,3 +448,16 @@ TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired
 }
 
 }  // namespace
+
+// The privilege data changes what the automatic recovery may use: another source's
+// copy of the message is not taken.
+TEST_F(MainWndTest, PrivilegeDataIsTakenOnlyFromThePlayersOwnGameData) {
+  ASSERT_NE(Make(0), nullptr);
+  m_vaskel->ShowWnd(90, 5);
+  const std::vector<uint8_t> data = {0, 0, 0, 4, 3, 20, 0x40, 0x42, 0x0F, 0x00};
+  m_host->m_registry.DeliverAction(0x1075, data, {&m_host->m_objects});
+  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 0);
+  m_host->m_registry.DeliverAction(0x1075, data);
+  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 3);
+  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightItem(), 1000000u);
+}

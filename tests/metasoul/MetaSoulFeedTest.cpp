@@ -26,7 +26,6 @@ class MetaSoulFeedTest : public ControlsTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();
-    ASSERT_EQ(Start(), 1);
     Set("item", "9001 soul 1 1");
     Set("object", "0x9001 4 type=9001 equip=1");
     Set("workskill", "37 cells=19");

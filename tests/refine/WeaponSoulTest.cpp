@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ViewBoxButtonBase.h"
 #include "core/WindowIds.h"
 #include "items/OpRecords.h"
 #include "platform/orlith/XListBox.h"
@@ -195,6 +196,158 @@ TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
   m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, 0, 0);
   EXPECT_TRUE(Records("sysmsg").empty());
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL)) << "a null record only closes";
+}
+
+}  // namespace
+
+namespace {
+
+// The two holy weapon-soul work-skill windows over the work skill's container.
+class HolyWeaponSoulWndTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    Set("workskill", "52 cells=5");
+    Set("workskill", "51 cells=5");
+    Set("item", "7001 圣武魂 3 1 icon=77");
+    Set("item", "8001 材料 3 1 icon=78");
+    Set("icon", "77");
+    Set("icon", "78");
+    Set("object", "0x500000009 4 type=7001");
+  }
+  void Open(int wndId) {
+    m_vaskel->CreateWnd(wndId);
+    m_vaskel->ShowWnd(wndId, 5);
+  }
+  void Changed(int wndId, int cell) {
+    int cells[] = {cell};
+    m_vaskel->SendEvent(wndId, 0, int(reinterpret_cast<intptr_t>(cells)), 1);
+  }
+  void PutSoul(int skill, int wndId) {
+    Set("workskill.cell", std::to_string(skill) + " 0 7001 1 0x500000009");
+    Changed(wndId, 0);
+  }
+  void TakeSoul(int skill, int wndId) {
+    Set("workskill.cell", std::to_string(skill) + " 0 0 0");
+    Changed(wndId, 0);
+  }
+  bool Shown(const std::string& path) { return At(path)->IsVisible(); }
+  // The material cells of the layout's level-1 group, in the order they were made.
+  std::vector<CViewBoxButtonBase*> Cells(int wndId) {
+    std::vector<CViewBoxButtonBase*> cells;
+    XWindow* wnd = At(std::to_string(wndId));
+    for (int i = 0; wnd && i < wnd->GetChildCount(); ++i)
+      if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(wnd->GetChild(i))) cells.push_back(cell);
+    return cells;
+  }
+  std::vector<bool> MaterialCells(int wndId) {
+    std::vector<bool> shown;
+    for (CViewBoxButtonBase* cell : Cells(wndId)) shown.push_back(cell->IsVisible());
+    return shown;
+  }
+  int Requests(int skill) {
+    int n = 0;
+    for (const std::string& r : Records("workskill")) n += r == std::to_string(skill) + " request ";
+    return n;
+  }
+};
+
+TEST_F(HolyWeaponSoulWndTest, TheHolyWorkSkillPicksThePageAndCellsThreeAndFourStayHidden) {
+  Open(WND_HOLY_WEAPON_SOUL);
+  EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL), (std::vector<bool>{true, false, false, false, false}))
+      << "cell 0 shows from the start";
+  struct Case {
+    int mode;
+    const char* title;
+    std::vector<bool> cells;
+  } cases[] = {{54, "圣武魂融合", {true, true, true, false, false}},
+               {53, "圣武魂激活", {true, true, false, false, false}},
+               {55, "圣武魂还原", {true, true, false, false, false}}};
+  for (const Case& c : cases) {
+    Set("workskill.item", "7001 " + std::to_string(c.mode) + " holy=1");
+    PutSoul(52, WND_HOLY_WEAPON_SOUL);
+    EXPECT_EQ(At("376/7")->GetShownText(), c.title) << c.mode;
+    EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL), c.cells) << c.mode;
+    EXPECT_TRUE(Shown("376/8")) << c.mode;
+    EXPECT_EQ(Shown("376/9"), c.mode == 54) << c.mode;
+  }
+  // The plain work skill of the type is not the holy one.
+  Set("workskill.item", "7001 54");
+  Set("workskill.item", "7001 0 holy=1");
+  PutSoul(52, WND_HOLY_WEAPON_SOUL);
+  EXPECT_EQ(At("376/7")->GetShownText(), "圣武魂还原") << "a mode without a page changes nothing";
+
+  TakeSoul(52, WND_HOLY_WEAPON_SOUL);
+  EXPECT_EQ(At("376/7")->GetShownText(), "圣武魂技能");
+  EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_FALSE(Shown("376/8"));
+}
+
+TEST_F(HolyWeaponSoulWndTest, HidingTheHolyWindowKeepsThePictureOfCellZero) {
+  Open(WND_HOLY_WEAPON_SOUL);
+  Set("workskill.item", "7001 54 holy=1");
+  PutSoul(52, WND_HOLY_WEAPON_SOUL);
+  Set("workskill.cell", "52 1 8001 1");
+  Changed(WND_HOLY_WEAPON_SOUL, 1);
+  std::vector<CViewBoxButtonBase*> cells = Cells(WND_HOLY_WEAPON_SOUL);
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_NE(cells[0]->GetBitmapUp(), nullptr);
+  EXPECT_NE(cells[1]->GetBitmapUp(), nullptr);
+  m_vaskel->ShowWnd(WND_HOLY_WEAPON_SOUL, 0);
+  EXPECT_NE(cells[0]->GetBitmapUp(), nullptr) << "cell 0 keeps its picture";
+  EXPECT_EQ(cells[1]->GetBitmapUp(), nullptr) << "the materials lose theirs";
+
+  // A new soul in cell 0 clears the materials' pictures too.
+  m_vaskel->ShowWnd(WND_HOLY_WEAPON_SOUL, 5);
+  Changed(WND_HOLY_WEAPON_SOUL, 1);
+  ASSERT_NE(cells[1]->GetBitmapUp(), nullptr);
+  Changed(WND_HOLY_WEAPON_SOUL, 0);
+  EXPECT_EQ(cells[1]->GetBitmapUp(), nullptr);
+}
+
+TEST_F(HolyWeaponSoulWndTest, TheComposePageShowsFourMaterialsForAnyItem) {
+  Open(WND_HOLY_WEAPON_SOUL_COMPOSE);
+  EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL_COMPOSE), (std::vector<bool>{true, false, false, false, false}));
+  PutSoul(51, WND_HOLY_WEAPON_SOUL_COMPOSE);  // a type no work skill names
+  EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL_COMPOSE), (std::vector<bool>{true, true, true, true, true}));
+  for (int label = 7; label <= 10; ++label) EXPECT_TRUE(Shown("375/" + std::to_string(label))) << label;
+  EXPECT_EQ(At("375/7")->GetShownText(), "材料") << "label 7 is no title here";
+  TakeSoul(51, WND_HOLY_WEAPON_SOUL_COMPOSE);
+  EXPECT_EQ(MaterialCells(WND_HOLY_WEAPON_SOUL_COMPOSE), (std::vector<bool>{true, false, false, false, false}));
+  for (int label = 7; label <= 10; ++label) EXPECT_FALSE(Shown("375/" + std::to_string(label))) << label;
+  EXPECT_TRUE(Shown("375/11")) << "the help text stands";
+}
+
+TEST_F(HolyWeaponSoulWndTest, BothWindowsStayOpenAfterTheRequestAndCloseOnTheResult) {
+  struct Case {
+    int wndId, skill;
+    std::string path;
+  } cases[] = {{WND_HOLY_WEAPON_SOUL, 52, "376"}, {WND_HOLY_WEAPON_SOUL_COMPOSE, 51, "375"}};
+  for (const Case& c : cases) {
+    Open(c.wndId);
+    m_host->m_trace.Clear();
+    Click(c.path + "/4");  // cell 0 empty: sent all the same
+    EXPECT_EQ(Requests(c.skill), 1) << c.path;
+    EXPECT_TRUE(m_vaskel->IsWndVisible(c.wndId)) << c.path;
+
+    std::string record = std::string(5, '\x01') + std::string(200, 'r');
+    record += '\0';
+    m_vaskel->SendEvent(c.wndId, 1, int(reinterpret_cast<intptr_t>(record.data())), 0);
+    EXPECT_EQ(Records("sysmsg"), Texts{std::string(127, 'r')}) << c.path;
+    EXPECT_FALSE(m_vaskel->IsWndVisible(c.wndId)) << c.path;
+  }
+}
+
+// The module started on a layout edited first.
+class WeaponSoulLayoutTest : public ModuleTest {};
+
+TEST_F(WeaponSoulLayoutTest, ACellLevelOutsideTheTwoRowsFailsCreate) {
+  EditLayout("ItemViewBox 2 \"Materials\" {\n    rect = 0, 0, 32, 32\n    level = 1",
+             "ItemViewBox 2 \"Materials\" {\n    rect = 0, 0, 32, 32\n    level = 2");
+  ASSERT_EQ(Start(), 1);
+  EXPECT_EQ(m_vaskel->CreateWnd(WND_WEAPON_SOUL), nullptr);
+  EXPECT_TRUE(HasRecord("log", "[Vaskel]: window 229: cell group level 2 has no place"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The game helper's windows the factory makes.
+#include "core/WindowIds.h"
+#include "core/WndFactory.h"
+#include "helper/AutoRecoverWnd.h"
+#include "helper/SanHuangRightWnd.h"
+
+namespace {
+
+const WndClassRow kRows[] = {
+    WndRow<CAutoRecoverWnd>(WND_AUTORECOVER),
+    WndRow<CSanHuangRightWnd>(WND_SANHUANG_RIGHT),
+};
+
+}  // namespace
+
+extern const WndClassTable g_helperWndClasses = MakeWndClassTable(kRows);

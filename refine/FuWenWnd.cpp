@@ -1,0 +1,78 @@
+#include "refine/FuWenWnd.h"
+
+#include "controls/ChatText.h"
+#include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/Utility.h"
+#include "platform/orlith/XButton.h"
+#include "platform/orlith/XChat.h"
+#include "refine/CraftRecords.h"
+#include "refine/RefineWnd.h"
+
+namespace {
+
+constexpr int kBagKind = 7;
+// The three windows register under one tag.
+const char kTag[] = "CFuWenWnd";
+
+}  // namespace
+
+CFuWenWnd::CFuWenWnd() { m_cells.SetCellCount(1); }
+
+int CFuWenWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
+  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  XButton* close = Require<XButton>(CHILD_CLOSE);
+  XButton* operate = Require<XButton>(CHILD_OPERATE);
+  if (!RequiredFound()) return 0;
+  close->m_sigClick.connect(this, [this] {
+    ClearCell();
+    HideSelf();
+  });
+  // Unchecked, and as often as pressed: the work skill judges the cell.
+  operate->m_sigClick.connect(this, [this] {
+    if (IWorkSkill* skill = GameData() ? GetWorkSkill(GetWorkSkillID()) : nullptr) skill->Request(nullptr, 0);
+  });
+  ShowChatHelpText(dynamic_cast<XChat*>(FindWindowByID(CHILD_HELP)), GetFont(), WPixel(255, 255, 200).value);
+  EnableShowEvents();
+  return 1;
+}
+
+int CFuWenWnd::OnEvent(int eventId, int p1, int) {
+  if (eventId == EVENT_CELLS)
+    m_cells.RefreshCells(0);
+  else if (eventId == EVENT_SHOW_NOTICE)
+    OnShow(p1 == 1);
+  return 0;
+}
+
+void CFuWenWnd::OnUpdate(IUpdateEvent* e) {
+  IItemContainer* bag = GetMainBag();
+  if (e && bag && e->GetSource() == bag) m_cells.RefreshCells(0);
+}
+
+// The cell is cleared before the binding changes, so a shown window draws what the
+// container holds rather than a blank cell.
+void CFuWenWnd::OnShow(bool shown) {
+  if (!ClientHelper() || !GameData()) return;
+  ClearCell();
+  IWorkSkill* skill = GetWorkSkill(GetWorkSkillID());
+  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
+    UseCraftContainer(container, GetID(), &m_cells, shown);
+    if (shown && MsgRegistry()) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, container, kTag);
+  }
+  if (IItemContainer* bag = GetMainBag(); bag && shown && MsgRegistry())
+    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, nullptr);
+  if (!shown) m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+}
+
+void CFuWenWnd::ClearCell() {
+  if (m_cells.GetCellsAdded() < 1) return;
+  if (CViewBoxButtonBase* cell = m_cells.GetCell(0)) {
+    cell->ClearBitmaps();
+    cell->SetCountText("");
+    cell->SetLeftTopText("");
+  }
+}
