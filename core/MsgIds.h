@@ -46,6 +46,8 @@ enum : u16 {
   PZUV_PETPOTENTIAL = 0x1077,     // pet requests and their answers; the first byte is the sub-type
   PZUV_AVATAROTHER = 0x107D,      // another player's avatar items: asked with the id, answered with 80 bytes
   PZUV_PETSTATE = 0x4077,         // a pet's state changed; the first byte is the sub-type
+  PZUV_MSG_1079 = 0x1079,         // sent: the war soul's manual skill is cast
+  PZUV_EUDEMONSKILL = 0x1096,     // the star rings' first composers: asked for and answered
 };
 
 // Sub-types of PZUV_PETPOTENTIAL: requests 8 to 10, answers 0, 2, 4, 8 and 9.

@@ -890,6 +890,9 @@ bool CPlayer::OnItemText(const ScenarioStep& step) {
 
 // pick ID: the game hands the held cursor operation the world object clicked.
 // pick ID: the world object ID clicked; pick ground X Y: the ground at that point.
+// The war soul's manual skill use (pets/PetUseSkill.h).
+constexpr int kPetSkillCursorKind = 10;
+
 bool CPlayer::OnPick(const ScenarioStep& step) {
   IVaskel* module = Module(step);
   if (!module || !NeedArgs(step, 1)) return false;
@@ -905,8 +908,9 @@ bool CPlayer::OnPick(const ScenarioStep& step) {
   if (step.args.size() > 1) return Fail(&step, "leftover words: " + step.RestFrom(1));
   IGameObject* object;
   if (!Object(step, 0, &object)) return false;
-  // The war-soul choice is handed the object's 64-bit id; the other choices the object.
-  if (op->GetKind() == CURSOR_KIND_CHOOSE_WAR_SOUL) {
+  // The war-soul choice and the war soul's skill use are handed the object's 64-bit id;
+  // the other choices the object.
+  if (op->GetKind() == CURSOR_KIND_CHOOSE_WAR_SOUL || op->GetKind() == kPetSkillCursorKind) {
     const u64 id = object ? object->GetGuid() : ~u64(0);
     op->OnTargetItem(reinterpret_cast<intptr_t>(&id), 0);
   } else {

@@ -22,6 +22,7 @@
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
 #include "pets/PetDyInfoPart.h"
+#include "pets/JieHunHelper.h"
 #include "pets/PetReviveListener.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
@@ -226,6 +227,7 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   if (IMessageCenter* messages = g_pGameHost->GetMessageCenter()) messages->PanelCommand(kPanelEnterGame);
   CSkillUpgradeListener::GetInstance()->StartListenSkillUpgrade();
   CFamilyMsgListener::Start();
+  CJieHunHelper::StartListen();
   CNewMaxLimitListener::Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "core/WindowIds.h"
 #include "pets/PetRecord.h"
 #include "pets/PetResExcludeTable.h"
+#include "platform/orlith/XListBox.h"
 
 namespace {
 
@@ -150,4 +151,20 @@ int CPetReviveHelper::Execute() {
     return kDone;
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_PACKAGE, kBagUseItem, int(m_nItemId), 0);
   return kDone;
+}
+
+bool FillPetRows(XListBox* list, std::vector<SGuid>* keys) {
+  IPetData* pets = GetPetData();
+  if (!pets || !list || !keys) return false;
+  list->ResetContent();
+  keys->clear();
+  int count = 0;
+  const SGuid* all = pets->GetPetKeys(&count);
+  for (int i = 0; all && i < count; ++i) {
+    IPetInfo* info = pets->GetPetInfo(&all[i]);
+    if (!info) continue;
+    list->AddString(petrecord::Name(RecordOf(info)).c_str(), u32(keys->size()));
+    keys->push_back(all[i]);
+  }
+  return true;
 }

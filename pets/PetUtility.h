@@ -2,7 +2,11 @@
 // recalling, the summoned pet's actor, and the HP auto-recovery rule.
 #pragma once
 
+#include <vector>
+
 #include "core/GameHost.h"
+
+class XListBox;
 
 class CPetUtility {
  public:
@@ -60,3 +64,7 @@ class CPetReviveHelper {
   i32 m_nHpPercent = 0;
   u32 m_nItemId = 0;
 };
+
+// The player's war souls by name, in the pet data's order, a row's data its index in
+// keys (the keys copied); souls without a record are left out. False without pet data.
+bool FillPetRows(XListBox* list, std::vector<SGuid>* keys);

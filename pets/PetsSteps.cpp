@@ -3,6 +3,7 @@
 #include "pets/PetConjureAfterListener.h"
 #include "pets/PetDyInfoPart.h"
 #include "pets/PetReviveListener.h"
+#include "pets/PetUseSkill.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void StopAfterWindows() {
   CPetReviveListener::StopListen();
   CPetConjureAfterListener::Get().StopListen();
   CPetFrameTicker::Stop();
+  CPetUseSkillExecutor::Get().Stop();
 }
 
 }  // namespace

@@ -237,11 +237,14 @@ struct SActorDef {
   u32 id;
   i32 reserved9[3];
   u32 category;  // 2, 3, 4 pets; 6, 7 summoned creatures
-  i32 reserved13[38];
+  u32 kind;      // 16: the body a war soul's direction is recommended by
+  i32 attack;    // its attack value
+  i32 reserved15[36];
   u32 ownership;
   i32 reserved52[12];
 };
 static_assert(sizeof(SActorDef) == 256 && __builtin_offsetof(SActorDef, category) == 48 &&
+                  __builtin_offsetof(SActorDef, kind) == 52 && __builtin_offsetof(SActorDef, attack) == 56 &&
                   __builtin_offsetof(SActorDef, ownership) == 204,
               "actor definition layout");
 
@@ -264,6 +267,18 @@ static_assert(sizeof(SSoulAdvanceDef) == 64 && __builtin_offsetof(SSoulAdvanceDe
                   __builtin_offsetof(SSoulAdvanceDef, happinessLimit) == 52 &&
                   __builtin_offsetof(SSoulAdvanceDef, lifeLimit) == 56 && __builtin_offsetof(SSoulAdvanceDef, actorId) == 60,
               "soul advance record layout");
+
+// An advance direction's definition (IDataCenter::GetSoulExtraPropC, by direction 1..7):
+// the ten attribute deltas of the direction window's rows, its description and its six
+// skills (0 empty). The description ends inside its field.
+struct SSoulDirectionDef {
+  i32 deltas[10];
+  char desc[256];
+  u16 skills[6];
+};
+static_assert(sizeof(SSoulDirectionDef) == 308 && __builtin_offsetof(SSoulDirectionDef, desc) == 40 &&
+                  __builtin_offsetof(SSoulDirectionDef, skills) == 296,
+              "soul direction record layout");
 
 // Pet skill definition (IDataCenter::GetPetSkillDef); null when unknown.
 struct SPetSkillDef {

@@ -660,6 +660,16 @@ void CStandInGameState::RegisterKeys() {
                       def.category = u32(category);
                       return a.Count() < 3 || CopyText(a.words[2], def.name, sizeof def.name);
                     }));
+  host->AddStateKey("actor.kind", With([this](Args& a) {
+                      int id, kind, attack;
+                      if (a.Count() != 3 || !WordInt(a, 0, &id) || !WordInt(a, 1, &kind) || !WordInt(a, 2, &attack))
+                        return false;
+                      SActorDef& def = m_dataCenter.m_actors[id];
+                      def.id = u32(id);
+                      def.kind = u32(kind);
+                      def.attack = attack;
+                      return true;
+                    }));
   host->AddStateKey("petskill", With([this](Args& a) {
                       int id, skillId, kind, icon;
                       if (a.Count() != 4 || !WordInt(a, 0, &id) || !WordInt(a, 1, &skillId) || !WordInt(a, 2, &kind) ||
@@ -911,6 +921,8 @@ void CStandInGameState::RegisterKeys() {
                       std::vector<int> values;
                       if (a.Count() != 2 || !ParseGuid(a.words[0], &key) || !IntList(a.words[1], &values, 64))
                         return false;
+                      // The module reads up to the 44 values of a pet's computation.
+                      if (values.size() < 44) values.resize(44, 0);
                       auto& props = m_dataCenter.m_soulProps;
                       for (auto& [soul, known] : props) {
                         if (soul == key) {
@@ -927,6 +939,8 @@ void CStandInGameState::RegisterKeys() {
                       if (a.Count() != 2 || !WordInt(a, 0, &stage) || stage < 0 || stage > 255 ||
                           !ParseHex(a.words[1], &bytes))
                         return false;
+                      // A direction definition is read whole: zero behind a shorter one.
+                      if (bytes.size() < sizeof(SSoulDirectionDef)) bytes.resize(sizeof(SSoulDirectionDef), 0);
                       m_dataCenter.m_records.Set("GetSoulExtraPropC", {stage}, std::move(bytes));
                       return true;
                     }));
@@ -1078,6 +1092,20 @@ void CStandInGameState::RegisterItemKeys() {
                       m_dataCenter.m_skillQuality.m_records.Set(kind, {id}, std::move(bytes));
                       m_dataCenter.m_skillQuality.m_set = true;
                       return true;
+                    }));
+  host->AddStateKey("qualityrate", With([this](Args& a) {
+                      int item, row;
+                      std::array<int, 5> rates{};
+                      if (a.Count() != 7 || !WordInt(a, 0, &item) || !WordInt(a, 1, &row)) return false;
+                      for (size_t q = 0; q < rates.size(); ++q)
+                        if (!WordInt(a, q + 2, &rates[q])) return false;
+                      m_dataCenter.m_skillQuality.m_itemRows[item] = row;
+                      m_dataCenter.m_skillQuality.m_rates[row] = rates;
+                      m_dataCenter.m_skillQuality.m_set = true;
+                      return true;
+                    }));
+  host->AddStateKey("petskill.forbidden", With([this](Args& a) {
+                      return a.Count() == 1 && WordInt(a, 0, &m_dataCenter.m_nPetSkillForbidden);
                     }));
   host->AddStateKey("helper.record", With([&items](Args& a) { return SetRecord(a, &items.m_clientHelper.m_records); }));
   host->AddStateKey("helper.checker", With([&items](Args& a) {

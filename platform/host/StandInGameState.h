@@ -47,14 +47,23 @@ const T* None(int* count) {
 // The natal-skill records by kind ("attr", "natal", "book") and id, from one buffer.
 class CStandInSkillQualityTable final : public ISkillQualityTable {
  public:
-  const void* GetItemRecord(int) override { return nullptr; }
-  int GetQualityRate(int, int) override { return 0; }
+  // By item type id: a record whose first i32 is the row of the item's rates.
+  const void* GetItemRecord(int itemTypeId) override {
+    auto it = m_itemRows.find(itemTypeId);
+    return it == m_itemRows.end() ? nullptr : &it->second;
+  }
+  int GetQualityRate(int row, int quality) override {
+    auto it = m_rates.find(row);
+    return it == m_rates.end() || quality < 1 || quality > 5 ? 0 : it->second[size_t(quality - 1)];
+  }
   const void* GetAttrDef(int id) override { return m_records.Get("attr", {id}); }
   const void* GetNatalDef(int id) override { return m_records.Get("natal", {id}); }
   const void* GetSkillBookDef(int id) override { return m_records.Get("book", {id}); }
 
   bool m_set = false;
   CStandInRecordStore m_records;
+  std::map<int, i32> m_itemRows;
+  std::map<int, std::array<int, 5>> m_rates;
 };
 
 class CStandInDataCenter final : public IDataCenter {
@@ -117,7 +126,7 @@ class CStandInDataCenter final : public IDataCenter {
   const void* GetSoulExtraPropC(u8 stage) override { return m_records.Get("GetSoulExtraPropC", {stage}); }
   std::vector<std::pair<SGuid, std::vector<i32>>> m_soulProps;
   std::array<i32, 64> m_soulPropsOut{};  // the record GetSoulExtraPropA answers
-  int IsPetSkillForbidden(const void*, int) override { return 0; }
+  int IsPetSkillForbidden(const void*, int) override { return m_nPetSkillForbidden; }
   // `record GetNeiDanRecord TYPE SCORE`: the 469 bytes of the record and its materials
   // (zero behind a shorter record); 0 when unset.
   int GetNeiDanRecord(int type, int score, void* out) override;
@@ -195,6 +204,7 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, std::vector<int>> m_specialLists;  // `set shopspecial`
   CStandInRecordStore m_records;
   CStandInSkillQualityTable m_skillQuality;
+  int m_nPetSkillForbidden = 0;
 
  private:
   class CCategory final : public IShopCategory {
