@@ -13,6 +13,7 @@
 #include "helper/GameHelperConfig.h"
 #include "helper/HelperHost.h"
 #include "pets/PetRecord.h"
+#include "pets/PetUseSkill.h"
 #include "pets/PetUtility.h"
 #include "trade/TradeCityData.h"
 #include "trade/TradeCityNet.h"
@@ -125,6 +126,7 @@ void CGameHelperModule::Tick() {
       AutoShout();
       AutoPickup();
       PickScrollsIfOn();
+      AutoPetSkill();
       AutoBuffSoul();
       AutoFeedHappiness();
       FinishSoulSwitch();
@@ -458,6 +460,11 @@ void CGameHelperModule::SwitchSoul(int slot) {
   m_switchStartTime = Now();
   m_switchPending = true;
   m_switchSlot = slot;
+}
+
+void CGameHelperModule::AutoPetSkill() {
+  const int s = GetSoulSlot();
+  if (s >= 0 && Value(KEY_SOUL_SKILL + s) == 1) CPetUseSkill::AutoUseSkill();
 }
 
 void CGameHelperModule::AutoSummonSoul() {

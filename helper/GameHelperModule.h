@@ -69,6 +69,7 @@ class CGameHelperModule : public ITimerCallback {
   // The item the transfer scripts name: 60081, else 60013; 0 for neither.
   static int TransferItem();
 
+  void AutoPetSkill();
   void AutoBuffSoul();
   void AutoFeedHappiness();
   void FinishSoulSwitch();

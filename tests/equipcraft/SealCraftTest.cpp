@@ -346,7 +346,7 @@ TEST_F(SealExtractTest, AnswersCloseOnlyWhenTheExtractionTookPlace) {
 
 TEST_F(SealExtractTest, LayoutWithoutAButtonIsLoggedAndNotBuilt) {
   Stop();
-  EditLayout("XButton 9 \"Extract\"", "XLabel 9 \"Extract\"");
+  EditLayout("XButton 9 \"SealExtract\"", "XLabel 9 \"SealExtract\"");
   ASSERT_EQ(Start(), 1);
   EXPECT_EQ(m_vaskel->CreateWnd(WND_CHOP_ZHAIQU), nullptr);
   const std::string log = ReadSysLog(*this);

@@ -220,3 +220,23 @@ TEST_F(GameHelperModuleTest, AHungryMountIsFedWithSoybeansOnEveryTick) {
   Ticks(1);
   EXPECT_EQ(Records("script").size(), 1u) << "key 4 at 0 feeds nothing";
 }
+
+TEST_F(GameHelperModuleTest, TheWarSoulsSkillIsUsedOnlyWhileItsSlotAsksForIt) {
+  Soul(kSoulA, 100, 16, 0, true);  // pet skill 16: skill 301, aimed at enemies
+  Set("skilldef", "301 use=8 name=Roar");
+  Set("skilltable", "8 target=0");
+  Set("petskill", "16 301 5 503");
+  Set("object", "0x200000001 2 name=战狼 petinfo=1 petkey=1:0:0:0:0 pos=100,100");
+  Set("actor.side", "0x200000001 cooldown=1");
+  Set("pet.summoned", "0x200000001");
+  Set("object", "0x300000001 1 name=甲 pos=103,101");
+  Set("hostile", "0x300000001");
+  ServerSettings({});
+  Ticks(4);
+  EXPECT_TRUE(Records("sent").empty()) << "key 52 is off";
+  ServerSettings({{52, 1}});
+  Ticks(1);
+  m_host->m_timers.Advance(100);
+  ASSERT_FALSE(Records("sent").empty());
+  EXPECT_EQ(Records("sent")[0].rfind("5.5 05000500791", 0), 0u) << Records("sent")[0];
+}
