@@ -58,21 +58,21 @@ void SetShown(XWindow* w, int shown) {
   if (w) w->SetVisible(shown);
 }
 
-CEquipCraveWnd::SSpec EquipSpec() {
+CEquipCraveWnd::SSetup EquipSetup() {
   return {WND_EQUIP_CRAVE, 56, true, {{573, 385}, {258, 499}}, 2, 5, 5,
           "花费%d文钱保护装备", "你确定要进行装备铭刻吗?", "CEquipCraveWnd"};
 }
-CEquipCraveWnd::SSpec PetSpec() {
+CEquipCraveWnd::SSetup PetSetup() {
   return {WND_PET_EQUIP_CRAVE, 68, false, {{318, 257}, {0, 0}}, 1, 6, 10,
           "花费%d文钱保护魂器", "你确定要进行魂器铭刻吗?", "CPetEquipCraveWnd"};
 }
 
 }  // namespace
 
-CEquipCraveWnd::CEquipCraveWnd() : CEquipCraveWnd(EquipSpec()) {}
-CPetEquipCraveWnd::CPetEquipCraveWnd() : CEquipCraveWnd(PetSpec()) {}
+CEquipCraveWnd::CEquipCraveWnd() : CEquipCraveWnd(EquipSetup()) {}
+CPetEquipCraveWnd::CPetEquipCraveWnd() : CEquipCraveWnd(PetSetup()) {}
 
-CEquipCraveWnd::CEquipCraveWnd(const SSpec& spec) : m_spec(spec), m_confirm(spec.wndId) {
+CEquipCraveWnd::CEquipCraveWnd(const SSetup& setup) : m_setup(setup), m_confirm(setup.wndId) {
   m_cells.SetCellCount(kCells);
 }
 
@@ -87,7 +87,7 @@ int CEquipCraveWnd::Create(COrlithHelper* builder, XWindow* parent, IResObject* 
   auto find = [this](int id) { return FindWindowByID(id); };
   m_pEffect = Require<WndCAnimateX>(CHILD_EFFECT);
   m_pProtect = Require<XCheckBox>(CHILD_PROTECT);
-  if (m_spec.equipment) {
+  if (m_setup.equipment) {
     m_pCrave = Require<XButton>(CHILD_CRAVE);
     m_pCancel = Require<XButton>(CHILD_CANCEL);
     m_pClose = Require<XButton>(CHILD_CLOSE);
@@ -112,7 +112,7 @@ int CEquipCraveWnd::Create(COrlithHelper* builder, XWindow* parent, IResObject* 
   if (m_pClose) m_pClose->m_sigClick.connect(this, [this] { OnCloseClick(); });
   if (m_pCrave) m_pCrave->m_sigClick.connect(this, [this] { OnCraveClick(); });
   if (m_pCancel) m_pCancel->m_sigClick.connect(this, [this] { OnCancelClick(); });
-  if (m_spec.equipment) {
+  if (m_setup.equipment) {
     if (m_pStop) m_pStop->m_sigClick.connect(this, [this] { OnStopClick(); });
     m_pProtect->m_sigState.connect(this, [this](int) { OnProtectCheck(); });
     m_pLucky->m_sigState.connect(this, [this](int) { OnLuckyCheck(); });
@@ -130,7 +130,7 @@ int CEquipCraveWnd::Create(COrlithHelper* builder, XWindow* parent, IResObject* 
   m_pEffect->SetVisible(0);
   m_pEffect->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) { OnEffectEnd(); });
   m_pEffect->SetDelay(kEffectDelayMs);
-  if (m_spec.equipment) {
+  if (m_setup.equipment) {
     m_pProtect->SetVisible(0);
     m_pLucky->SetVisible(0);
   }
@@ -147,17 +147,17 @@ int CEquipCraveWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_SHOW_NOTICE:
       OnShowWnd(p1 == 1);
       EnableControls(1);
-      if (p1 != 1 && m_spec.equipment) HideLuck();
+      if (p1 != 1 && m_setup.equipment) HideLuck();
       break;
     case WE_EQUIPCRAVE_100:
       m_nChosen = p1;
       SendCrave(p1);
       break;
     case WE_EQUIPCRAVE_104:
-      if (m_spec.equipment) OnAutoStarted();
+      if (m_setup.equipment) OnAutoStarted();
       break;
     case WE_EQUIPCRAVE_105:
-      if (m_spec.equipment) OnResult();
+      if (m_setup.equipment) OnResult();
       break;
     case WE_EQUIPCRAVE_106:
       PlayEffect();
@@ -186,13 +186,13 @@ void CEquipCraveWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
   IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
   if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
-    if (m_spec.equipment) m_registrations.KillTimer(this, kAutoTimer);
+    if (m_setup.equipment) m_registrations.KillTimer(this, kAutoTimer);
     if (!shown) {
-      m_binding.Leave(container, m_spec.wndId);
+      m_binding.Leave(container, m_setup.wndId);
       m_cells.ForgetDragSource();
     } else {
-      m_binding.Attach(container, m_spec.wndId, m_spec.tag);
-      if (m_spec.equipment) {
+      m_binding.Attach(container, m_setup.wndId, m_setup.tag);
+      if (m_setup.equipment) {
         m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
         SetShown(m_pStop, 0);
         if (m_pTarget) m_pTarget->SetWindowTextA("");
@@ -218,7 +218,7 @@ bool CEquipCraveWnd::ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEq
 void CEquipCraveWnd::OnCellsChanged(const int* cells, int count) {
   IClientHelper* helper = ClientHelper();
   if (!helper) return;
-  if (m_spec.equipment && m_bProtectFlag && m_bLuckyFlag) m_bProtectFlag = m_bLuckyFlag = false;
+  if (m_setup.equipment && m_bProtectFlag && m_bLuckyFlag) m_bProtectFlag = m_bLuckyFlag = false;
   for (int k = 0; cells && k < count; ++k) m_cells.RefreshCells(cells[k]);
   // Cell 0 holds the item whatever cells the notice lists.
   IViewBoxItem* item = m_cells.GetCellItem(0);
@@ -229,7 +229,7 @@ void CEquipCraveWnd::OnCellsChanged(const int* cells, int count) {
   const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
   int level = obj->GetEngraveLevel() & 0xFF;
   ShowCraveDef(helper->GetEngraveDef(int(item->GetTypeId()), level), level > 0);
-  if (!m_spec.equipment) return;
+  if (!m_setup.equipment) return;
   if (!obj->HasAttrData() || level >= kLuckyLevelLimit) return HideLuck();
   IDataCenter* center = DataCenter();
   const void* luck = center->GetEngraveLuckDef(int(subType), int(key), level);
@@ -252,7 +252,7 @@ void CEquipCraveWnd::SetLuckLabel(IGameObject* obj, u32 cap) {
 void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
   CraveDef def;
   if (!CopyCraveDef(record, &def)) return ClearView();
-  if (m_spec.equipment) ResetTargetLevel();
+  if (m_setup.equipment) ResetTargetLevel();
   const u32 count = Field(def, kCountAt);
   for (int i = 0; i < kRows && u32(i) < count; ++i) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
@@ -280,7 +280,7 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
       SetMoneyTexts(m_pMoney, Field(def, kPriceAt));
       for (XWindow* w : m_pMoney) w->SetVisible(1);
     }
-    if (!m_spec.equipment || g_pGameHost->IsFeatureEnabled() == 0) ShowProtection(def.data());
+    if (!m_setup.equipment || g_pGameHost->IsFeatureEnabled() == 0) ShowProtection(def.data());
   }
   if (engraved)
     if (CViewBoxButtonBase* preview = m_cells.GetCell(4)) {
@@ -297,7 +297,7 @@ void CEquipCraveWnd::ShowProtection(const u8* def) {
     m_pProtect->SetVisible(0);
     return;
   }
-  std::string caption = price ? StrFormatCut(kCaptionMax, m_spec.protectFormat, int(price))
+  std::string caption = price ? StrFormatCut(kCaptionMax, m_setup.protectFormat, int(price))
                               : StrFormatCut(kCaptionMax, "使用%s*%d", GetItemName(int(item)),
                                              int(ReadU32(def, kProtectCountAt)));
   m_pProtect->SetWindowTextA(caption.c_str());
@@ -335,7 +335,7 @@ void CEquipCraveWnd::ClearView() {
     }
   m_pProtect->SetState(0);
   m_pProtect->SetVisible(0);
-  if (m_spec.equipment) HideLuck();
+  if (m_setup.equipment) HideLuck();
 }
 
 void CEquipCraveWnd::EnableControls(int on) {
@@ -355,7 +355,7 @@ BOOL CEquipCraveWnd::OnKeyUp(uint32_t key, uint32_t) {
   if (!GameData()) return -1;
   if (key != kSpaceKey) return -1;
   IVaskel* vaskel = Manager();
-  if (vaskel && vaskel->IsWndVisible(m_spec.wndId)) OnCraveClick();
+  if (vaskel && vaskel->IsWndVisible(m_setup.wndId)) OnCraveClick();
   return 0;
 }
 
@@ -364,18 +364,18 @@ bool CEquipCraveWnd::IsNearNpc(int distance) {
   const SHostPos* pos = data ? data->GetPlayerPos() : nullptr;
   if (!pos) return false;
   static const CDistanceTable s_distances;
-  for (int i = 0; i < m_spec.npcCount; ++i)
-    if (s_distances.GetDistance(pos->x, pos->y, m_spec.npcs[i].x, m_spec.npcs[i].y) <= distance) return true;
+  for (int i = 0; i < m_setup.npcCount; ++i)
+    if (s_distances.GetDistance(pos->x, pos->y, m_setup.npcs[i].x, m_setup.npcs[i].y) <= distance) return true;
   return false;
 }
 
 void CEquipCraveWnd::OnCraveClick() {
   if (!GameData()) return;
-  if (m_spec.equipment && BoxState(m_pAuto) && BoxState(m_pLucky)) {
+  if (m_setup.equipment && BoxState(m_pAuto) && BoxState(m_pLucky)) {
     int target = m_pTarget ? atoi(m_pTarget->GetText()) : 0;
     if (target > kLuckyLevelLimit) return ShowMsg(StrFormat(kAutoLuckyLimit, kLuckyLevelLimit));
   }
-  if (!IsNearNpc(m_spec.clickDistance)) return ShowMsg(kTooFar);
+  if (!IsNearNpc(m_setup.clickDistance)) return ShowMsg(kTooFar);
   IClientHelper* helper = ClientHelper();
   IGameObject* obj = helper ? CellObject(m_cells.GetCellItem(0)) : nullptr;
   if (!obj) return;
@@ -401,23 +401,23 @@ void CEquipCraveWnd::OnCraveClick() {
     if (CountFreeBagSlots() < stones) return ShowMsg(StrFormat(kBagSlots, stones));
   }
   EnableControls(0);
-  m_confirm.Ask(m_spec.confirmText, kConfirmTag, [this] { SendCrave(m_nChosen); }, [this] { EnableControls(1); });
+  m_confirm.Ask(m_setup.confirmText, kConfirmTag, [this] { SendCrave(m_nChosen); }, [this] { EnableControls(1); });
 }
 
 void CEquipCraveWnd::SendCrave(int choice) {
   IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
   if (!skill) return;
-  if (!IsNearNpc(m_spec.sendDistance)) {
+  if (!IsNearNpc(m_setup.sendDistance)) {
     EnableControls(1);
     return ShowMsg(kTooFar);
   }
   m_bProtectFlag = BoxState(m_pProtect) != 0;
-  if (m_spec.equipment) m_bLuckyFlag = BoxState(m_pLucky) != 0;
+  if (m_setup.equipment) m_bLuckyFlag = BoxState(m_pLucky) != 0;
   skill->Control(kControlCode, choice, BoxState(m_pProtect));
 }
 
 void CEquipCraveWnd::PlayEffect() {
-  if (m_spec.equipment && BoxState(m_pAuto)) ShowMsg(kAutoNotice);
+  if (m_setup.equipment && BoxState(m_pAuto)) ShowMsg(kAutoNotice);
   EnableControls(0);
   m_pEffect->Open(StrFormat("res\\magic\\%d.mfp", kEffectPack).c_str());
   const SAniSegment segment{0, kEffectLastFrame, kEffectMode};
@@ -430,7 +430,7 @@ void CEquipCraveWnd::PlayEffect() {
 void CEquipCraveWnd::OnEffectEnd() {
   m_pEffect->SetVisible(0);
   if (IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId())) {
-    if (m_spec.equipment) {
+    if (m_setup.equipment) {
       SCraveReq req{m_nChosen, BoxState(m_pProtect), BoxState(m_pLucky)};
       skill->Request(&req, sizeof req);
     } else {

@@ -68,7 +68,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   struct SNpc {
     int x, y;
   };
-  struct SSpec {
+  struct SSetup {
     int wndId, skill;
     bool equipment;  // lucky stones, automatic engraving, the hundred-level zone rule
     SNpc npcs[2];
@@ -86,7 +86,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   virtual void OnCloseClick();
   virtual void OnCraveClick();
   virtual void OnCancelClick();
-  virtual int GetWorkSkillId() { return m_spec.skill; }
+  virtual int GetWorkSkillId() { return m_setup.skill; }
   virtual void OnCellsChanged(const int* cells, int count);
 
   int OnEvent(int eventId, int p1, int p2) override;
@@ -98,7 +98,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   int GetChosenAttr() const { return m_nChosen; }
 
  protected:
-  explicit CEquipCraveWnd(const SSpec& spec);
+  explicit CEquipCraveWnd(const SSetup& setup);
 
  private:
   // Cell 0's item with its matching equipment record and item object; false without.
@@ -127,7 +127,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   int BoxState(XCheckBox* box) const;
   void ShowMsg(const std::string& text);
 
-  const SSpec m_spec;
+  const SSetup m_setup;
   CItemTipViewBoxMgr m_cells;
   XButton* m_pCrave = nullptr;
   XButton* m_pCancel = nullptr;

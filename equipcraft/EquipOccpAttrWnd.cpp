@@ -31,32 +31,32 @@ u16 EntryColour(bool sockets, int entry) {
   return !sockets ? kAttrColour : entry == kSpecialSocket ? kSpecialColour : kSocketColour;
 }
 
-CEquipOccpAttrWnd::SSpec AddSpec() {
+CEquipOccpAttrWnd::SSetup AddSetup() {
   return {WND_EQUIP_OCCP_ATTR_ADD, WND_EQUIP_OCCP_ATTR_DEL, 47, 14, false, false, 17, 19, 18, 4, 11, 6, 0, -1,
           "CEquipOccpAttrAddWnd", nullptr, 0};
 }
-CEquipOccpAttrWnd::SSpec DelSpec() {
+CEquipOccpAttrWnd::SSetup DelSetup() {
   return {WND_EQUIP_OCCP_ATTR_DEL, WND_EQUIP_OCCP_ATTR_ADD, 47, 15, true, false, 10, 12, 11, 3, 13, 6, 5, -1,
           "CEquipOccpAttrDelWnd", "你确定要去除该装备的一个属性吗?", 13};
 }
-CEquipOccpAttrWnd::SSpec SlotAddSpec() {
+CEquipOccpAttrWnd::SSetup SlotAddSetup() {
   return {WND_EQUIP_OCCP_ATTR_SLOT_ADD, WND_EQUIP_OCCP_ATTR_SLOT_DEL, 48, 16, false, true, 15, 17, 16, 4, 10, 5, 0,
           -1, "CEquipOccpAttrSlotAddWnd", nullptr, 0};
 }
-CEquipOccpAttrWnd::SSpec SlotDelSpec() {
+CEquipOccpAttrWnd::SSetup SlotDelSetup() {
   return {WND_EQUIP_OCCP_ATTR_SLOT_DEL, WND_EQUIP_OCCP_ATTR_SLOT_ADD, 48, 17, true, true, 9, 11, 10, 3, 12, 5, 4, 17,
           "CEquipOccpAttrSlotDelWnd", "你确定要摘取该装备的一个属性吗?", 14};
 }
 
 }  // namespace
 
-CEquipOccpAttrAddWnd::CEquipOccpAttrAddWnd() : CEquipOccpAttrWnd(AddSpec()) {}
-CEquipOccpAttrDelWnd::CEquipOccpAttrDelWnd() : CEquipOccpAttrWnd(DelSpec()) {}
-CEquipOccpAttrSlotAddWnd::CEquipOccpAttrSlotAddWnd() : CEquipOccpAttrWnd(SlotAddSpec()) {}
-CEquipOccpAttrSlotDelWnd::CEquipOccpAttrSlotDelWnd() : CEquipOccpAttrWnd(SlotDelSpec()) {}
+CEquipOccpAttrAddWnd::CEquipOccpAttrAddWnd() : CEquipOccpAttrWnd(AddSetup()) {}
+CEquipOccpAttrDelWnd::CEquipOccpAttrDelWnd() : CEquipOccpAttrWnd(DelSetup()) {}
+CEquipOccpAttrSlotAddWnd::CEquipOccpAttrSlotAddWnd() : CEquipOccpAttrWnd(SlotAddSetup()) {}
+CEquipOccpAttrSlotDelWnd::CEquipOccpAttrSlotDelWnd() : CEquipOccpAttrWnd(SlotDelSetup()) {}
 
-CEquipOccpAttrWnd::CEquipOccpAttrWnd(const SSpec& spec) : m_spec(spec), m_confirm(spec.wndId) {
-  m_cells.SetCellCount(spec.remove ? 1 : 2);
+CEquipOccpAttrWnd::CEquipOccpAttrWnd(const SSetup& setup) : m_setup(setup), m_confirm(setup.wndId) {
+  m_cells.SetCellCount(setup.remove ? 1 : 2);
 }
 
 CEquipOccpAttrWnd::~CEquipOccpAttrWnd() = default;
@@ -64,30 +64,30 @@ CEquipOccpAttrWnd::~CEquipOccpAttrWnd() = default;
 int CEquipOccpAttrWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pAction = Require<XButton>(m_spec.action);
-  m_pClose[0] = Require<XButton>(m_spec.close1);
-  m_pClose[1] = Require<XButton>(m_spec.close2);
-  m_pChat = Require<XChat>(m_spec.chat);
-  for (int i = 0; i < m_spec.lines; ++i) {
-    if (m_spec.remove)
-      m_pRows[i] = Require<XCheckBox>(m_spec.firstLine + i);
+  m_pAction = Require<XButton>(m_setup.action);
+  m_pClose[0] = Require<XButton>(m_setup.close1);
+  m_pClose[1] = Require<XButton>(m_setup.close2);
+  m_pChat = Require<XChat>(m_setup.chat);
+  for (int i = 0; i < m_setup.lines; ++i) {
+    if (m_setup.remove)
+      m_pRows[i] = Require<XCheckBox>(m_setup.firstLine + i);
     else
-      m_pLines[i] = Require<XWindow>(m_spec.firstLine + i);
+      m_pLines[i] = Require<XWindow>(m_setup.firstLine + i);
   }
-  if (m_spec.keepBox >= 0) m_pKeep = Require<XCheckBox>(m_spec.keepBox);
+  if (m_setup.keepBox >= 0) m_pKeep = Require<XCheckBox>(m_setup.keepBox);
   if (!RequiredFound()) return 0;
   m_pAction->m_sigClick.connect(this, [this] { OnActionClick(); });
   for (XButton* close : m_pClose) close->m_sigClick.connect(this, [this] { OnCloseClick(); });
-  for (int i = 0; i < m_spec.lines; ++i) {
-    if (!m_spec.remove) {
+  for (int i = 0; i < m_setup.lines; ++i) {
+    if (!m_setup.remove) {
       m_pLines[i]->SetVisible(0);
       continue;
     }
     m_pRows[i]->SetState(0);
     m_pRows[i]->SetVisible(0);
     m_pRows[i]->SetWindowTextA("");
-    if (!m_spec.sockets) m_pRows[i]->SetEnabled(1);
-    if (i < m_spec.usedRows) m_pRows[i]->m_sigState.connect(this, [this, i](int) { OnRowTicked(i); });
+    if (!m_setup.sockets) m_pRows[i]->SetEnabled(1);
+    if (i < m_setup.usedRows) m_pRows[i]->m_sigState.connect(this, [this, i](int) { OnRowTicked(i); });
   }
   FillDescriptionChat(m_pChat, this);
   EnableShowEvents();
@@ -97,7 +97,7 @@ int CEquipOccpAttrWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
 int CEquipOccpAttrWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_CELLS_CHANGED:
-      if (m_spec.remove)
+      if (m_setup.remove)
         ShowRemoveCell();
       else
         OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
@@ -106,10 +106,10 @@ int CEquipOccpAttrWnd::OnEvent(int eventId, int p1, int p2) {
       OnShowWnd(p1 == 1);
       break;
     case EVENT_CONFIRM:
-      if (m_spec.remove) AskRemoval();
+      if (m_setup.remove) AskRemoval();
       break;
     case EVENT_ENABLE:
-      if (m_spec.remove) EnableButtons(1);
+      if (m_setup.remove) EnableButtons(1);
       break;
     case EVENT_DETACH:
       Detach();
@@ -123,43 +123,43 @@ int CEquipOccpAttrWnd::OnEvent(int eventId, int p1, int p2) {
 void CEquipOccpAttrWnd::OnUpdate(IUpdateEvent* e) {
   IItemContainer* bag = GetMainBag();
   if (!e || !bag || e->GetSource() != bag) return;
-  if (m_spec.remove) return ShowRemoveCell();
+  if (m_setup.remove) return ShowRemoveCell();
   const int cells[] = {0, 1};
   OnCellsChanged(cells, 2);
 }
 
-IWorkSkill* CEquipOccpAttrWnd::WorkSkill() { return CraftWorkSkill(m_spec.skill); }
+IWorkSkill* CEquipOccpAttrWnd::WorkSkill() { return CraftWorkSkill(m_setup.skill); }
 
 void CEquipOccpAttrWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
   if (IWorkSkill* skill = WorkSkill()) {
     IVaskel* vaskel = Manager();
-    if (vaskel && vaskel->IsWndVisible(m_spec.sibling)) {
-      vaskel->SendEvent(m_spec.sibling, EVENT_DETACH, 0, 0);
-      vaskel->DestroyWnd(m_spec.sibling);
+    if (vaskel && vaskel->IsWndVisible(m_setup.sibling)) {
+      vaskel->SendEvent(m_setup.sibling, EVENT_DETACH, 0, 0);
+      vaskel->DestroyWnd(m_setup.sibling);
     }
-    skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
+    skill->Control(m_setup.code, m_setup.wndId, kThirdArg);
     if (IItemContainer* container = skill->GetContainer()) {
       if (shown)
-        m_binding.Attach(container, m_spec.wndId, m_spec.tag);
+        m_binding.Attach(container, m_setup.wndId, m_setup.tag);
       else
-        m_binding.Leave(container, m_spec.wndId);
+        m_binding.Leave(container, m_setup.wndId);
     }
   }
   m_binding.ListenBag(shown);
   ClearView();
-  if (m_spec.remove) EnableButtons(1);
+  if (m_setup.remove) EnableButtons(1);
 }
 
 void CEquipOccpAttrWnd::Detach() {
   if (!ClientHelper()) return;
   IWorkSkill* skill = WorkSkill();
-  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) m_binding.Leave(container, m_spec.wndId);
+  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) m_binding.Leave(container, m_setup.wndId);
 }
 
 void CEquipOccpAttrWnd::ClearView() {
-  if (!m_spec.remove) {
-    for (int i = 0; i < m_spec.lines; ++i) {
+  if (!m_setup.remove) {
+    for (int i = 0; i < m_setup.lines; ++i) {
       m_pLines[i]->SetForeColor(kClearedColour);
       m_pLines[i]->SetWindowTextA(" ");
       m_pLines[i]->SetVisible(0);
@@ -172,7 +172,7 @@ void CEquipOccpAttrWnd::ClearView() {
       }
     return;
   }
-  for (int i = 0; i < m_spec.lines; ++i) {
+  for (int i = 0; i < m_setup.lines; ++i) {
     m_pRows[i]->SetState(0);
     m_pRows[i]->SetVisible(0);
     m_pRows[i]->SetWindowTextA("");
@@ -205,7 +205,7 @@ void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
     if (!item) {
       if (c == 0) {
         ClearView();
-      } else if (m_cells.GetCellItem(0) && line >= 0 && line < m_spec.lines) {
+      } else if (m_cells.GetCellItem(0) && line >= 0 && line < m_setup.lines) {
         m_pLines[line]->SetWindowTextA(" ");
         m_pLines[line]->SetVisible(0);
       }
@@ -223,11 +223,11 @@ void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
         line = -1;
         continue;
       }
-      for (int e = FirstEntry(m_spec.sockets); e <= LastEntry(m_spec.sockets) && line < m_spec.lines; ++e) {
+      for (int e = FirstEntry(m_setup.sockets); e <= LastEntry(m_setup.sockets) && line < m_setup.lines; ++e) {
         IExtraEntry* entry = readable->GetExtraAttr(e);
         if (!entry || !entry->GetText() || !*entry->GetText()) continue;
         SetLine(m_pLines[line], entry->GetText());
-        m_pLines[line]->SetForeColor(EntryColour(m_spec.sockets, e));
+        m_pLines[line]->SetForeColor(EntryColour(m_setup.sockets, e));
         m_pLines[line]->SetVisible(1);
         ++line;
       }
@@ -236,8 +236,8 @@ void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
     const void* stone = helper->GetAttrStoneDef(int(item->GetTypeId()));
     if (!stone) break;
     // With five attributes listed the material adds none; sockets always leave a line.
-    const int lastLine = m_spec.sockets ? 9 : 4;
-    if (line < 0 || line > lastLine || line >= m_spec.lines) continue;
+    const int lastLine = m_setup.sockets ? 9 : 4;
+    if (line < 0 || line > lastLine || line >= m_setup.lines) continue;
     SetLine(m_pLines[line], AttrText(ReadU32(stone, kStoneAttrAt)));
     m_pLines[line]->SetForeColor(kAddedColour);
     m_pLines[line]->SetVisible(1);
@@ -253,16 +253,16 @@ void CEquipOccpAttrWnd::ShowRemoveCell() {
     cell->SetAllBitmaps(GetItemIcon(int(item->GetTypeId())));
     cell->SetVisible(1);
   }
-  IGameObject* obj = ReadableEquipment(m_spec.sockets);
+  IGameObject* obj = ReadableEquipment(m_setup.sockets);
   if (!obj) return;
   int row = 0;
-  for (int e = FirstEntry(m_spec.sockets); e <= LastEntry(m_spec.sockets) && row < m_spec.usedRows; ++e) {
+  for (int e = FirstEntry(m_setup.sockets); e <= LastEntry(m_setup.sockets) && row < m_setup.usedRows; ++e) {
     IExtraEntry* entry = obj->GetExtraAttr(e);
     if (!entry || !entry->GetText() || !*entry->GetText()) continue;
-    if (m_spec.sockets && HoldsHolyStone(entry)) continue;
+    if (m_setup.sockets && HoldsHolyStone(entry)) continue;
     m_rowEntry[row] = e;
     m_pRows[row]->SetState(0);
-    m_pRows[row]->SetForeColor(EntryColour(m_spec.sockets, e));
+    m_pRows[row]->SetForeColor(EntryColour(m_setup.sockets, e));
     m_pRows[row]->SetWindowTextA(entry->GetText());
     m_pRows[row]->SetVisible(1);
     ++row;
@@ -274,7 +274,7 @@ void CEquipOccpAttrWnd::ShowRemoveCell() {
 }
 
 void CEquipOccpAttrWnd::OnRowTicked(int row) {
-  for (int i = 0; i < m_spec.lines; ++i) m_pRows[i]->SetState(i == row ? 1 : 0);
+  for (int i = 0; i < m_setup.lines; ++i) m_pRows[i]->SetState(i == row ? 1 : 0);
   if (m_pKeep) UpdateKeepOption(row);
 }
 
@@ -294,7 +294,7 @@ void CEquipOccpAttrWnd::UpdateKeepOption(int row) {
 }
 
 int CEquipOccpAttrWnd::FirstCheckedEntry() const {
-  for (int i = 0; i < m_spec.usedRows; ++i)
+  for (int i = 0; i < m_setup.usedRows; ++i)
     if (m_pRows[i]->GetState()) return m_rowEntry[i];
   return -1;
 }
@@ -302,12 +302,12 @@ int CEquipOccpAttrWnd::FirstCheckedEntry() const {
 void CEquipOccpAttrWnd::OnActionClick() {
   IWorkSkill* skill = WorkSkill();
   if (!skill) return;
-  if (m_spec.remove) {
+  if (m_setup.remove) {
     skill->Control(kRemoveControl, FirstCheckedEntry(), 0);
     return;
   }
-  skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
-  if (m_spec.sockets) {
+  skill->Control(m_setup.code, m_setup.wndId, kThirdArg);
+  if (m_setup.sockets) {
     SSocketOpReq req{OP_ADD, -1, 0};
     skill->Request(&req, sizeof req);
   } else {
@@ -323,15 +323,15 @@ void CEquipOccpAttrWnd::OnCloseClick() {
 
 void CEquipOccpAttrWnd::AskRemoval() {
   EnableButtons(0);
-  m_confirm.Ask(m_spec.confirmText, m_spec.confirmTag, [this] { SendRemoval(); }, [this] { EnableButtons(1); });
+  m_confirm.Ask(m_setup.confirmText, m_setup.confirmTag, [this] { SendRemoval(); }, [this] { EnableButtons(1); });
 }
 
 void CEquipOccpAttrWnd::SendRemoval() {
   IWorkSkill* skill = WorkSkill();
   if (!skill) return;
   int index = FirstCheckedEntry();
-  skill->Control(m_spec.code, m_spec.wndId, kThirdArg);
-  if (m_spec.sockets) {
+  skill->Control(m_setup.code, m_setup.wndId, kThirdArg);
+  if (m_setup.sockets) {
     SSocketOpReq req{OP_REMOVE, index, m_pKeep ? m_pKeep->GetState() : 0};
     skill->Request(&req, sizeof req);
   } else {

@@ -33,7 +33,7 @@ class CEquipOccpAttrWnd : public CEventGeneralWnd, public IUpdateListener {
   static constexpr int kMaxLines = 6;
   static constexpr int kSocketTypeFirst = 27586, kSocketTypeLast = 27593;
 
-  struct SSpec {
+  struct SSetup {
     int wndId, sibling, skill, code;
     bool remove, sockets;
     int action, close1, close2, chat;
@@ -44,7 +44,7 @@ class CEquipOccpAttrWnd : public CEventGeneralWnd, public IUpdateListener {
     int confirmTag;
   };
 
-  explicit CEquipOccpAttrWnd(const SSpec& spec);
+  explicit CEquipOccpAttrWnd(const SSetup& setup);
   ~CEquipOccpAttrWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -74,7 +74,7 @@ class CEquipOccpAttrWnd : public CEventGeneralWnd, public IUpdateListener {
   IWorkSkill* WorkSkill();
   void SetLine(XWindow* line, const char* text);
 
-  const SSpec m_spec;
+  const SSetup m_setup;
   CEquipOccpAttrViewBoxMgr m_cells;
   XButton* m_pAction = nullptr;
   XButton* m_pClose[2] = {};
