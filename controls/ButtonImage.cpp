@@ -8,6 +8,11 @@ int CButtonImage::Load(const char* path) {
   return m_pImage ? 1 : 0;
 }
 
+void CButtonImage::Release() {
+  if (m_pImage) CImageLoader::GetInstance()->FreeImage(m_pImage);
+  m_pImage = nullptr;
+}
+
 void CButtonImage::ApplyTo(CViewBoxButtonBase* cell) {
   if (cell) cell->SetAllBitmaps(m_pImage);
 }

@@ -21,8 +21,7 @@ const char kBlankImage[] = "Eudemon\\Blank.bmp";
 }  // namespace
 
 CChopCraftWnd::~CChopCraftWnd() {
-  // The cells show the blank picture without a reference of their own.
-  if (IBitmap* blank = m_blank.GetImage()) CImageLoader::GetInstance()->FreeImage(blank);
+  m_blank.Release();
 }
 
 bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,

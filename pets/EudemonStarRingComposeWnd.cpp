@@ -45,6 +45,7 @@ IItemContainer* Bag() {
 
 CEudemonStarRingComposeWnd::~CEudemonStarRingComposeWnd() {
   if (m_pBound) Bind(false);
+  m_blank.Release();
 }
 
 bool CEudemonStarRingComposeWnd::MakeOwnChild(COrlithHelper* helper, IResObject* sub, int, bool* ok, XWindow** made) {

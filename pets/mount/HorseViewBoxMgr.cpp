@@ -44,7 +44,7 @@ ISkillTable* SkillTable() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nu
 CHorseViewBoxMgr::CHorseViewBoxMgr() { m_blank.Load("Eudemon\\Blank.bmp"); }
 
 CHorseViewBoxMgr::~CHorseViewBoxMgr() {
-  if (m_blank.GetImage()) CImageLoader::GetInstance()->FreeImage(m_blank.GetImage());
+  m_blank.Release();
 }
 
 IViewBoxItem* CHorseViewBoxMgr::GetCellItem(int index) {
