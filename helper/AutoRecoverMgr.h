@@ -77,9 +77,10 @@ class CAutoRecoverMgr : public ITimerCallback {
   int GetReturnPercent() const { return m_returnPercent; }
   u32 GetReturnFlags() const { return m_returnFlags; }
 
- private:
+  // A percentage setting, kept within 1..99.
   static int ClampPercent(int percent) { return percent < 1 ? 1 : percent > 99 ? 99 : percent; }
 
+ private:
   void CheckNormalRecover();
   int CheckStrongRecover(u32 interval);
   void CheckHpPotion();

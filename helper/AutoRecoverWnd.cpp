@@ -24,7 +24,6 @@ constexpr u32 kNone = 0xFFFFFFFFu;
 constexpr int kKeyStrongOn = CGameHelperConfig::kKeyStrongRecover, kKeyStrongPercent = CGameHelperConfig::kKeyStrongRecoverHp;
 const u32 kPetItems[] = {60302, 60305, 61158};
 
-int Clamp99(int v) { return v < 1 ? 1 : v > 99 ? 99 : v; }
 int ShownPercent(int v, int fallback) { return v >= 1 && v <= 99 ? v : fallback; }
 
 // A number as typed: its leading decimal number with an optional sign, 0 for none.
@@ -67,9 +66,9 @@ int CAutoRecoverWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
     c->list->SetVisible(FALSE);
     c->list->m_sigSelChanged.connect(this, [this, c](int index) { Choose(*c, index); });
   }
-  m_pHpButton->m_sigClick.connect(this, [this] { Toggle(m_pHpButton, m_hp.list); });
-  m_pMpButton->m_sigClick.connect(this, [this] { Toggle(m_pMpButton, m_mp.list); });
-  m_pRecoverButton->m_sigClick.connect(this, [this] { Toggle(m_pRecoverButton, m_recover.list); });
+  m_pHpButton->m_sigClick.connect(this, [this] { TogglePopupList(m_pHpButton, m_hp.list); });
+  m_pMpButton->m_sigClick.connect(this, [this] { TogglePopupList(m_pMpButton, m_mp.list); });
+  m_pRecoverButton->m_sigClick.connect(this, [this] { TogglePopupList(m_pRecoverButton, m_recover.list); });
   petButton->m_sigClick.connect(this, [this] { m_pet.list->SetVisible(TRUE); });
   ok->m_sigClick.connect(this, [this] { OnOk(); });
   right->m_sigClick.connect(this, [this] { OnRightButton(); });
@@ -121,19 +120,7 @@ void CAutoRecoverWnd::FillItemList(XListBox* list, int kind) {
   }
 }
 
-void CAutoRecoverWnd::Choose(const SChoice& c, int index) {
-  const char* text = c.list->GetItemText(index);
-  if (!text) return;
-  c.text->SetWindowTextA(text);
-  *c.item = c.list->GetItemData(index);
-  c.list->SetVisible(FALSE);
-}
-
-void CAutoRecoverWnd::Toggle(CButtonEx* button, XListBox* list) {
-  const bool open = button->m_nTag1 != 1;
-  list->SetVisible(open ? TRUE : FALSE);
-  button->m_nTag1 = open ? 1 : 0;
-}
+void CAutoRecoverWnd::Choose(const SChoice& c, int index) { ChooseListRow(c.list, index, c.text, c.item); }
 
 void CAutoRecoverWnd::OnButtonEnter(CButtonEx* button) {
   IVaskel* vaskel = Manager();
@@ -174,7 +161,7 @@ void CAutoRecoverWnd::OnOk() {
   }
   if (s.point < 0) s.point = 0;
 
-  const int petPercent = Clamp99(TypedNumber(m_pPetPercent));
+  const int petPercent = CAutoRecoverMgr::ClampPercent(TypedNumber(m_pPetPercent));
   SetNumber(m_pPetPercent, petPercent);
   const int pet[2] = {int(m_petItem), petPercent};
   CUserSetting* store = CUserSetting::GetInstance();
@@ -182,10 +169,10 @@ void CAutoRecoverWnd::OnOk() {
   ApplyPet(m_petItem, petPercent);
   HideSelf();
 
-  s.hpPercent = Clamp99(s.hpPercent);
-  s.mpPercent = Clamp99(s.mpPercent);
-  s.recoverPercent = Clamp99(s.recoverPercent);
-  s.strongPercent = Clamp99(s.strongPercent);
+  s.hpPercent = CAutoRecoverMgr::ClampPercent(s.hpPercent);
+  s.mpPercent = CAutoRecoverMgr::ClampPercent(s.mpPercent);
+  s.recoverPercent = CAutoRecoverMgr::ClampPercent(s.recoverPercent);
+  s.strongPercent = CAutoRecoverMgr::ClampPercent(s.strongPercent);
   SetNumber(m_pHpPercent, s.hpPercent);
   SetNumber(m_pMpPercent, s.mpPercent);
   SetNumber(m_pRecoverPercent, s.recoverPercent);

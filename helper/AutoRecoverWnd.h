@@ -59,7 +59,6 @@ class CAutoRecoverWnd : public CEventGeneralWnd {
 
   void FillItemList(XListBox* list, int kind);
   void Choose(const SChoice& c, int index);
-  void Toggle(CButtonEx* button, XListBox* list);
   void OnButtonEnter(CButtonEx* button);
   void OnRightButton();
   void OnOk();

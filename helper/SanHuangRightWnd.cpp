@@ -53,11 +53,7 @@ int CSanHuangRightWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   m_pItemList->AddItem("回城卷轴", kReturnScroll);
   m_pItemList->m_sigSelChanged.connect(this, [this](int index) { OnItemSelected(index); });
   m_pAutoUse->m_sigState.connect(this, [this](int) { OnScrollCheck(); });
-  m_pItemButton->m_sigClick.connect(this, [this] {
-    const bool open = m_pItemButton->m_nTag1 != 1;
-    m_pItemList->SetVisible(open ? TRUE : FALSE);
-    m_pItemButton->m_nTag1 = open ? 1 : 0;
-  });
+  m_pItemButton->m_sigClick.connect(this, [this] { TogglePopupList(m_pItemButton, m_pItemList); });
   ok->m_sigClick.connect(this, [this] { OnOk(); });
   m_pAutoSoul->m_sigState.connect(this, [this](int now) { OnAutoSoulCheck(now ? 0 : 1); });
   m_pSoulButton->m_sigClick.connect(this, [this] { OnSoulButton(); });
@@ -133,31 +129,12 @@ void CSanHuangRightWnd::FillSoulList() {
   for (const auto& [id, soul] : m_souls) m_pSoulList->AddItem(soul.name, id);
 }
 
-void CSanHuangRightWnd::OnItemSelected(int index) {
-  const char* text = m_pItemList->GetItemText(index);
-  if (!text) return;
-  m_pItemText->SetWindowTextA(text);
-  m_chosenItem = m_pItemList->GetItemData(index);
-  m_pItemList->SetVisible(FALSE);
-}
+void CSanHuangRightWnd::OnItemSelected(int index) { ChooseListRow(m_pItemList, index, m_pItemText, &m_chosenItem); }
 
-void CSanHuangRightWnd::OnSoulSelected(int index) {
-  const char* text = m_pSoulList->GetItemText(index);
-  if (!text) return;
-  m_pSoulText->SetWindowTextA(text);
-  m_chosenSoulId = m_pSoulList->GetItemData(index);
-  m_pSoulList->SetVisible(FALSE);
-}
+void CSanHuangRightWnd::OnSoulSelected(int index) { ChooseListRow(m_pSoulList, index, m_pSoulText, &m_chosenSoulId); }
 
 void CSanHuangRightWnd::OnSoulButton() {
-  if (m_pSoulButton->m_nTag1 == 1) {
-    m_pSoulList->SetVisible(FALSE);
-    m_pSoulButton->m_nTag1 = 0;
-    return;
-  }
-  m_pSoulList->SetVisible(TRUE);
-  m_pSoulButton->m_nTag1 = 1;
-  FillSoulList();
+  if (TogglePopupList(m_pSoulButton, m_pSoulList)) FillSoulList();
 }
 
 void CSanHuangRightWnd::OnScrollCheck() {
@@ -177,7 +154,7 @@ void CSanHuangRightWnd::OnAutoSoulCheck(int before) {
 
 void CSanHuangRightWnd::OnOk() {
   int percent = ClampToInt(strtoll(m_pPercent->GetText(), nullptr, 10));
-  percent = percent < 1 ? 1 : percent > 99 ? 99 : percent;
+  percent = CAutoRecoverMgr::ClampPercent(percent);
   m_pPercent->SetWindowTextA(StrFormat("%d", percent).c_str());
   const int record[4] = {m_pAutoUse->GetState(), int(m_chosenItem), percent, m_pFlag->GetState()};
   CUserSetting::GetInstance()->SetArray("SanhuangRight", record, 4);
