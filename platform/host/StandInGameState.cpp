@@ -600,11 +600,11 @@ void CStandInGameState::RegisterKeys() {
                       int id, variant = 0;
                       if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "variant", &variant)) return false;
                       SEquipDef& def = m_dataCenter.AddEquip(id, variant);
-                      // MIN,MAX pairs of the four ranges
-                      const std::pair<const char*, i32*> ranges[] = {{"pattack", def.physAttack},
-                                                                     {"mattack", def.magicAttack},
-                                                                     {"pdefence", def.physDefence},
-                                                                     {"mdefence", def.magicDefence}};
+                      // MIN,MAX pairs of the four ranges, each under its long and its short name
+                      const std::pair<const char*, i32*> ranges[] = {
+                          {"pattack", def.physAttack},   {"patk", def.physAttack},  {"mattack", def.magicAttack},
+                          {"matk", def.magicAttack},     {"pdefence", def.physDefence}, {"pdef", def.physDefence},
+                          {"mdefence", def.magicDefence}, {"mdef", def.magicDefence}};
                       for (const auto& [name, range] : ranges) {
                         const std::string* v = a.Named(name);
                         std::vector<int> pair;

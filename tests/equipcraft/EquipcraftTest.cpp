@@ -297,7 +297,7 @@ TEST_F(StarTest, StarMaterialCellShowsItsDescriptionBesideTheCellButHighStarCell
 TEST_F(StarTest, HighStarPreviewsBothLevelsWithDefenceWhenAttackIsZero) {
   Set("item", "9001 剑 1 19");
   Set("equip", "9001 variant=4 pattack=0,9 pdefence=10,20 mattack=5,9");
-  Set("equip", "9001 variant=5 pattack=30,40 mattack=0,0 mdefence=1,2");
+  Set("equip", "9001 variant=5 patk=30,40 matk=0,0 mdef=1,2");
   Set("record", "GetLevelRatio 5 0000803e");  // 0.25f
   ShowStar(WND_EQUIP_OCCP_HIGH_STAR, 82, StarRecord(105, 0, 88, 30, 80));
   EXPECT_EQ(Text("1000046/48"), "物理防御 10-20");

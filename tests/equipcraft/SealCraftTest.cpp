@@ -215,9 +215,13 @@ TEST_F(SealRefineTest, DestroyedBeforeTheAnswerTheConfirmationReachesNothing) {
   answer[2] = 1;
   answer[4] = 1;
   m_vaskel->SendEvent(WND_CHOP_JINGLIAN, 107, int(intptr_t(answer.data())), int(answer.size()));
+  ASSERT_TRUE(HasRecord("msgbox", "恭喜你鸿运当头！本次精炼获得了+2效果！"));
+  const size_t sent = Records("sent").size();
   m_vaskel->DestroyWnd(WND_CHOP_JINGLIAN);
-  Click("10/1");
-  SUCCEED();  // ASan reports a reached freed window
+  EXPECT_EQ(Desktop()->FindWindowByID(WND_CHOP_JINGLIAN), nullptr);
+  Click("10/1");  // under ASan a reached freed window would be reported here
+  EXPECT_EQ(Desktop()->FindWindowByID(WND_CHOP_JINGLIAN), nullptr);
+  EXPECT_EQ(Records("sent").size(), sent);
 }
 
 TEST_F(SealRefineTest, WeeklyBonusOffersTheFirstMultipleAtFullRateUntilAnAnswer) {
