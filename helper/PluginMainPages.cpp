@@ -14,6 +14,7 @@
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/GameHelperModule.h"
+#include "helper/HelperKeys.h"
 #include "helper/PluginMainWnd.h"
 #include "maps/FamilyMap.h"
 #include "maps/MapDef.h"
@@ -25,26 +26,6 @@
 
 namespace {
 
-enum : int {
-  KEY_HOTKEY1 = 1,
-  KEY_MOUNT_HUNGER = 4,
-  KEY_COMPASS_GRADE = 25,
-  KEY_SHOUT_TEXTS = 26,  // 26..35
-  KEY_SHOUT_ON = 36,
-  KEY_SHOUT_CHANNEL = 37,
-  KEY_SHOUT_INTERVAL = 38,
-  KEY_SCROLLS_ON = 39,
-  KEY_PICKUP_ON = 40,
-  KEY_PICKUP_FILTER = 41,  // 41..50
-  KEY_PICKUP_IN_TOWN = 51,
-  KEY_SOUL_SKILL = 52,
-  KEY_SOUL_SUMMON = 58,
-  KEY_SOUL_BUFF = 64,
-  KEY_SOUL_HAPPINESS = 70,
-  KEY_SOUL_HOTKEY = 76,
-  KEY_SOUL_MODE = 82,
-  KEY_PICKUP_HOME = 144,
-};
 
 constexpr int kListMax = 10;
 constexpr int kShoutMinInterval = 10, kShoutMaxInterval = 600, kShoutShownInterval = 20;
@@ -156,13 +137,13 @@ void CPluginMainWnd::ShowRadios(XRadioGroup* group, bool show, int chosen) {
 void CPluginMainWnd::ShowHotkeyPage(bool show) {
   ShowRange(93, 100, show);
   if (!show && IsHotkeyPage(m_currentPage)) {
-    for (int i = 0; i < 3; ++i) Module().SetHotKey(KEY_HOTKEY1 + i, m_pHotkeyEdits[i]->GetText());
+    for (int i = 0; i < 3; ++i) Module().SetHotKey(KEY_HOTKEY_SCROLLS + i, m_pHotkeyEdits[i]->GetText());
     const int value = TypedNumber(m_pHotkeyEdits[3]);
     if (value >= 0) Config()->SetValue(KEY_MOUNT_HUNGER, value, true);
   } else if (show && !IsHotkeyPage(m_currentPage)) {
     for (int i = 0; i < 3; ++i) {
       char text[64] = {};
-      if (!Module().GetHotKeyText(KEY_HOTKEY1 + i, text, int(sizeof text))) text[0] = 0;
+      if (!Module().GetHotKeyText(KEY_HOTKEY_SCROLLS + i, text, int(sizeof text))) text[0] = 0;
       m_pHotkeyEdits[i]->SetWindowTextA(text);
     }
     const int hunger = Value(KEY_MOUNT_HUNGER);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/GameHelperModule.h"
@@ -448,4 +449,53 @@ TEST_F(PluginMainWndTest, TheHotkeyPageStoresOnlyWhenLeft) {
   Edit(100, "");
   Wnd()->SelectPage(4);
   EXPECT_EQ(Config()->GetValue(4), 0);
+}
+
+TEST_F(PluginMainWndTest, AnAdvancedWarSoulCannotBeTheStatusSoul) {
+  auto soul = [this](const char* key, int advance) {
+    std::vector<u8> record(149, 0);
+    record[8] = u8(key[0] - '0');
+    record[147] = u8(advance);
+    std::string hex;
+    for (u8 b : record) hex += StrFormat("%02x", b);
+    Set("pet", key);
+    Set("pet.record", std::string(key) + " " + hex);
+  };
+  soul("1:0:0:0:0", 1);
+  soul("2:0:0:0:0", 0);
+  ServerSettings({{64, 1}});
+  Send(99, 22, 0);
+  EXPECT_TRUE(dynamic_cast<XCheckBox*>(Child(146))->GetState());
+  Send(99, 22, 1);
+  EXPECT_TRUE(HasRecord("msgbox", "进阶战魂不能设为状态战魂"));
+  EXPECT_EQ(Config()->GetValue(64), 1) << "left as it was";
+  Check(146, true);
+  Send(99, 22, 0);
+  EXPECT_EQ(Config()->GetValue(65), 1);
+  Check(146, false);
+  Wnd()->SelectPage(4);
+  EXPECT_EQ(Config()->GetValue(64), 0) << "unticking writes 0 even for an advanced soul";
+}
+
+TEST_F(PluginMainWndTest, ToolAndTripPagesStoreOnTheirButtons) {
+  Wnd()->SelectPage(18);
+  EXPECT_TRUE(Shown(122));
+  EXPECT_FALSE(Shown(123));
+  Press(118);
+  EXPECT_EQ(Config()->GetValue(39), 1);
+  EXPECT_TRUE(Shown(119));
+  EXPECT_FALSE(Shown(118));
+  Press(120);
+  EXPECT_TRUE(HasRecord("script", "RMV_AutoMake_LXDYY"));
+  Wnd()->SelectPage(36);
+  EXPECT_TRUE(Shown(103));
+  EXPECT_FALSE(Shown(104));
+  Press(103);
+  EXPECT_EQ(Config()->GetValue(25), 0) << "no grade chosen: nothing";
+  Radio(102, 2);
+  Press(103);
+  EXPECT_EQ(Config()->GetValue(25), 3);
+  Wnd()->SelectPage(4);
+  EXPECT_FALSE(Shown(102));
+  EXPECT_FALSE(Shown(101));
 }
