@@ -499,3 +499,15 @@ TEST_F(PluginMainWndTest, ToolAndTripPagesStoreOnTheirButtons) {
   EXPECT_FALSE(Shown(102));
   EXPECT_FALSE(Shown(101));
 }
+
+TEST_F(PluginMainWndTest, ALayoutWithoutARequiredChildMakesNoWindow) {
+  const std::pair<const char*, const char*> edits[] = {{"XListBox 128 \"MineList\"", "XLabel 128 \"MineList\""},
+                                                       {"XButtonEX 40 \"Nav40\"", "XButton 40 \"Nav40\""}};
+  for (const auto& [from, to] : edits) {
+    ModuleTest::TearDown();
+    ModuleTest::SetUp();  // a fresh client folder for each edit
+    EditLayout(from, to);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(m_vaskel->CreateWnd(kWnd), nullptr) << to;
+  }
+}
