@@ -12,6 +12,7 @@ extern const SSubsystemSteps g_skillsSteps;
 extern const SSubsystemSteps g_socialSteps;
 extern const SSubsystemSteps g_tradeSteps;
 extern const SSubsystemSteps g_petsSteps;
+extern const SSubsystemSteps g_metasoulSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone.
@@ -24,6 +25,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_socialSteps,
     &g_tradeSteps,
     &g_petsSteps,
+    &g_metasoulSteps,
     &g_loginSteps,
 };
 

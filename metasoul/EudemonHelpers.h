@@ -1,8 +1,31 @@
-// What the eudemon windows share: only one of them is open at a time, and their work is
-// done at the eudemon NPC.
+// What the eudemon windows share: only one of them is open at a time, their work is
+// done at the eudemon NPC, their money texts, and the research windows' help box.
 #pragma once
+
+#include "core/PendingQuestion.h"
+
+class XWindow;
 
 // Hides every visible eudemon window (901, 902, 903, 906, 907) but the one to keep.
 void HideOtherEudemonWnds(int keepWndId);
-// On map 9, within 10 cells of (180, 515) on both axes.
+// On map 9, within 10 cells of (180, 515) on both axes; elsewhere, after the distance
+// message. Without the game data, false and no message.
 bool IsNearEudemonNpc();
+// 1,000,000; plain below 1000, negative values included. out holds at least 32 bytes.
+void FormatGroupedNumber(int value, char* out);
+// The value as the window's text; nothing for a null window.
+void SetShortNumberText(XWindow* window, int value);
+// Event 11 to the message box: the box on screen closes and its queued ones are dropped,
+// as every eudemon confirmation does before it asks.
+void DropOpenMessageBoxes();
+
+// The research protection help box: its first button reopens the research tab window
+// (903) on its depot page (904) when the tab window was closed meanwhile.
+class CEudemonResearchHelpSink : public CAnswer {
+ public:
+  explicit CEudemonResearchHelpSink(int ownerWndId);
+  int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
+
+ private:
+  int m_nOwnerWnd;
+};

@@ -1,6 +1,13 @@
 // The metasoul windows the factory makes.
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
+#include "metasoul/EudemonSkillDepotWnd.h"
+#include "metasoul/EudemonSkillDiegstWnd.h"
+#include "metasoul/EudemonSkillExchangeWnd.h"
+#include "metasoul/EudemonSkillMergeWnd.h"
+#include "metasoul/EudemonSkillResearchTabWnd.h"
+#include "metasoul/EudemonSkillResearchWnd.h"
+#include "metasoul/EudemonViewWnd.h"
 #include "metasoul/MetaQuadWnd.h"
 #include "metasoul/MetaSoulAutoFeedWnd.h"
 #include "metasoul/MetaSoulClearAttrWnd.h"
@@ -24,6 +31,7 @@ const WndClassRow kRows[] = {
     WndRow<CMetaSoulFeedSapWnd>(WND_METASOUL_FEED_SAP),
     WndRow<CMetaSoulFeedPhysWnd>(WND_METASOUL_FEED_PHYS),
     WndRow<CMetaSoulFeedMagicWnd>(WND_METASOUL_FEED_MAGIC),
+    // The metasoul's crafts, its panel and another player's.
     WndRow<CMetaSoulEvolveWnd>(WND_METASOUL_EVOLVE),
     WndRow<CMetaSoulClearAttrWnd>(WND_METASOUL_CLEAR_ATTR),
     WndRow<CMetaSoulSelectWnd>(WND_METASOUL_SELECT),
@@ -31,6 +39,15 @@ const WndClassRow kRows[] = {
     WndRow<CMetaQuadTalkWnd>(WND_METAQUAD_TALK),
     WndRow<CWndMetaSoulEquip_Other>(WND_METASOUL_EQUIP_OTHER),
     WndRow<CMetaSoulUpgradeWnd>(WND_METASOUL_UPGRADE),
+    // The eudemon.
+    WndRow<CEudemonViewWnd>(WND_EUDEMON_VIEW),
+    WndRow<CEudemonSkillDiegstWnd>(WND_EUDEMON_SKILL_DIGEST),
+    WndRow<CEudemonSkillDepotWnd>(WND_EUDEMON_SKILL_DEPOT),
+    WndRow<CEudemonSkillMergeWnd>(WND_EUDEMON_SKILL_MERGE),
+    WndRow<CEudemonSkillResearchTabWnd>(WND_EUDEMON_RESEARCH_TAB),
+    WndRow<CEudemonSkillResearchWnd2>(WND_EUDEMON_RESEARCH_DEPOT),
+    WndRow<CEudemonSkillResearchWnd>(WND_EUDEMON_RESEARCH),
+    WndRow<CEudemonSkillExchangeWnd>(WND_EUDEMON_SKILL_EXCHANGE),
 };
 
 }  // namespace

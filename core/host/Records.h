@@ -335,11 +335,65 @@ HOST_INTERFACE ISkillQualityTable {
   ~ISkillQualityTable() = default;
 };
 
+// The eudemon's static data (IEudemonTable). The windows read these fields by role; the
+// rest of each record is the host's.
+enum : int { EUDEMON_ATTRS = 5, EUDEMON_GRADES = 7, EUDEMON_BANDS = 6, EUDEMON_QUALITIES = 5 };
+
+// An attribute a skill item carries: the character attribute it adds to, its name,
+// whether it is a whole number (0: hundredths of a percent), the band bounds b0 < … < b5
+// and the bonus added to the item's value by grade 1 to 7.
+struct SEudemonAttrDef {
+  i32 id;
+  i32 attr;
+  char name[32];
+  i32 whole;
+  i32 bands[EUDEMON_BANDS];
+  i32 bonus[EUDEMON_GRADES];
+};
+static_assert(sizeof(SEudemonAttrDef) == 96, "eudemon attribute record layout");
+
+// A eudemon skill: quality 0 to 5, name, sale prices in gold and official silver, the
+// research costs, its five attribute definitions, the protection surcharges for 1 to 5
+// protected attributes and the skill fragments it is worth.
+struct SEudemonSkillDef {
+  i32 id;
+  i32 quality;
+  char name[32];
+  i32 goldPrice;
+  i32 silverPrice;
+  i32 researchGold;
+  i32 researchSilver;
+  i32 attrIds[EUDEMON_ATTRS];
+  i32 surchargeGold[EUDEMON_ATTRS];
+  i32 surchargeSilver[EUDEMON_ATTRS];
+  i32 fragments;
+};
+static_assert(sizeof(SEudemonSkillDef) == 120, "eudemon skill record layout");
+
+// A eudemon level: the tacit value at which it is reached and its defence bonus.
+struct SEudemonLevelDef {
+  i32 level;
+  i32 tacit;
+  i32 defence;
+};
+static_assert(sizeof(SEudemonLevelDef) == 12, "eudemon level record layout");
+
+// A star ring by item type: its quality (the highest its bound skill reaches), its own
+// effect, the bound skill's effect at quality 1 to 5 and the bound skill's name.
+struct SStarRingDef {
+  i32 type;
+  i32 quality;
+  i32 effect;
+  i32 bound[EUDEMON_QUALITIES];
+  char name[32];
+};
+static_assert(sizeof(SStarRingDef) == 64, "star ring record layout");
+
 HOST_INTERFACE IEudemonTable {
-  virtual const void* GetAttrDef(int id) = 0;
-  virtual const void* GetSkillDef(int id) = 0;
-  virtual const void* GetLevelDef(int level) = 0;
-  virtual const void* GetStarRingDef(int ring) = 0;
+  virtual const SEudemonAttrDef* GetAttrDef(int id) = 0;
+  virtual const SEudemonSkillDef* GetSkillDef(int id) = 0;
+  virtual const SEudemonLevelDef* GetLevelDef(int level) = 0;
+  virtual const SStarRingDef* GetStarRingDef(int ringType) = 0;
   virtual int GetComprehendGoldCost(int tier) = 0;
   virtual int GetComprehendSilverCost(int tier) = 0;
 

@@ -197,7 +197,7 @@ void CChongsudanUseWnd::ShowTipAt(int x, int y) {
     text = tip ? tip : "";
     break;
   }
-  ShowMountToolTip(this, text, x, y, &m_bTipShown);
+  ShowSideToolTip(this, text, x, y, &m_bTipShown);
 }
 
 BOOL CChongsudanUseWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

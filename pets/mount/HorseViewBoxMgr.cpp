@@ -203,16 +203,3 @@ void BuildMountSkillTip(int skillId, int level, char* text, int size) {
   memcpy(text, tip.c_str(), tip.size() + 1);
 }
 
-void ShowMountToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown) {
-  XDesktop* desktop = w ? w->GetDesktop() : nullptr;
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
-  if (!tip) return;
-  if (!text.empty()) {
-    tip->SetText(text.c_str());
-    tip->Show(x + 50, y);
-    *shown = true;
-  } else if (*shown) {
-    tip->Hide();
-    *shown = false;
-  }
-}

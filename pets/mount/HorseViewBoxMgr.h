@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "controls/ButtonImage.h"
+#include "controls/ForwardingViewBoxMgr.h"
 #include "controls/ItemViewBoxMgr.h"
 
 class CHorseViewBoxMgr : public CItemViewBoxMgr {
@@ -36,35 +37,6 @@ class CHorseViewBoxMgr : public CItemViewBoxMgr {
   int m_nOpenCount = 0;
   CButtonImage m_blank;
 };
-
-// Cells whose window hears their mouse too: the library hands a press, a release or a
-// move to the cell under the mouse only, and the mount windows judge them by the cells'
-// rectangles (desktop coordinates).
-class CForwardingViewBoxMgr final : public CItemViewBoxMgr {
- public:
-  std::function<void(u32 button, int x, int y)> m_onPress;
-  std::function<void(u32 button, int x, int y)> m_onRelease;
-  std::function<void(int x, int y)> m_onMove;
-
-  int OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) override {
-    int r = CItemViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
-    if (m_onPress) m_onPress(button, x, y);
-    return r;
-  }
-  int OnCellMouseUp(u32 button, u32 keys, int x, int y, int index) override {
-    int r = CItemViewBoxMgr::OnCellMouseUp(button, keys, x, y, index);
-    if (m_onRelease) m_onRelease(button, x, y);
-    return r;
-  }
-  int OnCellMouseMove(u32, u32, int x, int y, int) override {
-    if (m_onMove) m_onMove(x, y);
-    return 0;
-  }
-};
-
-// Shows text in the desktop's system tooltip at (x + 50, y); an empty text takes down
-// the tip that *shown says the caller put up.
-void ShowMountToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown);
 
 // Skill values.
 inline int MountSkillId(int value) { return value / 1000; }

@@ -107,7 +107,7 @@ void CQichengMergeConfirmWnd::ShowTipAt(int x, int y) {
     const char* tip = GetMountSkillTip(m_nSkillId, m_nSkillLevel);
     text = tip ? tip : "";
   }
-  ShowMountToolTip(this, text, x, y, &m_bTipShown);
+  ShowSideToolTip(this, text, x, y, &m_bTipShown);
 }
 
 BOOL CQichengMergeConfirmWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -535,6 +535,7 @@ void CStandInGameState::Attach(CStandInHost* host) {
   CStandInContainer::s_pNotifier = this;
   RegisterKeys();
   RegisterItemKeys();
+  RegisterEudemonKeys();
 }
 
 void CStandInGameState::TellWindow(int wndId, const int* cells, int count) {
@@ -1076,6 +1077,98 @@ bool OfferFromBag(const Args& a, size_t from, IItemContainer* bag, IItemContaine
 
 }  // namespace
 
+// ---- the eudemon ----
+namespace {
+
+// "a,b,…" of exactly n integers into out; absent leaves out as it is.
+bool OptInts(Args& a, const std::string& name, i32* out, size_t n) {
+  const std::string* v = a.Named(name);
+  if (!v) return true;
+  std::vector<int> list;
+  if (!IntList(*v, &list, n) || list.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) out[i] = list[i];
+  return true;
+}
+
+}  // namespace
+
+void CStandInGameState::RegisterEudemonKeys() {
+  CStandInHost* host = m_pHost;
+  // The containers' cells; setting one makes the data object present.
+  host->AddStateKey("eudemon.cell", With([this, host](Args& a) {
+                      host->m_gameData.m_services[DATA_EUDEMON_EQUIP] = &m_eudemonEquip;
+                      return PutCell(a, 0, &m_eudemonEquip.m_cells, &m_dataCenter);
+                    }));
+  host->AddStateKey("eudemon.depot", With([this, host](Args& a) {
+                      host->m_gameData.m_services[DATA_EUDEMON_SKILLS] = &m_eudemonDepot;
+                      return PutCell(a, 0, &m_eudemonDepot.m_cells, &m_dataCenter);
+                    }));
+  host->AddStateKey("eudemon.depot.open", With([this, host](Args& a) {
+                      int n;
+                      if (a.Count() != 1 || !WordInt(a, 0, &n) || n < 0 || n > m_eudemonDepot.m_cells.GetCellCount())
+                        return false;
+                      host->m_gameData.m_services[DATA_EUDEMON_SKILLS] = &m_eudemonDepot;
+                      m_eudemonDepot.m_openCells = n;
+                      return true;
+                    }));
+  CStandInEudemonTable& table = m_dataCenter.m_eudemon;
+  host->AddStateKey("eudemon.skilldef", With([&table](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      SEudemonSkillDef def = table.m_skills.count(id) ? table.m_skills[id] : SEudemonSkillDef{};
+                      def.id = id;
+                      if (!OptInt(a, "quality", &def.quality) || !OptText(a, "name", def.name, sizeof def.name) ||
+                          !OptInt(a, "gold", &def.goldPrice) || !OptInt(a, "silver", &def.silverPrice) ||
+                          !OptInt(a, "cost", &def.researchGold) || !OptInt(a, "costsilver", &def.researchSilver) ||
+                          !OptInts(a, "attrs", def.attrIds, EUDEMON_ATTRS) ||
+                          !OptInts(a, "surcharge", def.surchargeGold, EUDEMON_ATTRS) ||
+                          !OptInts(a, "surchargesilver", def.surchargeSilver, EUDEMON_ATTRS) ||
+                          !OptInt(a, "fragments", &def.fragments))
+                        return false;
+                      table.m_skills[id] = def;
+                      return true;
+                    }));
+  host->AddStateKey("eudemon.attrdef", With([&table](Args& a) {
+                      int id;
+                      if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;
+                      SEudemonAttrDef def = table.m_attrs.count(id) ? table.m_attrs[id] : SEudemonAttrDef{};
+                      def.id = id;
+                      if (!OptInt(a, "attr", &def.attr) || !OptText(a, "name", def.name, sizeof def.name) ||
+                          !OptInt(a, "whole", &def.whole) || !OptInts(a, "bands", def.bands, EUDEMON_BANDS) ||
+                          !OptInts(a, "bonus", def.bonus, EUDEMON_GRADES))
+                        return false;
+                      table.m_attrs[id] = def;
+                      return true;
+                    }));
+  host->AddStateKey("eudemon.level", With([&table](Args& a) {
+                      SEudemonLevelDef def{};
+                      if (a.Count() != 2 || !WordInt(a, 0, &def.level) || !WordInt(a, 1, &def.tacit) ||
+                          !OptInt(a, "defence", &def.defence))
+                        return false;
+                      table.m_levels[def.level] = def;
+                      return true;
+                    }));
+  host->AddStateKey("eudemon.starring", With([&table](Args& a) {
+                      int type;
+                      if (a.Count() != 1 || !WordInt(a, 0, &type)) return false;
+                      SStarRingDef def = table.m_rings.count(type) ? table.m_rings[type] : SStarRingDef{};
+                      def.type = type;
+                      if (!OptInt(a, "quality", &def.quality) || !OptInt(a, "effect", &def.effect) ||
+                          !OptInts(a, "bound", def.bound, EUDEMON_QUALITIES) ||
+                          !OptText(a, "name", def.name, sizeof def.name))
+                        return false;
+                      table.m_rings[type] = def;
+                      return true;
+                    }));
+  host->AddStateKey("eudemon.comprehend", With([&table](Args& a) {
+                      int tier, gold, silver;
+                      if (a.Count() != 3 || !WordInt(a, 0, &tier) || !WordInt(a, 1, &gold) || !WordInt(a, 2, &silver))
+                        return false;
+                      table.m_comprehend[tier] = {gold, silver};
+                      return true;
+                    }));
+}
+
 void CStandInGameState::RegisterItemKeys() {
   CStandInHost* host = m_pHost;
   CStandInItemServices& items = *m_items;
@@ -1175,6 +1268,11 @@ void CStandInGameState::RegisterItemKeys() {
                         int flags = 0;
                         ok = ok && OptInt(a, "eflags", &flags);
                         o.m_eudemonSkill.flags = u16(flags);
+                        if (const std::string* v = a.Named("evalues")) {
+                          std::vector<int> values;
+                          if (!IntList(*v, &values, EUDEMON_ATTRS)) return false;
+                          for (size_t k = 0; k < values.size(); ++k) o.m_eudemonSkill.values[k] = int16_t(values[k]);
+                        }
                       }
                       return ok;
                     }));

@@ -16,6 +16,7 @@
 #include "core/GameHost.h"
 #include "core/Utility.h"
 #include "platform/host/StandInActors.h"
+#include "platform/host/StandInEudemon.h"
 #include "platform/host/StandInItemParts.h"
 #include "platform/host/Trace.h"
 #include "platform/host/StandInRecords.h"
@@ -135,7 +136,8 @@ class CStandInDataCenter final : public IDataCenter {
   STANDIN_RECORD(GetSoulBookComposeDef, id)
   // Null until a `skillquality` record is set.
   ISkillQualityTable* GetSkillQualityTable() override { return m_skillQuality.m_set ? &m_skillQuality : nullptr; }
-  IEudemonTable* GetEudemonTable() override { return nullptr; }
+  // Null until a `eudemon.*def`, `level`, `starring` or `comprehend` record is set.
+  IEudemonTable* GetEudemonTable() override { return m_eudemon.IsSet() ? &m_eudemon : nullptr; }
   STANDIN_RECORD(GetHorseDef, type)
   STANDIN_RECORD(GetMountDef, type)
   STANDIN_RECORD(GetMountItemDef, type, kind)
@@ -205,6 +207,7 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<std::vector<u16>, int> m_propertyItems;  // `set propertyitems`, by the exact code list
   CStandInRecordStore m_records;
   CStandInSkillQualityTable m_skillQuality;
+  CStandInEudemonTable m_eudemon;
   int m_nPetSkillForbidden = 0;
 
  private:
@@ -716,6 +719,17 @@ class CStandInMetasoulService final : public IMetasoulService {
   CStandInContainer m_equipped;
 };
 
+// Data objects 33 (the eudemon's star ring and seven skills) and 34 (the skill depot);
+// the game data serves each once a key set it.
+class CStandInEudemonData final : public IDataService {
+ public:
+  explicit CStandInEudemonData(int cells) { m_cells.Resize(cells); }
+  IItemContainer* GetPackage() override { return &m_cells; }
+  int GetOpenCellCount() override { return m_openCells < 0 ? m_cells.GetCellCount() : m_openCells; }
+  CStandInContainer m_cells;
+  int m_openCells = -1;  // -1: every cell
+};
+
 class CStandInCultivation final : public ICultivationData {
  public:
   int GetCamp() override { return m_camp; }
@@ -809,6 +823,8 @@ class CStandInGameState : private CStandInContainer::Notifier {
   CStandInPowerData m_power;
   CStandInCultivation m_cultivation;
   CStandInMetasoulService m_metasoul;
+  CStandInEudemonData m_eudemonEquip{8};
+  CStandInEudemonData m_eudemonDepot{36};
   CStandInPetData m_pets;
   std::map<u64, std::unique_ptr<CStandInObject>> m_objects;
   std::unique_ptr<CStandInItemServices> m_items;  // made by Attach
@@ -816,6 +832,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
  private:
   void RegisterKeys();
   void RegisterItemKeys();
+  void RegisterEudemonKeys();  // StandInEudemon.cpp
   // Window event 0 through the module's manager; update message 1, kind 7, through
   // the registry.
   void TellWindow(int wndId, const int* cells, int count) override;

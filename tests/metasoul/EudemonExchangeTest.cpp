@@ -1,0 +1,78 @@
+// The skill exchange window (908) as the host sees it: the fragment sum, the admission
+// of items into its cells, the confirmation and the request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Vaskel.h"
+#include "core/WindowIds.h"
+#include "metasoul/EudemonSkillExchangeWnd.h"
+#include "tests/metasoul/EudemonFixture.h"
+
+namespace {
+
+class EudemonExchangeTest : public EudemonTest {
+ protected:
+  void SetUp() override {
+    EudemonTest::SetUp();
+    ASSERT_NE(m_vaskel->CreateWnd(WND_MSGBOX), nullptr);
+    Set("workskill", "64 cells=10");
+    Set("equip", "7001 sub=24");
+    for (int a = 1; a <= 3; ++a) Set("eudemon.attrdef", std::to_string(a) + " bands=0,10,20,30,90,100");
+    Set("eudemon.skilldef", "11 quality=5 attrs=1,2,3,0,0 fragments=3");
+    Set("eudemon.skilldef", "12 quality=5 fragments=0");
+    ASSERT_NE(m_vaskel->CreateWnd(WND_EUDEMON_SKILL_EXCHANGE), nullptr);
+    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_SHOW);
+  }
+  // A skill item in the bag, offered to an exchange cell: the put record.
+  std::string Offer(int n, int skill, const std::string& values) {
+    SkillObject(n, skill, 1, values);
+    Set("bag", std::to_string(n) + " 7001 1 " + Id(n));
+    Clear();
+    Set("workskill.put", "64 " + std::to_string(n) + " " + Id(n));
+    return Records("put").empty() ? "" : Records("put").back();
+  }
+};
+
+TEST_F(EudemonExchangeTest, OnlySkillItemsWorthFragmentsGoIn) {
+  EXPECT_EQ(Offer(0, 11, "80,95,100,0,0"), "workskill 64 0 accepted");
+  EXPECT_EQ(Offer(1, 12, "0,0,0,0,0"), "workskill 64 1 refused") << "a skill worth no fragments";
+  Set("item", "7002 药草 2 1");
+  Set("object", Id(2) + " 1 type=7002");
+  Set("bag", "2 7002 1 " + Id(2));
+  Clear();
+  Set("workskill.put", "64 2 " + Id(2));
+  EXPECT_EQ(Records("put").back(), "workskill 64 2 refused") << "not a eudemon skill item";
+}
+
+TEST_F(EudemonExchangeTest, TopBandAttributesAddOneFragmentEach) {
+  SkillObject(0, 11, 1, "80,95,100,0,0");
+  Set("workskill.cell", "64 0 7001 1 " + Id(0));
+  m_vaskel->SendEvent(WND_EUDEMON_SKILL_EXCHANGE, CEudemonSkillExchangeWnd::EVENT_CELLS_CHANGED, 0, 0);
+  EXPECT_EQ(Text("908/4"), "上述技能共可以兑换5个技能残片") << "3 + 95 and 100 above b4";
+  Clear();
+  Click("908/2");
+  EXPECT_TRUE(HasRecord("msgbox", "注意：你将要把紫色品质的技能兑换成技能残片，共可获得5个技能残片"));
+  EXPECT_FALSE(At("908/2")->IsEnabled());
+  Click("10/2");
+  EXPECT_TRUE(At("908/2")->IsEnabled());
+  EXPECT_TRUE(Records("workskill").empty());
+  Click("908/2");
+  Click("10/1");
+  EXPECT_EQ(Records("workskill"), std::vector<std::string>{"64 request "});
+}
+
+TEST_F(EudemonExchangeTest, NothingIsAskedForEmptyCellsOrAwayFromTheNpc) {
+  Clear();
+  Click("908/2");
+  EXPECT_TRUE(Records("msgbox").empty());
+  SkillObject(0, 11, 1, "0,0,0,0,0");
+  Set("workskill.cell", "64 0 7001 1 " + Id(0));
+  Set("player.map", "3");
+  Click("908/2");
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"您离NPC的距离太远了，请走近一点再操作吧"});
+  EXPECT_TRUE(Records("msgbox").empty());
+}
+
+}  // namespace
