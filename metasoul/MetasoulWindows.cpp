@@ -7,6 +7,7 @@
 #include "metasoul/EudemonSkillMergeWnd.h"
 #include "metasoul/EudemonSkillResearchTabWnd.h"
 #include "metasoul/EudemonSkillResearchWnd.h"
+#include "metasoul/EudemonViewOtherWnd.h"
 #include "metasoul/EudemonViewWnd.h"
 #include "metasoul/MetaQuadWnd.h"
 #include "metasoul/MetaSoulAutoFeedWnd.h"
@@ -41,6 +42,7 @@ const WndClassRow kRows[] = {
     WndRow<CMetaSoulUpgradeWnd>(WND_METASOUL_UPGRADE),
     // The eudemon.
     WndRow<CEudemonViewWnd>(WND_EUDEMON_VIEW),
+    WndRow<CEudemonViewWnd_Other>(WND_EUDEMON_VIEW_OTHER),
     WndRow<CEudemonSkillDiegstWnd>(WND_EUDEMON_SKILL_DIGEST),
     WndRow<CEudemonSkillDepotWnd>(WND_EUDEMON_SKILL_DEPOT),
     WndRow<CEudemonSkillMergeWnd>(WND_EUDEMON_SKILL_MERGE),
