@@ -34,7 +34,7 @@ class CEudemonDepotBase : public CEventGeneralWnd, public IUpdateListener {
   };
 
   explicit CEudemonDepotBase(const SSetup& setup) : m_setup(setup) {}
-  ~CEudemonDepotBase() override = default;
+  ~CEudemonDepotBase() override { m_blank.Release(); }
 
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override {}

@@ -9,6 +9,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "metasoul/EudemonData.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ void SetShortNumberText(XWindow* window, int value) {
   char text[16] = {};
   snprintf(text, sizeof text, "%d", value);
   window->SetWindowTextA(text);
+}
+
+void ShowEudemonMoney(IGameData* source, XWindow* money[3], XWindow* wenCoins, XWindow* silver) {
+  if (!source) return;
+  SetMoneyTexts(money, u32(source->GetAttr(ATTR_MONEY)));
+  char text[32];
+  FormatGroupedNumber(source->GetAttr(ATTR_WEN_COINS), text);
+  wenCoins->SetWindowTextA(text);
+  FormatGroupedNumber(source->GetAttr(ATTR_OFFICIAL_SILVER), text);
+  silver->SetWindowTextA(text);
 }
 
 void DropOpenMessageBoxes() {

@@ -4,6 +4,7 @@
 
 #include "core/PendingQuestion.h"
 
+class IGameData;
 class XWindow;
 
 // Hides every visible eudemon window (901, 902, 903, 906, 907) but the one to keep.
@@ -15,6 +16,8 @@ bool IsNearEudemonNpc();
 void FormatGroupedNumber(int value, char* out);
 // The value as the window's text; nothing for a null window.
 void SetShortNumberText(XWindow* window, int value);
+// The carried money in three parts, the wen coins and the official silver, grouped.
+void ShowEudemonMoney(IGameData* source, XWindow* money[3], XWindow* wenCoins, XWindow* silver);
 // Event 11 to the message box: the box on screen closes and its queued ones are dropped,
 // as every eudemon confirmation does before it asks.
 void DropOpenMessageBoxes();

@@ -24,6 +24,7 @@ const char kPriceLabel[] = "本次研究花费：";
 CEudemonResearchBase::~CEudemonResearchBase() {
   // Gone while shown: the research container is given back as a hide would.
   StopResearchContainer();
+  m_blank.Release();
 }
 
 bool CEudemonResearchBase::CreatePage(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
@@ -112,13 +113,7 @@ void CEudemonResearchBase::OnUpdate(IUpdateEvent* e) {
 }
 
 void CEudemonResearchBase::RefreshMoney(IGameData* source) {
-  if (!source) return;
-  SetMoneyTexts(m_money, u32(source->GetAttr(ATTR_MONEY)));
-  char text[32];
-  FormatGroupedNumber(source->GetAttr(ATTR_WEN_COINS), text);
-  m_pWenCoins->SetWindowTextA(text);
-  FormatGroupedNumber(source->GetAttr(ATTR_OFFICIAL_SILVER), text);
-  m_pSilver->SetWindowTextA(text);
+  ShowEudemonMoney(source, m_money, m_pWenCoins, m_pSilver);
 }
 
 // Registers the actor update, binds the research container, resets the boxes.

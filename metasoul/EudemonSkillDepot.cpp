@@ -29,9 +29,11 @@ void SendDepotRequest(u16 op, const void* body, int size) {
 }  // namespace
 
 CEudemonSkillDepot* CEudemonSkillDepot::GetInstance() {
-  static CEudemonSkillDepot* s_depot = new CEudemonSkillDepot();  // lives as long as the process
-  return s_depot;
+  static CEudemonSkillDepot s_depot;  // goes when the module unloads
+  return &s_depot;
 }
+
+CEudemonSkillDepot::~CEudemonSkillDepot() { m_windows.clear(); }
 
 bool CEudemonSkillDepot::StartListen() {
   StopListen();

@@ -28,7 +28,7 @@ class CEudemonSkillDepot : public IActionListener {
 
  private:
   CEudemonSkillDepot() = default;
-  ~CEudemonSkillDepot() = default;
+  ~CEudemonSkillDepot();
 
   std::set<u32> m_windows;  // answered in ascending order
   CHostRegistrations m_registrations;

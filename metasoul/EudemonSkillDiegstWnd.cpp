@@ -14,6 +14,7 @@
 #include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
+#include "metasoul/EudemonViewParts.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XListBox.h"
 
@@ -157,12 +158,7 @@ void CEudemonSkillDiegstWnd::ToggleList() {
 
 void CEudemonSkillDiegstWnd::RefreshMoney(IGameData* source) {
   if (!source) return;
-  SetMoneyTexts(m_money, u32(source->GetAttr(ATTR_MONEY)));
-  char text[32];
-  FormatGroupedNumber(source->GetAttr(ATTR_WEN_COINS), text);
-  m_pWenCoins->SetWindowTextA(text);
-  FormatGroupedNumber(source->GetAttr(ATTR_OFFICIAL_SILVER), text);
-  m_pSilver->SetWindowTextA(text);
+  ShowEudemonMoney(source, m_money, m_pWenCoins, m_pSilver);
   RefreshPrice();
 }
 
@@ -225,14 +221,4 @@ void CEudemonSkillDiegstWnd::RefreshEffects() {
   }
 }
 
-void CEudemonSkillDiegstWnd::StopEffects() {
-  // A stop fires every effect's handler, this one included: stop once.
-  if (m_bStopping) return;
-  m_bStopping = true;
-  for (WndCAnimateX* effect : m_effects) {
-    if (!effect) continue;
-    effect->Stop();
-    effect->SetVisible(FALSE);
-  }
-  m_bStopping = false;
-}
+void CEudemonSkillDiegstWnd::StopEffects() { StopAllEffects(m_effects, kCells, &m_bStopping); }

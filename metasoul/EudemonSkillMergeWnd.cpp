@@ -14,6 +14,7 @@
 #include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
+#include "metasoul/EudemonViewParts.h"
 #include "metasoul/EudemonSkillDepot.h"
 #include "platform/orlith/XButton.h"
 
@@ -264,13 +265,4 @@ void CEudemonSkillMergeWnd::PlayMergeEffects() {
   }
 }
 
-void CEudemonSkillMergeWnd::OnEffectStopped() {
-  if (m_bStopping) return;
-  m_bStopping = true;
-  for (WndCAnimateX* effect : m_effects) {
-    if (!effect) continue;
-    effect->Stop();
-    effect->SetVisible(FALSE);
-  }
-  m_bStopping = false;
-}
+void CEudemonSkillMergeWnd::OnEffectStopped() { StopAllEffects(m_effects, EFFECTS, &m_bStopping); }

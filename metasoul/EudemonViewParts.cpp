@@ -114,3 +114,14 @@ bool CEudemonViewParts::PlayFullEffect() {
   m_pFull->SetVisible(TRUE);
   return true;
 }
+
+void StopAllEffects(WndCAnimateX* const* effects, int count, bool* stopping) {
+  if (*stopping) return;
+  *stopping = true;
+  for (int i = 0; i < count; ++i) {
+    if (!effects[i]) continue;
+    effects[i]->Stop();
+    effects[i]->SetVisible(FALSE);
+  }
+  *stopping = false;
+}

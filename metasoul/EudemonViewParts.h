@@ -50,3 +50,7 @@ class CEudemonViewParts {
   WndCAnimateX* m_pFull = nullptr;
   IBitmap* m_pPortraitImage = nullptr;  // the cell keeps no reference of its own
 };
+
+// Stops and hides every effect of a group whose stop handlers stop the group: the
+// handlers run while *stopping is set, and then do nothing.
+void StopAllEffects(WndCAnimateX* const* effects, int count, bool* stopping);

@@ -32,6 +32,8 @@ constexpr int kFirstTotalRow = 5, kShownTotals = 10;
 
 }  // namespace
 
+CEudemonViewWnd::~CEudemonViewWnd() { m_blank.Release(); }
+
 int CEudemonViewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [this, helper](IResObject* sub, int index, bool* ok) -> XWindow* {
     if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;

@@ -24,7 +24,7 @@ class CEudemonViewWnd : public CTabPageWnd, public IUpdateListener {
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_REFRESH = 10003 };
 
   CEudemonViewWnd() = default;
-  ~CEudemonViewWnd() override = default;
+  ~CEudemonViewWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -177,3 +177,21 @@ TEST_F(EudemonDepotTest, ComprehensionSendsItsPaymentAndMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A confirmation the message box dropped unanswered leaves no button disabled once the
+// window shows again.
+TEST_F(EudemonDepotTest, ButtonsComeBackAfterADroppedConfirmation) {
+  Set("attr.1098", "100");
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_SHOW);
+  Click("901/14");
+  ASSERT_FALSE(At("901/14")->IsEnabled());
+  m_vaskel->SendEvent(WND_MSGBOX, 11, 0, 0);
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_SHOW);
+  EXPECT_TRUE(At("901/14")->IsEnabled());
+  EXPECT_TRUE(At("901/15")->IsEnabled());
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HostHelpers.h"
+#include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
 #include "core/WindowIds.h"
@@ -137,6 +138,28 @@ TEST(EudemonResearchLines, BandsAndTexts) {
   EXPECT_EQ(band, 0) << "the maximum";
   EXPECT_EQ(CEudemonResearchBase::BandOf(def, 400), 1) << "below b0 counts as band 1";
   EXPECT_EQ(CEudemonResearchBase::BandOf(def, 2200), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The depot's opening answer reaches the depot research page alone while it is the one
+// shown; a count of 1 leaves the new cell's blank picture there.
+TEST_F(EudemonResearchTest, TheDepotPageHearsTheOpeningAnswer) {
+  Set("eudemon.depot.open", "6");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_EUDEMON_SKILL_DEPOT), nullptr);
+  Click("903/2");
+  ASSERT_TRUE(m_vaskel->IsWndVisible(WND_EUDEMON_RESEARCH_DEPOT));
+  Set("eudemon.depot.open", "7");  // the server opened cell 7 (index 6)
+  Clear();
+  Action(PZUV_EUDEMONSKILL, "0300010000000100000000000000");
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"仓库开启功能测试 1,1,0,wndid=904"});
+  auto* newest = dynamic_cast<CViewBoxButtonBase*>(At("904/506"));
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(CImageLoader::GetInstance()->GetPath(newest->GetBitmapUp()), "Eudemon\\Blank.bmp");
+  Action(PZUV_EUDEMONSKILL, "0300010000000200000000000000");
+  EXPECT_EQ(newest->GetBitmapUp(), nullptr) << "a count above 1 clears it";
 }
 
 }  // namespace
