@@ -34,6 +34,22 @@ bool TakeOtherPlayerAnswer(IAction* msg, u64 target, u64* kept, int count) {
   return true;
 }
 
+namespace {
+
+constexpr int kOutOfSightTip = 2;
+
+}  // namespace
+
+IGameObject* FindPlayerInSight(const void* idAt) {
+  IObjectTable* table = g_pGameHost && g_pGameHost->m_pObjects ? g_pGameHost->m_pObjects->GetObjectTable() : nullptr;
+  if (!idAt || !table) return nullptr;
+  u64 id;
+  memcpy(&id, idAt, sizeof id);
+  IGameObject* player = table->Find(IdLow(id), IdHigh(id));
+  if (!player) ShowItemTip(kOutOfSightTip, "目标人物不在视野内!");
+  return player;
+}
+
 bool TakeOtherPlayerTarget(XWindow* view, IGameObject* player, u64* target) {
   const char* name = player->GetName();
   view->SetWindowTextA(name ? name : "");

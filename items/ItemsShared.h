@@ -19,6 +19,10 @@ void ReleaseItemObjects(u64* ids, int count);
 // the answer's objects are given back. False, keeping everything, for another player or
 // an answer of another size.
 bool TakeOtherPlayerAnswer(IAction* msg, u64 target, u64* kept, int count);
+// The player of the 64-bit id at idAt in the host's object table; null, after the tip
+// that the player is out of sight, when it is not there. Null at once for no id or no
+// object table.
+IGameObject* FindPlayerInSight(const void* idAt);
 class XWindow;
 // The view's title becomes the player's name; true, the target becoming the player's id,
 // for a player the view does not show yet (the one to ask the server about).

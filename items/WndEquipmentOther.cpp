@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kReplyKind = 3;
 constexpr int kPreviewView = 1;
-constexpr int kTargetTip = 2;
 constexpr u32 kNoFamily = 0xFFFFFFFFu;
 
 IGameObject* ObjectOfId(u64 id) { return GetObject(IdLow(id), IdHigh(id)); }
@@ -62,16 +61,9 @@ int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObje
 
 int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
   switch (eventId) {
-    case EVENT_SHOW_PLAYER_ID: {
-      const u64* id = reinterpret_cast<const u64*>(intptr_t(p1));
-      IObjectTable* table = g_pGameHost && g_pGameHost->m_pObjects ? g_pGameHost->m_pObjects->GetObjectTable() : nullptr;
-      if (!id || !table) break;
-      if (IGameObject* player = table->Find(IdLow(*id), IdHigh(*id)))
-        ShowPlayer(player);
-      else
-        ShowItemTip(kTargetTip, "目标人物不在视野内!");
+    case EVENT_SHOW_PLAYER_ID:
+      ShowPlayer(FindPlayerInSight(reinterpret_cast<const void*>(intptr_t(p1))));
       break;
-    }
     case EVENT_SHOW_PLAYER:
       ShowPlayer(reinterpret_cast<IGameObject*>(intptr_t(p1)));
       break;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kReplyKind = 3;
-constexpr int kTargetTip = 2;
 constexpr int kReplySize = 8 + 8 * EUDEMON_PIECES;
 // Qualities 3 and 4 the other way round from the info window's.
 CEudemonViewParts::QualityFiles kQualityFiles = {"",
@@ -33,17 +32,12 @@ CEudemonViewParts::QualityFiles kQualityFiles = {"",
 
 CEudemonViewWnd_Other::CEudemonViewWnd_Other() { std::fill(std::begin(m_items), std::end(m_items), kNone); }
 
+// The kept answer's objects are the host's; the blank picture is the window's.
+CEudemonViewWnd_Other::~CEudemonViewWnd_Other() { m_blank.Release(); }
+
 int CEudemonViewWnd_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [this, helper](IResObject* sub, int index, bool* ok) -> XWindow* {
-    if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
-    auto* cell = new CViewBoxButtonBase();
-    if (!cell->Create(helper, this, sub, index)) {
-      cell->Release();
-      *ok = false;
-      return this;  // made, and failed: the window fails
-    }
-    m_cells.AddCell(cell);
-    return NotMade();
+  auto own = [this, helper](IResObject* sub, int index, bool* ok) {
+    return MakeEudemonViewCell(helper, this, sub, index, &m_cells, ok, NotMade());
   };
   if (!res || !CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   XWindow* background = Require<XWindow>(CHILD_BACKGROUND);
@@ -69,18 +63,9 @@ int CEudemonViewWnd_Other::OnEvent(int eventId, int p1, int) {
     case EVENT_SHOW_PLAYER:
       ShowPlayer(reinterpret_cast<IGameObject*>(intptr_t(p1)));
       break;
-    case EVENT_SHOW_PLAYER_ID: {
-      const void* at = reinterpret_cast<const void*>(intptr_t(p1));
-      IObjectTable* table = g_pGameHost && g_pGameHost->m_pObjects ? g_pGameHost->m_pObjects->GetObjectTable() : nullptr;
-      if (!at || !table) break;
-      u64 id;
-      memcpy(&id, at, sizeof id);
-      if (IGameObject* player = table->Find(IdLow(id), IdHigh(id)))
-        ShowPlayer(player);
-      else
-        ShowItemTip(kTargetTip, "目标人物不在视野内!");
+    case EVENT_SHOW_PLAYER_ID:
+      ShowPlayer(FindPlayerInSight(reinterpret_cast<const void*>(intptr_t(p1))));
       break;
-    }
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) break;
       m_cells.SetContainer(nullptr);

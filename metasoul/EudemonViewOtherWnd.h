@@ -22,7 +22,7 @@ class CEudemonViewWnd_Other final : public IActionListener, public CEventGeneral
   static constexpr u64 kNone = ~u64(0);
 
   CEudemonViewWnd_Other();
-  ~CEudemonViewWnd_Other() override = default;
+  ~CEudemonViewWnd_Other() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

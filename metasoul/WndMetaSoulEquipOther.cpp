@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kReplyKind = 3;
 constexpr int kPreviewView = 1;
-constexpr int kTargetTip = 2;
 constexpr int kModeLoop = 1;
 
 }  // namespace
@@ -66,18 +65,9 @@ int CWndMetaSoulEquip_Other::OnEvent(int eventId, int p1, int) {
     case EVENT_SHOW_PLAYER:
       ShowPlayer(reinterpret_cast<IGameObject*>(intptr_t(p1)));
       break;
-    case EVENT_SHOW_PLAYER_ID: {
-      const void* at = reinterpret_cast<const void*>(intptr_t(p1));
-      IObjectTable* table = g_pGameHost && g_pGameHost->m_pObjects ? g_pGameHost->m_pObjects->GetObjectTable() : nullptr;
-      if (!at || !table) break;
-      u64 id;
-      memcpy(&id, at, sizeof id);
-      if (IGameObject* player = table->Find(IdLow(id), IdHigh(id)))
-        ShowPlayer(player);
-      else
-        ShowItemTip(kTargetTip, "目标人物不在视野内!");
+    case EVENT_SHOW_PLAYER_ID:
+      ShowPlayer(FindPlayerInSight(reinterpret_cast<const void*>(intptr_t(p1))));
       break;
-    }
     case EVENT_SHOW_NOTICE:
       if (p1 != 0) break;
       m_pCells->SetContainer(nullptr);
