@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kReplyKind = 3;
 constexpr int kPreviewView = 1;
-constexpr int kTargetTip = 2;
 constexpr u32 kNoFamily = 0xFFFFFFFFu;
 
 IGameObject* ObjectOfId(u64 id) { return GetObject(IdLow(id), IdHigh(id)); }
@@ -35,7 +34,7 @@ CWndEquipment_Other::CWndEquipment_Other() : m_pCells(std::make_unique<COtherEqu
   std::fill(std::begin(m_items), std::end(m_items), kNone);
 }
 
-CWndEquipment_Other::~CWndEquipment_Other() { ReleaseItemObjects(m_items); }
+CWndEquipment_Other::~CWndEquipment_Other() { ReleaseItemObjects(m_items, kCells); }
 
 int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return m_effects.MakeChild(helper, this, child, id, ok, NotMade()); };
@@ -62,16 +61,9 @@ int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObje
 
 int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
   switch (eventId) {
-    case EVENT_SHOW_PLAYER_ID: {
-      const u64* id = reinterpret_cast<const u64*>(intptr_t(p1));
-      IObjectTable* table = g_pGameHost && g_pGameHost->m_pObjects ? g_pGameHost->m_pObjects->GetObjectTable() : nullptr;
-      if (!id || !table) break;
-      if (IGameObject* player = table->Find(IdLow(*id), IdHigh(*id)))
-        ShowPlayer(player);
-      else
-        ShowItemTip(kTargetTip, "目标人物不在视野内!");
+    case EVENT_SHOW_PLAYER_ID:
+      ShowPlayer(FindPlayerInSight(reinterpret_cast<const void*>(intptr_t(p1))));
       break;
-    }
     case EVENT_SHOW_PLAYER:
       ShowPlayer(reinterpret_cast<IGameObject*>(intptr_t(p1)));
       break;
@@ -83,7 +75,7 @@ int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
       m_pCells->SetContainer(nullptr);
       if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(kPreviewView);
       m_target = kNone;
-      ReleaseItemObjects(m_items);
+      ReleaseItemObjects(m_items, kCells);
       ShowClanName(0, nullptr);
       ShowFamilyName(0, nullptr);
       m_pCampRank->SetWindowTextA("(无阵营阶层)");
@@ -98,12 +90,8 @@ int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
 
 void CWndEquipment_Other::ShowPlayer(IGameObject* player) {
   if (!player) return;
-  const char* name = player->GetName();
-  SetWindowTextA(name ? name : "");
-  const u64 id = player->GetGuid();
-  if (id != m_target) {
-    m_target = id;
-    RequestEquip(id);
+  if (TakeOtherPlayerTarget(this, player, &m_target)) {
+    RequestEquip(m_target);
     m_bReceived = 0;
   }
   OnEvent(EVENT_SHOW_NOTICE, 1, 0);
@@ -115,29 +103,11 @@ void CWndEquipment_Other::RequestEquip(u64 id) {
 }
 
 void CWndEquipment_Other::OnAction(IAction* msg) {
-  int size = 0;
-  const void* data = msg ? msg->GetData(&size) : nullptr;
-  if (!data || size != kReplySize) return;
-  u64 reply[1 + kCells];
-  memcpy(reply, data, sizeof reply);
-  if (reply[0] != m_target) {
-    ReleaseItemObjects(reply + 1);
-    return;
-  }
-  ReleaseItemObjects(m_items);
-  std::copy(reply + 1, reply + 1 + kCells, m_items);
+  if (!TakeOtherPlayerAnswer(msg, m_target, m_items, kCells)) return;
   m_pCells->SetEquipList(m_items, kCells);
   RefreshSlotEffects();
   ShowTarget(ObjectOfId(m_target));
   m_bReceived = 1;
-}
-
-void CWndEquipment_Other::ReleaseItemObjects(u64* ids) {
-  for (int i = 0; i < kCells; ++i) {
-    if (IsNone(ids[i])) continue;
-    if (IGameObject* object = ObjectOfId(ids[i])) object->Release();
-    ids[i] = kNone;
-  }
 }
 
 void CWndEquipment_Other::RefreshSlotEffects() {

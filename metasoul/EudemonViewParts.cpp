@@ -4,6 +4,8 @@
 
 #include "controls/AnimateX.h"
 #include "controls/ControlHandler.h"
+#include "controls/LayoutProps.h"
+#include "controls/ViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
@@ -23,6 +25,19 @@ void StopAndHide(WndCAnimateX* effect) {
 }
 
 }  // namespace
+
+XWindow* MakeEudemonViewCell(COrlithHelper* helper, XWindow* owner, IResObject* sub, int index, CViewBoxMgr* cells,
+                             bool* ok, XWindow* notMade) {
+  if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
+  auto* cell = new CViewBoxButtonBase();
+  if (!cell->Create(helper, owner, sub, index)) {
+    cell->Release();
+    *ok = false;
+    return owner;  // made, and failed: the window fails
+  }
+  cells->AddCell(cell);
+  return notMade;
+}
 
 CEudemonViewParts::~CEudemonViewParts() { FreePortrait(); }
 

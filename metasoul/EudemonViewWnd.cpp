@@ -35,16 +35,8 @@ constexpr int kFirstTotalRow = 5, kShownTotals = 10;
 CEudemonViewWnd::~CEudemonViewWnd() { m_blank.Release(); }
 
 int CEudemonViewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [this, helper](IResObject* sub, int index, bool* ok) -> XWindow* {
-    if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
-    auto* cell = new CViewBoxButtonBase();
-    if (!cell->Create(helper, this, sub, index)) {
-      cell->Release();
-      *ok = false;
-      return this;  // made, and failed: the window fails
-    }
-    m_cells.AddCell(cell);
-    return NotMade();
+  auto own = [this, helper](IResObject* sub, int index, bool* ok) {
+    return MakeEudemonViewCell(helper, this, sub, index, &m_cells, ok, NotMade());
   };
   if (!res || !CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   XWindow* background = Require<XWindow>(CHILD_BACKGROUND);
