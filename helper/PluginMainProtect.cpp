@@ -213,7 +213,7 @@ bool CPluginMainProtect::MakeControls(COrlithHelper* helper, XWindow* parent, IR
   };
   auto many = [&](int index, auto** out, int count) {
     using T = std::remove_pointer_t<std::remove_reference_t<decltype(*out)>>;
-    for (int i = 0; i < count; ++i) out[i] = dynamic_cast<T*>(make(index));
+    for (int i = 0; i < count && !failed; ++i) out[i] = dynamic_cast<T*>(make(index));
   };
   auto one = [&](int index, auto** out) {
     if (failed || !res->GetSubObj(index)) return;

@@ -117,6 +117,16 @@ class PluginPagesTest : public ControlsTest {
   // The page's lists load when the player's actor is born.
   void Born() { m_host->m_registry.DeliverAction(PZUV_ACTORBORN, {}); }
   void Updated() { m_host->m_registry.DeliverAction(PZUV_ACTORUPDATE, {}); }
+  // A click of the player on the control itself (other windows of the module may lie
+  // over the test's window).
+  static void Press(XWindow* w) {
+    RECT r;
+    w->GetWindowRect(&r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    w->OnMouseDown(MOUSE_LEFT, 0, x, y);
+    w->OnMouseUp(MOUSE_LEFT, 0, x, y);
+  }
+  static std::string Str(XWindow* w) { return w->GetText() ? w->GetText() : ""; }
   int Value(int key) { return CGameHelperConfig::GetInstance()->GetValue(key); }
   void Store(int key, int value) { CGameHelperConfig::GetInstance()->SetValue(key, value, false); }
   // x, y, width, height within the helper window.
@@ -194,22 +204,22 @@ TEST_F(PluginPagesTest, TheFightPageIsLaidOutAndItsSkillListsStartWithTheNoneRow
   EXPECT_EQ(Box(m_fight->hotKeyEdit), (std::vector<int>{177, 355, 15, 15}));
   EXPECT_EQ(Box(m_fight->startButton), (std::vector<int>{330, 437, 20, 12})) << "the layout's place moved up by 8";
   EXPECT_EQ(Box(m_fight->labels[7]), (std::vector<int>{90, 296, 60, 30}));
-  EXPECT_EQ(m_fight->labels[16]->GetText(), "后，点击“添加”按钮加入列表");
+  EXPECT_EQ(Str(m_fight->labels[16]), "后，点击“添加”按钮加入列表");
 
   m_fight->ShowSubPage(42);
   EXPECT_TRUE(m_fight->labels[0]->IsVisible());
   EXPECT_FALSE(m_fight->labels[12]->IsVisible());
-  EXPECT_EQ(m_fight->slots[0].edit->GetText(), "");
-  EXPECT_EQ(m_fight->slots[1].edit->GetText(), "破军");
+  EXPECT_EQ(Str(m_fight->slots[0].edit), "");
+  EXPECT_EQ(Str(m_fight->slots[1].edit), "破军");
   EXPECT_EQ(m_fight->slots[0].list->GetShownText(), "不使用任何技能\n烈焰斩\n破军");
   EXPECT_EQ(m_fight->slots[0].list->GetItemData(0), 0u);
   EXPECT_FALSE(m_fight->slots[0].list->IsVisible());
-  EXPECT_EQ(m_fight->startButton->GetText(), "开始刷怪");
+  EXPECT_EQ(Str(m_fight->startButton), "开始刷怪");
 
   m_fight->OnSkillDrop(3);
   m_fight->OnSkillSelected(2, 3);
   EXPECT_EQ(Value(8), 3102);
-  EXPECT_EQ(m_fight->slots[3].edit->GetText(), "破军");
+  EXPECT_EQ(Str(m_fight->slots[3].edit), "破军");
   m_fight->OnSkillSelected(0, 3);
   EXPECT_EQ(Value(8), 0) << "the none row";
 
@@ -251,7 +261,7 @@ TEST_F(PluginPagesTest, TheHotKeyIsStoredAsTypedAndActsInEitherCase) {
   EXPECT_EQ(Records("autoplay"), (std::vector<std::string>{"start 1", "stop 1"}));
 
   m_fight->ShowSubPage(42);
-  EXPECT_EQ(m_fight->hotKeyEdit->GetText(), "a");
+  EXPECT_EQ(Str(m_fight->hotKeyEdit), "a");
   m_fight->hotKeyEdit->SetWindowTextA("ab");
   m_fight->ShowSubPage(44);
   EXPECT_EQ(Value(143), 'a') << "kept";
@@ -284,7 +294,7 @@ TEST_F(PluginPagesTest, TheToggleStartsFightingFromEachAutoPlayMode) {
     ClearTrace();
     m_fight->ToggleFight();
     EXPECT_EQ(Records("autoplay"), c.autoplay);
-    EXPECT_EQ(m_fight->startButton->GetText(), c.button);
+    EXPECT_EQ(Str(m_fight->startButton), c.button);
     EXPECT_EQ(HasRecord("msgbox", "HOME键功能停止，正为您开启澜垣帮帮刷怪功能"), c.tip);
   }
 }
@@ -335,7 +345,7 @@ TEST_F(PluginPagesTest, TheOptionsAreStoredLocally) {
   m_fight->ShowSubPage(44);
   EXPECT_FALSE(m_fight->levelUpCheck->IsChecked());
   EXPECT_TRUE(m_fight->safeZoneCheck->IsChecked());
-  Click(m_fight->levelUpCheck);
+  Press(m_fight->levelUpCheck);
   EXPECT_EQ(Value(20), 1);
   EXPECT_TRUE(m_fight->levelUpCheck->IsChecked());
 }
@@ -347,6 +357,7 @@ class ProtectPageTest : public PluginPagesTest {
   void SetUp() override {
     PluginPagesTest::SetUp();
     Set("attr.6", "3");
+    Set("player.map", "0");  // where the objects stand
     Set("protect.hp", "3 0 3001 \"回春术\"");
     Set("protect.hp", "3 0 3002 \"妙手回春\"");
     Set("protect.upkeep", "3 0 \"增益\"");
@@ -370,19 +381,19 @@ class ProtectPageTest : public PluginPagesTest {
 
 TEST_F(ProtectPageTest, TheTextsStandInRowsAndTheUpkeepBoxesTwoARow) {
   MakeAndBorn();
-  EXPECT_EQ(m_protect->hpLabels[1]->GetText(), "☆生命值低于____%时，使用 妙手回春");
+  EXPECT_EQ(Str(m_protect->hpLabels[1]), "☆生命值低于____%时，使用 妙手回春");
   EXPECT_EQ(Box(m_protect->hpLabels[1]), (std::vector<int>{14, 93, 260, 12}));
   EXPECT_EQ(Box(m_protect->hpEdits[1]), (std::vector<int>{90, 88, 15, 15}));
   EXPECT_EQ(m_protect->upkeepCount, 6);
-  EXPECT_EQ(m_protect->upkeepTitles[1]->GetText(), "☆ 心法");
+  EXPECT_EQ(Str(m_protect->upkeepTitles[1]), "☆ 心法");
   EXPECT_EQ(Box(m_protect->upkeepTitles[0]), (std::vector<int>{14, 73, 80, 12}));
   EXPECT_EQ(Box(m_protect->upkeepChecks[1]), (std::vector<int>{224, 71, 130, 16}));
   EXPECT_EQ(Box(m_protect->upkeepChecks[2]), (std::vector<int>{94, 91, 130, 16})) << "the group's third box";
   EXPECT_EQ(Box(m_protect->upkeepTitles[1]), (std::vector<int>{14, 113, 80, 12})) << "on the third row";
   EXPECT_EQ(Box(m_protect->upkeepChecks[3]), (std::vector<int>{94, 111, 130, 16}));
   EXPECT_EQ(Box(m_protect->upkeepTitles[2]), (std::vector<int>{14, 133, 80, 12}));
-  EXPECT_EQ(m_protect->upkeepChecks[5]->GetText(), "天罡");
-  EXPECT_EQ(m_protect->oneKeyLabels[1]->GetText(), "☆设置快捷键____一键使用 魂击");
+  EXPECT_EQ(Str(m_protect->upkeepChecks[5]), "天罡");
+  EXPECT_EQ(Str(m_protect->oneKeyLabels[1]), "☆设置快捷键____一键使用 魂击");
   EXPECT_EQ(Box(m_protect->oneKeyEdits[1]), (std::vector<int>{96, 89, 15, 15}));
   EXPECT_TRUE(HasRecord("timer", "set 0 1000 CPluginMainProtect::StartTimer"));
 }
@@ -396,7 +407,7 @@ TEST_F(ProtectPageTest, AGroupIsWrittenBackWhenLeftButNotOnItsSecondPageNumber) 
   m_protect->hpEdits[1]->SetWindowTextA("abc");
   m_protect->ShowSubPage(56);
   EXPECT_EQ(Value(89), 0) << "not yet written";
-  EXPECT_EQ(m_protect->hpEdits[0]->GetText(), "0") << "the stored value again";
+  EXPECT_EQ(Str(m_protect->hpEdits[0]), "0") << "the stored value again";
   m_protect->hpEdits[0]->SetWindowTextA("12a");
   Store(90, 40);
   m_protect->hpEdits[1]->SetWindowTextA("abc");
@@ -431,16 +442,16 @@ TEST_F(ProtectPageTest, CheckingAnExclusiveBoxUnchecksTheOtherExclusiveOnes) {
   Store(92, 1);
   Store(96, 1);
   m_protect->ShowSubPage(31);
-  Click(m_protect->upkeepChecks[3]);
+  Press(m_protect->upkeepChecks[3]);
   auto states = [this] {
     std::vector<int> s;
     for (int i = 0; i < 6; ++i) s.push_back(m_protect->upkeepChecks[i]->GetState());
     return s;
   };
   EXPECT_EQ(states(), (std::vector<int>{1, 0, 0, 1, 0, 0})) << "box 4 of the other exclusive group unchecked";
-  Click(m_protect->upkeepChecks[1]);
+  Press(m_protect->upkeepChecks[1]);
   EXPECT_EQ(states(), (std::vector<int>{1, 1, 0, 1, 0, 0})) << "a box of a plain group";
-  Click(m_protect->upkeepChecks[5]);
+  Press(m_protect->upkeepChecks[5]);
   EXPECT_EQ(states(), (std::vector<int>{1, 1, 0, 0, 0, 1}));
   m_protect->ShowSubPage(2);
   EXPECT_EQ(Value(95), 0);
@@ -504,8 +515,8 @@ TEST_F(ProtectPageTest, LongNamesAreReadWithinTheirFieldsAndCutAtAWholeCharacter
     return s;
   }() + "\"");
   MakeAndBorn();
-  EXPECT_EQ(m_protect->hpLabels[2]->GetText(), "☆生命值低于____%时，使用 " + std::string(32, 'x'));
-  const std::string cut = m_protect->hpLabels[3]->GetText();
+  EXPECT_EQ(Str(m_protect->hpLabels[2]), "☆生命值低于____%时，使用 " + std::string(32, 'x'));
+  const std::string cut = Str(m_protect->hpLabels[3]);
   EXPECT_LE(cut.size(), 63u);
   EXPECT_EQ(cut.size() % 2, 1u) << "y, then whole two-byte characters";
 }
