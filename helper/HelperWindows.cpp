@@ -2,6 +2,7 @@
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "helper/AutoRecoverWnd.h"
+#include "helper/PluginMainWnd.h"
 #include "helper/SanHuangRightWnd.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 const WndClassRow kRows[] = {
     WndRow<CAutoRecoverWnd>(WND_AUTORECOVER),
     WndRow<CSanHuangRightWnd>(WND_SANHUANG_RIGHT),
+    WndRow<CPluginMainWnd>(WND_PLUGIN_MAIN),
 };
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The keys of the helper's settings that its module and its window read and write.
+#pragma once
+
+enum : int {
+  KEY_HOTKEY_SCROLLS = 1,
+  KEY_HOTKEY_SAVE = 2,
+  KEY_HOTKEY_TRANSFER = 3,
+  KEY_MOUNT_HUNGER = 4,
+  KEY_COMPASS_GRADE = 25,
+  KEY_SHOUT_TEXTS = 26,  // 26..35
+  KEY_SHOUT_ON = 36,
+  KEY_SHOUT_CHANNEL = 37,
+  KEY_SHOUT_INTERVAL = 38,
+  KEY_SCROLLS_ON = 39,
+  KEY_PICKUP_ON = 40,
+  KEY_PICKUP_FILTER = 41,  // 41..50
+  KEY_PICKUP_IN_TOWN = 51,
+  KEY_SOUL_SKILL = 52,
+  KEY_SOUL_SUMMON = 58,
+  KEY_SOUL_BUFF = 64,
+  KEY_SOUL_HAPPINESS = 70,
+  KEY_SOUL_HOTKEY = 76,
+  KEY_SOUL_MODE = 82,
+  KEY_PICKUP_HOME = 144,
+};
