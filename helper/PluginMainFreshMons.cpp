@@ -12,6 +12,7 @@
 #include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
+#include "helper/PluginMainWnd.h"
 #include "hud/TargetRimWnd.h"
 #include "itemdesc/ToolTipLines.h"
 #include "platform/orlith/XCheckBox.h"
@@ -108,7 +109,7 @@ std::string Text(XWindow* w) {
 void CPluginMainFreshMons::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, CPluginMainWnd* mainWnd) {
   if (!helper || !parent || !res || !mainWnd) return;
   m_mainWnd = mainWnd;
-  if (!MakeControls(helper, parent, res)) return;
+  if (!MakeControls(helper, mainWnd->GetPageParent(), res)) return;
   Place(hotKeyEdit, 177, 355, 15, 15);
   startButton->MoveWindow(0, -8);
   SetLabels();
@@ -117,7 +118,7 @@ void CPluginMainFreshMons::Create(COrlithHelper* helper, XWindow* parent, IResOb
   m_made = true;
 }
 
-// Every control in the layout's order, each a child of the helper window; the first
+// Every control in the layout's order, each a child of the helper window (parent); the first
 // child missing or of the wrong type is logged and ends the making.
 bool CPluginMainFreshMons::MakeControls(COrlithHelper* helper, XWindow* parent, IResObject* res) {
   int nSubWndIndex = 100;
@@ -181,7 +182,8 @@ bool CPluginMainFreshMons::MakeControls(COrlithHelper* helper, XWindow* parent, 
 }
 
 void CPluginMainFreshMons::BindStartButton() {
-  startButton->m_sigClick.connect(this, [this] { ToggleFight(); });
+  CPluginMainWnd* wnd = m_mainWnd;
+  startButton->m_sigClick.connect(this, [wnd] { wnd->OnFightPageButton(); });
 }
 
 void CPluginMainFreshMons::SetLabels() {

@@ -17,6 +17,7 @@
 #include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/HelperHost.h"
+#include "helper/PluginMainWnd.h"
 #include "hud/TargetRimWnd.h"
 #include "itemdesc/ToolTipLines.h"
 #include "platform/orlith/XButton.h"
@@ -189,9 +190,9 @@ bool CPluginMainProtect::IsHealer() const {
 void CPluginMainProtect::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, CPluginMainWnd* mainWnd) {
   if (!mainWnd || !helper || !parent || !res) return;
   m_mainWnd = mainWnd;
-  m_wnd = parent;
-  if (!MakeControls(helper, parent, res)) return;
-  FindControls(parent);
+  m_wnd = mainWnd->GetPageParent();
+  if (!MakeControls(helper, m_wnd, res)) return;
+  FindControls(m_wnd);
   if (addPlayerButton) static_cast<XButton*>(addPlayerButton)->m_sigClick.connect(this, [this] { OnAddPlayer(); });
   if (deletePlayerButton)
     static_cast<XButton*>(deletePlayerButton)->m_sigClick.connect(this, [this] { OnDeletePlayer(); });

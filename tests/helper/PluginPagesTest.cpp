@@ -16,6 +16,7 @@
 #include "helper/GameHelperConfig.h"
 #include "helper/PluginMainFreshMons.h"
 #include "helper/PluginMainProtect.h"
+#include "helper/PluginMainWnd.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XEdit.h"
@@ -89,9 +90,11 @@ class PluginPagesTest : public ControlsTest {
   }
   // The helper window with the children the protect page finds among its own.
   void MakeWindow() {
-    m_wnd = Helper()->CreateXWindow(Desktop(), Layout("XMainWnd 900 \"W\" { rect = 100, 50, 600, 550 }\n"), 900,
-                                    nullptr);
-    ASSERT_NE(m_wnd, nullptr);
+    // A helper window of its own, whose pages the test makes: its controls come first.
+    m_main = new CPluginMainWnd;
+    m_wnd = Helper()->CreateXWindow(Desktop(), Layout("XGeneralMainWnd 900 \"W\" { rect = 100, 50, 600, 550 }\n"),
+                                    900, m_main);
+    ASSERT_EQ(m_wnd, m_main);
     auto own = [this](const char* type, int id) {
       std::string text = std::string(type) + " " + std::to_string(id) + " \"O\" { rect = 300, 300, 40, 16 }\n";
       return Helper()->CreateXWindow(m_wnd, Layout(text), id, nullptr);
@@ -103,7 +106,7 @@ class PluginPagesTest : public ControlsTest {
     ASSERT_TRUE(drop->Create(Helper(), m_wnd, Layout("XButton 180 \"D\" { rect = 300, 320, 16, 16 }\n"), 180));
     own("XListBox", 181);
   }
-  CPluginMainWnd* MainWnd() { return reinterpret_cast<CPluginMainWnd*>(m_wnd); }
+  CPluginMainWnd* MainWnd() { return m_main; }
   void MakeFight(const std::string& layout) {
     MakeWindow();
     m_fight = std::make_unique<CPluginMainFreshMons>();
@@ -152,6 +155,7 @@ class PluginPagesTest : public ControlsTest {
     return fired;
   }
 
+  CPluginMainWnd* m_main = nullptr;
   XWindow* m_wnd = nullptr;
   std::unique_ptr<CPluginMainFreshMons> m_fight;
   std::unique_ptr<CPluginMainProtect> m_protect;
