@@ -26,8 +26,6 @@ constexpr int kKindMonster = 2;
 constexpr char kNoSkill[] = "不使用任何技能";
 constexpr char kStart[] = "开始刷怪";
 constexpr char kStop[] = "结束刷怪";
-constexpr char kHotKeyError[] =
-    "快捷键只支持单快捷键，可设置范围为‘A’~‘Z’、‘a’~‘z’、‘0’~‘9’，请重新设置!";
 
 // Layout children the page's controls come from.
 enum : int {
@@ -280,13 +278,7 @@ void CPluginMainFreshMons::OnOptionCheck(int which, int state) {
 // is no single letter or digit keeps the key that was there.
 void CPluginMainFreshMons::ApplyHotKey() {
   if (!GameData() || !hotKeyEdit->IsVisible()) return;
-  const std::string text = Text(hotKeyEdit);
-  if (text.empty())
-    Store()->SetValue(kKeyHotKey, 0, true);
-  else if (CGameHelperConfig::IsValidHotkeyText(text.c_str()))
-    Store()->SetValue(kKeyHotKey, text[0], true);
-  else
-    ShowSystemMsg(kHotKeyError, int(strlen(kHotKeyError)) + 1);
+  Store()->StoreHotKeyText(kKeyHotKey, Text(hotKeyEdit).c_str());
 }
 
 void CPluginMainFreshMons::OnHotKeyChar(int ch) {
@@ -325,9 +317,7 @@ void CPluginMainFreshMons::OnTargetButton(int which) {
   if (which == 1) {
     const int row = targetList->GetCurSel();
     const int id = row >= 0 ? int(targetList->GetItemData(row)) : 0;
-    int key = 0;
-    for (int k = kKeyFirstTarget; id > 0 && k < kKeyFirstTarget + kTargetCount && !key; ++k)
-      if (Value(k) == id) key = k;
+    const int key = Store()->FindInList(kKeyFirstTarget, kTargetCount, id);
     if (!key) {
       CHostHelper::ShowSystemText("请先选中列表中的项再删除");
       return;
@@ -351,17 +341,11 @@ void CPluginMainFreshMons::OnTargetButton(int which) {
     return;
   }
   const int id = target->GetDefId();
-  int free = 0;
-  for (int k = kKeyFirstTarget; k < kKeyFirstTarget + kTargetCount; ++k) {
-    const int value = Value(k);
-    if (value == id) {
-      CHostHelper::ShowSystemText("该怪物已经在列表中");
-      return;
-    }
-    if (value <= 0) {
-      free = k;
-      break;
-    }
+  // Only the places before the first free one are searched for the monster.
+  const int free = Store()->FreePlaceFor(kKeyFirstTarget, kTargetCount, id);
+  if (free < 0) {
+    CHostHelper::ShowSystemText("该怪物已经在列表中");
+    return;
   }
   if (!free) {
     CHostHelper::ShowSystemText("列表已满，请清理后再添加");

@@ -63,8 +63,6 @@ constexpr int kEquipCell = 8;
 constexpr int kSummonWaitSeconds = 15;
 constexpr u32 kFlagProtectPlayer = 0x200, kFlagProtectMember = 0x400;
 constexpr size_t kTextBuffer = 63;  // the texts' 64-byte buffers
-constexpr char kHotKeyError[] =
-    "快捷键只支持单快捷键，可设置范围为‘A’~‘Z’、‘a’~‘z’、‘0’~‘9’，请重新设置!";
 
 CGameHelperConfig* Store() { return CGameHelperConfig::GetInstance(); }
 int Value(int key) { return Store()->GetValue(key); }
@@ -563,15 +561,8 @@ void CPluginMainProtect::WriteBack(Group group) {
       store->SetValue(kKeyTeamSpecial, Checked(teamSpecialCheck) ? 1 : 0, true);
       break;
     case kOneKey:
-      for (int i = 0; i < int(std::min<size_t>(oneKeyList.size(), kOneKeyRows)); ++i) {
-        const std::string text = Text(oneKeyEdits[i]);
-        if (text.empty())
-          store->SetValue(kKeyOneKeyFirst + i, 0, true);
-        else if (CGameHelperConfig::IsValidHotkeyText(text.c_str()))
-          store->SetValue(kKeyOneKeyFirst + i, text[0], true);
-        else
-          ShowSystemMsg(kHotKeyError, int(strlen(kHotKeyError)) + 1);
-      }
+      for (int i = 0; i < int(std::min<size_t>(oneKeyList.size(), kOneKeyRows)); ++i)
+        store->StoreHotKeyText(kKeyOneKeyFirst + i, Text(oneKeyEdits[i]).c_str());
       break;
     case kPlayers_:
     case kNone:
@@ -638,17 +629,10 @@ void CPluginMainProtect::OnAddPlayer() {
     CHostHelper::ShowSystemText("不能将自己作为目标");
     return;
   }
-  int free = 0;
-  for (int k = kKeyPlayerFirst; k < kKeyPlayerFirst + kPlayers; ++k) {
-    const int value = Value(k);
-    if (value == int(id)) {
-      CHostHelper::ShowSystemText("该玩家已经在列表中");
-      return;
-    }
-    if (value <= 0) {
-      free = k;
-      break;
-    }
+  const int free = Store()->FreePlaceFor(kKeyPlayerFirst, kPlayers, int(id));
+  if (free < 0) {
+    CHostHelper::ShowSystemText("该玩家已经在列表中");
+    return;
   }
   if (!free) {
     CHostHelper::ShowSystemText("列表已满，请清理后再添加");
@@ -664,9 +648,7 @@ void CPluginMainProtect::OnDeletePlayer() {
   if (!m_made || !playerList) return;
   const int row = playerList->GetCurSel();
   const int id = row >= 0 ? int(playerList->GetItemData(row)) : 0;
-  int key = 0;
-  for (int k = kKeyPlayerFirst; id > 0 && k < kKeyPlayerFirst + kPlayers && !key; ++k)
-    if (Value(k) == id) key = k;
+  const int key = Store()->FindInList(kKeyPlayerFirst, kPlayers, id);
   if (!key) {
     CHostHelper::ShowSystemText("请先选中列表中的项再删除");
     return;
