@@ -79,10 +79,10 @@ class PluginPagesTest : public ControlsTest {
     ControlsTest::TearDown();
   }
 
-  // The layout the pages take their controls from; `change` retypes one child.
-  std::string PageLayout(int retype = -1, const char* type = nullptr) {
+  // The layout the pages take their controls from; retype changes one child's type.
+  std::string PageLayout(int retype = -1, const char* type = nullptr, int children = 182) {
     std::string text = "XMainWnd 0 \"Plugin\" {\n  rect = 0, 0, 10, 10\n";
-    for (int i = 0; i < 182; ++i)
+    for (int i = 0; i < children; ++i)
       text += std::string("  ") + (i == retype ? type : ChildType(i)) + " " + std::to_string(i) + " \"C" +
               std::to_string(i) + "\" {\n    rect = " + std::to_string(5 + i % 20 * 25) + ", " +
               std::to_string(400 + i / 20 * 15) + ", 20, 12\n  }\n";
@@ -164,6 +164,16 @@ class PluginPagesTest : public ControlsTest {
 };
 
 // ---- the fight page ------------------------------------------------------------------------
+
+TEST_F(PluginPagesTest, AFightPageWithoutAChildLogsItOnce) {
+  MakeFight(PageLayout(-1, nullptr, 160));
+  EXPECT_FALSE(m_fight->IsMade());
+  const std::string log = SysLog();
+  const std::string line = "ERROR!!! CHK_COND_LOG_RET, pSubResObject, at(PluginMainFreshMons.cpp,";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line), log.rfind("ERROR!!!")) << "one line only";
+  EXPECT_EQ(m_fight->hotKeyEdit, nullptr) << "child 160 is the first missing one";
+}
 
 TEST_F(PluginPagesTest, AFightPageWithAWrongChildLogsItOnceAndDoesNothingLater) {
   MakeFight(PageLayout(160, "XLabel"));
@@ -621,6 +631,29 @@ TEST_F(ProtectPageTest, ProtectedPlayersAreHelpedOnlyOutsideTheTeam) {
   Set("team", "1 2048");
   m_protect->OnTimer(0);
   EXPECT_EQ(Fired(), (std::vector<std::string>{})) << "now a team member";
+  ITeamService* team = m_host->m_answers.team;
+  m_host->m_answers.team = nullptr;
+  m_protect->OnTimer(0);
+  m_host->m_answers.team = team;
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"120:11 obj:2048 0", "90:1 0 3701"})) << "no team without the service";
+}
+
+TEST_F(ProtectPageTest, ASummonedObjectOutOfSightIsWaitedForFifteenSeconds) {
+  Set("attr.6", "2");
+  Set("protect.upkeep", "2 0 \"召唤\"");
+  Set("protect.upkeepentry", "2 0 0 3801 \"召唤兽\" ids=9001 check=1");
+  Set("summons", "0x900");
+  MakeAndBorn();
+  Store(92, 1);
+  Advance(15000);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{})) << "waited for from the first tick on";
+  Advance(1000);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"90:5 3801 0"}));
+  Advance(14000);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{})) << "and again for 15 seconds";
+  Set("object", "0x900 2 def=9001");
+  Advance(5000);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{})) << "in sight";
 }
 
 TEST_F(ProtectPageTest, OneKeyUseFiresAtTheCursorAndFormOnlyEntriesWithTheSubstitute) {
