@@ -570,6 +570,25 @@ int GetSkillValue(u16 skillId, u16 level) {
   return value;
 }
 
+int GetSkillCoolGroup(int skillId, int level) {
+  ISkillTable* table = SkillTable();
+  if (!table) return 0;
+  int group = table->GetSkillValue(u32(skillId & 0xFFFF) | u32(level) << 16, 6);
+  IGameData* data = GameData();
+  ISkillData* skills = Data<ISkillData>(DATA_SKILLS);
+  if (data && skills && data->HasSummonedSoul()) {
+    int substitute = skills->GetSubstituteSkill(skillId);
+    if (substitute > 0) group = table->GetSkillValue(u32(substitute & 0xFFFF) | u32(level) << 16, 6);
+  }
+  // The skill service's own group wins over the table's.
+  if (skills) {
+    int found = 0, own = 0;
+    skills->GetSkillValueOverride(u16(skillId), &found, &own);
+    if (found) return own;
+  }
+  return group;
+}
+
 int HasStateOf(IGameData* data, int stateId) {
   IStateList* states = Data<IStateList>(data, DATA_STATES);
   if (!states) return 0;

@@ -91,6 +91,10 @@ int HasCampCultivation(ICultivationData* camp);
 IWorkSkill* GetWorkSkillByType(u8 type);
 IWorkSkill* GetWorkSkill(u8 type);
 int GetSkillValue(u16 skillId, u16 level);
+// The cool-down group of a skill at a level: the table's field 6, of the substitute
+// skill while a soul is summoned, and the skill service's own group over both; 0
+// without the skill table.
+int GetSkillCoolGroup(int skillId, int level);
 int HasState(int stateId);
 int HasStateOf(IGameData* data, int stateId);
 IPetData* GetPetData();

@@ -64,6 +64,34 @@ bool CGameHelperConfig::IsKeptWhenOff(int key) {
   return key == kKeyStrongRecover || key == kKeyStrongRecoverHp || key == kKeySwitchedOff;
 }
 
+bool CGameHelperConfig::StoreHotKeyText(int key, const char* text) {
+  static const char kMessage[] = "快捷键只支持单快捷键，可设置范围为‘A’~‘Z’、‘a’~‘z’、‘0’~‘9’，请重新设置!";
+  if (!text || !text[0]) {
+    SetValue(key, 0, true);
+  } else if (IsValidHotkeyText(text)) {
+    SetValue(key, text[0], true);
+  } else {
+    ShowSystemMsg(kMessage, int(strlen(kMessage)) + 1);
+    return false;
+  }
+  return true;
+}
+
+int CGameHelperConfig::FindInList(int firstKey, int count, int id) const {
+  for (int k = firstKey; id > 0 && k < firstKey + count; ++k)
+    if (GetValue(k) == id) return k;
+  return 0;
+}
+
+int CGameHelperConfig::FreePlaceFor(int firstKey, int count, int id) const {
+  for (int k = firstKey; k < firstKey + count; ++k) {
+    const int value = GetValue(k);
+    if (value == id) return -1;
+    if (value <= 0) return k;
+  }
+  return 0;
+}
+
 bool CGameHelperConfig::IsValidHotkeyText(const char* text) {
   if (!text || !text[0] || text[1]) return false;
   char c = text[0];

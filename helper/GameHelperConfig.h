@@ -59,7 +59,17 @@ class CGameHelperConfig : public IPacketListener {
 
   uint32_t GetServerStamp() const { return m_serverStamp; }
 
+  // The settings firstKey to firstKey + count - 1 as a list of ids, 0 a free place.
+  // FindInList: the key that holds id (an id above 0), else 0. FreePlaceFor: the first
+  // key of 0 or less, walked in order; -1 when id stands before it, 0 when none is free.
+  int FindInList(int firstKey, int count, int id) const;
+  int FreePlaceFor(int firstKey, int count, int id) const;
+
   static bool IsValidHotkeyText(const char* text);
+  // A hot-key field's text into key (kept on the server): empty clears it, one letter or
+  // digit is stored as typed; any other text keeps the key, posts the hot-key message
+  // and answers false.
+  bool StoreHotKeyText(int key, const char* text);
   static bool IsKeptWhenOff(int key);
 
  private:

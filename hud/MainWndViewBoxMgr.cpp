@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kCoolDownSkill = 1;
 constexpr int kCoolDownItem = 2;
-constexpr int kCoolDownField = 6;
 constexpr int kUseItemEvent = 5;
 constexpr int kCursorKindDrag = 2;
 constexpr u32 kShiftOnly = 1;  // the cells' key state for Shift
@@ -371,25 +370,7 @@ int CMainWndViewBoxMgr::SkillLevel(int skillId) {
   return skills ? (skills->GetSkillLevel(u16(skillId)) & 0xFFFF) + (skills->GetAddedLevel(u16(skillId)) & 0xFFFF) : 0;
 }
 
-int CMainWndViewBoxMgr::GetSkillCoolDownGroup(int skillId, int level) {
-  ISkillTable* table = SkillTable();
-  if (!table) return 0;
-  u32 key = u32(skillId & 0xFFFF) | u32(level) << 16;
-  int group = table->GetSkillValue(key, kCoolDownField);
-  IGameData* data = GameData();
-  ISkillData* skills = Skills();
-  if (data && skills && data->HasSummonedSoul()) {
-    int substitute = skills->GetSubstituteSkill(skillId);
-    if (substitute > 0) group = table->GetSkillValue(u32(substitute & 0xFFFF) | u32(level) << 16, kCoolDownField);
-  }
-  // The skill service's own group wins over the table's.
-  if (skills) {
-    int found = 0, own = 0;
-    skills->GetSkillValueOverride(u16(skillId), &found, &own);
-    if (found) return own;
-  }
-  return group;
-}
+int CMainWndViewBoxMgr::GetSkillCoolDownGroup(int skillId, int level) { return GetSkillCoolGroup(skillId, level); }
 
 void CMainWndViewBoxMgr::AttachCoolDown(int index) {
   if (!ValidCell(index) || !CoolDowns()) return;

@@ -101,6 +101,8 @@ HOST_INTERFACE IStateList : IDataObject {  // 10
   virtual const char* GetName(int index) = 0;
   virtual const char* GetDesc(int index) = 0;
   virtual int Request(int kind, const u64* objectId, int size) = 0;
+  // The flag bits of the state at index (0x200, 0x400 among them); 0 outside the list.
+  virtual u32 GetFlags(int index) = 0;
 
  protected:
   ~IStateList() = default;

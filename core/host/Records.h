@@ -324,6 +324,49 @@ struct SFightSkillDef {
 };
 static_assert(sizeof(SFightSkillDef) == 36, "fight skill record layout");
 
+// The helper's protect lists, by occupation and form. Each list is a pointer and a
+// count; names end inside their fields.
+struct ProtectUseRecord {  // HP protection and one-key use
+  u32 id;                  // the skill to use
+  char name[32];
+  u32 formOnly;  // one-key use: nonzero, only through the summoned form's substitute skill
+};
+
+struct UpkeepEntry {
+  const u32* ids;  // check kind 0: state ids; else definition ids of summoned objects
+  int idCount;
+  u32 useId;  // 0: the entry does nothing
+  char name[32];
+  u32 equipCondition;  // 1: equipment cell 8 holds an item; 2: it is empty
+  u32 checkKind;
+  u32 targetMode;  // 0 self, 1 the target lacks it, 2 the target while the player has it
+  u32 atTarget;    // nonzero: the use is aimed at the target's screen position too
+};
+
+struct UpkeepGroup {
+  u32 reserved;
+  char name[16];
+  u32 exclusive;  // nonzero: the group's boxes exclude each other
+  const UpkeepEntry* entries;
+  int entryCount;
+};
+
+struct TeamProtectEntry {
+  const u32* stateIds;
+  int stateIdCount;
+  u32 kind;  // 0: a state or special entry; else an HP entry
+  u32 useId;
+  char name[32];
+  u32 special;  // nonzero on a kind-0 entry: a special entry
+};
+
+struct TeamProtectGroup {
+  u32 kind;  // 1 state entries, 4 special entries, else HP entries
+  char name[16];
+  const TeamProtectEntry* entries;
+  int entryCount;
+};
+
 HOST_INTERFACE ISkillQualityTable {
   virtual const void* GetItemRecord(int row) = 0;
   virtual int GetQualityRate(int row, int quality) = 0;
@@ -581,10 +624,13 @@ HOST_INTERFACE IDataCenter {
   virtual const char* GetSkillName(int skillId) = 0;
   virtual int GetFightSkillCount(int key) = 0;       // key: profession * 100 + form
   virtual const SFightSkillDef* GetFightSkill(int key, int index) = 0;
-  virtual const void* GetHpProtectList(int* count) = 0;
-  virtual const void* GetUpkeepList(int* count) = 0;
-  virtual const void* GetOneKeyList(int* count) = 0;
-  virtual const void* GetTeamProtectList(int which, int form, int* count) = 0;
+  // The protect lists of an occupation and form (1 while a soul is summoned): arrays
+  // of *count record pointers, null and 0 when there are none. which: 0 the team
+  // members' list, 1 the chosen players'.
+  virtual const ProtectUseRecord* const* GetHpProtectList(int occupation, int form, int* count) = 0;
+  virtual const UpkeepGroup* const* GetUpkeepList(int occupation, int form, int* count) = 0;
+  virtual const ProtectUseRecord* const* GetOneKeyList(int occupation, int form, int* count) = 0;
+  virtual const TeamProtectGroup* const* GetTeamProtectList(int which, int form, int* count) = 0;
   virtual void Prepare() = 0;
 
  protected:

@@ -365,9 +365,9 @@ void CStandInCharacterState::RegisterActorKeys() {
   // "ID STATE [icon= remain=]": a state of another character, its service 10.
   host->AddStateKey("actor.state", With([this, host](Args& a) {
                       u64 id;
-                      int state, icon = 0, remain = 0;
+                      int state, icon = 0, remain = 0, flags = 0;
                       if (a.Count() != 2 || !ToId(a.words[0], &id) || !WordInt(a, 1, &state) ||
-                          !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain))
+                          !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain) || !OptInt(a, "flags", &flags))
                         return false;
                       auto found = host->m_gameState.m_objects.find(id);
                       if (found == host->m_gameState.m_objects.end()) return false;
@@ -376,7 +376,9 @@ void CStandInCharacterState::RegisterActorKeys() {
                         list = std::make_unique<CStandInStateList>();
                         list->m_pTexts = &m_stateTexts;
                       }
+                      list->m_flags.resize(list->m_entries.size(), 0);
                       list->m_entries.push_back({state, icon, remain});
+                      list->m_flags.push_back(u32(flags));
                       found->second->m_services[DATA_STATES] = list.get();
                       return true;
                     }));

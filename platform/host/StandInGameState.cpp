@@ -763,6 +763,7 @@ void CStandInGameState::RegisterKeys() {
                       }
                       return ok;
                     }));
+  m_dataCenter.m_protect.RegisterKeys(host);
   host->AddStateKey("option", With([this](Args& a) {
                       int list, value;
                       if (a.Count() != 3 || !WordInt(a, 0, &list) || !WordInt(a, 1, &value)) return false;
@@ -886,14 +887,18 @@ void CStandInGameState::RegisterKeys() {
                     }));
   host->AddStateKey(
       "state", With([this](Args& a) {
-        int id, icon = 0, remain = 0;
-        if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain))
+        int id, icon = 0, remain = 0, flags = 0;
+        if (a.Count() != 1 || !WordInt(a, 0, &id) || !OptInt(a, "icon", &icon) || !OptInt(a, "remain", &remain) ||
+            !OptInt(a, "flags", &flags))
           return false;
+        m_states.m_flags.resize(m_states.m_entries.size(), 0);
         m_states.m_entries.push_back({id, icon, remain});
+        m_states.m_flags.push_back(u32(flags));
         return true;
       }));
   host->AddStateKey("state.clear", With([this](Args&) {
                       m_states.m_entries.clear();
+                      m_states.m_flags.clear();
                       return true;
                     }));
   host->AddStateKey("camp", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_cultivation.m_camp); }));

@@ -19,6 +19,7 @@
 #include "platform/host/StandInEudemon.h"
 #include "platform/host/StandInItemParts.h"
 #include "platform/host/Trace.h"
+#include "platform/host/StandInProtectLists.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/StandInServices.h"
 #include "platform/host/StandInSkills.h"
@@ -186,12 +187,20 @@ class CStandInDataCenter final : public IDataCenter {
   const char* GetSkillName(int skillId) override {
     return static_cast<const char*>(m_records.Get("GetSkillName", {skillId}));
   }
-  int GetFightSkillCount(int) override { return 0; }
-  const SFightSkillDef* GetFightSkill(int, int) override { return nullptr; }
-  const void* GetHpProtectList(int* count) override { return None(count); }
-  const void* GetUpkeepList(int* count) override { return None(count); }
-  const void* GetOneKeyList(int* count) override { return None(count); }
-  const void* GetTeamProtectList(int, int, int* count) override { return None(count); }
+  int GetFightSkillCount(int key) override { return m_protect.GetFightSkillCount(key); }
+  const SFightSkillDef* GetFightSkill(int key, int index) override { return m_protect.GetFightSkill(key, index); }
+  const ProtectUseRecord* const* GetHpProtectList(int occupation, int form, int* count) override {
+    return m_protect.GetHpList(occupation, form, count);
+  }
+  const UpkeepGroup* const* GetUpkeepList(int occupation, int form, int* count) override {
+    return m_protect.GetUpkeepList(occupation, form, count);
+  }
+  const ProtectUseRecord* const* GetOneKeyList(int occupation, int form, int* count) override {
+    return m_protect.GetOneKeyList(occupation, form, count);
+  }
+  const TeamProtectGroup* const* GetTeamProtectList(int which, int form, int* count) override {
+    return m_protect.GetTeamList(which, form, count);
+  }
   void Prepare() override {}
 
   SItemDef& AddItem(int id, const char* name, int mainType, int subType);
@@ -206,6 +215,7 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, std::vector<int>> m_specialLists;  // `set shopspecial`
   std::map<std::vector<u16>, int> m_propertyItems;  // `set propertyitems`, by the exact code list
   CStandInRecordStore m_records;
+  CStandInProtectLists m_protect;  // `set fightskill`, `set protect.*`
   CStandInSkillQualityTable m_skillQuality;
   CStandInEudemonTable m_eudemon;
   int m_nPetSkillForbidden = 0;
@@ -631,7 +641,11 @@ class CStandInStateList final : public IStateList {
   int Request(int kind, const u64* objectId, int size) override {
     return CStandInStateTexts::Request(m_pTexts, kind, objectId, size);
   }
+  u32 GetFlags(int index) override {
+    return index >= 0 && index < int(m_flags.size()) ? m_flags[size_t(index)] : 0;
+  }
   std::vector<SStateEntry> m_entries;
+  std::vector<u32> m_flags;  // by entry, `flags=`; entries past its end have none
   const CStandInStateTexts* m_pTexts = nullptr;  // null: no texts, requests refused
 };
 

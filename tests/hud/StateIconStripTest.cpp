@@ -24,6 +24,7 @@ class CTestStates final : public IStateList {
   const char* GetName(int i) override { return GetEntry(i) ? "护体" : nullptr; }
   const char* GetDesc(int i) override { return GetEntry(i) ? "防御提高" : nullptr; }
   int Request(int, const u64*, int) override { return 0; }
+  u32 GetFlags(int) override { return 0; }
   std::vector<SStateEntry> m_entries;
 };
 
