@@ -1,4 +1,4 @@
-// The parts of the destiny-door window (1000014): one door with its prize cell, name,
+// What the destiny-door window (1000014) is made of: one door with its prize cell, name,
 // button and animations; the table of every prize doors of a material can hold; the
 // prize cell with its name tooltip; the door button that shows the shared pictures.
 #pragma once

@@ -98,7 +98,7 @@ TEST_F(EventPanelsTest, ABadCountOrTooLittleDataIsRefused) {
                     b.pop_back();
                     return b;
                   }()},
-                 {"a count whose size wraps", Prizes(0x20000000, 1)},
+                 {"a huge count", Prizes(0x20000000, 1)},
                  {"under 4 bytes", {1, 0}}};
   for (const auto& c : refused) {
     EXPECT_EQ(Send(WND_HUAJIBAOBEI, CHuaJiBaoBeiWnd::WE_HUAJIBAOBEI_100, c.bytes), 1) << c.what;
@@ -159,8 +159,10 @@ std::vector<u8> Status(u8 a, i32 b, i32 seconds, i32 score, u8 grade, size_t siz
 }
 
 TEST_F(EventPanelsTest, TheStatusPacketFillsTheBoardAndShowsIt) {
-  ASSERT_NE(m_vaskel->CreateWnd(WND_STATUS_PANEL), nullptr);
+  auto* board = dynamic_cast<CStatusPanelWnd*>(m_vaskel->CreateWnd(WND_STATUS_PANEL));
+  ASSERT_NE(board, nullptr);
   EXPECT_EQ(m_host->m_packetHub.CountListeners(), 1) << "the board listens from its construction";
+  EXPECT_EQ(board->OnPacket(nullptr, 17), 0);
   auto image = [this](int id) { return CImageLoader::GetInstance()->GetPath(Child(WND_STATUS_PANEL, id)->GetBitmap()); };
   m_host->m_packetHub.DeliverPacket(CStatusPanelWnd::kChannel, Status(7, 1234, 125, 9600, 2));
   EXPECT_TRUE(m_vaskel->IsWndVisible(WND_STATUS_PANEL));
