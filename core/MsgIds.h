@@ -48,6 +48,8 @@ enum : u16 {
   PZUV_PETSTATE = 0x4077,         // a pet's state changed; the first byte is the sub-type
   PZUV_MSG_1079 = 0x1079,         // sent: the war soul's manual skill is cast
   PZUV_EUDEMONSKILL = 0x1096,     // the star rings' first composers: asked for and answered
+  PZUV_METASOULOTHER = 0x108B,    // another player's worn metasouls: asked with the id, answered with 104 bytes
+  PZUV_EUDEMONOTHER = 0x1097,     // another player's eudemon: asked with the id, answered with 72 bytes
 };
 
 // Sub-types of PZUV_PETPOTENTIAL: requests 8 to 10, answers 0, 2, 4, 8 and 9.

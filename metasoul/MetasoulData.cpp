@@ -1,6 +1,9 @@
 #include "metasoul/MetasoulData.h"
 
 #include "core/HostHelpers.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "platform/orlith/XWindow.h"
 
 namespace {
 
@@ -58,4 +61,34 @@ IMetasoul* FindMetasoul(u64 id) {
 IItemContainer* WorkSkillContainer(int skill) {
   IWorkSkill* ws = GetWorkSkill(u8(skill));
   return ws ? ws->GetContainer() : nullptr;
+}
+
+void AddMetasoulTotals(SMetasoulTotals* totals, IMetasoul* soul) {
+  if (!soul || soul->GetState() <= 1 || !soul->IsEnabled()) return;
+  const int kind = soul->GetProp(MSATTR_KIND);
+  auto add = [&](int pair, int minAttr, int maxAttr) {
+    totals->pairs[pair][0] = i32(u32(totals->pairs[pair][0]) + u32(soul->GetProp(minAttr)));
+    totals->pairs[pair][1] = i32(u32(totals->pairs[pair][1]) + u32(soul->GetProp(maxAttr)));
+  };
+  if (kind == METASOUL_KIND_MARTIAL || kind == METASOUL_KIND_HEROIC) {
+    const int first = kind == METASOUL_KIND_MARTIAL ? 0 : 2;
+    add(first, MSATTR_PHYSMIN, MSATTR_PHYSMAX);
+    add(first + 1, MSATTR_MAGICMIN, MSATTR_MAGICMAX);
+  }
+  add(4, MSATTR_RESISTMIN, MSATTR_RESISTMAX);
+  ++totals->count;
+  if (soul->GetProp(MSATTR_TIER) <= 0 || (kind != METASOUL_KIND_MARTIAL && kind != METASOUL_KIND_HEROIC)) return;
+  const int trigrams = soul->GetProp(MSATTR_TRIGRAMS);
+  for (int t : {trigrams & 0xFF, (trigrams >> 8) & 0xFF})
+    if (t >= 1 && t <= SMetasoulTotals::TRIGRAMS) totals->trigrams[kind - 1][t - 1] = 1;
+}
+
+void ShowMetasoulTotals(XWindow* wnd, const SMetasoulTotals& totals, int firstPair, int countChild) {
+  if (!GameData()) return;
+  for (int p = 0; p < SMetasoulTotals::PAIRS; ++p)
+    if (XWindow* text = wnd->FindWindowByID(firstPair + p))
+      text->SetWindowTextA(StrFormatCut(63, "%d - %d", totals.pairs[p][0], totals.pairs[p][1]).c_str());
+  // The share of 100 is the count itself.
+  if (XWindow* text = wnd->FindWindowByID(countChild))
+    text->SetWindowTextA(StrFormatCut(63, "%d%%", totals.count * 100 / 100).c_str());
 }

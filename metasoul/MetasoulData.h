@@ -5,6 +5,7 @@
 #include "core/GameHost.h"
 
 class IBitmap;
+class XWindow;
 
 enum EMetasoulAttr : int {
   MSATTR_KIND = 1,
@@ -76,3 +77,20 @@ IGameObject* FindValidItem(u64 id);
 IMetasoul* FindMetasoul(u64 id);
 // The own container of the player's work skill; null without either.
 IItemContainer* WorkSkillContainer(int skill);
+
+// The sums over a set of metasouls: five (minimum, maximum) pairs (martial physical,
+// martial magic, heroic physical, heroic magic, war-soul resistance), how many counted,
+// and the trigrams each group carries (group 0 martial, 1 heroic; flag t - 1 for
+// trigram t).
+struct SMetasoulTotals {
+  enum : int { PAIRS = 5, GROUPS = 2, TRIGRAMS = 8 };
+  i32 pairs[PAIRS][2] = {};
+  int count = 0;
+  int trigrams[GROUPS][TRIGRAMS] = {};
+};
+// A metasoul counts when its state is above 1 and it is enabled; the sums wrap as the
+// host's 32-bit values do.
+void AddMetasoulTotals(SMetasoulTotals* totals, IMetasoul* soul);
+// "%d - %d" in children firstPair to firstPair + 4, "%d%%" with the count in child
+// countChild; a missing child is skipped. Nothing without the host's game data.
+void ShowMetasoulTotals(XWindow* wnd, const SMetasoulTotals& totals, int firstPair, int countChild);

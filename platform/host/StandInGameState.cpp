@@ -121,6 +121,13 @@ const int* CStandInDataCenter::GetShopSpecialList(int listId, int* count) {
   return it->second.data();
 }
 
+// Answers only the very list that was set, codes and order alike.
+int CStandInDataCenter::GetPropertyItemCount(const u16* codes, int count) {
+  if (count < 0 || (count > 0 && !codes)) return 0;
+  auto it = m_propertyItems.find(std::vector<u16>(codes, codes + count));
+  return it == m_propertyItems.end() ? 0 : it->second;
+}
+
 float CStandInDataCenter::GetLevelRatio(int level) {
   const std::vector<u8>* record = m_records.Find("GetLevelRatio", {level});
   float v = 0;
@@ -1080,6 +1087,14 @@ void CStandInGameState::RegisterItemKeys() {
                       if (a.Count() < 1 || !WordInts(a, 0, &ids)) return false;
                       int list = ids.front();
                       m_dataCenter.m_specialLists[list].assign(ids.begin() + 1, ids.end());
+                      return true;
+                    }));
+  host->AddStateKey("propertyitems", With([this](Args& a) {
+                      std::vector<int> values;
+                      if (a.Count() < 1 || !WordInts(a, 0, &values)) return false;
+                      for (size_t i = 1; i < values.size(); ++i)
+                        if (values[i] < 0 || values[i] > 0xFFFF) return false;
+                      m_dataCenter.m_propertyItems[std::vector<u16>(values.begin() + 1, values.end())] = values.front();
                       return true;
                     }));
   host->AddStateKey("skillquality", With([this](Args& a) {

@@ -98,7 +98,7 @@ class CStandInDataCenter final : public IDataCenter {
   int GetDefaultPartModel(int profession, int part, int body) override {
     return m_records.GetInt("GetDefaultPartModel", {profession, part, body});
   }
-  int GetPropertyItemCount(const u16*, int) override { return 0; }
+  int GetPropertyItemCount(const u16* codes, int count) override;
   const char* GetClassName(int cls) override { return static_cast<const char*>(m_records.Get("GetClassName", {cls})); }
   STANDIN_RECORD(GetInlayFeeDef, keyKind, key)
   STANDIN_RECORD(GetChopRefineDef, profession, sealLevel)
@@ -202,6 +202,7 @@ class CStandInDataCenter final : public IDataCenter {
   std::map<int, SPowerDef> m_powers;
   std::map<int, u32> m_levelExp;
   std::map<int, std::vector<int>> m_specialLists;  // `set shopspecial`
+  std::map<std::vector<u16>, int> m_propertyItems;  // `set propertyitems`, by the exact code list
   CStandInRecordStore m_records;
   CStandInSkillQualityTable m_skillQuality;
   int m_nPetSkillForbidden = 0;

@@ -1,0 +1,218 @@
+// The metasoul work-skill windows: evolving (299) with its confirmation and the check
+// that the same metasoul is still in the cell, choosing properties (1000021) and
+// upgrading (1000018), as the work skills and the message box hear them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "controls/AnimateX.h"
+#include "core/Utility.h"
+#include "core/WindowIds.h"
+#include "metasoul/MetaSoulEvolveWnd.h"
+#include "platform/orlith/XCheckBox.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string HexOf(const void* data, size_t size) {
+  std::string hex;
+  for (size_t i = 0; i < size; ++i) hex += StrFormat("%02x", static_cast<const unsigned char*>(data)[i]);
+  return hex;
+}
+
+// The body record of body 3, rank 2 under that name.
+std::string BodyRecord(const char* name, u32 rank) {
+  SSoulAdvanceDef def{};
+  def.rank = rank;
+  memcpy(def.name, name, std::min(strlen(name), sizeof def.name - 1));
+  return "GetSoulAdvanceDef 3 2 " + HexOf(&def, sizeof def);
+}
+
+class MetaSoulWorkSkillTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    m_vaskel->CreateWnd(WND_MSGBOX);
+    Set("item", "9100 soul 1 1");
+    for (const char* skill : {"38 cells=2", "65 cells=2", "66 cells=1"}) Set("workskill", skill);
+    Soul("0x9100", "prop.2=3 prop.7=2 prop.6=1 form=3");
+  }
+  void Soul(const std::string& id, const std::string& values) {
+    Set("object", id + " 4 type=9100");
+    Set("object.part", id + " metasoul " + values);
+  }
+  void Show(int wndId) {
+    m_vaskel->CreateWnd(wndId);
+    m_vaskel->ShowWnd(wndId, 5);
+  }
+  void Clear() { m_host->m_trace.Clear(); }
+  std::string Text(const std::string& path) {
+    char text[256] = {};
+    At(path)->GetWindowTextA(text, sizeof text);
+    return text;
+  }
+  Texts Requests(int skill) {
+    Texts heard;
+    for (const std::string& r : Records("workskill"))
+      if (r.rfind(std::to_string(skill) + " request", 0) == 0) heard.push_back(r);
+    return heard;
+  }
+};
+
+std::string Expected(const std::string& body, int run) {
+  return "你确定要进化该元神吗？" + std::string(27, ' ') + "元身：" + body + "(二)" + std::string(size_t(run), ' ') +
+         "形态：精英" + std::string(13, ' ') + "战魂成长：优秀";
+}
+
+TEST_F(MetaSoulWorkSkillTest, TheConfirmationLaysTheBodyNameOutByItsByteLength) {
+  const struct {
+    const char* name;
+    int run;
+  } cases[] = {{"abcd", 9}, {"abcdef", 7}, {"abcdefgh", 6}, {"abcdefghij", 3}, {"abcdefghijklmn", 0}, {"abcdefghijklm", 0}, {"", 13}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MetaSoulEvolveRun(int(strlen(c.name))), c.run) << c.name;
+    EXPECT_EQ(MetaSoulEvolveText(c.name, "二", "精英", "优秀"), Expected(c.name, c.run)) << c.name;
+  }
+  // Outside the tables of 5 stages, 8 ranks and 5 grades: the empty text.
+  for (int bad : {-1, 5}) EXPECT_STREQ(MetaSoulStageName(bad), "") << bad;
+  for (int bad : {-1, 8}) EXPECT_STREQ(MetaSoulLevelNumeral(bad), "") << bad;
+  for (int bad : {-1, 5}) EXPECT_STREQ(MetaSoulGrowthName(bad), "") << bad;
+  EXPECT_STREQ(MetaSoulLevelNumeral(7), "七");
+  EXPECT_STREQ(MetaSoulStageName(4), "禁卫");
+}
+
+TEST_F(MetaSoulWorkSkillTest, EvolveAsksWithTheBodyAndSendsOnlyForTheSameMetasoul) {
+  Set("record", BodyRecord("火神", 2));  // 4 bytes
+  Set("workskill.cell", "38 0 9100 1 0x9100");
+  Show(WND_METASOUL_EVOLVE);
+  Click("299/2");
+  ASSERT_EQ(Records("msgbox"), Texts{Expected("火神", 9)});
+  EXPECT_TRUE(Requests(38).empty()) << "never without the confirmation";
+  Click("10/1");
+  EXPECT_EQ(Requests(38), Texts{"38 request "});
+
+  // Another metasoul in the first cell between the question and the answer.
+  Clear();
+  Click("299/2");
+  Soul("0x9101", "prop.2=3 prop.7=2");
+  Set("workskill.cell", "38 0 9100 1 0x9101");
+  Click("10/1");
+  EXPECT_EQ(Records("sysmsg"), Texts{"您进化的元神有变化，请重新再来"});
+  EXPECT_TRUE(Requests(38).empty());
+
+  // Any other answer does nothing.
+  Clear();
+  Click("299/2");
+  Click("10/2");
+  EXPECT_TRUE(Requests(38).empty());
+  EXPECT_TRUE(Records("sysmsg").empty());
+}
+
+TEST_F(MetaSoulWorkSkillTest, EvolveKeepsOneConfirmationAndHidingWithdrawsIt) {
+  Set("record", BodyRecord("火神王", 2));
+  Set("workskill.cell", "38 0 9100 1 0x9100");
+  Show(WND_METASOUL_EVOLVE);
+  Click("299/2");
+  Click("299/2");
+  EXPECT_EQ(Records("msgbox").size(), 2u);
+  Click("10/1");
+  EXPECT_EQ(Requests(38).size(), 1u);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_MSGBOX)) << "the first question was withdrawn, not queued";
+
+  Clear();
+  Click("299/2");
+  ASSERT_TRUE(m_vaskel->IsWndVisible(WND_MSGBOX));
+  m_vaskel->ShowWnd(WND_METASOUL_EVOLVE, 0);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_MSGBOX)) << "hiding withdraws the question: no answer can come";
+  EXPECT_TRUE(Requests(38).empty());
+
+  // No body record: no question.
+  Clear();
+  Show(WND_METASOUL_EVOLVE);
+  Set("object.part", "0x9100 metasoul prop.2=4");
+  Click("299/2");
+  EXPECT_TRUE(Records("msgbox").empty());
+}
+
+TEST_F(MetaSoulWorkSkillTest, EvolveShowsTheCostTheItemAndOnlyKnownEffects) {
+  Show(WND_METASOUL_EVOLVE);
+  Set("item", "7777 灵石 1 1");
+  m_vaskel->SendEvent(WND_METASOUL_EVOLVE, 6, 123456, 7777);
+  EXPECT_EQ(Text("299/11"), "12");
+  EXPECT_TRUE(At("299/15")->IsVisible());
+  EXPECT_EQ(Text("299/15"), "灵石");
+  EXPECT_TRUE(At("299/0")->IsVisible());
+  for (int id : {0, -3}) {
+    m_vaskel->SendEvent(WND_METASOUL_EVOLVE, 6, 50000, id);
+    EXPECT_FALSE(At("299/15")->IsVisible()) << id;
+    EXPECT_FALSE(At("299/0")->IsVisible()) << id;
+  }
+  auto* effect = dynamic_cast<WndCAnimateX*>(At("299/14"));
+  ASSERT_NE(effect, nullptr);
+  for (int bad : {-1, 4, 1000}) {
+    m_vaskel->SendEvent(WND_METASOUL_EVOLVE, 10, bad, 0);
+    EXPECT_FALSE(effect->IsVisible()) << bad;
+  }
+  m_vaskel->SendEvent(WND_METASOUL_EVOLVE, 10, 3, 0);
+  EXPECT_TRUE(effect->IsVisible());
+  EXPECT_TRUE(effect->IsPlaying());
+}
+
+TEST_F(MetaSoulWorkSkillTest, SelectCountsTheTickedPropertiesAndSendsTheirPlacesAsAMask) {
+  Set("object.part", "0x9100 metasoul slot.0=10:\"a\" slot.2=20:\"b\" slot.4=40:\"c\"");
+  Set("workskill.cell", "66 0 9100 1 0x9100");
+  Set("propertyitems", "7 20 40");
+  Set("propertyitems", "3 20");
+  Show(WND_METASOUL_SELECT);
+  int changed[] = {0};
+  m_vaskel->SendEvent(WND_METASOUL_SELECT, 0, int(intptr_t(changed)), 1);
+  EXPECT_EQ(Text("1000021/8"), "c");
+  EXPECT_TRUE(At("1000021/13")->IsVisible());
+  EXPECT_FALSE(At("1000021/14")->IsVisible()) << "three rows only";
+  EXPECT_EQ(Text("1000021/19"), "0个");
+
+  Click("1000021/12");
+  EXPECT_EQ(Text("1000021/19"), "3个") << "the codes of place 2";
+  Click("1000021/13");
+  EXPECT_EQ(Text("1000021/19"), "7个") << "places 2 and 4, in row order";
+  Click("1000021/20");
+  EXPECT_EQ(Requests(66), Texts{"66 request 14"});
+  Click("1000021/13");
+  EXPECT_EQ(Text("1000021/19"), "3个") << "unticked again";
+  Click("1000021/12");
+  EXPECT_EQ(Text("1000021/19"), "0个") << "no code: another list than those set";
+}
+
+TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
+  Show(WND_METASOUL_UPGRADE);
+  m_vaskel->SendEvent(WND_METASOUL_UPGRADE, 6, 150000, 50000);
+  EXPECT_EQ(Text("1000018/10"), "15");
+  ASSERT_TRUE(At("1000018/14")->IsVisible());
+  EXPECT_TRUE(At("1000018/4")->IsVisible());
+  Click("1000018/14");
+  EXPECT_EQ(Text("1000018/10"), "20");
+  Click("1000018/1");
+  EXPECT_EQ(Requests(65), Texts{"65 request 01000000"});
+  Click("1000018/14");
+  EXPECT_EQ(Text("1000018/10"), "15");
+
+  Clear();
+  m_vaskel->SendEvent(WND_METASOUL_UPGRADE, 6, 150000, 0);
+  EXPECT_FALSE(At("1000018/14")->IsVisible());
+  EXPECT_FALSE(At("1000018/4")->IsVisible());
+  m_vaskel->SendEvent(WND_METASOUL_UPGRADE, 9, 0, 0);
+  EXPECT_EQ(Requests(65), Texts{"65 request 00000000"}) << "event 9 as the button, no confirmation";
+
+  Clear();
+  Set("workskill", "65 cells=2 canrequest=0");
+  Click("1000018/1");
+  EXPECT_TRUE(Requests(65).empty()) << "only after the work skill allows it";
+}
+
+}  // namespace
