@@ -9,6 +9,7 @@
 #include "activities/MetaSoulClearAttrOperation.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
+#include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 #include "tests/support/NullVaskel.h"
 
@@ -46,7 +47,7 @@ class CHoldingVaskel : public CNullVaskel {
   ICursorOperation* held = nullptr;
 };
 
-class MetaSoulClearAttrTest : public ModuleTest {
+class MetaSoulClearAttrOperationTest : public ModuleTest {
  protected:
   void SetUp() override {
     ModuleTest::SetUp();
@@ -72,7 +73,7 @@ class MetaSoulClearAttrTest : public ModuleTest {
   SOperationParam m_param;
 };
 
-TEST_F(MetaSoulClearAttrTest, ABagCellGoesToWindow300WithTheRecordAndEndsTheOperation) {
+TEST_F(MetaSoulClearAttrOperationTest, ABagCellGoesToWindow300WithTheRecordAndEndsTheOperation) {
   CMetaSoulClearAttrOperation* op = Arm();
   EXPECT_EQ(m_manager.GetCursorKind(), 12);
   EXPECT_EQ(memcmp(&op->GetOwnParam(), &m_param, sizeof m_param), 0);
@@ -87,7 +88,7 @@ TEST_F(MetaSoulClearAttrTest, ABagCellGoesToWindow300WithTheRecordAndEndsTheOper
   EXPECT_EQ(m_manager.held, nullptr) << "the operation is gone";
 }
 
-TEST_F(MetaSoulClearAttrTest, SlotsAndScenePointsChangeNothingAndAResetSendsNothing) {
+TEST_F(MetaSoulClearAttrOperationTest, SlotsAndScenePointsChangeNothingAndAResetSendsNothing) {
   CMetaSoulClearAttrOperation* op = Arm();
   EXPECT_EQ(op->OnTargetCell(3, 0), 0);
   const POINT at{10, 20};
@@ -99,6 +100,48 @@ TEST_F(MetaSoulClearAttrTest, SlotsAndScenePointsChangeNothingAndAResetSendsNoth
   m_manager.ResetCursor();
   EXPECT_EQ(m_manager.calls, std::vector<std::string>{"reset"}) << "no event to window 300";
   EXPECT_EQ(m_manager.GetCursorKind(), CURSOR_KIND_NONE);
+}
+
+// On the module, with window 300 as the factory makes it: an open window is hidden and
+// then prepared for the new cell, and the record it keeps outlives the operation.
+class MetaSoulClearAttrOperationModuleTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+    m_vaskel->CreateWnd(WND_MSGBOX);
+    memcpy(m_param.scriptName, "MS_Clear?0=4", 13);
+    m_param.selector = 4;
+    Set("bag", "15 700 1 0x700000001");
+    Set("object", "0x700000001 4 type=700");
+    Set("object.part", "0x700000001 metasoul slot.1=11:\"力量+5\" slot.3=33:\"体质+9\"");
+  }
+  SOperationParam m_param;
+};
+
+TEST_F(MetaSoulClearAttrOperationModuleTest, TheClickedCellPreparesWindow300WithTheOperationsRecord) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_METASOUL_CLEAR_ATTR), nullptr);
+  m_vaskel->ShowWnd(WND_METASOUL_CLEAR_ATTR, 5);
+  auto* op = new CMetaSoulClearAttrOperation(m_param);
+  m_vaskel->SetCursorImage(nullptr, op);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), 12);
+  m_host->m_trace.Clear();
+
+  op->OnTargetItem(15, 0);
+  const std::vector<std::string> events = Records("event");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].rfind("300:1 15 ", 0), 0u) << events[0];
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_METASOUL_CLEAR_ATTR)) << "the window showed itself for the cell's item";
+  auto* list = dynamic_cast<XListBox*>(At("300/1"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+
+  // The window's own copy of the record names the script once the operation is gone.
+  list->SetCurSel(1);
+  Click("300/6");
+  Click("10/1");
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"MS_Clear?0=4&1=700&2=3&3=15"});
 }
 
 }  // namespace
