@@ -58,6 +58,15 @@ void CDoorButton::LoadDoorImages() {
     }
 }
 
+void CDoorButton::ReleaseDoorImages() {
+  for (auto& kind : g_doorImages)
+    for (IBitmap*& image : kind) {
+      if (image) CImageLoader::GetInstance()->FreeImage(image);
+      image = nullptr;
+    }
+  g_doorImagesLoaded = false;
+}
+
 IBitmap* CDoorButton::DoorImage(int kind, bool hover) { return g_doorImages[KindOrWood(kind)][hover ? 1 : 0]; }
 
 CDestiniesDoor::CDestiniesDoor() { CDoorButton::LoadDoorImages(); }

@@ -35,8 +35,11 @@ class CDoorButton : public CButtonEx {
   void ReleaseAllImage() override {}
 
   // The ten pictures (normal; hover and pressed) of the five materials, loaded by the
-  // first door and kept for the rest of the process.
+  // first door and kept while the module runs.
   static void LoadDoorImages();
+  // At the module's stop, once the windows have gone: the module may be unloaded, and
+  // a later start loads them again.
+  static void ReleaseDoorImages();
   static IBitmap* DoorImage(int kind, bool hover);
 };
 

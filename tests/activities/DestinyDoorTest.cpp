@@ -134,7 +134,7 @@ TEST_F(DestinyDoorTest, ATableWithoutCellsPerRowLaysItsCellsOutInOneColumn) {
   EXPECT_STREQ(table.GetCell(0)->GetToolTipText(), "");
 }
 
-TEST_F(DestinyDoorTest, TheDoorPicturesAreLoadedOnceHoweverManyWindowsAreMade) {
+TEST_F(DestinyDoorTest, TheDoorPicturesAreLoadedOnceHoweverManyWindowsTheModuleMakes) {
   ASSERT_NE(Open(), nullptr);
   IBitmap* wood = CDoorButton::DoorImage(0, false);
   ASSERT_NE(wood, nullptr);
@@ -148,6 +148,12 @@ TEST_F(DestinyDoorTest, TheDoorPicturesAreLoadedOnceHoweverManyWindowsAreMade) {
     EXPECT_EQ(CDoorButton::DoorImage(0, false), wood);
     EXPECT_EQ(loader->GetRefCount(wood), shown);
   }
+  // The module's stop gives them back; a new start loads them again.
+  Stop();
+  EXPECT_EQ(CDoorButton::DoorImage(0, false), nullptr);
+  ASSERT_EQ(Start(), 1);
+  ASSERT_NE(m_vaskel->CreateWnd(WND_DESTINIES_DOOR), nullptr);
+  EXPECT_NE(CDoorButton::DoorImage(0, false), nullptr);
 }
 
 TEST_F(DestinyDoorTest, NewDoorsShowAHiddenWindowWithoutTheShuffleAndAskForTheTableOnce) {
