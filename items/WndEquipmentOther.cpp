@@ -35,7 +35,7 @@ CWndEquipment_Other::CWndEquipment_Other() : m_pCells(std::make_unique<COtherEqu
   std::fill(std::begin(m_items), std::end(m_items), kNone);
 }
 
-CWndEquipment_Other::~CWndEquipment_Other() { ReleaseItemObjects(m_items); }
+CWndEquipment_Other::~CWndEquipment_Other() { ReleaseItemObjects(m_items, kCells); }
 
 int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return m_effects.MakeChild(helper, this, child, id, ok, NotMade()); };
@@ -83,7 +83,7 @@ int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
       m_pCells->SetContainer(nullptr);
       if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(kPreviewView);
       m_target = kNone;
-      ReleaseItemObjects(m_items);
+      ReleaseItemObjects(m_items, kCells);
       ShowClanName(0, nullptr);
       ShowFamilyName(0, nullptr);
       m_pCampRank->SetWindowTextA("(无阵营阶层)");
@@ -98,12 +98,8 @@ int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
 
 void CWndEquipment_Other::ShowPlayer(IGameObject* player) {
   if (!player) return;
-  const char* name = player->GetName();
-  SetWindowTextA(name ? name : "");
-  const u64 id = player->GetGuid();
-  if (id != m_target) {
-    m_target = id;
-    RequestEquip(id);
+  if (TakeOtherPlayerTarget(this, player, &m_target)) {
+    RequestEquip(m_target);
     m_bReceived = 0;
   }
   OnEvent(EVENT_SHOW_NOTICE, 1, 0);
@@ -115,29 +111,11 @@ void CWndEquipment_Other::RequestEquip(u64 id) {
 }
 
 void CWndEquipment_Other::OnAction(IAction* msg) {
-  int size = 0;
-  const void* data = msg ? msg->GetData(&size) : nullptr;
-  if (!data || size != kReplySize) return;
-  u64 reply[1 + kCells];
-  memcpy(reply, data, sizeof reply);
-  if (reply[0] != m_target) {
-    ReleaseItemObjects(reply + 1);
-    return;
-  }
-  ReleaseItemObjects(m_items);
-  std::copy(reply + 1, reply + 1 + kCells, m_items);
+  if (!TakeOtherPlayerAnswer(msg, m_target, m_items, kCells)) return;
   m_pCells->SetEquipList(m_items, kCells);
   RefreshSlotEffects();
   ShowTarget(ObjectOfId(m_target));
   m_bReceived = 1;
-}
-
-void CWndEquipment_Other::ReleaseItemObjects(u64* ids) {
-  for (int i = 0; i < kCells; ++i) {
-    if (IsNone(ids[i])) continue;
-    if (IGameObject* object = ObjectOfId(ids[i])) object->Release();
-    ids[i] = kNone;
-  }
 }
 
 void CWndEquipment_Other::RefreshSlotEffects() {

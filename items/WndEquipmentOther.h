@@ -43,7 +43,6 @@ class CWndEquipment_Other : public CEventGeneralWnd, public IActionListener {
   void ShowTarget(IGameObject* player);
   void ShowClanName(int show, IGameObject* player);
   void ShowFamilyName(int show, IGameObject* player);
-  void ReleaseItemObjects(u64* ids);
   void OnClose();
 
   std::unique_ptr<COtherEquipViewBoxMgr> m_pCells;

@@ -58,37 +58,8 @@ int CMetaSoulEvolveWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
   m_pItemLabel = Require<XWindow>(CHILD_ITEM_LABEL);
   auto* effect = Require<WndCAnimateX>(CHILD_EFFECT);
   if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
-  close2->m_sigClick.connect(this, [this] { HideSelf(); });
   evolve->m_sigClick.connect(this, [this] { OnEvolveClick(); });
-  m_pCells->SetCellCount(2);
-  m_pCells->UpdateCellVisibility();
-  BindEffect(effect);
-  EnableShowEvents();
-  return 1;
-}
-
-int CMetaSoulEvolveWnd::OnEvent(int eventId, int p1, int p2) {
-  switch (eventId) {
-    case EVENT_CELLS:
-      RefreshListedCells(m_pCells.get(), p1, p2);
-      break;
-    case EVENT_COST:
-      SetCost(p1, p2);
-      break;
-    case EVENT_CONFIRMED:
-      SendEvolveRequest();
-      break;
-    case EVENT_EFFECT:
-      PlayEffect(p1);
-      break;
-    case EVENT_SHOW_NOTICE:
-      OnShown(p1 == 1);
-      break;
-    default:
-      break;
-  }
-  return 0;
+  return FinishCreate({close, close2}, 2, effect);
 }
 
 IMetasoul* CMetaSoulEvolveWnd::FindFirstCellMetasoul() {
@@ -118,12 +89,12 @@ void CMetaSoulEvolveWnd::OnEvolveClick() {
   WithdrawTagged(kConfirmTag);
   m_question.AskMessage(MakeAnswer([](int result, int, int) {
                           if (result != 1) return;
-                          if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_METASOUL_EVOLVE, EVENT_CONFIRMED, 0, 0);
+                          if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_METASOUL_EVOLVE, EVENT_REQUEST, 0, 0);
                         }),
                         text.c_str(), 1, 2, 0, 0, kConfirmTag);
 }
 
-void CMetaSoulEvolveWnd::SendEvolveRequest() {
+void CMetaSoulEvolveWnd::OnRequest() {
   if (!g_pGameHost) return;
   IMetasoul* soul = FindFirstCellMetasoul();
   if (!soul) return;
@@ -134,7 +105,7 @@ void CMetaSoulEvolveWnd::SendEvolveRequest() {
   if (IWorkSkill* ws = GetWorkSkill(u8(GetWorkSkillId()))) ws->Request(nullptr, 0);
 }
 
-void CMetaSoulEvolveWnd::SetCost(int amount, int itemTypeId) {
+void CMetaSoulEvolveWnd::OnCosts(int amount, int itemTypeId) {
   m_pCost->SetWindowTextA(StrFormatCut(9, "%d", amount / 10000).c_str());
   const bool shown = itemTypeId > 0;
   if (shown) m_pItemName->SetWindowTextA(GetItemName(itemTypeId));

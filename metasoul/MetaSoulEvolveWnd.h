@@ -32,21 +32,20 @@ class CMetaSoulEvolveWnd final : public CMetaSoulWorkSkillWnd {
     CHILD_EFFECT = 14,
     CHILD_ITEM_NAME = 15,
   };
-  enum : int { EVENT_COST = 6, EVENT_CONFIRMED = 9 };
   static constexpr int kConfirmTag = 10;
 
   ~CMetaSoulEvolveWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int GetWorkSkillId() override { return 38; }
-  int OnEvent(int eventId, int p1, int p2) override;
 
  private:
   IMetasoul* FindFirstCellMetasoul();
   void OnEvolveClick();
-  void SendEvolveRequest();
-  void SetCost(int amount, int itemTypeId);
-  void OnShown(bool shown);
+  // Sent by the window's own confirmation.
+  void OnRequest() override;
+  void OnCosts(int amount, int itemTypeId) override;
+  void OnShown(bool shown) override;
 
   XWindow* m_pCost = nullptr;
   XWindow* m_pItemName = nullptr;

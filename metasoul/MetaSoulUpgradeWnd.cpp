@@ -27,16 +27,11 @@ int CMetaSoulSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
   }
   if (!RequiredFound()) return 0;
   request->m_sigClick.connect(this, [this] { OnRequestClick(); });
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
-  close2->m_sigClick.connect(this, [this] { HideSelf(); });
   for (XCheckBox* tick : m_pTicks)
     static_cast<XCheckBoxEx*>(tick)->m_sigChange.connect(this, [this](int id) { OnTickChanged(id); });
   ResetRows();
-  m_pCells->SetCellCount(1);
-  m_pCells->UpdateCellVisibility();
   PlaceWindow(this, 0, 48);
-  EnableShowEvents();
-  return 1;
+  return FinishCreate({close, close2}, 1, nullptr);
 }
 
 int CMetaSoulSelectWnd::OnEvent(int eventId, int p1, int p2) {
@@ -134,40 +129,11 @@ int CMetaSoulUpgradeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   m_pExtra = Require<XCheckBox>(CHILD_EXTRA);
   auto* effect = Require<WndCAnimateX>(CHILD_EFFECT);
   if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
-  close2->m_sigClick.connect(this, [this] { HideSelf(); });
-  action->m_sigClick.connect(this, [this] { SendRequest(); });
+  action->m_sigClick.connect(this, [this] { OnRequest(); });
   m_pExtra->m_sigState.connect(this, [this](int state) { ShowCost(state != 0); });
   m_pExtraLabel->SetVisible(FALSE);
   m_pExtra->SetVisible(FALSE);
-  m_pCells->SetCellCount(1);
-  m_pCells->UpdateCellVisibility();
-  BindEffect(effect);
-  EnableShowEvents();
-  return 1;
-}
-
-int CMetaSoulUpgradeWnd::OnEvent(int eventId, int p1, int p2) {
-  switch (eventId) {
-    case EVENT_CELLS:
-      RefreshListedCells(m_pCells.get(), p1, p2);
-      break;
-    case EVENT_COSTS:
-      SetCosts(p1, p2);
-      break;
-    case EVENT_REQUEST:
-      SendRequest();
-      break;
-    case EVENT_EFFECT:
-      PlayEffect(p1);
-      break;
-    case EVENT_SHOW_NOTICE:
-      OnShown(p1 == 1);
-      break;
-    default:
-      break;
-  }
-  return 0;
+  return FinishCreate({close, close2}, 1, effect);
 }
 
 void CMetaSoulUpgradeWnd::ShowCost(bool withExtra) {
@@ -175,7 +141,7 @@ void CMetaSoulUpgradeWnd::ShowCost(bool withExtra) {
   m_pCost->SetWindowTextA(StrFormatCut(9, "%d", cost / 10000).c_str());
 }
 
-void CMetaSoulUpgradeWnd::SetCosts(int base, int extra) {
+void CMetaSoulUpgradeWnd::OnCosts(int base, int extra) {
   m_nBaseCost = base;
   m_nExtraCost = extra;
   ShowCost(false);
@@ -192,7 +158,7 @@ void CMetaSoulUpgradeWnd::SetCosts(int base, int extra) {
 }
 
 // Sent as the check box stands, without a confirmation.
-void CMetaSoulUpgradeWnd::SendRequest() {
+void CMetaSoulUpgradeWnd::OnRequest() {
   IWorkSkill* ws = GetWorkSkill(u8(GetWorkSkillId()));
   if (!ws) return;
   i32 state = m_pExtra->GetState();

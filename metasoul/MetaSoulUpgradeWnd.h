@@ -45,7 +45,6 @@ class CMetaSoulUpgradeWnd final : public CMetaSoulWorkSkillWnd {
     CHILD_EFFECT = 13,
     CHILD_EXTRA = 14,
   };
-  enum : int { EVENT_COSTS = 6, EVENT_REQUEST = 9 };
   // No box of the module carries it; hiding still withdraws any box that does.
   static constexpr int kConfirmTag = 327690;
 
@@ -53,13 +52,13 @@ class CMetaSoulUpgradeWnd final : public CMetaSoulWorkSkillWnd {
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int GetWorkSkillId() override { return 65; }
-  int OnEvent(int eventId, int p1, int p2) override;
 
  private:
-  void SetCosts(int base, int extra);
+  void OnCosts(int base, int extra) override;
   void ShowCost(bool withExtra);
-  void SendRequest();
-  void OnShown(bool shown);
+  // The button's and event 9's request, sent as the check box stands.
+  void OnRequest() override;
+  void OnShown(bool shown) override;
 
   XWindow* m_pExtraLabel = nullptr;
   XWindow* m_pCost = nullptr;

@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 #include "metasoul/MetasoulData.h"
+#include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 
 namespace {
@@ -40,6 +41,38 @@ bool CMetaSoulWorkSkillWnd::CreateCells(COrlithHelper* helper, XWindow* parent, 
     return cell;
   };
   return res && CreateWithChildren(helper, parent, res, wndId, own);
+}
+
+int CMetaSoulWorkSkillWnd::FinishCreate(std::initializer_list<XButton*> closes, int cellCount, WndCAnimateX* effect) {
+  for (XButton* close : closes) close->m_sigClick.connect(this, [this] { HideSelf(); });
+  m_pCells->SetCellCount(cellCount);
+  m_pCells->UpdateCellVisibility();
+  if (effect) BindEffect(effect);
+  EnableShowEvents();
+  return 1;
+}
+
+int CMetaSoulWorkSkillWnd::OnEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_CELLS:
+      RefreshListedCells(m_pCells.get(), p1, p2);
+      break;
+    case EVENT_COSTS:
+      OnCosts(p1, p2);
+      break;
+    case EVENT_REQUEST:
+      OnRequest();
+      break;
+    case EVENT_EFFECT:
+      PlayEffect(p1);
+      break;
+    case EVENT_SHOW_NOTICE:
+      OnShown(p1 == 1);
+      break;
+    default:
+      break;
+  }
+  return 0;
 }
 
 void CMetaSoulWorkSkillWnd::BindEffect(WndCAnimateX* effect) {

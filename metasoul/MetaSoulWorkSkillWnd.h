@@ -3,6 +3,7 @@
 // animation the host asks for, and withdrawing their tagged confirmations.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,11 @@
 
 class CItemBoxViewBoxMgr;
 class WndCAnimateX;
+class XButton;
 
 class CMetaSoulWorkSkillWnd : public CEventGeneralWnd {
  public:
-  enum : int { EVENT_CELLS = 0, EVENT_EFFECT = 10 };
+  enum : int { EVENT_CELLS = 0, EVENT_COSTS = 6, EVENT_REQUEST = 9, EVENT_EFFECT = 10 };
   static constexpr int kEffects = 4;
 
   CMetaSoulWorkSkillWnd();
@@ -21,11 +23,20 @@ class CMetaSoulWorkSkillWnd : public CEventGeneralWnd {
 
   virtual int GetWorkSkillId() = 0;
   CItemBoxViewBoxMgr* GetCells() const { return m_pCells.get(); }
+  // The host's events: cells changed (0), costs (6), the request (9), an effect (10)
+  // and the show notice.
+  int OnEvent(int eventId, int p1, int p2) override;
 
  protected:
   // The window and its children: "ItemViewBox" children become the cells, an
   // "AnimateX" child names the four effects ("src0" to "src3").
   bool CreateCells(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  // The end of Create: the close buttons hide the window, cellCount cells show, the
+  // effect (when there is one) waits hidden, and the window hears of its showing.
+  int FinishCreate(std::initializer_list<XButton*> closes, int cellCount, WndCAnimateX* effect);
+  virtual void OnCosts(int, int) {}
+  virtual void OnRequest() {}
+  virtual void OnShown(bool) {}
   // The effect animation: hidden, on its first segment, hidden again when it has run.
   void BindEffect(WndCAnimateX* effect);
   // Effect index 0-3 played once; any other index plays nothing.

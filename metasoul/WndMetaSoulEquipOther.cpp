@@ -21,10 +21,6 @@ constexpr int kPreviewView = 1;
 constexpr int kTargetTip = 2;
 constexpr int kModeLoop = 1;
 
-IGameObject* ObjectOfId(u64 id) { return GetObject(IdLow(id), IdHigh(id)); }
-
-bool IsNone(u64 id) { return (u32(id) & u32(id >> 32)) == 0xFFFFFFFFu; }
-
 }  // namespace
 
 CWndMetaSoulEquip_Other::CWndMetaSoulEquip_Other() { std::fill(std::begin(m_items), std::end(m_items), kNone); }
@@ -87,7 +83,7 @@ int CWndMetaSoulEquip_Other::OnEvent(int eventId, int p1, int) {
       m_pCells->SetContainer(nullptr);
       if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(kPreviewView);
       m_target = kNone;
-      ReleaseItemObjects(m_items);
+      ReleaseItemObjects(m_items, kCells);
       break;
     default:
       break;
@@ -97,13 +93,7 @@ int CWndMetaSoulEquip_Other::OnEvent(int eventId, int p1, int) {
 
 void CWndMetaSoulEquip_Other::ShowPlayer(IGameObject* player) {
   if (!player) return;
-  const char* name = player->GetName();
-  SetWindowTextA(name ? name : "");
-  const u64 id = player->GetGuid();
-  if (id != m_target) {
-    m_target = id;
-    SendRequest(id);
-  }
+  if (TakeOtherPlayerTarget(this, player, &m_target)) SendRequest(m_target);
   OnEvent(EVENT_SHOW_NOTICE, 1, 0);
   SetVisible(TRUE);
 }
@@ -113,17 +103,7 @@ void CWndMetaSoulEquip_Other::SendRequest(u64 id) {
 }
 
 void CWndMetaSoulEquip_Other::OnAction(IAction* msg) {
-  int size = 0;
-  const void* data = msg ? msg->GetData(&size) : nullptr;
-  if (!data || size != kReplySize) return;
-  u64 reply[1 + kCells];
-  memcpy(reply, data, sizeof reply);
-  if (reply[0] != m_target) {
-    ReleaseItemObjects(reply + 1);
-    return;
-  }
-  ReleaseItemObjects(m_items);
-  std::copy(reply + 1, reply + 1 + kCells, m_items);
+  if (!TakeOtherPlayerAnswer(msg, m_target, m_items, kCells)) return;
   m_pCells->SetEquipList(m_items, kCells);
   RefreshTotals();
 }
@@ -131,14 +111,6 @@ void CWndMetaSoulEquip_Other::OnAction(IAction* msg) {
 void CWndMetaSoulEquip_Other::OnClose() {
   OnEvent(EVENT_SHOW_NOTICE, 0, 0);
   SetVisible(FALSE);
-}
-
-void CWndMetaSoulEquip_Other::ReleaseItemObjects(u64* ids) {
-  for (int i = 0; i < kCells; ++i) {
-    if (IsNone(ids[i])) continue;
-    if (IGameObject* object = ObjectOfId(ids[i])) object->Release();
-    ids[i] = kNone;
-  }
 }
 
 void CWndMetaSoulEquip_Other::RefreshTotals() {

@@ -25,7 +25,6 @@ class CWndMetaSoulEquip_Other final : public CEventGeneralWnd, public IActionLis
   };
   enum : int { EVENT_SHOW_PLAYER = 1, EVENT_SHOW_PLAYER_ID = 2 };
   static constexpr int kCells = 12;
-  static constexpr int kReplySize = 8 + kCells * 8;
   static constexpr u64 kNone = ~u64(0);
 
   CWndMetaSoulEquip_Other();
@@ -43,7 +42,6 @@ class CWndMetaSoulEquip_Other final : public CEventGeneralWnd, public IActionLis
   void ShowPlayer(IGameObject* player);
   void SendRequest(u64 id);
   void OnClose();
-  void ReleaseItemObjects(u64* ids);
   void RefreshTotals();
 
   std::unique_ptr<COtherEquipViewBoxMgr> m_pCells;
