@@ -1,7 +1,8 @@
 // The new-player lead's part in the module's start-up, input and shut-down, and its
-// bubble as the manager passes it on.
+// bubble as the manager passes it on; the activities' shared pictures go at the stop.
 #include "activities/BoardTaskTables.h"
 #include "activities/DailyLoginTables.h"
+#include "activities/DestiniesDoor.h"
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "activities/PlayerLeadController.h"
 #include "core/EventWnd.h"
@@ -26,6 +27,7 @@ void StopAfterWindows() {
   CBoardTaskTable::GetInstance()->Forget(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
   CDailyLoginPrizeTable::GetInstance()->Forget();
   CDailyLoginTotalPrizeTable::GetInstance()->Forget();
+  CDoorButton::ReleaseDoorImages();
 }
 
 void OnMessage(u32 msg, u32 wParam, i32 lParam) {

@@ -3,16 +3,21 @@
 #include "activities/BoardTaskListWnd.h"
 #include "activities/DailyLoginWnd.h"
 #include "activities/DailyTaskWnd.h"
+#include "activities/DefenceWaveWnd.h"
+#include "activities/DestiniesDoorWnd.h"
+#include "activities/DungeonStageWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/FeastWnd.h"
 #include "activities/FishingWnd.h"
 #include "activities/HolyWaterWnd.h"
+#include "activities/HuaJiBaoBeiWnd.h"
 #include "activities/HuntActWnd.h"
 #include "activities/KunLunCiFuWnd.h"
 #include "activities/MazeWnd.h"
 #include "activities/NewCrossWarLotteryWnd.h"
 #include "activities/PlayerLeadOptionWnd.h"
 #include "activities/RichManWnd.h"
+#include "activities/StatusPanelWnd.h"
 #include "activities/TaiChiMirrorWnd.h"
 #include "activities/TaskBannerWnd.h"
 #include "activities/TreasureRaiderWnd.h"
@@ -38,6 +43,12 @@ const WndClassRow kRows[] = {
     WndRow<CTreasureRaiderWnd>(WND_TREASURE_RAIDER),
     WndRow<CMazeWnd>(WND_MAZE),
     WndRow<CFishingWnd>(WND_FISHING),
+    WndRow<CDestiniesDoorWnd>(WND_DESTINIES_DOOR),
+    WndRow<CHuaJiBaoBeiWnd>(WND_HUAJIBAOBEI),
+    // the event panels
+    WndRow<CDungeonStageWnd>(WND_DUNGEON_STAGE),
+    WndRow<CStatusPanelWnd>(WND_STATUS_PANEL),
+    WndRow<CDefenceWaveWnd>(WND_DEFENCE_WAVE),
     // the city's bulletin board
     WndRow<CBoardTaskListWnd>(WND_BOARD_TASK_LIST),
     WndRow<CDifficulSwitch>(WND_BOARD_TASK_DIFFICULTY),

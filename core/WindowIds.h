@@ -160,10 +160,13 @@ enum : int {
   WND_KUNLUN_CIFU = 389,  // the blessing lottery
   WND_DAILY_TASK = 390,
   WND_CHAT_INPUT = 393,  // the horn's line
+  WND_HUAJIBAOBEI = 394,  // the valentine prize show
   WND_PK_MODEL = 395,
   WND_ITEM_EXCHANGE = 396,
   WND_TIME_RANK_LIST = 397,  // the challenge's stage records
   WND_PLAYER_QUERY_LIST = 398,
+  WND_STATUS_PANEL = 399,  // the event status board
+  WND_DUNGEON_STAGE = 400,
   WND_TOGGLE_842 = 842,  // placed on the desktop by the host
   WND_EUDEMON_VIEW_OTHER = 900,
   WND_EUDEMON_SKILL_DIGEST = 901,
@@ -187,6 +190,7 @@ enum : int {
   WND_CLAN_TASK_CENTER = 1000001,
   WND_LEAD_OPTION = 1000012,
   WND_HUNT_ACT = 1000013,  // the archery hunt
+  WND_DESTINIES_DOOR = 1000014,
   WND_RANK_LIST = 1000015,  // the ranking board
   WND_CS_WAR_SCHEDULE = 1000016,  // the cross-server war bracket
   WND_METAQUAD_TALK = 1000017,
@@ -324,6 +328,7 @@ enum : int {
   WND_SAFE_PROTECT_INFO = 1000048,
   WND_SAFE_PROTECT_GOOD = 1000049,
   WND_SAFE_PROTECT_PET = 1000050,
+  WND_DEFENCE_WAVE = 1000051,
   WND_SAFE_PROTECT_WHITE_LIST = 1000061,
   WND_FU_WEN3 = 1000101,
 };

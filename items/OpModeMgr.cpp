@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "activities/MetaSoulClearAttrOperation.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"

@@ -14,7 +14,6 @@ constexpr int kWeaponSoulCellA = 5, kWeaponSoulCellB = 10;
 constexpr int kTopGrade = 20, kSupremeGrade = 21;
 constexpr int kSpecialSocketAttr = 6;
 constexpr int kStarRingFirst = 10204, kStarRingLast = 10207;
-constexpr int kMetaSoulClearEvent = 1;
 constexpr int kMonsterKind = 2;
 
 const char kWeaponSoulRefused[] = "该操作只能对装备在身上的武魂进行!";
@@ -107,17 +106,6 @@ int CSpecialSlotOperation::OnTargetCell(intptr_t cell, int) {
 
 int CBagItemScriptOperation::OnTargetItem(intptr_t cell, int) {
   CallServerScript(StrFormatCut(255, "%s&2=%d&3=3", NameOf(m_own).c_str(), int(cell)).c_str());
-  EndCursorOperation();
-  return 0;
-}
-
-int CMetaSoulClearAttrOperation::OnTargetItem(intptr_t cell, int) {
-  if (IVaskel* vaskel = Manager()) {
-    vaskel->CreateWnd(WND_METASOUL_CLEAR_ATTR);
-    vaskel->ShowWnd(WND_METASOUL_CLEAR_ATTR, 0);
-    vaskel->SendEvent(WND_METASOUL_CLEAR_ATTR, kMetaSoulClearEvent, int(cell),
-                      int(reinterpret_cast<intptr_t>(&m_own)));
-  }
   EndCursorOperation();
   return 0;
 }

@@ -58,18 +58,6 @@ class CBagItemScriptOperation : public CWeaponSoulOperation {
   SOperationParam m_own;
 };
 
-// Selector 4: the bag cell goes to the metasoul attribute window (300).
-class CMetaSoulClearAttrOperation : public CWeaponSoulOperation {
- public:
-  explicit CMetaSoulClearAttrOperation(const SOperationParam& param) : CWeaponSoulOperation(param), m_own(param) {}
-  int GetKind() override { return CURSOR_KIND_BAG_CELL; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-  int OnTargetItem(intptr_t cell, int flag) override;
-
- private:
-  SOperationParam m_own;
-};
-
 // Selectors 5 to 7: mode 0 hands the bag cell to a weapon-soul attribute window (374,
 // 377); mode 7 names a holy weapon soul to the server at once.
 class CHolyWeaponSoulOperation : public CWeaponSoulOperation {

@@ -223,12 +223,12 @@ TEST_F(ScriptTest, ShippedScriptsOpen) {
   ScopedCurrentDir cwd(client);
   IResScript* windows = mgr->Open("Data\\scp\\Window.res", 0, "wxqm");
   ASSERT_NE(windows, nullptr) << (logger.lines.empty() ? "" : logger.lines[0].text);
-  IResObject* test = windows->GetObjectByID(400);
+  IResObject* test = windows->GetObjectByID(394);
   ASSERT_NE(test, nullptr);
   EXPECT_STREQ(test->GetType(), "XGeneralMainWnd");
-  ASSERT_EQ(test->GetSubObjCount(), 2);
-  EXPECT_STREQ(test->GetSubObj(0)->GetType(), "XButton");
-  EXPECT_NE(test->GetSubObj(1)->GetPropertyString("text"), nullptr);
+  ASSERT_EQ(test->GetSubObjCount(), 6);
+  EXPECT_STREQ(test->GetSubObj(4)->GetType(), "ItemViewBox");
+  EXPECT_NE(test->GetSubObj(2)->GetPropertyString("text"), nullptr);
   windows->Release();
 
   IResScript* tips = mgr->Open("Data\\scp\\WndToolTip.res", 0, "wxqm");
