@@ -157,18 +157,7 @@ void CEudemonViewWnd_Other::RecalcAttributes() {
   for (int cell = 1; cell <= EUDEMON_SKILL_CELLS; ++cell)
     if (set.glowingCells & (1 << cell)) m_parts.PlayCellEffect(cell);
   if (set.stopped) return;
-  if (set.Complete()) {
-    m_parts.PlayQualityEffect(this, m_nLowest, kQualityFiles);
-    m_parts.SetBackground("Eudemon\\bg4.bmp");
-    m_parts.ShowPortrait(m_nLowest, true);
-    return;
-  }
-  if (!set.ringPresent)
-    m_parts.ClearPortrait(true);
-  else
-    m_parts.ShowPortrait(m_nLowest, false);
-  m_parts.SetBackground("Eudemon\\bg2.bmp");
-  m_parts.StopQualityEffect();
+  m_parts.ShowSet(this, set, kQualityFiles, false);
 }
 
 void CEudemonViewWnd_Other::OnEscape() {

@@ -140,3 +140,19 @@ void StopAllEffects(WndCAnimateX* const* effects, int count, bool* stopping) {
   }
   *stopping = false;
 }
+
+void CEudemonViewParts::ShowSet(XWindow* owner, const SEudemonSetReading& set, QualityFiles files, bool playFull) {
+  const int lowest = set.lowestQuality;
+  if (set.Complete()) {
+    if (!playFull || !PlayFullEffect()) PlayQualityEffect(owner, lowest, files);
+    SetBackground("Eudemon\\bg4.bmp");
+    ShowPortrait(lowest, true);
+    return;
+  }
+  if (!set.ringPresent)
+    ClearPortrait(true);
+  else
+    ShowPortrait(lowest, false);
+  SetBackground("Eudemon\\bg2.bmp");
+  StopQualityEffect();
+}

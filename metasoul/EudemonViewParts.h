@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/GameHost.h"
+#include "metasoul/EudemonData.h"
 
 class COrlithHelper;
 class CViewBoxButtonBase;
@@ -48,6 +49,10 @@ class CEudemonViewParts {
   void PlayQualityEffect(XWindow* owner, int quality, QualityFiles files);
   // The full-set effect once, when it exists and is not playing; false otherwise.
   bool PlayFullEffect();
+  // The look of a set read without a stop: complete, its quality effect (or first the
+  // full-set effect, when playFull and it can play) over bg4 with the whole portrait;
+  // otherwise bg2, the lowest quality's portrait while the star ring is there.
+  void ShowSet(XWindow* owner, const SEudemonSetReading& set, QualityFiles files, bool playFull);
 
  private:
   void FreePortrait();

@@ -184,19 +184,7 @@ void CEudemonViewWnd::RecalcAttributes(bool animate) {
     ShowRowText(1, name.c_str());
   }
   if (set.stopped) return;
-  if (set.Complete()) {
-    if (!animate || !m_bContainerChanged || !m_parts.PlayFullEffect())
-      m_parts.PlayQualityEffect(this, m_nLowest, kQualityFiles);
-    m_parts.SetBackground("Eudemon\\bg4.bmp");
-    m_parts.ShowPortrait(m_nLowest, true);
-    return;
-  }
-  if (!set.ringPresent)
-    m_parts.ClearPortrait(true);
-  else
-    m_parts.ShowPortrait(m_nLowest, false);
-  m_parts.SetBackground("Eudemon\\bg2.bmp");
-  m_parts.StopQualityEffect();
+  m_parts.ShowSet(this, set, kQualityFiles, animate && m_bContainerChanged);
 }
 
 void CEudemonViewWnd::OnFullEffectStopped() { m_parts.PlayQualityEffect(this, m_nLowest, kQualityFiles); }
