@@ -36,7 +36,7 @@ bool CLayoutWnd<Base>::CreateWithChildren(COrlithHelper* helper, XWindow* parent
     bool ok = true;
     XWindow* child = own ? own(sub, i, &ok) : nullptr;
     if (child == NotMade()) continue;
-    if (!child) ok = CreateLayoutChild(helper, this, sub, i) != nullptr;
+    if (!child && ok) ok = CreateLayoutChild(helper, this, sub, i) != nullptr;
     if (!ok) {
       LogPrintf(HostLogger(), "[Vaskel]: window %d: child %d could not be made", wndId, i);
       return false;

@@ -74,4 +74,18 @@ TEST_F(ControlsTest, WindowBasesMakeTheModulesControlsAndTheLibrarysAlike) {
                                      501));
   EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 501: child 1 could not be made"});
   w->Release();
+
+  // So does a child the window's own maker could not make, instead of a stock control.
+  w = new CLayoutOnlyWnd();
+  ClearTrace();
+  EXPECT_FALSE(w->CreateWithChildren(Helper(), Desktop(),
+                                     Layout("XGeneralMainWnd 502 \"W\" {\n XButton 0 \"S\" { }\n"
+                                            " XButton 1 \"T\" { }\n}\n"),
+                                     502, [](IResObject*, int id, bool* ok) -> XWindow* {
+                                       if (id == 1) *ok = false;
+                                       return nullptr;
+                                     }));
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 502: child 1 could not be made"});
+  EXPECT_EQ(w->FindWindowByID(1), nullptr);
+  w->Release();
 }
