@@ -28,8 +28,11 @@ std::vector<int> FactoryIds() {
   return ids;
 }
 
-// Window events are numbered below the manager's listener range.
+// Window events: the low range every window numbers from, and the higher numbers some
+// windows take from the client or each other.
 constexpr int kEventCount = 256;
+constexpr int kHighEvents[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006,  1007,  1008,  1009,  1010, 1011,
+                               1012, 2000, 2001, 2002, 9999, 10000, 10001, 10002, 10003, 20000};
 // Longer than any timer a window sets.
 constexpr uint32_t kLongAfter = 10 * 60 * 1000;
 
@@ -82,6 +85,7 @@ TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegiste
     Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
     Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
     for (int event = 0; event < kEventCount; ++event) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
+    for (int event : kHighEvents) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
     Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
     Step([&] { m_vaskel->DestroyWnd(id); });
     EXPECT_EQ(m_vaskel->IsWndVisible(id), 0);
