@@ -95,6 +95,20 @@ void Place(XWindow* wnd, XWindow* w, int x, int y, int width, int height) {
   w->SetWindowPos(RectAtClamped(int64_t(r.left) + x, int64_t(r.top) + y, width, height));
 }
 
+// One row a record: its label of format (with the record's name) at (labelX, 73 + 20 i),
+// its number field at (editX, editY + 20 i).
+void PlaceUseRows(XWindow* wnd, const std::vector<const ProtectUseRecord*>& list, int rows, XWindow* const* labels,
+                  XEdit* const* edits, const char* format, int labelX, int editX, int editY) {
+  rows = int(std::min<size_t>(list.size(), size_t(rows)));
+  for (int i = 0; i < rows; ++i) {
+    const ProtectUseRecord* e = list[size_t(i)];
+    if (!e) continue;
+    SetText(labels[i], StrFormatCut(kTextBuffer, format, FieldText(e->name).c_str()));
+    Place(wnd, labels[i], labelX, 73 + 20 * i, 260, 12);
+    Place(wnd, edits[i], editX, editY + 20 * i, 15, 15);
+  }
+}
+
 int Lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 void Fire(int wndId, int eventId, int p1, int p2) {
@@ -340,14 +354,7 @@ void CPluginMainProtect::LoadLists() {
 
 void CPluginMainProtect::BuildTexts() {
   XWindow* wnd = m_wnd;
-  const int hpRows = int(std::min<size_t>(hpList.size(), kHpRows));
-  for (int i = 0; i < hpRows; ++i) {
-    const ProtectUseRecord* e = hpList[size_t(i)];
-    if (!e) continue;
-    SetText(hpLabels[i], StrFormatCut(kTextBuffer, "☆生命值低于____%%时，使用 %s", FieldText(e->name).c_str()));
-    Place(wnd, hpLabels[i], 14, 73 + 20 * i, 260, 12);
-    Place(wnd, hpEdits[i], 90, 68 + 20 * i, 15, 15);
-  }
+  PlaceUseRows(wnd, hpList, kHpRows, hpLabels, hpEdits, "☆生命值低于____%%时，使用 %s", 14, 90, 68);
 
   upkeepCount = 0;
   for (int& exclusive : upkeepExclusive) exclusive = 0;
@@ -393,14 +400,7 @@ void CPluginMainProtect::BuildTexts() {
     }
   }
 
-  const int oneKeyRows = int(std::min<size_t>(oneKeyList.size(), kOneKeyRows));
-  for (int i = 0; i < oneKeyRows; ++i) {
-    const ProtectUseRecord* e = oneKeyList[size_t(i)];
-    if (!e) continue;
-    SetText(oneKeyLabels[i], StrFormatCut(kTextBuffer, "☆设置快捷键____一键使用 %s", FieldText(e->name).c_str()));
-    Place(wnd, oneKeyLabels[i], 16, 73 + 20 * i, 260, 12);
-    Place(wnd, oneKeyEdits[i], 96, 69 + 20 * i, 15, 15);
-  }
+  PlaceUseRows(wnd, oneKeyList, kOneKeyRows, oneKeyLabels, oneKeyEdits, "☆设置快捷键____一键使用 %s", 16, 96, 69);
 }
 
 void CPluginMainProtect::StartTimer() {
