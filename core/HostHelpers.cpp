@@ -520,9 +520,8 @@ int GetCultivationLevel() {
 
 int GetFreeCultivationLevels() {
   ISkillData* skills = Data<ISkillData>(DATA_SKILLS);
-  ICultivationData* camp = Data<ICultivationData>(DATA_CULTIVATION);
-  if (!skills || !camp) return -1;
-  return camp->GetCultivationLevel() - skills->GetUsedCultivationLevels();
+  if (!skills) return -1;
+  return GetCultivationLevel() - skills->GetSpentGeniusPoints();
 }
 
 int GetCamp(IGameData* data) {

@@ -5,20 +5,22 @@
 #include "core/HostPtr.h"
 
 bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
-                                           const char* tag) {
+                                           const char* tag, Removal removal) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   if (!registry->RegisterUpdateListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
-  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterUpdateListener(l, msgId, kind, source); }});
+  const void* undoSource = removal == Removal::kNoSource ? nullptr : source;
+  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterUpdateListener(l, msgId, kind, undoSource); }});
   return true;
 }
 
 bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source,
-                                           const char* tag) {
+                                           const char* tag, Removal removal) {
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   if (!registry->RegisterActionListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
-  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterActionListener(l, msgId, kind, source); }});
+  const void* undoSource = removal == Removal::kNoSource ? nullptr : source;
+  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterActionListener(l, msgId, kind, undoSource); }});
   return true;
 }
 

@@ -15,10 +15,15 @@ class CHostRegistrations {
   CHostRegistrations& operator=(const CHostRegistrations&) = delete;
   ~CHostRegistrations() { ReleaseAll(); }
 
+  // How a listener's registration is undone: with the source it was made with, or with
+  // none, which the registry takes as every source.
+  enum class Removal { kSameSource, kNoSource };
   // Each answers whether the host took the registration; without the service, false.
   // A listener the registry refused is not kept.
-  bool AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag);
-  bool AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag);
+  bool AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag,
+                         Removal removal = Removal::kSameSource);
+  bool AddActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag,
+                         Removal removal = Removal::kSameSource);
   bool AddNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source, const char* tag);
   bool AddPacketListener(IPacketListener* l, int channel, int subChannel);
   bool SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name);

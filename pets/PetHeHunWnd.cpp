@@ -103,9 +103,9 @@ int CPetHeHunWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 BOOL CPetHeHunWnd::OnKeyDown(uint32_t key, uint32_t) {
-  if (!IsVisible()) return FALSE;
+  if (!IsVisible()) return KEY_NOT_HANDLED;
   if (key == VK_ESCAPE) OnCancel();
-  return TRUE;
+  return 0;
 }
 
 const void* CPetHeHunWnd::OtherPet() const { return m_bHasParty ? m_party.pet : nullptr; }

@@ -133,7 +133,7 @@ void CWarSoulAdvanceWnd::OnBible() {
 void CWarSoulAdvanceWnd::Refuse(const char* text) { ShowSystemMsgCut(text, 64); }
 
 void CWarSoulAdvanceWnd::OnAdvance() {
-  if (m_pList->GetCount() == 0) return Refuse("战魂列表为空");
+  if (!m_pList) return Refuse("战魂列表为空");  // an empty list is refused as having no row selected
   const int row = m_pList->GetCurSel();
   if (row < 0) return Refuse("请选择要进阶的战魂");
   const SGuid* key = RowKey(row);

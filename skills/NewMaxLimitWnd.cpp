@@ -29,8 +29,6 @@ void CNewMaxLimitWnd::SetLevelText(ICultivationData* cultivation) {
   SetText(m_pLevelTextLabel, text ? text : "");
 }
 
-CNewMaxLimitWnd::~CNewMaxLimitWnd() { CNewMaxLimitListener::GetInstance().StopListenSkillUpgrade(); }
-
 int CNewMaxLimitWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pPathLabel = Require<XWindow>(CHILD_PATH);

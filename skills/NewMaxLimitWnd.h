@@ -30,8 +30,8 @@ class CNewMaxLimitWnd final : public CEventGeneralWnd, public IActionListener {
   static constexpr int kRowValue[kRows] = {0, 1, 2, 3, 4, 10, 11, 7, 8, 9, 5, 6, 12, 13};
 
   CNewMaxLimitWnd() = default;
-  // The level-limit listener this window started goes with it.
-  ~CNewMaxLimitWnd() override;
+  // The level-limit listener the window started stays with the module, not the window.
+  ~CNewMaxLimitWnd() override = default;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -123,7 +123,6 @@ HOST_INTERFACE ISkillData : IDataObject {  // 4
   virtual int GetSkillState(int skillId) = 0;
   virtual int GetCurrentForm() = 0;
   virtual int GetFormSkillSwitch() = 0;
-  virtual int GetUsedCultivationLevels() = 0;
   // A value of the skill that overrides the table's; *found non-zero when there is one.
   virtual void GetSkillValueOverride(u16 skillId, int* found, int* value) = 0;
   virtual int GetAddedLevel(u16 skillId) = 0;

@@ -119,7 +119,7 @@ void CChongsudanUseWnd::FillRow(int first, int bagCell) {
 bool CChongsudanUseWnd::IsChosen(int i) const { return m_cells[i] && m_cells[i]->IsMarked(); }
 
 void CChongsudanUseWnd::Toggle(int i) {
-  if (i < 0 || i >= kCells || m_values[i] <= 0) return;
+  if (i < 0 || i >= kCells || !m_values[i]) return;
   if (IsChosen(i)) {
     m_cells[i]->SetMarked(0);
     m_lockAnimate[i]->Stop();
@@ -130,7 +130,7 @@ void CChongsudanUseWnd::Toggle(int i) {
   int total[2] = {}, passive = 0, active = 0;
   bool sameSkill = false;
   for (int j = 0; j < kCells; ++j) {
-    if (!IsChosen(j) || m_values[j] <= 0) continue;
+    if (!IsChosen(j)) continue;
     ++total[IsKeepCell(j) ? 1 : 0];
     ++(IsPassivePetSkill(MountSkillId(m_values[j])) ? passive : active);
     sameSkill = sameSkill || MountSkillId(m_values[j]) == skill;
@@ -159,7 +159,7 @@ void CChongsudanUseWnd::OnConfirmClick() {
   int keep = 0, inherit = 0;
   bool anyInherit = false;
   for (int i = 0; i < kCells; ++i) {
-    if (!IsChosen(i) || m_values[i] <= 0) continue;
+    if (!IsChosen(i)) continue;
     if (IsKeepCell(i)) {
       keep = keep * 10 + (i - 4);
     } else {

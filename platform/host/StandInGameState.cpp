@@ -846,8 +846,6 @@ void CStandInGameState::RegisterKeys() {
   host->AddStateKey("form", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_form); }));
   host->AddStateKey("formswitch",
                     With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_formSwitch); }));
-  host->AddStateKey("cultivation.used",
-                    With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_usedCultivation); }));
   host->AddStateKey("skilldef", With([this](Args& a) {
                       int id;
                       if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;

@@ -599,7 +599,6 @@ class CStandInSkillData final : public ISkillData {
   int GetSkillState(int skillId) override;
   int GetCurrentForm() override { return m_form; }
   int GetFormSkillSwitch() override { return m_formSwitch; }
-  int GetUsedCultivationLevels() override { return m_usedCultivation; }
   void GetSkillValueOverride(u16 skillId, int* found, int* value) override;
   int GetAddedLevel(u16 skillId) override { return ValueOf(m_more.added, skillId); }
   int GetSubstituteSkill(int skillId) override { return ValueOf(m_more.substitutes, skillId); }
@@ -627,7 +626,6 @@ class CStandInSkillData final : public ISkillData {
   std::map<int, int> m_states;
   int m_form = 0;
   int m_formSwitch = 0;
-  int m_usedCultivation = 0;
   std::map<u16, int> m_overrides;
 };
 

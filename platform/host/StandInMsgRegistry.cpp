@@ -61,9 +61,9 @@ int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const
   return 1;
 }
 
-int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind) {
+int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, const void* source) {
   return m_entries.Remove([&](const Entry& e) {
-    return e.type == type && e.listener == l && e.msgId == msgId && (anyKind || (e.kind == kind && e.source == source));
+    return e.type == type && e.listener == l && e.msgId == msgId && e.kind == kind && (!source || e.source == source);
   }) ? 1 : 0;
 }
 
@@ -80,7 +80,7 @@ int CStandInMsgRegistry::RegisterUpdateListener(IUpdateListener* l, u16 msgId, i
 }
 
 int CStandInMsgRegistry::UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) {
-  return Unregister(kUpdate, l, msgId, kind, source, false);
+  return Unregister(kUpdate, l, msgId, kind, source);
 }
 
 int CStandInMsgRegistry::RegisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source,
@@ -89,7 +89,7 @@ int CStandInMsgRegistry::RegisterActionListener(IActionListener* l, u16 msgId, i
 }
 
 int CStandInMsgRegistry::UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) {
-  return Unregister(kAction, l, msgId, kind, source, false);
+  return Unregister(kAction, l, msgId, kind, source);
 }
 
 int CStandInMsgRegistry::RegisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source,
@@ -98,7 +98,7 @@ int CStandInMsgRegistry::RegisterNotifyListener(INotifyListener* l, u16 msgId, i
 }
 
 int CStandInMsgRegistry::UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) {
-  return Unregister(kNotify, l, msgId, kind, source, false);
+  return Unregister(kNotify, l, msgId, kind, source);
 }
 
 void CStandInMsgRegistry::RaiseAction(const void* data, int size, u16 msgId, int kind, IActionListener*) {

@@ -72,7 +72,9 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   };
 
   int Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag);
-  int Unregister(Type type, void* l, u16 msgId, int kind, const void* source, bool anyKind);
+  // A removal without a source ends the listener's registrations of that id and kind
+  // from every source; one with a source ends only that source's.
+  int Unregister(Type type, void* l, u16 msgId, int kind, const void* source);
   static bool Hears(const Entry& e, const Origin& from) {
     return (!e.source || e.source == from.source) && (from.kind == kNoKind || e.kind == from.kind);
   }

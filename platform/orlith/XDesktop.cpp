@@ -245,7 +245,8 @@ uint32_t XDesktop::RouteKey(uint32_t msg, uint32_t wParam, long lParam) {
         it->second->OnAccelKey(wParam, modifier))
       return 1;
   }
-  // The focus window first, then each parent while the handler declines.
+  // The focus window first, then each parent while the handler answers it has not
+  // handled the key.
   std::vector<XWindow*> chain;
   for (XWindow* w = m_pFocus; w && w != this; w = w->GetParent()) chain.push_back(w);
   for (XWindow* w : chain) {
@@ -254,7 +255,7 @@ uint32_t XDesktop::RouteKey(uint32_t msg, uint32_t wParam, long lParam) {
     BOOL taken = msg == WM_KEYDOWN ? w->OnKeyDown(wParam, flags)
                  : msg == WM_KEYUP ? w->OnKeyUp(wParam, flags)
                                    : w->OnChar(wParam, flags);
-    if (taken) return 1;
+    if (taken != KEY_NOT_HANDLED) return 1;
   }
   return 0;
 }

@@ -137,20 +137,20 @@ void XEdit::TextEdited() {
 }
 
 BOOL XEdit::OnChar(uint32_t ch, uint32_t) {
-  if (!m_bEnabled || m_bReadOnly) return FALSE;
+  if (!m_bEnabled || m_bReadOnly) return KEY_NOT_HANDLED;
   ch &= 0xFF;
   if (ch == VK_BACK) {
     doBackSpace();
     return TRUE;
   }
   if (ch == '\r') {
-    if (!m_bMultiLine) return FALSE;
+    if (!m_bMultiLine) return KEY_NOT_HANDLED;
     m_pendingLead = 0;
     InsertText("\r\n", 2);
     return TRUE;
   }
   // Tab, Escape and the other control characters are the window's.
-  if (ch < 0x20) return FALSE;
+  if (ch < 0x20) return KEY_NOT_HANDLED;
   OnOtherChar(char(ch));
   return TRUE;
 }
@@ -179,7 +179,7 @@ BOOL XEdit::OnKeyDown(uint32_t key, uint32_t) {
       TextEdited();
       return TRUE;
     default:
-      return FALSE;
+      return KEY_NOT_HANDLED;
   }
   m_selStart = m_selEnd = 0;
   m_pendingLead = 0;

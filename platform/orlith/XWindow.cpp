@@ -215,9 +215,9 @@ BOOL XWindow::OnMouseDown(uint32_t, uint32_t, int, int) { return FALSE; }
 BOOL XWindow::OnMouseUp(uint32_t, uint32_t, int, int) { return FALSE; }
 BOOL XWindow::OnMouseMove(uint32_t, uint32_t, POINT) { return FALSE; }
 BOOL XWindow::OnMouseWheel(uint32_t, int, int, int) { return FALSE; }
-BOOL XWindow::OnKeyDown(uint32_t, uint32_t) { return FALSE; }
-BOOL XWindow::OnKeyUp(uint32_t, uint32_t) { return FALSE; }
-BOOL XWindow::OnChar(uint32_t, uint32_t) { return FALSE; }
+BOOL XWindow::OnKeyDown(uint32_t, uint32_t) { return KEY_NOT_HANDLED; }
+BOOL XWindow::OnKeyUp(uint32_t, uint32_t) { return KEY_NOT_HANDLED; }
+BOOL XWindow::OnChar(uint32_t, uint32_t) { return KEY_NOT_HANDLED; }
 BOOL XWindow::OnAccelKey(uint32_t, uint32_t) { return FALSE; }
 
 void XWindow::PostExitMessage() { PostQuitMessage(0); }

@@ -102,6 +102,9 @@ class ORLITH_API XWindow {
   virtual BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y);
   virtual BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt);
   virtual BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y);
+  // A key handler answers KEY_NOT_HANDLED (-1) to let the key go on to the parent
+  // window and then the game; any other answer (0 or 1) takes it.
+  static constexpr BOOL KEY_NOT_HANDLED = -1;
   virtual BOOL OnKeyDown(uint32_t key, uint32_t flags);
   virtual BOOL OnKeyUp(uint32_t key, uint32_t flags);
   virtual BOOL OnChar(uint32_t ch, uint32_t flags);

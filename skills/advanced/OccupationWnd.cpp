@@ -121,12 +121,13 @@ void COccupationWnd::SwitchTo(int target) {
 void COccupationWnd::StartListen() {
   const char* tag = Family().tag;
   IGameData* data = GameData();
-  m_registrations.AddActionListener(this, PZUV_MSG_108C, kKindPlayer, data, tag);
+  // Registered from the game data, removed without a source.
+  constexpr auto kNoSource = CHostRegistrations::Removal::kNoSource;
+  m_registrations.AddActionListener(this, PZUV_MSG_108C, kKindPlayer, data, tag, kNoSource);
   m_registrations.AddUpdateListener(this, PZUV_SKILLUPGRADE, kKindPlayer, nullptr, tag);
-  m_registrations.AddActionListener(this, PZUV_MSG_107C, kKindPlayer, data, tag);
+  m_registrations.AddActionListener(this, PZUV_MSG_107C, kKindPlayer, data, tag, kNoSource);
 }
 
-// Each registration is undone with the source it was made with.
 void COccupationWnd::StopListen() { m_registrations.ReleaseAll(); }
 
 int COccupationWnd::OnEvent(int eventId, int p1, int) {

@@ -427,9 +427,8 @@ void CBloodLineOpenWnd::ShowAwakenModel(int id) {
   m_nOffsetX = int16_t(def.viewX);
   m_nOffsetY = int16_t(def.viewY);
   for (int part = 0; part < kModelParts; ++part) models->SetModelPart(kModelView, part, 0, 0, 0);
-  // A slot outside the 32 parts is skipped.
   for (const auto& p : def.parts)
-    if (p.slot > 0 && p.model > 0 && p.slot < kModelParts) models->SetModelPart(kModelView, p.slot, p.model, 0, 0);
+    if (p.slot > 0 && p.model > 0) models->SetModelPart(kModelView, p.slot, p.model, 0, 0);
   models->SetModelDirection(kModelView, 0);
 }
 

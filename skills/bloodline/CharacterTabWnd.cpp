@@ -12,13 +12,11 @@ const int CCharacterTabWnd::kPageIds[kTabs] = {WND_EQUIPMENT, WND_METASOUL_QUADR
 
 CCharacterTabWnd::~CCharacterTabWnd() {
   if (m_pTabGroup) m_pTabGroup->Clear();
-  // A page may have gone before its frame: only one still on the desktop under its id
-  // forgets the group, and goes with the frame when the frame made it.
-  IVaskel* vaskel = Manager();
+  // The pages outlive the frame (other windows show them by id); a page still on the
+  // desktop under its id forgets the group that goes with the frame.
   for (int k = 0; k < kTabs; ++k) {
     if (!m_pPages[k] || FindExistingWnd(kPageIds[k]) != m_pPages[k]) continue;
     if (auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k])) page->SetTabGroup(nullptr);
-    if (m_madePages[k] && vaskel) vaskel->DestroyWnd(kPageIds[k]);
   }
 }
 
@@ -33,7 +31,6 @@ int CCharacterTabWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   IVaskel* vaskel = Manager();
   for (int k = 0; k < kTabs; ++k) {
     // A page not built here is left out: its tab does nothing.
-    m_madePages[k] = FindExistingWnd(kPageIds[k]) == nullptr;
     m_pPages[k] = vaskel ? vaskel->CreateWnd(kPageIds[k]) : nullptr;
     if (!m_pPages[k]) continue;
     if (auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k])) page->SetTabGroup(m_pTabGroup.get());

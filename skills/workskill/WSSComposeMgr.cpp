@@ -26,7 +26,6 @@ void WSSComposeMgr::Compose(u32 itemId, int count, int makeMs) {
   m_nMakeMs = makeMs;
   m_nStarted = 0;
   m_bReady = 1;
-  m_registrations.KillTimer(this, TIMER_COMPOSE);
   m_registrations.SetTimer(this, TIMER_COMPOSE, kTickMs, "WSSComposeMgr::Compose");
 }
 

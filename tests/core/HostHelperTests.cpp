@@ -561,7 +561,7 @@ TEST_F(HelperTest, SkillsReadTheTableAndThePlayersOverrides) {
   EXPECT_EQ(GetSkillDesc(52), nullptr);
 
   Set("cultivation", "30");
-  Set("cultivation.used", "12");
+  Set("skills", "genius=12");
   EXPECT_EQ(GetFreeCultivationLevels(), 18);
   EXPECT_EQ(HasCampCultivation(CHostHelper::GetDataService()), 0);
   Set("camp", "2");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/EventWnd.h"
+#include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "core/WindowIds.h"
 #include "core/WndFactory.h"
@@ -35,6 +36,9 @@ constexpr int kHighEvents[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006,  1007, 
                                1012, 2000, 2001, 2002, 9999, 10000, 10001, 10002, 10003, 20000};
 // Longer than any timer a window sets.
 constexpr uint32_t kLongAfter = 10 * 60 * 1000;
+// Listeners of the module itself that a window starts and that stay registered until
+// the module stops (the level-limit listener, started when window 243 is filled).
+constexpr const char* kModuleWide[] = {"listener action 16497 3 CNewMaxLimitWnd::StartListenSkillUpgrade"};
 
 class LifeCycleTest : public ModuleTest {
  protected:
@@ -78,6 +82,9 @@ TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegiste
     m_host->m_timers.Advance(kLongAfter);
     const std::string className = FindWndIdInfo(id)->className;
     const std::vector<std::string> before = Registrations(className);
+    std::vector<int> existing;
+    for (int other : ids)
+      if (FindExistingWnd(other)) existing.push_back(other);
     XWindow* made = nullptr;
     Step([&] { made = m_vaskel->CreateWnd(id); });
     EXPECT_NE(made, nullptr) << "the shipped data makes every factory window";
@@ -89,9 +96,19 @@ TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegiste
     Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
     Step([&] { m_vaskel->DestroyWnd(id); });
     EXPECT_EQ(m_vaskel->IsWndVisible(id), 0);
+    // Windows it made are other windows (a frame's pages outlive it): they go too, so
+    // that only what this window left is counted.
+    for (int other : ids)
+      if (FindExistingWnd(other) && !std::binary_search(existing.begin(), existing.end(), other))
+        m_vaskel->DestroyWnd(other);
     // Whatever the window left would call into it now.
     Step([&] { m_host->m_timers.Advance(kLongAfter); });
-    EXPECT_EQ(Registrations(className), before);
+    std::vector<std::string> after = Registrations(className);
+    for (const char* wide : kModuleWide) {
+      auto left = std::find(after.begin(), after.end(), wide);
+      if (left != after.end() && std::find(before.begin(), before.end(), wide) == before.end()) after.erase(left);
+    }
+    EXPECT_EQ(after, before);
     EXPECT_EQ(Stop(), std::vector<std::string>{});
     Restart();
   }

@@ -540,4 +540,22 @@ TEST_F(MountTest, TheRebirthChoiceKeepsItsLimitsAndEncodesThePositions) {
   EXPECT_EQ(Records("script").back(), "BKW_Horse_Fun?1=27&2=1235&3=3&4=0&5=1");
 }
 
+TEST_F(MountTest, EveryNonZeroRebirthValueIsASkillToChooseAndCount) {
+  auto* wnd = Window<CChongsudanUseWnd>(WND_CHONGSUDAN_USE);
+  ASSERT_NE(wnd, nullptr);
+  Mount(kMain, {kSkill * 1000 + 1});
+  Mount(kMerged, {-2001});  // non-zero: stored and shown, so it can be chosen
+  Set("mount.cell", StrFormat("0 %d 1 %d", kMountType, kMain));
+  Set("mount.cell", StrFormat("1 %d 1 %d", kMountType, kMerged));
+  const int32_t cells[2] = {0, 1};
+  Send(WND_CHONGSUDAN_USE, 1000, 8, cells);
+  m_vaskel->ShowWnd(WND_CHONGSUDAN_USE, 5);
+  ASSERT_EQ(wnd->GetValue(0), -2001);
+  wnd->Toggle(0);
+  ASSERT_TRUE(wnd->IsChosen(0));
+  ClearTrace();
+  wnd->OnConfirmClick();
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"BKW_Horse_Fun?1=27&2=0&3=1&4=0&5=1"}));
+}
+
 }  // namespace

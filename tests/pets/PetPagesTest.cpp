@@ -266,6 +266,20 @@ TEST_F(PetPagesTest, TheSoulMergeNamesEndInsideTheirFields) {
   EXPECT_EQ(Text("249/8"), "Wolf");
 }
 
+TEST_F(PetPagesTest, TheSoulMergeTakesEveryKeyOnlyWhileShown) {
+  XWindow* wnd = m_vaskel->CreateWnd(WND_PET_HEHUN);
+  ASSERT_NE(wnd, nullptr);
+  m_vaskel->ShowWnd(WND_PET_HEHUN, 0);
+  Clear();
+  EXPECT_EQ(wnd->OnKeyDown(VK_ESCAPE, 0), -1) << "hidden: not handled";
+  EXPECT_TRUE(Records("script").empty());
+  m_vaskel->ShowWnd(WND_PET_HEHUN, 5);
+  EXPECT_EQ(wnd->OnKeyDown(VK_F5, 0), 0);
+  EXPECT_TRUE(Records("script").empty()) << "only Esc cancels";
+  EXPECT_EQ(wnd->OnKeyDown(VK_ESCAPE, 0), 0);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"UVAT_HEHUN_Member_Already?1=0"});
+}
+
 TEST_F(PetPagesTest, PagesListenOnceHoweverOftenShownAndNotAfterTheHide) {
   AddPet(kWolf, "Wolf");
   ShowOn(kWolf);

@@ -103,6 +103,14 @@ TEST_F(WarSoulTest, TheAdvancementShowsAndChecksEachWarSoul) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WARSOUL_DIRECTION));
 }
 
+TEST_F(WarSoulTest, AnEmptyListIsRefusedAsNoRowSelected) {
+  m_vaskel->ShowWnd(WND_WARSOUL_ADVANCE, SHOW_MODE_SHOW);
+  dynamic_cast<XListBox*>(At("1000026/16"))->ResetContent();
+  Clear();
+  Click("1000026/13");
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"请选择要进阶的战魂"});
+}
+
 TEST_F(WarSoulTest, TheAdvancedPictureAndTipFollowTheDirection) {
   m_vaskel->ShowWnd(WND_WARSOUL_ADVANCE, SHOW_MODE_SHOW);
   Pick(1);

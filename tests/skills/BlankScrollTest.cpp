@@ -11,6 +11,7 @@
 #include "platform/orlith/XListBox.h"
 #include "skills/workskill/BlankScrollTable.h"
 #include "skills/workskill/EmptyScrollWnd.h"
+#include "skills/workskill/WSSComposeMgr.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -56,6 +57,16 @@ TEST_F(BlankScrollTest, TheTableSkipsItsHeaderAndEmptyMaterialColumns) {
   ASSERT_NE(table->Find(30201), nullptr);
   EXPECT_EQ(table->Find(30201)->materials[1].amount, 0);
   EXPECT_EQ(table->Find(30201)->makeMs, 5000);
+}
+
+TEST_F(BlankScrollTest, ASecondJobSetsTheTimerAgainWithoutKillingItFirst) {
+  WSSComposeMgr composer;
+  composer.Compose(30201, 1, 5000);
+  ClearTrace();
+  composer.Compose(30201, 2, 5000);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 500 WSSComposeMgr::Compose"});
+  composer.Stop();
+  EXPECT_EQ(Records("timer").back(), "kill 0 500 WSSComposeMgr::Compose");
 }
 
 TEST_F(BlankScrollTest, AJobIsRefusedWithoutMasteryOrEnoughBlankScrolls) {

@@ -2,6 +2,7 @@
 // (1000069, 329) and the character frame (319) on the shipped layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
 #include "core/Utility.h"
 #include "platform/host/Hex.h"
 #include "skills/bloodline/BloodLineData.h"
@@ -208,13 +210,13 @@ TEST_F(BloodLinePagesTest, TheConfirmationCarries2Is1OnlyAfterEvent1002SinceTheS
   }
 }
 
-TEST_F(BloodLinePagesTest, TheAwakenedModelSetsOnlyPartsWithinThe32) {
+TEST_F(BloodLinePagesTest, TheAwakenedModelSetsEachPairWithBothValuesPositive) {
   Line(7, 240, 0);
   Offer({7});
   SAwakeModelDef model{};
   model.parts[0] = {3, 501};
-  model.parts[1] = {40, 502};  // outside the parts: skipped
-  model.parts[2] = {5, 0};
+  model.parts[1] = {40, 502};  // the host's to judge
+  model.parts[2] = {5, 0};     // no model: not set
   model.viewX = 280;
   model.viewY = 320;
   Set("record", "GetAwakeModelDef 7 " + ToHex(&model, sizeof model));
@@ -226,7 +228,8 @@ TEST_F(BloodLinePagesTest, TheAwakenedModelSetsOnlyPartsWithinThe32) {
   Advance(3000);
   const auto& calls = m_host->m_resFactory.m_modelCalls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "part 1 3 501 0"), calls.end());
-  for (const std::string& call : calls) EXPECT_EQ(call.find(" 502 "), std::string::npos) << call;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "part 1 40 502 0"), calls.end());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "part 1 5 0 0"), 1) << "only the clearing of every part";
   EXPECT_EQ(calls.back(), "direction 1 0");
   EXPECT_EQ(page->GetModelOffset().x, 280);
 }
@@ -423,6 +426,16 @@ TEST_F(CharacterTabTest, WithoutABloodLineTheTabIsRefusedAndTheCurrentPageStays)
   EXPECT_FALSE(m_vaskel->CreateWnd(1000067)->IsVisible());
   m_vaskel->ShowWnd(319, 5);
   EXPECT_TRUE(m_vaskel->CreateWnd(1000067)->IsVisible()) << "the page shown last comes back";
+}
+
+TEST_F(CharacterTabTest, DestroyingTheFrameLeavesItsPagesToTheirOtherShowers) {
+  Set("attr.1110", "1");
+  ASSERT_NE(Frame(), nullptr);
+  m_vaskel->ShowWnd(319, 5);
+  m_vaskel->DestroyWnd(319);
+  for (int id : {125, 1000067}) EXPECT_NE(FindExistingWnd(id), nullptr) << id << " is shown by id elsewhere";
+  m_vaskel->ShowWnd(1000067, 5);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(1000067));
 }
 
 TEST_F(CharacterTabTest, DraggingTheFrameDragsThePages) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,8 @@ TEST(BloodLineDataTest, DerivedValues) {
   EXPECT_EQ(BloodLineVialId(40, 1000, 5100), 0) << "4 %: no vial";
   EXPECT_EQ(BloodLineVialId(50, 1000, 5100), 5100) << "5 % rounds up to the first";
   EXPECT_EQ(BloodLineVialId(3000, 1000, 5100), 5109) << "capped at 100 %";
+  EXPECT_EQ(BloodLineVialId(INT_MAX, 1, 5100), 5109) << "capped before it becomes an int";
+  EXPECT_EQ(BloodLineVialId(INT_MIN, 1, 5100), 0);
   EXPECT_EQ(BloodLineVialId(10, 0, 5100), 0) << "no maximum: empty";
   EXPECT_EQ(BloodLineSkillKey(23, 7), 23007);
   EXPECT_EQ(BloodLineSkillKey(23, 1007), 23007);

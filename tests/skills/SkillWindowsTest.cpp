@@ -114,7 +114,7 @@ TEST_F(SkillWindowsTest, TheShapeShiftTwinsOpenWhereTheOtherStands) {
   EXPECT_EQ(Rect(240).top, Rect(241).top);
   EXPECT_TRUE(Records("sound").empty()) << "the twins switch silently";
   Set("cultivation", "9");
-  Set("cultivation.used", "4");
+  Set("skills", "genius=4");
   m_vaskel->SendEvent(240, 6, 0, 0);
   EXPECT_EQ(Text("240/29"), "剩余修验点数:5");
 }
@@ -147,13 +147,14 @@ TEST_F(SkillWindowsTest, TheLevelLimitRowsFollowTheirOrderAndThePathItsCamp) {
   EXPECT_EQ(Text("243/30"), "") << "event 0 empties the labels whether shown or not";
   EXPECT_EQ(Text("243/21"), "");
 
-  // The level-limit listener the window started refreshes the main window until it goes.
+  // The level-limit listener the window started refreshes the main window, also after
+  // the window went (the program never stops it).
   m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {1});
   EXPECT_EQ(Records("event").back(), "90:13 0 0");
   m_vaskel->DestroyWnd(243);
-  size_t events = Records("event").size();
+  ClearTrace();
   m_host->m_registry.DeliverAction(PZUV_SKILLV2UPGRADE, {1});
-  EXPECT_EQ(Records("event").size(), events);
+  EXPECT_EQ(Records("event"), std::vector<std::string>{"90:13 0 0"});
 }
 
 TEST_F(SkillWindowsTest, TheLimitTipShowsTheValueOnShowAndOnHide) {

@@ -71,14 +71,22 @@ TEST_F(RegistryTest, DeliversToEveryListenerOfTheIdInRegistrationOrder) {
                                  "a notify 2 n"));
 }
 
-TEST_F(RegistryTest, UnregisterTakesTheSameIdKindAndSource) {
+TEST_F(RegistryTest, UnregisterTakesTheIdKindAndEitherTheSourceOrNone) {
   Listener* a = Make("a");
-  int player = 0;
+  int player = 0, pet = 0;
   registry.RegisterUpdateListener(a, 0x4043, 3, &player, "a");
-  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 3, nullptr), 0);
-  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 4, &player), 0);
+  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 4, &player), 0) << "another kind";
+  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 3, &pet), 0) << "another source";
   EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 3, &player), 1);
-  EXPECT_EQ(registry.DeliverUpdate(0x4043, {}), 0);
+  EXPECT_EQ(registry.DeliverUpdate(0x4043, {}, {&player}), 0);
+
+  // A removal without a source ends the registrations of every source.
+  registry.RegisterUpdateListener(a, 0x4043, 3, &player, "a");
+  registry.RegisterActionListener(a, 0x4043, 3, &pet, "a");
+  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 4, nullptr), 0) << "another kind";
+  EXPECT_EQ(registry.UnregisterUpdateListener(a, 0x4043, 3, nullptr), 1);
+  EXPECT_EQ(registry.UnregisterActionListener(a, 0x4043, 3, nullptr), 1);
+  EXPECT_EQ(registry.CountListeners(), 0);
 }
 
 TEST_F(RegistryTest, ListenersMayUnregisterAndRegisterDuringDelivery) {

@@ -20,7 +20,7 @@ class Probe : public Base {
     if (m_pDeleted) *m_pDeleted = true;
   }
 
-  BOOL m_takeKeys = FALSE;
+  BOOL m_keyAnswer = XWindow::KEY_NOT_HANDLED;  // what the key handlers answer; -1 asks the base
   BOOL m_takeAccel = TRUE;
   BOOL m_canEscape = TRUE;
   bool* m_pDeleted = nullptr;
@@ -36,11 +36,11 @@ class Probe : public Base {
   void OnActivate(BOOL on) override { Note(on ? "active" : "inactive"); }
   BOOL OnKeyDown(uint32_t key, uint32_t flags) override {
     Note("key" + std::to_string(key));
-    return m_takeKeys || Base::OnKeyDown(key, flags);
+    return m_keyAnswer != XWindow::KEY_NOT_HANDLED ? m_keyAnswer : Base::OnKeyDown(key, flags);
   }
   BOOL OnChar(uint32_t ch, uint32_t) override {
     Note("char" + std::to_string(ch));
-    return m_takeKeys;
+    return m_keyAnswer;
   }
   BOOL OnAccelKey(uint32_t key, uint32_t modifier) override {
     Note("accel" + std::to_string(key) + "/" + std::to_string(modifier));
@@ -228,9 +228,14 @@ TEST_F(DesktopTest, KeysGoToTheFocusAndBubbleWhileDeclined) {
 
   EXPECT_EQ(Key(WM_KEYDOWN, 'A'), 0u);
   EXPECT_EQ(Take(), (Log{"key65 field", "key65 panel", "key65 main"}));
-  panel->m_takeKeys = TRUE;
-  EXPECT_EQ(Key(WM_CHAR, 'a'), 1u);
-  EXPECT_EQ(Take(), (Log{"char97 field", "char97 panel"})) << "bubbling stops at the handler that took it";
+  // -1 is "not handled"; 0 and 1 both take the key.
+  for (BOOL answer : {0, 1}) {
+    panel->m_keyAnswer = answer;
+    EXPECT_EQ(Key(WM_KEYDOWN, 'A'), 1u) << answer;
+    EXPECT_EQ(Take(), (Log{"key65 field", "key65 panel"})) << answer;
+    EXPECT_EQ(Key(WM_CHAR, 'a'), 1u) << answer;
+    EXPECT_EQ(Take(), (Log{"char97 field", "char97 panel"})) << "bubbling stops at the handler that took it";
+  }
 
   panel->SetVisible(FALSE);
   EXPECT_EQ(Key(WM_CHAR, 'b'), 0u);
@@ -254,7 +259,7 @@ TEST_F(DesktopTest, AcceleratorsReachTheirTargetBeforeTheFocus) {
   auto* hud = Add(desktop, "hud", {0, 0, 100, 100});
   auto* field = Add(desktop, "field", {200, 0, 300, 100});
   field->SetFocus();
-  field->m_takeKeys = TRUE;
+  field->m_keyAnswer = 0;
   hud->RegisterAccelKey('M', 0, hud);
   hud->RegisterAccelKey('V', 2, hud);
   Take();
