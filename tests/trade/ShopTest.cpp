@@ -206,6 +206,11 @@ TEST_F(ShopTest, BuyCutsToLargestCountAndChecksTheBag) {
   ClickCell(0);
   Retype("306/9", "7");
   EXPECT_EQ(Text("306/16"), "560") << "a typed count is not cut";
+  Retype("306/9", "");
+  EXPECT_EQ(Text("306/16"), "560") << "no text: the total stays";
+  Retype("306/9", "0");
+  EXPECT_EQ(Text("306/16"), "0") << "a typed 0 is a count too";
+  Retype("306/9", "7");
   Click("306/1");
   EXPECT_EQ(LastTip(), "此物品每次只能购买3个, 请分多次购买!");
   EXPECT_EQ(m_shop->GetCount(), 3);
