@@ -131,8 +131,11 @@ int CGrowthEquipExToolTipBuilder::SlotCount() {
 }
 
 void CGrowthEquipExToolTipBuilder::AddSection(int sectionId) {
-  if (!m_pItem || !m_pOwnGrowth) return;
+  if (!m_pItem) return;
   IGrowthInfo* g = m_pOwnGrowth;
+  // Without a growth object only the growth sections are left out.
+  const bool growth = sectionId == 1 || (sectionId >= 6 && sectionId <= 9) || (sectionId >= 33 && sectionId <= 37);
+  if (growth && !g) return;
   switch (sectionId) {
     case 1:
       AddNameLine();

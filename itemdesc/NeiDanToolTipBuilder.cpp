@@ -18,19 +18,14 @@ constexpr int kCooldownKind = 3;
 const char* const kStages[] = {"炼气", "筑基", "开光", "胎息", "辟谷", "金丹", "元婴", "出窍", "分神", "合体", "渡劫", "大乘"};
 const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
-// 50-byte pieces joined by line ends, each ending at a whole character.
+// 50-byte pieces at byte positions joined by line ends, not filled up with spaces.
 std::string CutIntoPieces(const std::string& text) {
   std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    std::string rest = text.substr(at);
-    size_t n = CutText(rest, kPieceBytes).size();
-    if (n == 0) n = rest.size();  // no whole character fits: keep the rest as it is
+  for (size_t at = 0; at < text.size(); at += kPieceBytes) {
     if (!out.empty()) out += "\r\n";
-    out += rest.substr(0, n);
-    at += n;
+    out += text.substr(at, kPieceBytes);
   }
-  return CutText(out, kAuxTextBytes);
+  return out.substr(0, kAuxTextBytes);
 }
 
 }  // namespace

@@ -46,15 +46,12 @@ std::string PadRight(const std::string& text, size_t width) {
 
 std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes) {
   std::string joined;
-  for (size_t at = 0; at < text.size();) {
-    std::string_view rest(text.data() + at, text.size() - at);
-    size_t n = GbkPrefixLength(rest, width);
-    if (n == 0) n = std::min<size_t>(rest.size(), 2);  // a width below one character
+  const size_t step = std::max<size_t>(width, 1);
+  for (size_t at = 0; at < text.size(); at += step) {
     if (!joined.empty()) joined += "\r\n";
-    joined += PadRight(std::string(rest.substr(0, n)), width);
-    at += n;
+    joined += PadRight(text.substr(at, step), width);
   }
-  return CutText(joined, maxBytes);
+  return joined.substr(0, maxBytes);
 }
 
 i32 RecordI32(const void* record, size_t offset) {

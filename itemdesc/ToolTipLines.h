@@ -24,9 +24,9 @@ std::string CutText(const std::string& text, size_t maxBytes);
 // The text with blanks behind it up to width bytes, as "%-*s" pads it.
 std::string PadRight(const std::string& text, size_t width);
 
-// The text cut into runs of at most width bytes, each ending at a whole character and
-// padded to width, joined by line ends; the whole at most maxBytes, ending at a whole
-// character.
+// The text cut into runs of width bytes at byte positions (a double-byte character may
+// fall across two runs), each padded to width, joined by line ends; the whole cut to
+// maxBytes.
 std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes);
 
 // Little-endian values at a byte offset of a host record the host packs.

@@ -188,7 +188,7 @@ bool CEquipWndViewBoxMgr::AddBlessingValues(int itemTypeId, int grade, int level
   IDataCenter* dc = DataCenter();
   const SEquipDef* rec = dc ? dc->GetEquipDef(itemTypeId, 0) : nullptr;
   if (!rec || rec->id != itemTypeId) return false;
-  const u8 cls = u8(rec->reserved153[0]);
+  const u8 cls = u8(rec->blessingClass);
   const void* b = dc->GetBlessingDef(u8(grade), u8(level), cls);
   if (!b) return false;
   i32 values[6];

@@ -82,18 +82,20 @@ void SetClanNameLabel(IGameObject* object, INamePlate* plate, int flag) {
 
 // ---- the preview ---------------------------------------------------------------------------
 
-void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& objectAt) {
+void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& objectAt,
+                bool plainAtZero) {
   IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
   IDataCenter* dc = DataCenter();
   if (!factory || !dc) return;
   factory->ResetModel(view);
   factory->SetModelBody(view, sex + 12);
+  if (count < 0) return;
   int models[kModelParts] = {}, colours[kModelParts] = {};
   for (int i = 0; i < count; ++i) {
     IGameObject* object = objectAt(i);
     IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
     if (!kind || kind->GetKind() == 0) continue;
-    const int level = object->IsPlainAppearance() ? 0 : std::clamp(object->GetAppearanceLevel(), 0, 21);
+    const int level = plainAtZero && object->IsPlainAppearance() ? 0 : std::clamp(object->GetAppearanceLevel(), 0, 21);
     // The host reuses the record's storage: copied whole before the second lookup.
     const SEquipDef* found = dc->GetEquipDef(int(object->GetTypeId()), level);
     if (!found) continue;
@@ -396,12 +398,9 @@ void DressPlayerModel(int view) {
   IGameData* data = GameData();
   IEquipData* equip = EquipData();
   IItemContainer* c = equip ? equip->GetEquipped() : nullptr;
-  if (!data || !c) {
-    if (data && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(view);
-    return;
-  }
-  DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c->GetCellCount(),
-             [c](int i) { return ObjectOfItem(c->GetItem(i)); });
+  if (!data) return;
+  DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c ? c->GetCellCount() : -1,
+             [c](int i) { return ObjectOfItem(c->GetItem(i)); }, false);
 }
 
 void CEquipmentWnd::RefreshModel() { DressPlayerModel(0); }

@@ -16,8 +16,11 @@ class CEquipWndViewBoxMgr;
 class XButton;
 
 // Dresses preview view with the objects object(0 .. count - 1) (null: none): the part
-// models and colours of their equipment records, the default model elsewhere.
-void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object);
+// models and colours of their equipment records, the default model elsewhere. Another
+// player's view (plainAtZero) dresses a plain-appearance item from level 0. A count below
+// 0 (no container) stops once the body is set.
+void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object,
+                bool plainAtZero);
 // Dresses preview view with the player's worn equipment.
 void DressPlayerModel(int view);
 

@@ -184,7 +184,6 @@ void CSplitCountCallback::Split(int count) {
     return;
   }
   const int units = count < 0 || have < 0 ? 1 : std::min(count, have);
-  if (units == 0) return;  // nothing to move; the host would take 0 as the whole stack
   int target = -1;
   for (int i = 0, n = bag->GetCellCount(); i < n; ++i)
     if (!bag->GetItem(i)) {

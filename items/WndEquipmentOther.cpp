@@ -117,7 +117,7 @@ void CWndEquipment_Other::RefreshSlotEffects() {
 void CWndEquipment_Other::ShowTarget(IGameObject* player) {
   if (!player) return;
   DressModel(kPreviewView, player->GetAttr(3), player->GetAttr(ATTR_OCCUPATION), kCells,
-             [this](int i) { return IsNone(m_items[i]) ? nullptr : ObjectOfId(m_items[i]); });
+             [this](int i) { return IsNone(m_items[i]) ? nullptr : ObjectOfId(m_items[i]); }, true);
   ShowClanName(1, player);
   ShowFamilyName(1, player);
   if (player->IsAdvanced()) {

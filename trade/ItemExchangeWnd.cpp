@@ -140,7 +140,11 @@ int CItemExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   m_pLog = Require<XChat>(CHILD_LOG);
   m_pStock = Require<XWindow>(CHILD_STOCK);
   m_pQuantity = Require<XWindow>(CHILD_QUANTITY);
-  if (!RequiredFound() || m_grid.GetCellsAdded() < CItemExchangeViewBoxMgr::kCells) return 0;
+  if (!RequiredFound() || m_grid.GetCellsAdded() < CItemExchangeViewBoxMgr::kCells || !m_pLog->GetVScrollBar() ||
+      !m_pLog->GetItemContainer())
+    return 0;
+  // The library keeps the log's scroll bar at the right edge of its text already: the
+  // text at the left, the bar against its right edge.
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   exchange->m_sigClick.connect(this, [this] { OnExchange(); });
   m_grid.SetClickHandler([this](u32, int itemId) { OnItemClick(itemId); });

@@ -299,7 +299,7 @@ int CDiscountShopWnd::CreateMore() {
 
 void CDiscountShopWnd::OnCountEdited(const char* text) {
   m_nCount = text && *text ? atoi(text) : 0;
-  if (m_nCount == 0) return;
+  if (!text || !*text) return;
   SShopGoodsRecord record{};
   if (m_nSelected >= 0 && FindRecord(m_nSelected, &record))
     SetText(m_pTotal, FormatThousandsDiscount(ClampToInt(int64_t(GetShopUnitPrice(record)) * m_nCount)));

@@ -7,6 +7,7 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Logging.h"
 #include "core/WindowIds.h"
 #include "trade/TradeCityData.h"
 
@@ -76,7 +77,10 @@ int CTradeCityNetHelper::SendMsg(const void* body, int length) {
   if (!body || length <= 0) return 0;
   u8 buffer[kBufferSize];
   CDataArchive archive(buffer, sizeof buffer);
-  if (!archive.WriteValue(SMsgHeader(PZUV_MSG_106B)) || !archive.Write(body, length)) return 0;
+  if (!archive.WriteValue(SMsgHeader(PZUV_MSG_106B)) || !archive.Write(body, length)) {
+    LogPrintf(HostLogger(), "商城请求过长(%d字节), 未发送", length);
+    return 0;
+  }
   return SendArchive(archive);
 }
 

@@ -67,10 +67,11 @@ T ReadPayload(const u8* payload, int offset) {
 
 class CTradeCityNetHelper {
  public:
-  // Room for the largest body, a withdraw with a whole signature.
-  static constexpr int kBufferSize = 512;
+  // The message buffer: a body of at most 250 bytes goes out.
+  static constexpr int kBufferSize = 256;
 
-  // The message header and the body, sent whole or not at all (0).
+  // The message header and the body, sent whole or, when the body does not fit, not
+  // at all (0, logged): a header without its body is no request.
   int SendMsg(const void* body, int length);
   int SendRequest(u16 kind);  // a body of only the head
 

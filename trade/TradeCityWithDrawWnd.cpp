@@ -150,7 +150,8 @@ void CTradeCityWithDrawWnd::SendWithDraw(int currency, int amount) {
   CVekAuthSignatrue* store = CVekAuthSignatrue::GetInstance();
   const void* signature = store->Get();
   int length = signature ? store->GetLength() : 0;
-  u8 body[CTradeCityNetHelper::kBufferSize - 6] = {};
+  // Room for the longest signature; a body past the message buffer is refused unsent.
+  u8 body[24 + CVekAuthSignatrue::kMaxLength] = {};
   STradeCityReq head = MakeTradeCityReq(TRADECITY_REQ_WITHDRAW);
   memcpy(body, &head, sizeof head);
   body[8] = u8(currency);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kTimerMs = 1000;
 constexpr int kMsgMax = 127;
+constexpr int kResultRowHeight = 19;
 constexpr const char* kBidding = "当前正在竞拍：";
 constexpr const char* kToEnd = "距竞拍结束：";
 constexpr const char* kSoon = "即将开始竞拍：";
@@ -107,6 +108,8 @@ int CYearAuctionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   });
   bid->m_sigClick.connect(this, [this] { SendBid(5); });
   bid2->m_sigClick.connect(this, [this] { SendBid(4); });
+  // The result list's one setting: its rows are 19 pixels high.
+  m_pResults->SetRowHeight(kResultRowHeight);
   m_pGrid = CImageLoader::GetInstance()->LoadImageA("Common\\Grid\\Grid.bmp");
   if (!m_pGrid) return 0;
   m_cells->SetCellCount(kCells);

@@ -263,12 +263,11 @@ int CYunYoTraderWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   return 1;
 }
 
-int CYunYoTraderWnd::OnEvent(int eventId, int p1, int p2) {
+int CYunYoTraderWnd::OnEvent(int eventId, int p1, int) {
   switch (eventId) {
     case WE_YUNYOTRADER_2: {
-      // The record's size says how much of it may be read.
       const u8* record = reinterpret_cast<const u8*>(intptr_t(p1));
-      if (!record || p2 < kLeastRecord) break;
+      if (!record) break;
       i32 v[3];
       memcpy(v, record + kRecordValues, sizeof v);
       m_goods.ShowGoods(v[0], v[1], v[2]);

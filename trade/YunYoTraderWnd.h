@@ -79,7 +79,6 @@ class CYunYoTraderWnd : public CEventGeneralWnd, public ITimerCallback {
   enum : int { CHILD_CLOSE = 3, CHILD_SILVER = 29, CHILD_BUY = 36, CHILD_GOLD = 38 };
   enum : int { WE_YUNYOTRADER_2 = 2, WE_YUNYOTRADER_3 = 3 };
   static constexpr int kRecordValues = 22;  // the three values start here
-  static constexpr int kLeastRecord = kRecordValues + 12;
   static constexpr int kWalkAway = 1600;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);

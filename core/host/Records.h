@@ -58,7 +58,9 @@ struct SEquipDef {
   i32 bindOnUse;
   i32 reserved24;
   char desc[512];
-  i32 reserved153[12];
+  i32 reserved153[10];
+  i32 blessingClass;  // its low byte picks the blessing record
+  i32 reserved164;
   i32 position;          // 0..15; avatar items: their body place
   i32 otherCells[2];     // further equipment cells the item fits, -1 none
   i32 equipKind;         // the weapon kind a skill asks for: 12 one-handed, 15 two-handed, 18 shield
@@ -88,7 +90,8 @@ struct SEquipDef {
   i32 officialReq;  // required official value; 0 none
   i32 skillSet;
 };
-static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, position) == 660 &&
+static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, blessingClass) == 652 &&
+                  __builtin_offsetof(SEquipDef, position) == 660 &&
                   __builtin_offsetof(SEquipDef, attackSpeed) == 676 && __builtin_offsetof(SEquipDef, durability) == 712 &&
                   __builtin_offsetof(SEquipDef, modelPart1) == 720 && __builtin_offsetof(SEquipDef, modelPart4) == 756 &&
                   __builtin_offsetof(SEquipDef, modelIds) == 772 && __builtin_offsetof(SEquipDef, partEffects) == 816 &&

@@ -286,6 +286,8 @@ int CStandInContainer::CanAccept(IViewBoxItem* item, int cell) {
 
 int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
   if (!item) return 0;
+  if (s_pNotifier) s_pNotifier->TellMove(this, item->GetObjectId(), cell, count);
+  if (count == 0) return 0;  // no units asked, none moved
   if (cell < 0) {
     for (cell = 0; cell < int(m_cells.size()) && m_cells[size_t(cell)]; ++cell) {
     }
@@ -293,7 +295,7 @@ int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
   }
   if (!CanAccept(item, cell)) return 0;
   int have = item->GetCount();
-  if (count <= 0 || count > have) count = have;
+  if (count < 0 || count > have) count = have;
   int typeId = item->GetTypeId();
   u64 objectId = item->GetObjectId();
   CStandInContainer* from = nullptr;
@@ -553,6 +555,14 @@ int CStandInGameState::AskPut(CStandInContainer* container, u64 objectId, int ce
   const u32 at = u32(cell);
   std::memcpy(&record[16], &at, sizeof at);
   return m_pHost->m_registry.AskNotify({kContainerNotice0, kContainerNotice3}, record, {container, kContainerKind});
+}
+
+void CStandInGameState::TellMove(CStandInContainer* container, u64 objectId, int cell, int count) {
+  if (!m_pHost) return;
+  char text[80];
+  snprintf(text, sizeof text, "%u 0x%llx %d %d", container->GetId(), static_cast<unsigned long long>(objectId), cell,
+           count);
+  m_pHost->m_trace.Add("move", text);
 }
 
 int CStandInGameState::ObjectAttr(u64 objectId, int attr) {

@@ -538,6 +538,8 @@ class CStandInContainer final : public IItemContainer {
     virtual int ObjectAttr(u64 objectId, int attr) = 0;
     // Whether the container's put-check listeners let the object into the cell.
     virtual int AskPut(CStandInContainer* container, u64 objectId, int cell) = 0;
+    // Records each move asked of a container, as the module passed it.
+    virtual void TellMove(CStandInContainer* container, u64 objectId, int cell, int count) = 0;
 
    protected:
     ~Notifier() = default;
@@ -851,6 +853,7 @@ class CStandInGameState : private CStandInContainer::Notifier {
   void TellWatchers(CStandInContainer* container) override;
   int ObjectAttr(u64 objectId, int attr) override;
   int AskPut(CStandInContainer* container, u64 objectId, int cell) override;
+  void TellMove(CStandInContainer* container, u64 objectId, int cell, int count) override;
 
   CStandInHost* m_pHost = nullptr;
   std::vector<IBitmap*> m_icons;

@@ -63,4 +63,9 @@ TEST_F(GrowthTipTest, TheExtendedKindsValuesSlotsAndCounts) {
             "[gc]可强化次数：2\r\n[gc]附加属性槽：3\r\n");
 }
 
+TEST_F(GrowthTipTest, WithoutAGrowthObjectTheExtendedKindKeepsTheEquipmentSections) {
+  EXPECT_EQ(TipForItem(kGrowthEx, kGrowthExId, {1, 6, 34, 37, 22, 20}), "\r\n[wc]档次: 0\r\n")
+      << "the growth sections add nothing, the equipment's still do";
+}
+
 }  // namespace

@@ -134,11 +134,12 @@ TEST_F(NeiDanTipTest, BuildsFailWithoutObjectStateOrRecord) {
   EXPECT_EQ(TipForItem(kElixir, 0x941, {18}), "") << "score 0: an empty record, no text";
 }
 
-// Host texts stay in their fields; effect lines stop at 127 bytes on a whole character.
-TEST_F(NeiDanTipTest, LongTextsAreCutAtWholeCharacters) {
+// Host texts stay in their fields; effect lines stop at 127 bytes on a whole character;
+// the auxiliary line is cut into 50-byte pieces at byte positions.
+TEST_F(NeiDanTipTest, LongTextsAreCutInTheirFieldsAndTheAuxiliaryLineInFiftyBytePieces) {
   std::string wide;
   while (wide.size() < 300) wide += "火";  // 2 bytes in GBK
-  SetRecord(11, wide, wide, "ABCDEFGHIJKLMNOPQRS");
+  SetRecord(11, wide, "A" + wide, "ABCDEFGHIJKLMNOPQRS");
   std::string text = TipForItem(kElixir, kElixirId, {18});
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "[wc]筑基期一级ABCDEFGHIJKLMNOPQ内丹") << "the kind name ends with its field";
   size_t at = text.find("[:255,000,000,c]");
@@ -147,14 +148,10 @@ TEST_F(NeiDanTipTest, LongTextsAreCutAtWholeCharacters) {
   EXPECT_EQ(end - at, 126u) << "16 bytes of tag and 55 characters";
   size_t aux = text.find("[wc]辅丹效果：");
   ASSERT_NE(aux, std::string::npos);
-  std::string pieces = text.substr(aux + 4);
-  for (size_t from = 0; from < pieces.size();) {
-    size_t next = pieces.find("\r\n", from);
-    if (next == std::string::npos) break;
-    EXPECT_LE(next - from, 50u);
-    EXPECT_EQ((next - from) % 2, 0u) << "whole characters";
-    from = next + 2;
-  }
+  // "辅丹效果：" and "A" are 11 bytes: the 50th byte is the lead byte of a character.
+  const std::string line = std::string("辅丹效果：A") + wide;
+  const std::string cut = line.substr(0, 127);
+  EXPECT_EQ(text.substr(aux + 4), cut.substr(0, 50) + "\r\n" + cut.substr(50, 50) + "\r\n" + cut.substr(100) + "\r\n");
 }
 
 }  // namespace

@@ -76,19 +76,19 @@ TEST_F(RecipeTipTest, TheTableRowsTellWhatIsCarriedAgainstTheNeed) {
       << "price 0: no price line, the name opens the text";
 }
 
-TEST_F(RecipeTipTest, LongSourcesRunOnUnderTheirColumnInWholeCharacters) {
+TEST_F(RecipeTipTest, LongSourcesRunOnUnderTheirColumnInFiftyBytePieces) {
   const std::string a(50, 'a'), b(50, 'b'), c(20, 'c');
-  const std::string split = std::string(49, 'x') + "铁矿";  // the character would straddle byte 50
+  const std::string split = std::string(49, 'x') + "铁矿";  // the first character straddles byte 50
   Set("record", "GetRecipeDef 77 " + Recipe(0, "", {{9511, 2, a + b + c}, {9512, 1, split}}, 0, ""));
   std::string tip = Tip({2});
   EXPECT_EQ(tip.substr(0, tip.find("\r\n\r\n[yl]")),
             kHeader + Row("[wl]", "铁矿", "  3/2  ", a) + More("[wl]", b) + More("[wl]", c) +
-                Row("[wl]", "灵草", "  1/1  ", std::string(49, 'x')) + More("[wl]", "铁矿") +
+                Row("[wl]", "灵草", "  1/1  ", split.substr(0, 50)) + More("[wl]", split.substr(50)) +
                 Row("[rl]", "", "  0/1  ", ""));
 }
 
 // A count past the twenty entries reads no further; a container source filling its
-// whole field is cut to 127 bytes at a whole character.
+// whole field is cut to its first 127 bytes.
 TEST_F(RecipeTipTest, AtMostTwentyMaterialsAndAContainerSourceWithinItsField) {
   CRecordBytes r(3508);
   r.Int(260, 0).Text(264, std::string(126, 'x') + "铁").Int(392, 25);
@@ -97,7 +97,7 @@ TEST_F(RecipeTipTest, AtMostTwentyMaterialsAndAContainerSourceWithinItsField) {
   std::string rows;
   for (int i = 0; i < 20; ++i) rows += Row("[wl]", "铁矿", "  3/1  ", "矿山");
   rows += Row("[rl]", "", "  0/1  ", std::string(50, 'x')) + More("[rl]", std::string(50, 'x')) +
-          More("[rl]", std::string(26, 'x'));
+          More("[rl]", std::string(26, 'x') + std::string("铁").substr(0, 1));
   std::string tip = Tip({2});
   EXPECT_EQ(tip.substr(0, tip.find("\r\n\r\n[yl]")), kHeader + rows);
 }
@@ -167,12 +167,13 @@ TEST_F(RecipeTipTest, SmeltingByIdTakesTheUseItemRecordAtTheRatedPrice) {
   EXPECT_EQ(TipForItem(kSmelt, kSmeltId, {0, 1}), "[wc]炼化石\r\n\r\n") << "the item record's price of 0";
 }
 
-// A character across the 80th byte starts the next line.
-TEST_F(RecipeTipTest, AWrappedResultKeepsItsCharactersWhole) {
-  Set("record", "GetRecipeDef 300 " + Recipe(0, "", {}, 1, std::string(69, 'y') + "灵石"));
+// Pieces are cut by bytes: a character across the 80th byte is split between two lines.
+TEST_F(RecipeTipTest, AWrappedResultIsCutAtEightyBytes) {
+  const std::string stone = "灵石";
+  Set("record", "GetRecipeDef 300 " + Recipe(0, "", {}, 1, std::string(69, 'y') + stone));
   Set("object", "0x960 4 type=9520 state=" + State(0, 0, 0, 300));
-  EXPECT_EQ(TipForItem(kSmelt, kSmeltId, {2}),
-            "[wc]没开始炼化\r\n[yl]炼化结果: " + std::string(69, 'y') + " \r\n" + Pad("灵石", 80) + "\r\n\r\n[gl]可炼化");
+  EXPECT_EQ(TipForItem(kSmelt, kSmeltId, {2}), "[wc]没开始炼化\r\n[yl]炼化结果: " + std::string(69, 'y') + stone.substr(0, 1) +
+                                                   "\r\n" + Pad(stone.substr(1), 80) + "\r\n\r\n[gl]可炼化");
 }
 
 }  // namespace

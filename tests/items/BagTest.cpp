@@ -285,6 +285,16 @@ TEST_F(BagTest, ShiftSplitsAStackIntoTheFirstEmptyCell) {
   ASSERT_NE(m_host->m_gameState.m_bags.m_mainBag.GetItem(3), nullptr) << "the first empty cell";
   EXPECT_EQ(m_host->m_gameState.m_bags.m_mainBag.GetItem(3)->GetCount(), 4);
 
+  // A count of 0 still asks the bag to move 0 units into the first empty cell.
+  ClearTrace();
+  ClickCell(bag, 3, MK_SHIFT);
+  Type("20/3", "0");
+  Click("20/1");
+  EXPECT_EQ(Records("move"), std::vector<std::string>{"1 0x100000701 4 0"});
+  EXPECT_EQ(m_host->m_gameState.m_bags.m_mainBag.GetItem(3)->GetCount(), 4) << "no units moved";
+  EXPECT_EQ(m_host->m_gameState.m_bags.m_mainBag.GetItem(4), nullptr);
+  ClearTrace();
+
   // A full bag refuses before the box opens.
   for (int i = 4; i < 60; ++i) Set("bag", std::to_string(i) + " 701 1");
   ClearTrace();

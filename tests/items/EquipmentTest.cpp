@@ -3,6 +3,7 @@
 // requests sent, messages, tooltips and marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -295,8 +296,13 @@ TEST_F(EquipmentTest, BlessingLineCapsItsCountAtTwelve) {
     Wear(c, 901 + c, "attr.9=1 attr.10=2");
     Set("equipped", std::to_string(c) + " " + std::to_string(901 + c) + " " + std::to_string(0x100000000ull + u64(901 + c)) +
                         " param.9=1 param.10=2 text.11=天佑");
+    // The class is the low byte of the dword at byte 652; the dword at 612 is not it.
+    SEquipDef& def = m_host->m_gameState.m_dataCenter.AddEquip(901 + c, 0);
+    def.reserved153[0] = 3;
+    def.blessingClass = 0x105;
   }
-  Set("record", "GetBlessingDef 1 2 0 " + Record(24, {{3, 5}, {0, 2}}));
+  Set("record", "GetBlessingDef 1 2 5 " + Record(24, {{3, 5}, {0, 2}}));
+  Set("record", "GetBlessingDef 1 2 3 " + Record(24, {{3, 700}, {0, 700}}));
   Set("record", "GetBlessingSkillDef 1 13 " + Record(8, {{0, 6001}, {1, 6002}}));
   Set("skilltext", "6001 甲");
   Set("skilltext", "6002 乙");
@@ -428,4 +434,26 @@ TEST_F(OtherEquipmentTest, SuitCountsCountTheListedPieces) {
   EXPECT_NE(std::string(cells->GetCellTipText(2)).find("白虎套 (1/2)"), std::string::npos);
   EXPECT_STREQ(cells->GetCellTipText(3), "") << "an empty listed cell";
   EXPECT_EQ(cells->OnCellMouseDown(MOUSE_LEFT, 0, 0, 0, 0), 0);
+}
+
+TEST_F(OtherEquipmentTest, OnlyAnotherPlayersPreviewDressesAPlainAppearanceFromLevelZero) {
+  // Appearance level 5, plain: the player's own preview dresses from level 5, another
+  // player's from level 0.
+  Wear(0, 901, "", "appearance=5 plain=1");
+  for (int level : {0, 5}) {
+    SEquipDef& def = m_host->m_gameState.m_dataCenter.AddEquip(901, level);
+    def.modelPart1 = 3;
+    def.modelIds[0] = def.modelIds[1] = 7000 + level;
+    def.partEffects[0][level] = def.partEffects[1][level] = 40 + level;
+  }
+  auto& calls = m_host->m_resFactory.m_modelCalls;
+  auto has = [&calls](const std::string& call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+  calls.clear();
+  ShowEquipment();
+  EXPECT_TRUE(has("part 0 3 7005 45")) << "own view, level 5";
+  calls.clear();
+  Ask(0x500000001);
+  Reply(0x500000001, {0x100000385});
+  EXPECT_TRUE(has("part 1 3 7000 40")) << "another player's view, level 0";
+  EXPECT_FALSE(has("part 1 3 7005 45"));
 }

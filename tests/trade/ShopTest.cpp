@@ -206,6 +206,11 @@ TEST_F(ShopTest, BuyCutsToLargestCountAndChecksTheBag) {
   ClickCell(0);
   Retype("306/9", "7");
   EXPECT_EQ(Text("306/16"), "560") << "a typed count is not cut";
+  Retype("306/9", "");
+  EXPECT_EQ(Text("306/16"), "560") << "no text: the total stays";
+  Retype("306/9", "0");
+  EXPECT_EQ(Text("306/16"), "0") << "a typed 0 is a count too";
+  Retype("306/9", "7");
   Click("306/1");
   EXPECT_EQ(LastTip(), "此物品每次只能购买3个, 请分多次购买!");
   EXPECT_EQ(m_shop->GetCount(), 3);
@@ -379,12 +384,13 @@ class RoamTest : public TradeTest {
     m_buy = dynamic_cast<CYunYoTraderBuyWnd*>(m_vaskel->CreateWnd(277));
     m_vaskel->ShowWnd(276, 5);
   }
-  void Answer(int goods, int r1, int r2, int size = 34) {
-    std::vector<uint8_t> record(size_t(std::max(size, 34)));
+  // The host's answer record; p2 carries nothing the window reads.
+  void Answer(int goods, int r1, int r2) {
+    std::vector<uint8_t> record(34);
     Put<int32_t>(record, 22, goods);
     Put<int32_t>(record, 26, r1);
     Put<int32_t>(record, 30, r2);
-    m_vaskel->SendEvent(276, 2, int(intptr_t(record.data())), size);
+    m_vaskel->SendEvent(276, 2, int(intptr_t(record.data())), 0);
   }
   CYunYoTraderWnd* m_trader = nullptr;
   CYunYoTraderBuyWnd* m_buy = nullptr;
@@ -405,8 +411,8 @@ TEST_F(RoamTest, TablesParse) {
 
 TEST_F(RoamTest, ListRequestLabelsAndCounts) {
   EXPECT_TRUE(HasRecord("script", "T1488YK_RequestList_ClientCallback?1=501"));
-  Answer(501, 7, 2, 33);
-  EXPECT_EQ(Text("276/5"), "") << "a record shorter than 34 bytes";
+  m_vaskel->SendEvent(276, 2, 0, 34);
+  EXPECT_EQ(Text("276/5"), "") << "no record";
   Answer(501, 7, 2);
   EXPECT_EQ(Text("276/5"), "名称:回城符");
   EXPECT_EQ(Text("276/9"), "8.00折(为您节省20点券)");

@@ -122,18 +122,29 @@ TEST_F(TradeTest, RequestsGoOutWholeOrNotAtAll) {
   EXPECT_EQ(g_TradeCityNetHelper.SendMsg(big.data(), int(big.size())), 0);
   EXPECT_EQ(g_TradeCityNetHelper.SendMsg(nullptr, 8), 0);
   EXPECT_EQ(Records("sent").size(), before) << "no header goes out alone";
-  // The largest body: a withdrawal with a whole 256-byte signature, 6 + 23 + 256 bytes.
-  std::vector<uint8_t> signature(256, 0xab);
+  // The largest body that fits the 256-byte message: a withdrawal with a 227-byte
+  // signature, 6 + 23 + 227 bytes.
+  std::vector<uint8_t> signature(227, 0xab);
   CVekAuthSignatrue::GetInstance()->Set(signature.data(), int(signature.size()));
   CTradeCityWithDrawWnd::SendWithDraw(1, 5);
-  CVekAuthSignatrue::GetInstance()->Clear();
   std::string last = LastSent();
-  EXPECT_EQ(last.size(), 4u + 2u * 285u);
+  EXPECT_EQ(last.size(), 4u + 2u * 256u);
   EXPECT_EQ(last.substr(4, 2 * 22), "050005006b10" "05000000" "07000000" "01000000" "05000000");
-  EXPECT_EQ(last.substr(4 + 2 * 22, 8), "00010000") << "the signature's length";
+  EXPECT_EQ(last.substr(4 + 2 * 22, 8), "e3000000") << "the signature's length";
   EXPECT_EQ(last.substr(last.size() - 8), "ab000000");
+  // One byte more, or the longest signature held, does not fit: nothing goes out, the refusal is logged.
+  for (int length : {228, 256}) {
+    signature.assign(size_t(length), 0xab);
+    CVekAuthSignatrue::GetInstance()->Set(signature.data(), length);
+    m_host->m_trace.Clear();
+    CTradeCityWithDrawWnd::SendWithDraw(1, 5);
+    EXPECT_TRUE(Records("sent").empty()) << length;
+    EXPECT_TRUE(HasRecord("log", "商城请求过长(" + std::to_string(length + 23) + "字节), 未发送")) << length;
+  }
+  CVekAuthSignatrue::GetInstance()->Clear();
+  m_host->m_trace.Clear();
   CTradeCityWithDrawWnd::SendWithDraw(1, 0);
-  EXPECT_EQ(LastSent(), last) << "nothing below 1";
+  EXPECT_TRUE(Records("sent").empty()) << "nothing below 1";
 }
 
 TEST_F(TradeTest, CategoriesComeFromTheZonesScript) {

@@ -528,6 +528,12 @@ TEST_F(AuctionTest, RecordCountsAreChecked) {
   EXPECT_TRUE(HasRecord("script", "BKW_YearAuctionMain?1=4&2=7"));
 }
 
+TEST_F(AuctionTest, ResultListRowsAre19PixelsHigh) {
+  auto* results = dynamic_cast<XChat*>(At("1000036/10"));
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->GetRowHeight(), 19);
+}
+
 TEST_F(AuctionTest, CountdownRunsOnlyInItsWindow) {
   Send(101, Ints({7, 501, 3, 50}));
   Send(107, Ints({7, 2, 0, 125}));

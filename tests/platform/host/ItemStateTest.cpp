@@ -117,7 +117,9 @@ TEST_F(ItemStateTest, PuttingAnItemMovesItAndTellsBothContainers) {
   EXPECT_EQ(box->GetItem(0)->GetContainer(), box);
   EXPECT_EQ(box->FindItem(77, 0), box->GetItem(0));
 
-  EXPECT_EQ(box->PutItem(bag->GetItem(0), 0, 0), 1) << "count 0: the whole entry, onto its own kind";
+  EXPECT_EQ(box->PutItem(bag->GetItem(0), 0, 0), 0) << "count 0: no units";
+  EXPECT_EQ(bag->GetItem(0)->GetCount(), 3);
+  EXPECT_EQ(box->PutItem(bag->GetItem(0), 0, -1), 1) << "a negative count: the whole entry, onto its own kind";
   EXPECT_EQ(bag->GetItem(0), nullptr);
   EXPECT_EQ(box->GetItem(0)->GetCount(), 5);
   EXPECT_THAT(module.events, ElementsAre("90:0 0", "901:0 0", "90:0 0", "901:0 0"));
@@ -240,7 +242,8 @@ TEST_F(ItemStateTest, PutKeysOfferTheObjectsBagItemAsADropAndRecordTheAnswer) {
   IWorkSkill* skill = static_cast<IWorkSkillData*>(host.m_pGameData->GetService(DATA_WORKSKILLS))->GetWorkSkill(5);
   ASSERT_NE(skill->GetContainer()->GetItem(0), nullptr);
   EXPECT_EQ(skill->GetContainer()->GetItem(0)->GetObjectId(), 78u);
-  EXPECT_THAT(Lines(), ElementsAre("put 40 1 refused", "put 40 1 accepted", "put 40 1 refused", "put 40 5 refused",
+  EXPECT_THAT(Lines(), ElementsAre("move 40 0x4d 1 3", "put 40 1 refused", "move 40 0x4d 1 3", "put 40 1 accepted",
+                                   "put 40 1 refused", "put 40 5 refused", "move 0 0x4e 0 1",
                                    "put workskill 5 0 accepted"));
 
   EXPECT_TRUE(Refused("package.put", "40 0 78")) << "no longer in the bag";
