@@ -12,7 +12,7 @@
 
 #include "host/Scenario.h"
 #include "platform/host/StandInHost.h"
-#include "platform/host/WorkFolder.h"
+#include "platform/host/WrittenFiles.h"
 
 class CFiredRecorder;
 class CBoxRecorder;
@@ -117,7 +117,7 @@ class CPlayer {
   size_t m_cursor = 0;     // expectations match from here on
   size_t m_stepBegin = 0;  // the first record of the last step that was no expectation
   std::vector<char> m_visible;  // by position in the window id table
-  CWorkFolder::Snapshot m_files;
+  CWrittenFiles m_written;
   std::vector<std::unique_ptr<CFiredRecorder>> m_recorders;
   char m_targetSource = 0;  // the address `from target` names
   std::vector<std::unique_ptr<CBoxRecorder>> m_boxRecorders;
