@@ -28,6 +28,9 @@ class CPlayer {
   // Starts the module before the first step other than `start` (or at the end, for
   // a scenario without steps) and stops it after the last.
   void Play(const std::vector<ScenarioStep>& steps);
+  // One step as Play plays it, starting the module first when it has not started; the
+  // module goes on running.
+  void PlayStep(const ScenarioStep& step);
 
   // The line of the step under way (0 between steps) and a count of steps begun, for a
   // watchdog on another thread.
@@ -41,7 +44,6 @@ class CPlayer {
  private:
   typedef bool (CPlayer::*Handler)(const ScenarioStep& step);
 
-  void PlayStep(const ScenarioStep& step);
   bool RunStep(const ScenarioStep& step);
   void AfterStep();
   bool Start(const ScenarioStep* step);
