@@ -1,8 +1,9 @@
 // The window manager's own costs on the shipped client directory: start-up and
-// release (also with a layout for every window id), making every built window, and
-// routing mouse input through a desktop of every built window. Each benchmark is
-// repeated and its median is printed against its target at the end; a miss is
-// reported, not failed.
+// release (also with a layout for every window id), making every built window,
+// routing mouse input through a desktop of every built window and through one of 300
+// plain windows, and the reference host's scenario steps. Each benchmark is repeated
+// and its median is printed against its target at the end, with the peak memory of
+// the run; a miss is reported, not failed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,9 +18,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "core/EventWnd.h"
 #include "core/Vaskel.h"
 #include "core/WindowIds.h"
+#include "host/Player.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/WorkFolder.h"
 
@@ -294,6 +298,96 @@ void BM_RouteClick(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteClick)->Unit(benchmark::kNanosecond);
 
+// The desktop other widget libraries are measured on: 300 windows of 4 controls each,
+// overlapping in a grid, on which a click brings its window to the top.
+void BM_RouteClickPlainDesktop(benchmark::State& state) {
+  Session& s = GetSession();
+  IVaskel* vaskel = s.Start();
+  XDesktop* desktop = static_cast<CVaskel*>(vaskel)->GetWidgets()->GetGameDesktop();
+  for (int i = 0; i < 300; ++i) {
+    auto* wnd = new XGeneralMainWnd();
+    wnd->SetID(2000000 + i);
+    wnd->SetParent(desktop);
+    desktop->AddWindow(wnd);
+    const int x = (i % 20) * 48, y = (i / 20) * 48;
+    wnd->SetWindowPos(RECT{x, y, x + 96, y + 96});
+    for (int c = 0; c < 4; ++c) {
+      auto* child = new XWindow();
+      child->SetID(c);
+      child->SetParent(wnd);
+      wnd->AddWindow(child);
+      child->SetWindowPos(RECT{x + c * 20, y + 10, x + c * 20 + 18, y + 40});
+    }
+  }
+  int i = 0;
+  for (auto _ : state) {
+    const LPARAM at = MAKELPARAM((i * 37) % 1000, (i * 53) % 740);
+    vaskel->OnMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    vaskel->OnMessage(WM_LBUTTONUP, 0, at);
+    ++i;
+  }
+  s.Stop();
+}
+BENCHMARK(BM_RouteClickPlainDesktop)->Unit(benchmark::kNanosecond);
+
+// ---- the reference host ------------------------------------------------------------
+
+std::vector<ScenarioStep> Steps(const std::string& text) {
+  std::vector<ScenarioStep> steps;
+  std::string error;
+  if (!ParseScenario(text, &steps, &error)) {
+    fprintf(stderr, "%s\n", error.c_str());
+    exit(1);
+  }
+  return steps;
+}
+
+// A step of the scenario player that does nothing: what the host adds to every step.
+void BM_ScenarioStepThatDoesNothing(benchmark::State& state) {
+  Session& s = GetSession();
+  const std::vector<ScenarioStep> steps = Steps("start\ntick 1\n");
+  {
+    CPlayer player(s.host.get(), &CreateVaskelDLL);
+    player.PlayStep(steps[0]);
+    int i = 0;
+    for (auto _ : state) {
+      player.PlayStep(steps[1]);
+      if ((++i & 4095) == 0) {
+        state.PauseTiming();
+        s.host->m_trace.Clear();
+        state.ResumeTiming();
+      }
+    }
+  }
+  s.host->m_trace.Clear();
+}
+BENCHMARK(BM_ScenarioStepThatDoesNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A play that starts the module, makes every window of the game one step each and stops.
+void BM_ScenarioCreateEveryWindow(benchmark::State& state) {
+  Session& s = GetSession();
+  std::string text;
+  for (const WndIdInfo& w : kWindowIds) text += "create " + std::to_string(w.id) + "\n";
+  const std::vector<ScenarioStep> steps = Steps(text);
+  for (auto _ : state) {
+    CPlayer player(s.host.get(), &CreateVaskelDLL);
+    player.Play(steps);
+    state.PauseTiming();
+    s.host->m_trace.Clear();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = double(steps.size());
+}
+BENCHMARK(BM_ScenarioCreateEveryWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most memory the run has held: with every window made and shown, of the routing
+// benchmarks.
+double PeakMegabytes() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
 // ---- the table of targets ----------------------------------------------------------
 
 struct Target {
@@ -304,12 +398,15 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"BM_StartAndRelease", "start-up and release, shipped layouts", nullptr, 20e-3},
-    {"BM_StartAndReleaseFullGame", "start-up and release, 307 layouts", nullptr, 20e-3},
+    {"BM_StartAndRelease", "start-up and release, shipped layouts", nullptr, 10e-3},
+    {"BM_StartAndReleaseFullGame", "start-up and release, 307 layouts", nullptr, 10e-3},
     {"BM_CreateEveryBuiltWindow", "making a window, on average", "per_window", 100e-6},
     {"BM_CreateEachWindow", "making the slowest window", "slowest", 1e-3},
     {"BM_RouteMouseMove", "one mouse move", nullptr, 500e-9},
     {"BM_RouteClick", "one click (down and up)", nullptr, 1e-6},
+    {"BM_RouteClickPlainDesktop", "one click, 300 plain windows", nullptr, 1e-6},
+    {"BM_ScenarioStepThatDoesNothing", "a scenario step that does nothing", nullptr, 200e-6},
+    {"BM_ScenarioCreateEveryWindow", "a play making every window", nullptr, 1.0},
 };
 
 // Keeps the median of every benchmark while the console shows the runs.
@@ -361,6 +458,8 @@ void PrintTargets(const MedianReporter& reporter) {
            value <= t.limit ? "met" : "MISSED");
   }
   if (!g_slowestWindows.empty()) printf("slowest windows: %s\n", g_slowestWindows.c_str());
+  const double peak = PeakMegabytes();
+  printf("%-38s %9.1f MB %9.1f MB  %s\n", "peak memory of the run", peak, 40.0, peak <= 40.0 ? "met" : "MISSED");
 }
 
 }  // namespace

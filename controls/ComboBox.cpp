@@ -25,7 +25,10 @@ int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) 
 }
 
 // Only the bottom moves: the children keep their places.
-void CComboBox::SetBottom(int height) { m_rect.bottom = m_rect.top + height; }
+void CComboBox::SetBottom(int height) {
+  m_rect.bottom = m_rect.top + height;
+  RectChanged();
+}
 
 void CComboBox::ShowList(BOOL show) {
   if (m_pList) m_pList->SetVisible(show);

@@ -171,7 +171,7 @@ CPlayer::CPlayer(CStandInHost* host, ProcCreateVaskelDLL create)
       {"pick", &CPlayer::OnPick},
       {"client", &CPlayer::OnClient},    {"restart", &CPlayer::OnRestart},   {"select", &CPlayer::OnSelect},
   };
-  m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);
+  m_written.Start(m_pHost->m_szClientDir);
 }
 
 CPlayer::~CPlayer() {
@@ -242,9 +242,7 @@ void CPlayer::AfterStep() {
       m_pHost->m_trace.Add(visible ? "shown" : "hidden", std::to_string(kWindowIds[i].id));
     }
   }
-  CWorkFolder::Snapshot files = CWorkFolder::Scan(m_pHost->m_szClientDir);
-  for (const std::string& path : CWorkFolder::Changes(m_files, files)) m_pHost->m_trace.Add("file", path);
-  m_files = std::move(files);
+  for (const std::string& path : m_written.Take()) m_pHost->m_trace.Add("file", path);
 }
 
 bool CPlayer::Start(const ScenarioStep* step) {
@@ -980,7 +978,7 @@ bool CPlayer::OnClient(const ScenarioStep& step) {
   } else {
     return Fail(&step, "client takes remove or write, not " + what);
   }
-  m_files = CWorkFolder::Scan(m_pHost->m_szClientDir);  // the scenario's own change is no file record
+  m_written.Forget();  // the scenario's own change is no file record
   return true;
 }
 

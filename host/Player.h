@@ -12,7 +12,7 @@
 
 #include "host/Scenario.h"
 #include "platform/host/StandInHost.h"
-#include "platform/host/WorkFolder.h"
+#include "platform/host/WrittenFiles.h"
 
 class CFiredRecorder;
 class CBoxRecorder;
@@ -28,6 +28,9 @@ class CPlayer {
   // Starts the module before the first step other than `start` (or at the end, for
   // a scenario without steps) and stops it after the last.
   void Play(const std::vector<ScenarioStep>& steps);
+  // One step as Play plays it, starting the module first when it has not started; the
+  // module goes on running.
+  void PlayStep(const ScenarioStep& step);
 
   // The line of the step under way (0 between steps) and a count of steps begun, for a
   // watchdog on another thread.
@@ -41,7 +44,6 @@ class CPlayer {
  private:
   typedef bool (CPlayer::*Handler)(const ScenarioStep& step);
 
-  void PlayStep(const ScenarioStep& step);
   bool RunStep(const ScenarioStep& step);
   void AfterStep();
   bool Start(const ScenarioStep* step);
@@ -117,7 +119,7 @@ class CPlayer {
   size_t m_cursor = 0;     // expectations match from here on
   size_t m_stepBegin = 0;  // the first record of the last step that was no expectation
   std::vector<char> m_visible;  // by position in the window id table
-  CWorkFolder::Snapshot m_files;
+  CWrittenFiles m_written;
   std::vector<std::unique_ptr<CFiredRecorder>> m_recorders;
   char m_targetSource = 0;  // the address `from target` names
   std::vector<std::unique_ptr<CBoxRecorder>> m_boxRecorders;

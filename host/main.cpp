@@ -14,11 +14,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -95,12 +97,27 @@ double WallSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void Watch(const CPlayer* player, const std::atomic<bool>* done) {
+// The play's end, told to the watchdog at once: a play is not kept waiting for its next look.
+struct PlayEnd {
+  std::mutex lock;
+  std::condition_variable told;
+  bool done = false;
+  void Tell() {
+    std::lock_guard<std::mutex> hold(lock);
+    done = true;
+    told.notify_all();
+  }
+  // False once the play has ended; otherwise after the pause.
+  bool Pause() {
+    std::unique_lock<std::mutex> hold(lock);
+    return !told.wait_for(hold, std::chrono::milliseconds(50), [this] { return done; });
+  }
+};
+
+void Watch(const CPlayer* player, PlayEnd* end) {
   unsigned seen = 0;
   double since = WallSeconds();
-  const timespec pause{0, 50 * 1000 * 1000};
-  while (!done->load()) {
-    nanosleep(&pause, nullptr);
+  while (end->Pause()) {
     const unsigned begun = player->StepsBegun();
     const int line = player->RunningLine();
     const double now = WallSeconds();
@@ -252,10 +269,10 @@ int main(int argc, char** argv) {
   int result;
   {
     CPlayer player(host.get(), loader.GetCreate());
-    std::atomic<bool> done{false};
-    std::thread watchdog(&Watch, &player, &done);
+    PlayEnd end;
+    std::thread watchdog(&Watch, &player, &end);
     player.Play(steps);
-    done = true;
+    end.Tell();
     watchdog.join();
     result = !player.Started() || player.StartFailed() ? kExitNoModule
              : player.Failures()                       ? kExitFailed

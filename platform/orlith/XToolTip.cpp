@@ -49,6 +49,7 @@ void XToolTip::Resize() {
   int height = (m_text.empty() ? 0 : lines * (font ? font->GetHeight() : 0)) + (m_pImage ? m_pImage->GetHeight() : 0);
   m_rect.right = m_rect.left + width + 2 * kPadding;
   m_rect.bottom = m_rect.top + height + 2 * kPadding;
+  RectChanged();
 }
 
 void XToolTip::Show(int x, int y) {

@@ -19,6 +19,125 @@ static std::unordered_set<const XWindow*>& LiveWindows() {
 
 bool XWindow::IsLive(const XWindow* w) { return w && LiveWindows().count(w) != 0; }
 
+// The hit test of a window of many children (the desktop with every window of the
+// game) would otherwise look at each of them for every mouse message. The others'
+// rectangles are sorted into a grid of cells, each listing the children whose
+// rectangle meets it, the highest first; the topmost ones are listed apart, also the
+// highest first. A point is then tried only against its cell's children, in the order
+// of a walk over all of them. Visibility is read at the test, so showing and hiding
+// keep the index; a child that comes, goes, moves or changes layer drops it, and the
+// next test builds it again. A raise moves the child to the front of its lists.
+struct XWindow::HitIndex {
+  static constexpr size_t kFromChildren = 32;  // fewer are walked as they are
+  static constexpr uint32_t kCells = 16;       // a side of the grid
+
+  // Children the highest first, by their place in the holder's list (their stamp);
+  // a raise only marks the lists it changes, which are put in order when next read.
+  struct List {
+    std::vector<XWindow*> children;
+    bool unsorted = false;
+    const std::vector<XWindow*>& Sorted() {
+      if (unsorted) {
+        std::stable_sort(children.begin(), children.end(),
+                         [](const XWindow* a, const XWindow* b) { return a->m_zStamp > b->m_zStamp; });
+        unsorted = false;
+      }
+      return children;
+    }
+  };
+
+  bool valid = false;
+  RECT box{0, 0, 0, 0};  // the union of the others' rectangles
+  uint32_t cellWidth = 1, cellHeight = 1;
+  std::vector<List> cells = std::vector<List>(size_t(kCells * kCells));
+  List topmost;
+
+  static bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+  // A box's side is below 2^32 and a cell's at most a sixteenth of it: the division
+  // is unsigned and 32 bits wide.
+  uint32_t Column(int64_t x) const {
+    x = std::clamp<int64_t>(x, box.left, int64_t(box.right) - 1);
+    return std::min(uint32_t(x - box.left) / cellWidth, kCells - 1);
+  }
+  uint32_t Row(int64_t y) const {
+    y = std::clamp<int64_t>(y, box.top, int64_t(box.bottom) - 1);
+    return std::min(uint32_t(y - box.top) / cellHeight, kCells - 1);
+  }
+
+  template <class Visit>
+  void ForCells(const RECT& r, Visit visit) {
+    if (Empty(r) || Empty(box)) return;
+    for (uint32_t row = Row(r.top), last = Row(int64_t(r.bottom) - 1); row <= last; ++row)
+      for (uint32_t col = Column(r.left), end = Column(int64_t(r.right) - 1); col <= end; ++col)
+        visit(cells[size_t(row * kCells + col)]);
+  }
+
+  void Build(const std::vector<XWindow*>& children) {
+    for (List& cell : cells) {
+      cell.children.clear();
+      cell.unsorted = false;
+    }
+    topmost.children.clear();
+    topmost.unsorted = false;
+    bool any = false;
+    for (const XWindow* c : children) {
+      if (c->m_bTopmost || Empty(c->m_rect)) continue;
+      const RECT& r = c->m_rect;
+      box = any ? RECT{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                       std::max(box.bottom, r.bottom)}
+                : r;
+      any = true;
+    }
+    if (!any) box = {0, 0, 0, 0};
+    const uint64_t width = uint64_t(int64_t(box.right) - box.left), height = uint64_t(int64_t(box.bottom) - box.top);
+    cellWidth = uint32_t(std::max<uint64_t>(1, (width + kCells - 1) / kCells));
+    cellHeight = uint32_t(std::max<uint64_t>(1, (height + kCells - 1) / kCells));
+    for (size_t i = children.size(); i-- > 0;) {
+      XWindow* c = children[i];
+      if (c->m_bTopmost)
+        topmost.children.push_back(c);
+      else
+        ForCells(c->m_rect, [c](List& cell) { cell.children.push_back(c); });
+    }
+    valid = true;
+  }
+
+  // The others that may hold the point, the highest first; null when none can.
+  const std::vector<XWindow*>* At(int x, int y) {
+    if (!Contains(box, x, y)) return nullptr;
+    return &cells[size_t(Row(y) * kCells + Column(x))].Sorted();
+  }
+
+  void Raise(XWindow* child) {
+    if (!valid) return;
+    if (child->m_bTopmost)
+      topmost.unsorted = true;
+    else
+      ForCells(child->m_rect, [](List& cell) { cell.unsorted = true; });
+  }
+};
+
+// The child's stamp is above every other child's: stamps go up with the place in the list.
+void XWindow::Stamp(XWindow* child) {
+  if (++m_zCounter == 0) {
+    for (XWindow* c : m_children) c->m_zStamp = ++m_zCounter;
+    if (m_pHitIndex) m_pHitIndex->valid = false;
+    return;
+  }
+  child->m_zStamp = m_zCounter;
+}
+
+void XWindow::RectChanged() {
+  if (!m_bTopmost && m_pHolder && m_pHolder->m_pHitIndex) m_pHolder->m_pHitIndex->valid = false;
+}
+
+void XWindow::SetTopmost(BOOL topmost) {
+  const bool changed = !m_bTopmost != !topmost;
+  m_bTopmost = topmost;
+  if (changed && m_pHolder && m_pHolder->m_pHitIndex) m_pHolder->m_pHitIndex->valid = false;
+}
+
 XWindow::XWindow() { LiveWindows().insert(this); }
 
 XWindow::~XWindow() {
@@ -49,11 +168,22 @@ void XWindow::AddWindow(XWindow* child) {
   if (it != m_children.end()) {
     m_children.erase(it);
     m_children.push_back(child);
+    Stamp(child);
+    if (m_pHitIndex) m_pHitIndex->Raise(child);
     return;
   }
   if (child->m_pParent && child->m_pParent != this) child->m_pParent->RemoveWindow(child);
+  // Still listed by a window its parent was set apart from: that window would not hear
+  // of the child's changes any more.
+  if (child->m_pHolder && child->m_pHolder != this) {
+    child->m_pHolder->m_bHitIndexOff = true;
+    child->m_pHolder->m_pHitIndex.reset();
+  }
   m_children.push_back(child);
   child->m_pParent = this;
+  child->m_pHolder = this;
+  Stamp(child);
+  if (m_pHitIndex) m_pHitIndex->valid = false;
 }
 
 void XWindow::RemoveWindow(XWindow* child) {
@@ -61,6 +191,8 @@ void XWindow::RemoveWindow(XWindow* child) {
   if (XDesktop* desktop = GetDesktop()) desktop->ForgetWindow(child);
   std::erase(m_children, child);
   if (child->m_pParent == this) child->m_pParent = nullptr;
+  if (child->m_pHolder == this) child->m_pHolder = nullptr;
+  if (m_pHitIndex) m_pHitIndex->valid = false;
 }
 
 XWindow* XWindow::FindWindowByID(int id) {
@@ -80,6 +212,7 @@ void XWindow::SetWindowPos(const RECT& rect) {
   int64_t dx = int64_t(rect.left) - m_rect.left;
   int64_t dy = int64_t(rect.top) - m_rect.top;
   m_rect = rect;
+  RectChanged();
   if (dx || dy)
     for (XWindow* c : m_children) c->MoveWindow(ClampLong(dx), ClampLong(dy));
 }
@@ -94,6 +227,7 @@ void XWindow::GetClientRect(RECT* rect) {
 
 void XWindow::MoveWindow(int dx, int dy) {
   m_rect = Offset(m_rect, dx, dy);
+  RectChanged();
   for (XWindow* c : m_children) c->MoveWindow(dx, dy);
 }
 
@@ -181,6 +315,20 @@ XWindow* XWindow::GetChildWindowFromPoint(int x, int y) {
     // one of its own children took it.
     return below == c && c->IsTransparent({x, y}) ? nullptr : below;
   };
+  if (m_children.size() >= HitIndex::kFromChildren && !m_bHitIndexOff) {
+    if (!m_pHitIndex) m_pHitIndex = std::make_unique<HitIndex>();
+    if (!m_pHitIndex->valid) m_pHitIndex->Build(m_children);
+    HitIndex& index = *m_pHitIndex;
+    const std::vector<XWindow*>& topmost = index.topmost.Sorted();
+    for (size_t i = 0; i < topmost.size(); ++i)
+      if (holds(topmost[i]))
+        if (XWindow* found = hitIn(topmost[i])) return found;
+    if (const std::vector<XWindow*>* cell = index.At(x, y))
+      for (size_t i = 0; i < cell->size(); ++i)
+        if (holds((*cell)[i]))
+          if (XWindow* found = hitIn((*cell)[i])) return found;
+    return this;
+  }
   size_t others = 0;  // one past the highest other child that holds the point
   for (size_t i = m_children.size(); i-- > 0;) {
     XWindow* c = m_children[i];

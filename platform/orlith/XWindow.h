@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,7 @@ class ORLITH_API XWindow {
   bool GetToolTipColours(uint16_t* text, uint16_t* back) const;
   void SetMouseMove(BOOL track) { m_bMouseMove = track; }
   BOOL IsMouseTracked() const { return m_bMouseMove; }
-  void SetTopmost(BOOL topmost) { m_bTopmost = topmost; }
+  void SetTopmost(BOOL topmost);
   BOOL IsTopmost() const { return m_bTopmost; }
   int GetToolTipID() const { return m_tooltipId; }
   const char* GetToolTipText() const { return m_tooltip.c_str(); }
@@ -215,10 +216,21 @@ class ORLITH_API XWindow {
   void PaintBackground(ICanvas* canvas, int alpha);
   // Detaches and releases every child, topmost first.
   void ReleaseChildren();
+  // Tells the window that lists this one that its rectangle changed.
+  void RectChanged();
+  void Stamp(XWindow* child);
 
   int m_id = 0;
   XWindow* m_pParent = nullptr;
   std::vector<XWindow*> m_children;
+  // Where among many children the one that holds a point may be, kept while the
+  // children, their rectangles and their layers stay as they are.
+  struct HitIndex;
+  std::unique_ptr<HitIndex> m_pHitIndex;
+  XWindow* m_pHolder = nullptr;  // the window whose children this one is among
+  bool m_bHitIndexOff = false;   // a child is also listed by another window: no index
+  uint32_t m_zStamp = 0;         // higher for a child higher in its holder's list
+  uint32_t m_zCounter = 0;       // the highest stamp given to a child
   RECT m_rect{0, 0, 0, 0};
   BOOL m_bVisible = TRUE;
   BOOL m_bEnabled = TRUE;

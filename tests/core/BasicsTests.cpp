@@ -1,5 +1,7 @@
 // Log lines and the storage library's file systems, as the host sees them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include "core/FileSystem.h"
 #include "core/Logging.h"
 #include "platform/win32/Win32Host.h"
+#include "platform/host/WrittenFiles.h"
 #include "tests/support/ModuleFixture.h"
 
 TEST_F(ModuleTest, LogLinesAreCutTo2047Bytes) {
@@ -114,4 +117,41 @@ TEST(WorkFolder, LeavesNothingBehind) {
   }
   EXPECT_FALSE(std::filesystem::exists(second));
   EXPECT_EQ(std::filesystem::current_path().string(), home);
+}
+
+// The files a step wrote, as the trace reports them: new and changed ones (also a file
+// only touched, or put in place by a rename), in path order, each once; nothing twice.
+TEST(WrittenFiles, ReportsWhatAFullWalkWouldFind) {
+  namespace fs = std::filesystem;
+  std::string pattern = fs::temp_directory_path().string() + "/written-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  auto write = [&](const fs::path& rel, const std::string& bytes) {
+    fs::create_directories((dir / rel).parent_path());
+    std::ofstream(dir / rel, std::ios::binary) << bytes;
+  };
+  write("a.ini", "a");
+  write("Data/b.ini", "b");
+  write("Data/same.ini", "s");
+  CWrittenFiles written;
+  written.Start(dir.string());
+  EXPECT_TRUE(written.Take().empty());
+
+  write("Data/b.ini", "bb");
+  write("Data/Userdata/new/c.npl", "c");  // folders made in the same step
+  write("d.tmp", "d");
+  fs::rename(dir / "d.tmp", dir / "d.ini");
+  timespec later[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir / "a.ini").c_str(), later, 0), 0);
+  EXPECT_EQ(written.Take(), (std::vector<std::string>{"Data\\Userdata\\new\\c.npl", "Data\\b.ini", "a.ini", "d.ini"}));
+  EXPECT_TRUE(written.Take().empty()) << "each change is reported once";
+
+  write("Data/Userdata/new/c.npl", "cc");
+  fs::remove(dir / "a.ini");
+  EXPECT_EQ(written.Take(), (std::vector<std::string>{"Data\\Userdata\\new\\c.npl"})) << "a file in a new folder is watched";
+
+  write("Data/b.ini", "bbb");
+  written.Forget();
+  EXPECT_TRUE(written.Take().empty()) << "what was forgotten is not reported later";
+  fs::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 // accelerators and what the desktop forgets when windows leave.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32Host.h"
@@ -458,4 +460,78 @@ TEST_F(DesktopTest, AcceleratorKeysOnlyGoToWindowsOfTheTree) {
   EXPECT_EQ(Key(WM_KEYDOWN, 'K'), 0u);
   EXPECT_EQ(Key(WM_KEYDOWN, 'J'), 0u);
   EXPECT_TRUE(Take().empty());
+}
+
+namespace {
+
+// The hit test as a walk over every child: topmost ones from the top, then the
+// others from the top; a transparent window lets the point through unless one of its
+// children took it.
+XWindow* WalkedHit(XWindow* w, int x, int y) {
+  auto holds = [x, y](XWindow* c) { return c->IsVisible() && c->IsEnabled() && c->PtInWindow(x, y); };
+  auto hitIn = [x, y](XWindow* c) -> XWindow* {
+    XWindow* below = WalkedHit(c, x, y);
+    return below == c && c->IsTransparent(POINT{x, y}) ? nullptr : below;
+  };
+  for (bool topmost : {true, false})
+    for (int i = w->GetChildCount(); i-- > 0;) {
+      XWindow* c = w->GetChild(i);
+      if (!c->IsTopmost() == topmost || !holds(c)) continue;
+      if (XWindow* found = hitIn(c)) return found;
+    }
+  return w;
+}
+
+}  // namespace
+
+// A window of many children finds the same child as a walk over all of them, while its
+// children are raised, moved, shown and hidden, made topmost, added and removed.
+TEST(HitTest, ManyChildrenFindWhatAWalkOverAllOfThemFinds) {
+  XWindow parent;
+  parent.SetWindowPos(RECT{-50, -50, 1100, 800});
+  std::vector<XWindow*> kids;
+  unsigned seed = 7;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % unsigned(n));
+  };
+  auto add = [&] {
+    auto* c = new XWindow();
+    const int x = next(1000) - 20, y = next(740) - 20;
+    c->SetWindowPos(RECT{x, y, x + 10 + next(400), y + 10 + next(300)});
+    if (next(6) == 0) c->SetTopmost(TRUE);
+    if (next(5) == 0) c->SetTransparent(TRUE);
+    if (next(8) == 0) c->SetVisible(FALSE);
+    if (next(3) == 0) {  // a control inside, which a transparent window passes the point to
+      auto* inner = new XWindow();
+      inner->SetWindowPos(RECT{x + 2, y + 2, x + 30, y + 20});
+      inner->SetParent(c);
+      c->AddWindow(inner);
+    }
+    c->SetParent(&parent);
+    parent.AddWindow(c);
+    kids.push_back(c);
+  };
+  for (int i = 0; i < 120; ++i) add();
+  // One far out, so that the grid spans extreme coordinates too.
+  kids[0]->SetWindowPos(RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
+  for (int round = 0; round < 60; ++round) {
+    for (int p = 0; p < 200; ++p) {
+      const int x = next(1200) - 100, y = next(900) - 100;
+      ASSERT_EQ(parent.GetChildWindowFromPoint(x, y), WalkedHit(&parent, x, y)) << "round " << round << " at " << x << "," << y;
+    }
+    XWindow* c = kids[size_t(next(int(kids.size())))];
+    switch (round % 6) {
+      case 0: parent.AddWindow(c); break;  // raised
+      case 1: c->MoveWindow(next(200) - 100, next(200) - 100); break;
+      case 2: c->SetVisible(!c->IsVisible()); break;
+      case 3: c->SetTopmost(!c->IsTopmost()); break;
+      case 4: add(); break;
+      case 5:
+        std::erase(kids, c);
+        c->Release();
+        break;
+    }
+    parent.AddWindow(kids[size_t(next(int(kids.size())))]);  // a click raises one every round
+  }
 }
