@@ -2,6 +2,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+# Every checkout shares the compiler cache: paths are hashed relative to the checkout,
+# so a fresh clone (CI's) reuses what another built from the same sources.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: all deps build run test asan-test bench clean
 
