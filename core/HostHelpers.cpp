@@ -178,7 +178,7 @@ int ShowSystemMsgCut(const char* text, int size) {
 }
 
 int SendArchive(CDataArchive& archive) {
-  if (archive.GetPosition() < 1) return 0;
+  if (archive.HasOverflowed() || archive.GetPosition() < 1) return 0;
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
   return g_pGameHost->m_pNetwork->Send(archive.GetBuffer(), archive.GetPosition());
 }
@@ -187,18 +187,13 @@ void SendTaggedMsg(u16 msgType, const void* body, int len) {
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return;
   u8 buffer[kTaggedBuffer];
   CDataArchive archive(buffer, sizeof buffer);
-  // A write that does not fit is reported by the archive and simply missing here.
-  archive.WriteValue(STagMsgHeader(msgType));
-  if (len > 0) archive.Write(body, len);
-  SendArchive(archive);
+  if (archive.WriteValue(STagMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
 }
 
 void SendHeaderMsg(u16 msgType, const void* body, int len) {
   u8 buffer[256];
   CDataArchive archive(buffer, sizeof buffer);
-  archive.WriteValue(SMsgHeader(msgType));
-  if (len > 0) archive.Write(body, len);
-  SendArchive(archive);
+  if (archive.WriteValue(SMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
 }
 
 int CheckEquipLock() {
@@ -1003,11 +998,9 @@ int CHostHelper::SendGameMsg(u16 param, u8 flag, const void* body, int len) {
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
   u8 buffer[kGameMsgBuffer];
   CDataArchive archive(buffer, sizeof buffer);
-  archive.WriteValue(SMsgHeader(PZUV_GAMEMSG));
-  archive.WriteValue(param);
-  archive.WriteValue(flag);
-  if (len > 0) archive.Write(body, len);
-  return SendArchive(archive);
+  bool whole = archive.WriteValue(SMsgHeader(PZUV_GAMEMSG)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
+               (len <= 0 || archive.Write(body, len));
+  return whole ? SendArchive(archive) : 0;
 }
 
 int CHostHelper::ShowSystemMsg(const char* text, int size) { return ::ShowSystemMsg(text, size); }

@@ -19,8 +19,7 @@ struct SGuid;
 int ShowSystemMsg(const char* text, int size);
 // The text as it stands in a buffer of size bytes: cut at a whole GBK character.
 int ShowSystemMsgCut(const char* text, int size);
-// Sends the archive's message through the host as it stands: a write that did not fit
-// is missing from it (the archive reported it).
+// Sends the archive's message through the host, only when every write of it fitted.
 int SendArchive(CDataArchive& archive);
 void SendTaggedMsg(u16 msgType, const void* body, int len);
 // The 6-byte message header of msgType, then the body, in a 256-byte message.

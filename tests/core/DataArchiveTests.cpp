@@ -1,6 +1,5 @@
 // The message buffer as the server sees its messages: header bytes, the archive's
-// bounds, and the overflow path (a report to the agent and a dump for each write that
-// does not fit, which is then missing from the message sent).
+// bounds, and the overflow path (no partial message, a report to the agent and a dump for each write that does not fit).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -112,7 +111,7 @@ std::vector<std::string> DumpFiles(const std::string& dir) {
   return names;
 }
 
-TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndTheMessageGoesOutWithoutTheWrite) {
+TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\relay\\post.exe\r\nservername=测\"试服\r\n");
   uint8_t buffer[256];
   std::vector<uint8_t> body(250, 0xAB);
@@ -124,8 +123,8 @@ TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndTheMessageGoesOutWithoutTheWri
   EXPECT_EQ(archive.Write(body.data(), 2), 0);
   EXPECT_EQ(archive.GetPosition(), 256);
   EXPECT_TRUE(archive.HasOverflowed());
-  EXPECT_EQ(SendArchive(archive), 256) << "what fitted goes out";
-  ASSERT_EQ(Records("sent").size(), 1u);
+  EXPECT_EQ(SendArchive(archive), 0);
+  EXPECT_TRUE(Records("sent").empty());
 
   const std::string message = "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析";
   const std::string run = "D:\\relay\\post.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
@@ -141,13 +140,10 @@ TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndTheMessageGoesOutWithoutTheWri
   // Later messages: the settings were read once, and the same tick names the same dump.
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\other.exe\r\nservername=other\r\n");
   std::vector<uint8_t> big(1016, 1);
-  EXPECT_EQ(CHostHelper::SendGameMsg(0x20, 1, big.data(), int(big.size())), 9);
+  EXPECT_EQ(CHostHelper::SendGameMsg(0x20, 1, big.data(), int(big.size())), 0);
   std::vector<uint8_t> tagged(2045, 2);
   SendTaggedMsg(7, tagged.data(), int(tagged.size()));
-  std::vector<std::string> sent = Records("sent");
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[1], "5.5 050005004310200001") << "the body that did not fit is missing";
-  EXPECT_EQ(sent[2], "1.7 01000700");
+  EXPECT_TRUE(Records("sent").empty());
   std::vector<std::string> runs = Records("run");
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs.back(), run);
