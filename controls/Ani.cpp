@@ -1,5 +1,6 @@
 #include "controls/Ani.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -14,6 +15,7 @@ constexpr uint32_t kMagic = 0x4B414550;  // "PEAK"
 constexpr uint16_t kVersion = 0x0100;
 constexpr uint8_t kKindPalette = 4;
 constexpr uint32_t kHeaderSize = 16;
+constexpr uint32_t kPaletteReach = 256;  // entries an 8-bit frame index can name
 
 #pragma pack(push, 1)
 struct SAniHeader {
@@ -28,9 +30,6 @@ struct SAniHeader {
 static_assert(sizeof(SAniHeader) == kHeaderSize);
 
 ILogger** Log() { return g_pGameHost ? &g_pGameHost->m_pLogger : nullptr; }
-
-// Reads exactly size bytes: a short read is a failure.
-bool ReadAll(IFile* file, void* buffer, uint32_t size) { return file->Read(buffer, size) == size; }
 
 }  // namespace
 
@@ -87,41 +86,38 @@ BOOL CAni::Open(IFileSystem* fs, const char* name) {
     return FALSE;
   };
   const uint64_t fileSize = file->GetSize();
-  SAniHeader header{};
-  if (!ReadAll(file, &header, sizeof header)) return fail(67);
+  // A read counts as done when it delivers anything: a short header keeps the rest of
+  // this record and is then judged by the header check.
+  SAniHeader header{kMagic, 0, 0, 0, kVersion, 0};
+  if (!file->Read(&header, sizeof header)) return fail(67);
   if (header.version != kVersion || header.kind >= 7 || header.magic != kMagic) {
     LogPrintf(Log(), "CAni::Open(): invalid pack file header!");
     file->Release();
     return FALSE;
   }
-  if (!ReadAll(file, &m_info, sizeof m_info)) return fail(83);
-  // Every size of the pack must lie inside the file before anything is allocated.
-  const uint64_t paletteBytes = header.kind == kKindPalette ? uint64_t(m_info.paletteCount) * 2 : 0;
-  const uint64_t tableAt = kHeaderSize + uint64_t(m_info.infoSize);
-  const uint64_t dataAt = tableAt + uint64_t(m_info.frameCount) * sizeof(SAniFrame);
-  if (m_info.infoSize < sizeof(SAniInfo) + paletteBytes || dataAt + m_info.dataSize > fileSize) {
+  if (!file->Read(&m_info, sizeof m_info)) return fail(83);
+  if (header.kind == kKindPalette) {
+    // A frame may use any 8-bit index, whatever the pack's count: the entries the pack
+    // does not give are black, so that no frame reads past the palette.
+    m_pPalette = new (std::nothrow) uint16_t[std::max<uint32_t>(m_info.paletteCount, kPaletteReach)]();
+    if (!m_pPalette || !file->Read(m_pPalette, uint32_t(m_info.paletteCount) * 2)) return fail(94);
+  }
+  // The frame table follows the palette; a table that the file cannot hold is not
+  // allocated but read as failed.
+  const uint64_t tableBytes = uint64_t(m_info.frameCount) * sizeof(SAniFrame);
+  const uint64_t tableEnd = kHeaderSize + sizeof(SAniInfo) + (m_pPalette ? uint64_t(m_info.paletteCount) * 2 : 0) + tableBytes;
+  if (tableEnd > fileSize) return fail(105);
+  m_pFrames = new (std::nothrow) SAniFrame[m_info.frameCount ? m_info.frameCount : 1]();
+  if (!m_pFrames || !file->Read(m_pFrames, uint32_t(tableBytes))) return fail(105);
+  // The pixel data, found through the info size, must lie inside the file before it is
+  // ever allocated.
+  if (kHeaderSize + uint64_t(m_info.infoSize) + tableBytes + m_info.dataSize > fileSize) {
     LogPrintf(Log(), "CAni::Open(): pack file [%s] is truncated or inconsistent!", file->GetName());
     file->Release();
-    m_info = {};
+    FreePalette();
+    Reset();
     return FALSE;
   }
-  if (paletteBytes) {
-    m_pPalette = new (std::nothrow) uint16_t[m_info.paletteCount];
-    if (!m_pPalette || !ReadAll(file, m_pPalette, uint32_t(paletteBytes))) return fail(94);
-  }
-  // The table begins where the info block says, which may lie past the palette.
-  if (!file->Seek(int32_t(tableAt), 0)) return fail(105);
-  m_pFrames = new (std::nothrow) SAniFrame[m_info.frameCount ? m_info.frameCount : 1];
-  if (!m_pFrames || !ReadAll(file, m_pFrames, m_info.frameCount * uint32_t(sizeof(SAniFrame)))) return fail(105);
-  for (uint32_t i = 0; i < m_info.frameCount; ++i)
-    if (m_pFrames[i].dataOffset >= m_info.dataSize) {
-      LogPrintf(Log(), "CAni::Open(): frame %u of [%s] lies outside the pixel data!", unsigned(i),
-                file->GetName());
-      file->Release();
-      FreePalette();
-      Reset();
-      return FALSE;
-    }
   m_pFile = file;
   return TRUE;
 }
@@ -129,7 +125,7 @@ BOOL CAni::Open(IFileSystem* fs, const char* name) {
 BOOL CAni::GetData(void* buffer, uint32_t size) {
   if (!m_pFile || !buffer || size < m_info.dataSize || !m_pFrames) return FALSE;
   uint32_t at = kHeaderSize + m_info.infoSize + uint32_t(sizeof(SAniFrame)) * m_info.frameCount;
-  if (!m_pFile->Seek(int32_t(at), 0) || !ReadAll(m_pFile, buffer, m_info.dataSize)) {
+  if (!m_pFile->Seek(int32_t(at), 0) || !m_pFile->Read(buffer, m_info.dataSize)) {
     LogPrintf(Log(), "CAni::GetData: read file [%s] failed!", m_pFile->GetName());
     return FALSE;
   }
@@ -151,10 +147,12 @@ bool CAni::BuildFrames() {
   if (!m_ppBitmaps) return false;
   m_builtCount = m_info.frameCount;
   for (uint32_t i = 0; i < m_info.frameCount; ++i) {
+    // A frame that begins outside the pixel data is never made, and so never drawn.
+    uint32_t off = m_pFrames[i].dataOffset;
+    if (off >= m_info.dataSize) continue;
     IRleBitmap* bitmap = nullptr;
     CreateRleBitmap(ModuleEaselHolder(), &bitmap, 0);
     if (!bitmap) continue;
-    uint32_t off = m_pFrames[i].dataOffset;
     if (!bitmap->LoadRle(data.data() + off, m_info.dataSize - off)) {
       bitmap->Release();
       continue;

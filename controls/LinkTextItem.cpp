@@ -41,7 +41,7 @@ void CLinkTextItem::SetEnabled(BOOL on) {
 }
 
 void CLinkTextItem::OnMouseEnter() {
-  if (m_tip[0]) ToolTipSetInfo(0, m_tip);
+  if (m_tip[0]) ToolTipSetInfo(nullptr, m_tip, RGB565(0, 0, 0), RGB565(255, 245, 200), 0);
   Fire(m_pMouseEnter, this, m_enterArg1, m_enterArg2);
   XLinkText::OnMouseEnter();
 }

@@ -224,14 +224,12 @@ int CListCtrl::SetItemState(int row, int col, int state) {
 int CListCtrl::DeleteItem(int row) {
   if (row < 0 || row >= GetItemCount()) return -1;
   m_rows.erase(m_rows.begin() + row);
-  // The selection keeps its number and so marks the next row; past the last row it
-  // marks none.
-  if (m_nCurSel >= row) {
-    if (m_nCurSel == row || m_nCurSel >= GetItemCount()) m_nCurSel = -1;
-    m_sigSelChanged.emit(m_nCurSel);
-  }
+  // Any other selection keeps its number, even one that now lies past the last row, and
+  // the scroll range stays: only DeleteAllItems resets them. Painting and the
+  // selection's users bound themselves by the rows there are.
+  if (m_nCurSel == row) m_nCurSel = -1;
   if (m_nHoverRow >= GetItemCount()) m_nHoverRow = -1;
-  UpdateScrollRange();
+  InvalidRect(nullptr);
   return 1;
 }
 
@@ -309,7 +307,7 @@ void CListCtrl::ResetSort() {
   m_nSortColumn = -1;
 }
 
-// The selection keeps its number: when another row now stands there, the owner is told.
+// The selection keeps its number and so marks whatever row now stands there.
 void CListCtrl::Sort(int col) {
   m_nSortColumn = col;
   const SListCtrlColumn& c = m_columns[size_t(col)];
@@ -328,8 +326,6 @@ void CListCtrl::Sort(int col) {
   for (size_t i : order) sorted.push_back(std::move(m_rows[i]));
   m_rows = std::move(sorted);
   InvalidRect(nullptr);
-  if (m_nCurSel >= 0 && m_nCurSel < GetItemCount() && order[size_t(m_nCurSel)] != size_t(m_nCurSel))
-    m_sigSelChanged.emit(m_nCurSel);
 }
 
 void CListCtrl::SortItems(int col, bool ascending) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/Utility.h"
+
 namespace {
 
 constexpr int kMaxParamData = 1020;  // a parameter block holds at most 1024 bytes with its key
@@ -41,7 +43,8 @@ void SParam::SetString(uint32_t key, const char* text, int length) {
   if (!text || length < 1) return;
   m_key = key;
   m_type = TYPE_TEXT;
-  m_text.assign(text, strnlen(text, size_t(length - 1)));
+  std::string_view whole(text, strnlen(text, size_t(length - 1)));
+  m_text.assign(text, GbkPrefixLength(whole, whole.size()));
 }
 
 void SParam::Set(uint32_t key, uint32_t type, const void* data) {
@@ -148,7 +151,7 @@ int CParamList::Load(const void* data, int length) {
   if (!data || length < 4) return 0;
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
   uint32_t total = ReadU32(bytes);
-  if (total < 4 || total > uint32_t(length) || total > uint32_t(m_nCapacity)) return 0;
+  if (total > uint32_t(length) || total > uint32_t(m_nCapacity)) return 0;
   Clear();
   uint32_t offset = 4;
   while (offset < total) {

@@ -1,5 +1,6 @@
 #include "core/Utility.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -195,12 +196,14 @@ int CDistanceTable::GetDistance(int x1, int y1, int x2, int y2) const {
 }
 
 void CCountdownTimer::OnTimer(int) {
-  m_nRemaining -= kTickMs;
+  // Without a sink nobody is told and the timer runs on until stopped; the time left
+  // stops at the bottom of its range rather than wrap.
+  if (m_nRemaining >= INT_MIN + kTickMs) m_nRemaining -= kTickMs;
+  if (!m_pSink) return;
   if (m_nRemaining <= 0) {
-    // Without a sink the countdown still ends at zero instead of running on.
-    if (m_pSink) m_pSink->OnTimeOut();
+    m_pSink->OnTimeOut();
     Stop();
-  } else if (m_pSink && m_nRemaining <= kCountedMs) {
+  } else if (m_nRemaining <= kCountedMs) {
     m_pSink->OnSecondsLeft(m_nRemaining / kTickMs);
   }
 }

@@ -109,7 +109,7 @@ void CMatrixCardWnd::CloseSelf() {
 
 void CMatrixCardWnd::Reshuffle() {
   CRandomGen random;
-  for (int i = SDigitPad::kDigits - 1; i > 0; --i) std::swap(g_placement[i], g_placement[random(i + 1)]);
+  for (int i = 1; i < SDigitPad::kDigits; ++i) std::swap(g_placement[i], g_placement[random(i + 1)]);
   m_digits.Place(g_placement);
   for (CButtonEx* digit : m_digits.buttons) digit->SetVisible(1);
 }

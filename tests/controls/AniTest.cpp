@@ -1,6 +1,7 @@
 // The ".mfp" pack reader: good packs, bad headers, and hostile or truncated packs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "controls/Ani.h"
@@ -93,6 +94,107 @@ TEST_F(AniTest, BadHeadersAreRefusedWithALogLine) {
   EXPECT_FALSE(ani.Open(Pictures(), "Test\\missing.mfp"));
   EXPECT_FALSE(ani.Open(nullptr, "Test\\a.mfp"));
   EXPECT_EQ(LogCount(), before) << "a missing file is not logged";
+}
+
+// A read that delivers anything counts as done: a short header is judged with the rest
+// of its record at "PEAK" and version 0x0100; an empty read fails with its own number.
+TEST_F(AniTest, ShortReadsAreJudgedByWhatTheyDelivered) {
+  const std::string pack = Pack3();
+  std::string noPalette = MakePack({{2, 2, 1, 0, 0}}, {}, 0);
+  std::string emptyPalette = pack;
+  emptyPalette[16] = 12, emptyPalette[18] = 0;  // kind 4, no entries
+  std::string noFrames = MakePack({}, {}, 0);
+  std::string wrongMagic = pack.substr(0, 10);
+  wrongMagic[3] = 'Q';
+  std::string badKind = pack.substr(0, 9);
+  badKind[8] = 7;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* log;
+  } const cases[] = {
+      {"magic and kind only", pack.substr(0, 9), "CAni::Open(83): read file [Test\\short.mfp] failed!"},
+      {"header without its last reserved bytes", pack.substr(0, 12), "CAni::Open(83): read file [Test\\short.mfp] failed!"},
+      {"a short header of another magic", wrongMagic, "CAni::Open(): invalid pack file header!"},
+      {"a short header of kind 7", badKind, "CAni::Open(): invalid pack file header!"},
+      {"a kind-4 pack with no palette entries", emptyPalette, "CAni::Open(94): read file [Test\\short.mfp] failed!"},
+      {"a pack without frames", noFrames, "CAni::Open(105): read file [Test\\short.mfp] failed!"},
+  };
+  for (const Case& c : cases) {
+    WritePicture("Test/short.mfp", c.bytes);
+    CAni ani;
+    EXPECT_FALSE(ani.Open(Pictures(), "Test\\short.mfp")) << c.what;
+    EXPECT_TRUE(LastLogIs(c.log)) << c.what << ": " << Records("log").back();
+  }
+  WritePicture("Test/short.mfp", noPalette);
+  CAni ani;
+  EXPECT_TRUE(ani.Open(Pictures(), "Test\\short.mfp")) << "kind 0 reads no palette";
+  EXPECT_EQ(ani.GetPalette(), nullptr);
+}
+
+// The frame table follows the palette; the info size only finds the pixel data.
+TEST_F(AniTest, TheTableFollowsThePaletteAndTheInfoSizeFindsThePixels) {
+  auto put32 = [](std::string& s, size_t at, uint32_t v) { memcpy(&s[at], &v, 4); };
+  auto get32 = [](const std::string& s, size_t at) {
+    uint32_t v;
+    memcpy(&v, s.data() + at, 4);
+    return v;
+  };
+  const std::string pack = Pack3();  // palette 6 bytes: table at 34, 48 bytes
+  // An info size of 12 puts the pixel data 6 bytes earlier, inside the table.
+  std::string small = pack;
+  small[16] = 12;
+  put32(small, 20, get32(pack, 20) + 6);
+  for (int i = 0; i < 3; ++i) put32(small, 34 + 16 * i, get32(pack, 34 + 16 * i) + 6);
+  // An info size 4 beyond the palette leaves 4 bytes between table and pixel data.
+  std::string large = pack.substr(0, 82) + "pad!" + pack.substr(82);
+  large[16] = 22;
+  for (const std::string* bytes : {&small, &large}) {
+    WritePicture("Test/info.mfp", *bytes);
+    CAni ani;
+    ASSERT_TRUE(ani.Open(Pictures(), "Test\\info.mfp")) << Records("log").back();
+    int x = -1, y = -1;
+    ani.GetFrameOffset(2, &x, &y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 9);
+    IRleBitmap* f0 = ani.GetFrameBitmap(0);
+    ASSERT_NE(f0, nullptr);
+    EXPECT_EQ(f0->GetWidth(), 4);
+    EXPECT_EQ(f0->GetPixelInfo()[0], RGB565(0, 255, 0));
+    ASSERT_NE(ani.GetFrameBitmap(2), nullptr);
+    EXPECT_EQ(ani.GetFrameBitmap(2)->GetWidth(), 3);
+  }
+}
+
+// A frame may name an index past the pack's palette: it shows black, and no read
+// goes past the entries the pack gave (the sanitizer build checks).
+TEST_F(AniTest, AFrameIndexPastTheShortPaletteShowsBlack) {
+  WritePicture("Test/few.mfp", MakePack({{2, 2, 200, 0, 0}, {2, 2, 0, 0, 0}}, {RGB565(255, 0, 0)}));
+  CAni ani;
+  ASSERT_TRUE(ani.Open(Pictures(), "Test\\few.mfp"));
+  ASSERT_NE(ani.GetPalette(), nullptr);
+  EXPECT_EQ(ani.GetPalette()[0], RGB565(255, 0, 0));
+  IRleBitmap* far = ani.GetFrameBitmap(0);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->GetPixelInfo()[0], 0);
+  EXPECT_EQ(ani.GetFrameBitmap(1)->GetPixelInfo()[0], RGB565(255, 0, 0));
+  ICanvas* canvas = m_host->m_pCanvas;
+  canvas->FillRect(RECT{0, 0, 10, 10}, RGB565(255, 255, 255), 0, 256);
+  ani.Draw(canvas, 4, 4, 0, 0, nullptr);
+  EXPECT_EQ(canvas->GetPixels()[4 * canvas->GetWidth() + 4], 0) << "drawn with the pack's own palette";
+}
+
+// A frame that starts outside the pixel data stays empty; the others still draw.
+TEST_F(AniTest, AFrameOutsideThePixelDataIsNeverMade) {
+  std::string pack = Pack3();
+  const uint32_t past = 0x10000;
+  memcpy(&pack[34 + 16], &past, 4);
+  WritePicture("Test/gap.mfp", pack);
+  CAni ani;
+  ASSERT_TRUE(ani.Open(Pictures(), "Test\\gap.mfp"));
+  EXPECT_NE(ani.GetFrameBitmap(0), nullptr);
+  EXPECT_EQ(ani.GetFrameBitmap(1), nullptr);
+  EXPECT_NE(ani.GetFrameBitmap(2), nullptr);
 }
 
 TEST_F(AniTest, EveryTruncationFailsWithALogLine) {

@@ -92,21 +92,20 @@ TEST_F(ListCtrlTest, HeaderClicksSortUpThenDownAndTextSortsByBytes) {
   EXPECT_EQ(m_list->GetIndexColumn(), 0);
 }
 
-// The selection keeps its number; when another row comes to stand there, or none, the
-// owner hears of it.
-TEST_F(ListCtrlTest, TheSelectionKeepsItsNumberThroughSortsAndDeletionsAndTellsWhatItMarks) {
+// The selection keeps its number through sorts and deletions, silently: it then marks
+// whatever row stands there, or none past the last row.
+TEST_F(ListCtrlTest, TheSelectionKeepsItsNumberThroughSortsAndDeletions) {
   Fill({{"b", 2}, {"c", 3}, {"a", 1}});
   m_list->SetCurSel(1);  // "c"
   m_list->SortItems(0, true);
   EXPECT_EQ(m_list->GetCurSel(), 1);
   EXPECT_STREQ(m_list->GetItemText(1, 0), "b") << "the selection now marks b";
-  m_list->SortItems(0, true);  // nothing moves
-  m_list->DeleteItem(2);       // after the selection
+  m_list->DeleteItem(2);  // after the selection
   EXPECT_EQ(m_list->GetCurSel(), 1);
-  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 1", "sel 1"})) << "the click, then the sort";
+  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 1"})) << "only the click is told";
 }
 
-TEST_F(ListCtrlTest, ADeletionBeforeOrAtTheSelectionTellsTheRowItNowMarks) {
+TEST_F(ListCtrlTest, ADeletionClearsOnlyTheSelectedRowsNumber) {
   Fill({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}});
   m_list->SetCurSel(2);  // "c"
   m_list->DeleteItem(0);
@@ -116,12 +115,20 @@ TEST_F(ListCtrlTest, ADeletionBeforeOrAtTheSelectionTellsTheRowItNowMarks) {
   EXPECT_EQ(m_list->GetCurSel(), -1) << "the selected row went";
   m_list->SetCurSel(1);  // "c" of b, c
   m_list->DeleteItem(0);
-  EXPECT_EQ(m_list->GetCurSel(), -1) << "a number past the last row marks nothing";
+  EXPECT_EQ(m_list->GetCurSel(), 1) << "a number past the last row is kept";
+  EXPECT_EQ(m_list->ToggleCheck(0), -1) << "… and marks no row";
   EXPECT_EQ(m_list->DeleteItem(5), -1);
-  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 2", "sel 2", "sel -1", "sel 1", "sel -1"}));
+  EXPECT_EQ(m_events, (std::vector<std::string>{"sel 2", "sel 1"})) << "deletions signal nothing";
+  RecordingCanvas canvas;
+  m_list->OnDraw(&canvas, nullptr);
+  std::vector<std::string> drawn;
+  for (const std::string& c : canvas.calls)
+    if (c.rfind("fill ", 0) == 0 || c.rfind("text ", 0) == 0) drawn.push_back(c.substr(0, c.find(' ', 5)));
+  EXPECT_EQ(drawn, (std::vector<std::string>{"text 名字", "text ", "text ", "text c", "text 3"}))
+      << "the one row left is drawn without a selection box";
 }
 
-TEST_F(ListCtrlTest, TheScrollRangeFollowsTheRowsBeyondAPage) {
+TEST_F(ListCtrlTest, TheScrollRangeFollowsInsertionsAndOnlyDeleteAllItemsHidesTheBar) {
   ASSERT_EQ(m_list->GetPageCount(), 11);
   std::vector<std::pair<std::string, int>> rows;
   for (int i = 0; i < 25; ++i) rows.push_back({"r" + std::to_string(i), i});
@@ -130,12 +137,16 @@ TEST_F(ListCtrlTest, TheScrollRangeFollowsTheRowsBeyondAPage) {
   EXPECT_TRUE(bar->IsVisible());
   EXPECT_EQ(bar->GetMax(), 14);
   m_list->SetTopIndex(14);
-  for (int i = 0; i < 10; ++i) m_list->DeleteItem(0);
-  EXPECT_EQ(bar->GetMax(), 4) << "deleting rows shrinks the range";
-  EXPECT_EQ(m_list->GetTopIndex(), 4) << "… and the first visible row stays within it";
+  for (int i = 0; i < 20; ++i) m_list->DeleteItem(0);
+  EXPECT_TRUE(bar->IsVisible()) << "deleting rows keeps the bar";
+  EXPECT_EQ(bar->GetMax(), 14) << "… and the range";
+  EXPECT_EQ(m_list->GetTopIndex(), 14);
+  RecordingCanvas canvas;
+  m_list->OnDraw(&canvas, nullptr);  // a first visible row past the rows draws none
   m_list->DeleteAllItems();
   EXPECT_FALSE(bar->IsVisible());
   EXPECT_EQ(bar->GetMax(), 0);
+  EXPECT_EQ(m_list->GetTopIndex(), 0);
 }
 
 TEST_F(ListCtrlTest, EnsureVisibleScrollsAsLittleAsShowsTheRow) {

@@ -82,6 +82,12 @@ TEST_F(ControlsTest, LinkTextGreysWhenDisabledAndKeepsItsTip) {
   std::string long_(80, 't');
   link->SetTipText(long_.c_str());
   EXPECT_EQ(strlen(link->GetTipText()), 63u);
+  // Entering the link sets its tip: the text in black on (255, 245, 200).
+  link->OnMouseEnter();
+  uint16_t text = 1, back = 0;
+  ASSERT_TRUE(link->GetToolTipColours(&text, &back));
+  EXPECT_EQ(text, RGB565(0, 0, 0));
+  EXPECT_EQ(back, RGB565(255, 245, 200));
   link->SetEnabled(FALSE);
   EXPECT_EQ(link->GetNotVisitedColor(), RGB565(172, 168, 153));
   link->SetEnabled(TRUE);

@@ -1,5 +1,5 @@
 // The message buffer as the server sees its messages: header bytes, the archive's
-// bounds, and the overflow path (no partial message, one report to the agent, the dump).
+// bounds, and the overflow path (no partial message, a report to the agent and a dump for each write that does not fit).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,7 +111,7 @@ std::vector<std::string> DumpFiles(const std::string& dir) {
   return names;
 }
 
-TEST_F(ArchiveHostTest, AnOverflowIsReportedOnceAMessageAndNothingPartialIsSent) {
+TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\relay\\post.exe\r\nservername=测\"试服\r\n");
   uint8_t buffer[256];
   std::vector<uint8_t> body(250, 0xAB);
@@ -127,9 +127,8 @@ TEST_F(ArchiveHostTest, AnOverflowIsReportedOnceAMessageAndNothingPartialIsSent)
   EXPECT_TRUE(Records("sent").empty());
 
   const std::string message = "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析";
-  ASSERT_EQ(
-      Records("run"),
-      (std::vector<std::string>{"D:\\relay\\post.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\""}));
+  const std::string run = "D:\\relay\\post.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
+  ASSERT_EQ(Records("run"), (std::vector<std::string>{run, run})) << "each write that did not fit";
   std::vector<std::string> dumps = DumpFiles(m_dir);
   ASSERT_EQ(dumps, (std::vector<std::string>{"CDataArchive_1000000.dmp"}));
   std::ifstream dump(m_dir + "/log/" + dumps[0], std::ios::binary);
@@ -146,8 +145,8 @@ TEST_F(ArchiveHostTest, AnOverflowIsReportedOnceAMessageAndNothingPartialIsSent)
   SendTaggedMsg(7, tagged.data(), int(tagged.size()));
   EXPECT_TRUE(Records("sent").empty());
   std::vector<std::string> runs = Records("run");
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[2], runs[0]);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs.back(), run);
   EXPECT_EQ(DumpFiles(m_dir).size(), 1u);
 }
 

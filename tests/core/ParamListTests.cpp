@@ -33,6 +33,13 @@ TEST(SParam, HoldsAnIntegerOrAnOwnedText) {
   SParam cut;
   cut.SetString(3, "abcdef", 4);
   EXPECT_STREQ(cut.AsString(), "abc");
+  // A two-byte character that does not wholly fit is left out, not split.
+  cut.SetString(3, "ab灵石", 5);
+  EXPECT_STREQ(cut.AsString(), "ab灵");
+  cut.SetString(3, "ab灵石", 6);
+  EXPECT_STREQ(cut.AsString(), "ab灵");
+  cut.SetString(3, "ab灵石", 4);
+  EXPECT_STREQ(cut.AsString(), "ab");
   cut.SetString(3, "abc", 0);
   EXPECT_EQ(cut.GetKey(), 0u);
   EXPECT_TRUE(cut.IsEmpty());
@@ -98,7 +105,6 @@ TEST(CParamList, RefusesFormsThatDoNotHoldWhatTheySay) {
   } const cases[] = {
       {"size past the data", {40, 0, 0, 0, 7, 0, 0, 0, 0, 5, 0, 0, 0}, 256, 0},
       {"size past the capacity", {13, 0, 0, 0, 7, 0, 0, 0, 0, 5, 0, 0, 0}, 12, 0},
-      {"size below its own field", {2, 0, 0, 0}, 256, 0},
       {"entry head cut", {8, 0, 0, 0, 7, 0, 0, 0}, 256, 0},
       {"integer cut", {11, 0, 0, 0, 7, 0, 0, 0, 0, 5, 0}, 256, 0},
       {"unknown type", {13, 0, 0, 0, 7, 0, 0, 0, 9, 5, 0, 0, 0}, 256, 0},
@@ -110,6 +116,12 @@ TEST(CParamList, RefusesFormsThatDoNotHoldWhatTheySay) {
     EXPECT_EQ(list.Find(7) != nullptr, c.kept == 1) << c.what;
   }
   CParamList list(256);
+  // A size too small to hold even itself is an empty form: the old list goes.
+  ASSERT_EQ(list.Set(SParam(7, 5)), 1);
+  const Bytes tiny = {2, 0, 0, 0};
+  EXPECT_EQ(list.Load(tiny.data(), int(tiny.size())), 1);
+  EXPECT_EQ(list.Find(7), nullptr);
+  EXPECT_EQ(list.GetSize(), 4);
   EXPECT_EQ(list.Load(good.data(), 3), 0);
   EXPECT_EQ(list.Load(nullptr, 18), 0);
 }

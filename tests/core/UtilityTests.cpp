@@ -123,13 +123,16 @@ TEST_F(CountdownTest, ReportsTheLastTenSecondsThenTimesOut) {
   EXPECT_EQ(Records("timer"), (std::vector<std::string>{"set 0 1000 compose", "kill 0 1000 compose"}));
 }
 
-TEST_F(CountdownTest, StartContinuesAndAMissingSinkStillStopsAtZero) {
+TEST_F(CountdownTest, StartContinuesAndWithoutASinkTheTimerRunsOnUntilStopped) {
   CCountdownTimer countdown(nullptr);
   countdown.Start("t");
   m_host->m_timers.Advance(5000);
   countdown.Start("t");
   EXPECT_EQ(countdown.GetRemaining(), CCountdownTimer::kFullMs - 5000);
-  m_host->m_timers.Advance(295000);
+  m_host->m_timers.Advance(300000);
+  EXPECT_TRUE(m_host->m_timers.IsRunning(0, &countdown));
+  EXPECT_EQ(countdown.GetRemaining(), -5000) << "past zero, nobody told";
+  countdown.Stop();
   EXPECT_FALSE(m_host->m_timers.IsRunning(0, &countdown));
   EXPECT_EQ(countdown.GetRemaining(), CCountdownTimer::kFullMs);
 }

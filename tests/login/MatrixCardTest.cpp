@@ -1,6 +1,9 @@
 // The matrix card (window 289): cell names, the six digits and their message, the
 // two-and-a-half-minute limit.
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "login/MatrixCardWnd.h"
 #include "tests/login/LoginFixture.h"
@@ -69,6 +72,35 @@ TEST_F(MatrixCardTest, TheTimeOutRunsFromTheLastShowingAndEndsTheConnection) {
   EXPECT_EQ(m_host->m_network.m_session.m_state, 0) << "the session was closed";
   Tick(300000);
   EXPECT_EQ(Records("msgbox").size(), 1u) << "no timer left once hidden";
+}
+
+// The shared placement is shuffled from where the last showing left it: entry i, from
+// 1 up, trades places with entry rand() % (i + 1) of a generator seeded with the tick.
+TEST_F(MatrixCardTest, EachShowingShufflesTheLastPlacementUpwardFromASeededGenerator) {
+  m_vaskel->DestroyWnd(289);
+  ASSERT_NE(m_vaskel->CreateWnd(289), nullptr);
+  RECT places[10];
+  for (int k = 0; k < 10; ++k) At("289/" + std::to_string(k))->GetWindowRect(&places[k]);
+  auto placement = [&] {
+    std::vector<int> at(10, -1);
+    for (int k = 0; k < 10; ++k) {
+      RECT r;
+      At("289/" + std::to_string(k))->GetWindowRect(&r);
+      for (int j = 0; j < 10; ++j)
+        if (r.left == places[j].left && r.top == places[j].top) at[size_t(k)] = j;
+    }
+    return at;
+  };
+  m_vaskel->ShowWnd(289, 5);
+  std::vector<int> expected = placement();
+  for (int round = 0; round < 3; ++round) {
+    m_vaskel->ShowWnd(289, 0);
+    Tick(37 + round);
+    srand(GetTickCount());
+    for (int i = 1; i < 10; ++i) std::swap(expected[size_t(i)], expected[size_t(rand() % (i + 1))]);
+    m_vaskel->ShowWnd(289, 5);
+    EXPECT_EQ(placement(), expected) << "showing " << round;
+  }
 }
 
 }  // namespace
