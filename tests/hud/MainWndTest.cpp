@@ -13,6 +13,7 @@
 #include "helper/AutoRecoverMgr.h"
 #include "hud/MainWnd.h"
 #include "hud/UserSetting.h"
+#include "platform/host/NullServices.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32Host.h"
@@ -409,6 +410,26 @@ TEST_F(MainWndTest, TheMountButtonRefusesASecondPressWithinASecond) {
   m_host->m_timers.Advance(1);
   Click("90/47");
   EXPECT_FALSE(HasRecord("msgbox", tip)) << "a second after the accepted press";
+}
+
+// Game data without pets that keeps the size each system message came with.
+class PetlessSizeProbe final : public CNullGameData {
+ public:
+  int PostMsg(int msg, const char* text, int size) override {
+    posts.push_back(std::to_string(msg) + " " + std::to_string(size) + " " + text);
+    return 1;
+  }
+  std::vector<std::string> posts;
+};
+
+TEST_F(MainWndTest, ThePetButtonWithoutLoadedPetsPostsTheLoadingTextInA64ByteMessage) {
+  ASSERT_NE(Make(0), nullptr);
+  PetlessSizeProbe probe;
+  IGameData* own = m_host->m_pGameData;
+  m_host->m_pGameData = &probe;
+  m_vaskel->SendEvent(90, CMainWnd::EVENT_PET, 0, 0);
+  m_host->m_pGameData = own;
+  EXPECT_EQ(probe.posts, std::vector<std::string>{"16446 64 数据读取中，请稍候"});
 }
 
 TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired) {
