@@ -13,12 +13,12 @@
 #include "helper/AutoRecoverMgr.h"
 #include "hud/MainWnd.h"
 #include "hud/UserSetting.h"
-#include "platform/host/NullServices.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32Host.h"
 #include "social/PKModelWnd.h"
 #include "tests/hud/HudTestSupport.h"
+#include "tests/support/PostedSizes.h"
 
 namespace {
 
@@ -412,19 +412,9 @@ TEST_F(MainWndTest, TheMountButtonRefusesASecondPressWithinASecond) {
   EXPECT_FALSE(HasRecord("msgbox", tip)) << "a second after the accepted press";
 }
 
-// Game data without pets that keeps the size each system message came with.
-class PetlessSizeProbe final : public CNullGameData {
- public:
-  int PostMsg(int msg, const char* text, int size) override {
-    posts.push_back(std::to_string(msg) + " " + std::to_string(size) + " " + text);
-    return 1;
-  }
-  std::vector<std::string> posts;
-};
-
 TEST_F(MainWndTest, ThePetButtonWithoutLoadedPetsPostsTheLoadingTextInA64ByteMessage) {
   ASSERT_NE(Make(0), nullptr);
-  PetlessSizeProbe probe;
+  CPostedSizes probe;  // no pet data either
   IGameData* own = m_host->m_pGameData;
   m_host->m_pGameData = &probe;
   m_vaskel->SendEvent(90, CMainWnd::EVENT_PET, 0, 0);

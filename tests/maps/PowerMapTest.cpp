@@ -11,8 +11,8 @@
 #include "controls/ButtonEx.h"
 #include "core/HostPtr.h"
 #include "maps/PowerMapWnd.h"
-#include "platform/host/NullServices.h"
 #include "tests/maps/MapsFixture.h"
+#include "tests/support/PostedSizes.h"
 
 namespace {
 
@@ -249,16 +249,6 @@ TEST_F(PowerMapTest, ItsButtonsLeadToTheOtherMaps) {
 
 namespace {
 
-// Game data that keeps the size each system message came with.
-class WaitingSizeProbe final : public CNullGameData {
- public:
-  int PostMsg(int msg, const char* text, int size) override {
-    posts.push_back(std::to_string(msg) + " " + std::to_string(size) + " " + text);
-    return 1;
-  }
-  std::vector<std::string> posts;
-};
-
 // A second family-button press within three seconds posts the waiting text, in the
 // world map with the text's own size and in the power and big-world maps in 40 bytes.
 TEST_F(MapsTest, EachMapsFamilyButtonPostsTheWaitingTextWithItsOwnSize) {
@@ -272,7 +262,7 @@ TEST_F(MapsTest, EachMapsFamilyButtonPostsTheWaitingTextWithItsOwnSize) {
     m_vaskel->ShowWnd(r.wndId, 5);
     Click(r.button);  // the request: the family map takes the map's place
     m_vaskel->ShowWnd(r.wndId, 5);
-    WaitingSizeProbe probe;
+    CPostedSizes probe;
     IGameData* own = m_host->m_pGameData;
     m_host->m_pGameData = &probe;
     Click(r.button);
