@@ -166,8 +166,7 @@ IItemContainer* MainBagOf(IGameData* data) {
 int ShowSystemMsg(const char* text, int size) {
   IGameData* data = GameData();
   if (!data || !text || size < 1) return 0;
-  int held = int(strnlen(text, size_t(size)));
-  return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+  return data->PostMsg(PZUV_SYSMSG, text, size);
 }
 
 int ShowSystemMsgCut(const char* text, int size) {
@@ -825,7 +824,7 @@ void ShowCultivationWnd(int show) {
 void TogglePetWnd(int wndId) {
   IPetData* pets = GetPetData();
   if (!pets || !pets->IsLoaded()) {
-    ShowText("数据读取中，请稍候");
+    ShowSystemMsg("数据读取中，请稍候", 64);
     return;
   }
   IVaskel* vaskel = Manager();

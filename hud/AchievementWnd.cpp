@@ -22,6 +22,8 @@ CAchievementWnd::~CAchievementWnd() {
   // The desktop may have let the pages go before this panel at shut-down.
   if (auto* page = dynamic_cast<CTabPageWnd*>(m_pManagePage); page && XWindow::IsLive(page))
     page->SetTabGroup(nullptr);
+  // The management page is the panel's: it goes with it.
+  if (IVaskel* vaskel = Manager()) vaskel->DestroyWnd(WND_TEACHER_MANAGE);
   if (m_pEmptyPage && XWindow::IsLive(m_pEmptyPage)) m_pEmptyPage->Release();
 }
 

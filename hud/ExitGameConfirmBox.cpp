@@ -5,6 +5,7 @@
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "login/AccountSecurity.h"
+#include "platform/orlith/XWindow.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void CExitGameConfirmBox::ResetLogoffSent() { g_logoffSent = false; }
 int CExitGameConfirmBox::OnMsgBoxResult(int, int result, int, int) {
   if (result == 0) {
     if (IVaskel* vaskel = Manager()) {
-      vaskel->CreateWnd(WND_SYSTEMMENU);
+      XWindow* menu = vaskel->CreateWnd(WND_SYSTEMMENU);
       vaskel->ShowWnd(WND_SYSTEMMENU, SHOW_MODE_SHOW);
+      if (menu) menu->SetActive();
     }
     delete this;
   } else if (result == 1) {

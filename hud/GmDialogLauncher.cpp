@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kProgram = "data\\GM\\DialogWindow.exe";
 constexpr const char* kProgramName = "DialogWindow.exe";
+constexpr size_t kProgramNameCompared = 15;
 constexpr const char* kLogon = "Logon Option";
 constexpr const char* kExtInfo = "ExtInfo";
 constexpr DWORD kCallerWaitMs = 200;
@@ -167,10 +168,11 @@ int CGmDialogLauncher::ActivateRunningDialog() {
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
   int found = 0;
-  // The whole list, the first entry too, and the whole name: a program that only
-  // starts like ours is not it, and ours is never missed however many run.
-  for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry)) {
-    if (_stricmp(entry.szExeFile, kProgramName) != 0) continue;
+  // The first entry is the system's own. The rest are looked at to the end of the list:
+  // ours is never missed however many run.
+  BOOL more = Process32First(snapshot, &entry);
+  while (more && !found && (more = Process32Next(snapshot, &entry))) {
+    if (strncmp(entry.szExeFile, kProgramName, kProgramNameCompared) != 0) continue;
     EnumWindows(&CGmDialogLauncher::EnumDialogWindowProc, LPARAM(entry.th32ProcessID));
     found = 1;
   }

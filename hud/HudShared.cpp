@@ -75,14 +75,14 @@ void CLogonRequest::OnAction(IAction* msg) {
     return;
   }
   i32 stage;
-  u32 value;
+  i32 value;
   memcpy(&stage, data, 4);
   memcpy(&value, static_cast<const u8*>(data) + 4, 4);
   if (stage == STAGE_COUNTDOWN) {
     if (IVaskel* vaskel = Manager()) {
       vaskel->CreateWnd(WND_EXITCOUNTDOWN);  // made on first use
       vaskel->ShowWnd(WND_EXITCOUNTDOWN, SHOW_MODE_SHOW);
-      vaskel->SendEvent(WND_EXITCOUNTDOWN, CExitCountdownWnd::EVENT_SECONDS, int(value / 1000), 0);
+      vaskel->SendEvent(WND_EXITCOUNTDOWN, CExitCountdownWnd::EVENT_SECONDS, value / 1000, 0);
     }
   } else if (stage == STAGE_SAVING) {
     ShowHudTip(CutText("正在保存人物数据", 63).c_str());

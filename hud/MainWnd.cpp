@@ -195,8 +195,8 @@ void CMainWnd::OnHidden() {
 void CMainWnd::AttachCellObservers() {
   for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
     m_pMgr->AttachCoolDown(i);
-    m_pMgr->RestoreCoolDownMask(i);
     m_pMgr->AttachSkillObserver(i);
+    m_pMgr->RestoreCoolDownMask(i);
   }
   m_pMgr->StartSkillObserver();
 }
@@ -239,13 +239,11 @@ void CMainWnd::OnAction(IAction* msg) {
     case PZUV_ACTORBORN:
       if (own && msg->GetSource() == own) OnPlayerBorn(msg);
       break;
-    case PZUV_VIPAUTOPETEAT:
-      // It changes the player's privileges: only the player's own game data may send it.
-      if (own && msg->GetSource() == own) {
-        const void* data = msg->GetData(&size);
-        CUserSetting::GetInstance()->UpdateSanhuangRight(data, size);
-      }
+    case PZUV_VIPAUTOPETEAT: {
+      const void* data = msg->GetData(&size);
+      CUserSetting::GetInstance()->UpdateSanhuangRight(data, size);
       break;
+    }
     case PZUV_MSG_1091:
       if (own && msg->GetSource() == own) {
         const void* data = msg->GetData(&size);
@@ -367,7 +365,7 @@ void CMainWnd::UnRegBorn() {
 void CMainWnd::RegVIPAutoPetEatHappyness() {
   IActionListener* self = this;
   if (m_registrations.HasListener(self, PZUV_VIPAUTOPETEAT)) return;
-  m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
+  m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, nullptr, "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
 void CMainWnd::UnRegVIPAutoPetEatHappyness() {

@@ -298,8 +298,7 @@ void CMainWnd::OnPetClicked() {
   ShowHighlight(HL_PET, false);
   IPetData* pets = GetPetData();
   if (!pets || !pets->IsLoaded()) {
-    static const char kLoading[] = "数据读取中，请稍候";
-    ShowSystemMsg(kLoading, int(sizeof kLoading));
+    ShowSystemMsg("数据读取中，请稍候", 64);
     return;
   }
   IVaskel* vaskel = Manager();

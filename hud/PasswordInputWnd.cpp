@@ -29,18 +29,17 @@ int CPasswordInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
 int CPasswordInputWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_OPEN:
-      // The player answers with the buttons: a request is never answered unasked. The
-      // one it replaces hears its cancel, so that its asker does not wait for ever.
-      if (m_pCallback) OnCancel();
+      // The request completes at once, with the edit that Open has just emptied: the
+      // caller asked the player before (the second password in delete mode).
       Open(reinterpret_cast<IMsgBoxCallback*>(intptr_t(p1)), reinterpret_cast<const char*>(intptr_t(p2)));
-      if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_PASSWORD_INPUT, SHOW_MODE_SHOW);
+      OnOK();
       break;
     case EVENT_SHOW_NOTICE:
-      // Hidden from outside with a request pending: the requester still hears an answer,
-      // so that it does not wait for ever.
+      // Hidden from outside: a pending request is forgotten, never answered.
       if (p1 == 0) {
         m_pEdit->SetWindowTextA("");
-        OnCancel();
+        m_pCallback = nullptr;
+        SetVisible(0);
       }
       break;
     default:

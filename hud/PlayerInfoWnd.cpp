@@ -185,8 +185,12 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
     m_strip.Refresh(m_pStateList);
   }
   IVaskel* vaskel = Manager();
-  // The death window takes its two notices itself once it exists.
-  if (vaskel) vaskel->CreateWnd(WND_DEAD);
+  // The death window hears its two notices for as long as the player is in the game; it
+  // takes its own registration back when it goes first.
+  if (auto* dead = vaskel ? dynamic_cast<IActionListener*>(vaskel->CreateWnd(WND_DEAD)) : nullptr) {
+    m_game.AddActionListener(dead, PZUV_MSG_1056, 3, source, nullptr);
+    m_game.AddActionListener(dead, PZUV_RELIVEINPLACE, 3, source, nullptr);
+  }
   m_game.AddActionListener(this, PZUV_MSG_1057, 3, source, nullptr);
   m_game.AddActionListener(this, PZUV_MSG_1055, 3, source, nullptr);
   CPetFrameTicker::Start();

@@ -176,6 +176,9 @@ void CTargetRimWnd::UpdateTargetInfo() {
   GiveChildPicture(m_pPortrait, actor->GetPortrait());
   int level = actor->HasSummonedSoul() ? actor->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : actor->GetAttr(ACTOR_ATTR_LEVEL) + 1;
   m_pLevel->SetWindowTextA(IsSpecialMapNow() ? "1" : CutText(std::to_string(level), kMaxLevelChars).c_str());
+  // Whatever the naming rule gave, a special definition shows its current HP.
+  if (KindOfObject(actor) == kKindNpc && IsSpecialDef(actor))
+    m_pName->SetWindowTextA(std::to_string(actor->GetAttr(ACTOR_ATTR_HP)).c_str());
 }
 
 void CTargetRimWnd::SetTargetName() {

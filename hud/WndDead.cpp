@@ -17,7 +17,7 @@ constexpr int kOfferWidth = 240;
 constexpr int kExpAttr = 1005;
 constexpr int kBloodLineAttr = 7;
 constexpr int kSecurityFactorReset = 2;  // event of window 279
-constexpr int kMsgBoxRemoveTag = 13;
+constexpr int kMsgBoxDropAll = 11;
 constexpr u8 kOptionItem = 1, kOptionExp = 2;
 const char kReliveTag[] = "CWndDead::__StartRelive";
 
@@ -32,7 +32,15 @@ void SetWidth(XWindow* w, int width) {
 
 }  // namespace
 
-CWndDead::~CWndDead() { m_relive.ReleaseAll(); }
+// The player frame registered the death and in-place notices with the player's game data.
+CWndDead::~CWndDead() {
+  m_relive.ReleaseAll();
+  IMsgRegistry* registry = MsgRegistry();
+  if (IGameData* game = GameData(); registry && game) {
+    registry->UnregisterActionListener(this, PZUV_MSG_1056, 3, game);
+    registry->UnregisterActionListener(this, PZUV_RELIVEINPLACE, 3, game);
+  }
+}
 
 int CWndDead::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
@@ -49,10 +57,6 @@ int CWndDead::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
   SetVisible(0);
   Reset();
   EnableShowEvents();
-  // The player frame registers these for the window in the client; here the window
-  // takes them itself, for as long as it lives.
-  m_death.AddActionListener(this, PZUV_MSG_1056, 3, GameData(), "CWndDead::Create");
-  m_death.AddActionListener(this, PZUV_RELIVEINPLACE, 3, GameData(), "CWndDead::Create");
 
   revivePoint->m_sigClick.connect(this, [this] { OnRevivePointClick(); });
   if (m_pReviveExp) m_pReviveExp->m_sigClick.connect(this, [this] { OnReviveExpClick(); });
@@ -172,7 +176,7 @@ void CWndDead::OnReliveOffer(const u8* data, int size) {
                              u32 body[3] = {low, high, result == 1 ? 1u : 0u};
                              SendHeaderMsg(PZUV_RELIVEACCEPT, body, sizeof body);
                            }),
-                           CutText(text, 63).c_str(), 1, 2, 0, 0, kReliveOfferTag);
+                           CutText(text, 63).c_str(), 1, 2, 0, 0, 0);
 }
 
 void CWndDead::OnRevivePointClick() { SendRelivePoint(); }
@@ -212,7 +216,6 @@ void CWndDead::StopRelive() {
   // Hiding through the manager brings its show notice back here.
   if (m_bStopping) return;
   m_bStopping = true;
-  bool wasListening = m_bListening;
   m_bListening = false;
   if (IsVisible()) {
     if (IVaskel* vaskel = Manager())
@@ -220,9 +223,8 @@ void CWndDead::StopRelive() {
     else
       SetVisible(0);
   }
-  // Only the revive offer goes: every other window's question stays queued.
-  if (wasListening)
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MSGBOX, kMsgBoxRemoveTag, kReliveOfferTag, 0);
+  // The message box hides and drops every queued question, the revive offer with them.
+  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MSGBOX, kMsgBoxDropAll, 0, 0);
   m_reliveOffer.Withdraw();
   m_relive.ReleaseAll();
   Reset();

@@ -31,8 +31,6 @@ class CWndDead : public CEventGeneralWnd, public IUpdateListener, public IAction
     CHILD_REVIVE_EXP = 5,
     CHILD_REVIVE_ITEM = 6,
   };
-  // The offer's tag in the message box, by which it is withdrawn alone.
-  static constexpr int kReliveOfferTag = 173;
 
   ~CWndDead() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -63,7 +61,6 @@ class CWndDead : public CEventGeneralWnd, public IUpdateListener, public IAction
   bool m_bShifted = false;
   bool m_bListening = false;
   bool m_bStopping = false;
-  CHostRegistrations m_death;   // the death and in-place notices, for the window's life
   CHostRegistrations m_relive;  // while shown
   CPendingQuestion m_reliveOffer;  // another player's offer, while shown
 };

@@ -29,9 +29,10 @@ bool BuildAccountSecurityCommand(const char* clientDir, const char* option, cons
                                  int size, char* program, int programSize) {
   if (!account) account = "";
   if (!IsPlainAccount(account)) return false;
-  char argument[kArgumentChars + 1];
+  // The limit is the switch and the account; the quotes that keep it one argument are not counted.
+  char argument[kArgumentChars + 3];
   int n = snprintf(argument, sizeof argument, "%s \"%s\"", option, account);
-  if (n < 0 || n > kArgumentChars) return false;
+  if (n < 0 || n - 2 > kArgumentChars) return false;
   n = snprintf(program, size_t(programSize), "%s\\%s", clientDir ? clientDir : ".", kProgram);
   if (n < 0 || n >= programSize) return false;
   n = snprintf(out, size_t(size), "\"%s\" %s", program, argument);

@@ -63,5 +63,5 @@ class CBigWorldMapWnd : public CEventMainWnd, public ITimerCallback {
   XButton* m_pStates[kBigWorldStateCount + 1] = {};
   WndCAnimateX* m_pAnims[kBigWorldStateCount + 1] = {};  // 0 over the whole-world button
   u32 m_lastRequest = 0;  // GetTickCount of the last script call, 0 = none yet
-  CFamilyMapGuard m_familyGuard{1};  // timer 1
+  CFamilyMapGuard m_familyGuard{1, 40};  // timer 1; its waiting message in a 40-byte buffer
 };

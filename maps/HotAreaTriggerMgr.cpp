@@ -5,21 +5,11 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "platform/win32/Win32.h"
 
 // The script name within its 32 bytes, which the server need not terminate.
 static std::string ScriptName(const SHotAreaMsg& msg) {
   return std::string(msg.script, strnlen(msg.script, sizeof msg.script));
-}
-
-// The server names the script, and the name goes into a call that carries its own
-// arguments: only a plain name may pass, so that no extra arguments ride along.
-static bool IsPlainScriptName(const std::string& name) {
-  if (name.empty()) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-  });
 }
 
 CHotAreaTriggerMgr& CHotAreaTriggerMgr::Get() {
@@ -44,14 +34,8 @@ void CHotAreaTriggerMgr::AddArea(const SHotAreaMsg* msg) {
   if (!msg) return;
   SHotAreaRecord record;
   record.area = *msg;
-  // The old area of the key goes first, as for any add; a refused name then adds nothing.
   RemoveArea(record);
-  if (!msg->add) return;
-  if (!IsPlainScriptName(ScriptName(*msg))) {
-    LogPrintf(HostLogger(), "CHotAreaTriggerMgr::AddArea 脚本名不合法,已丢弃(%d,%d)", msg->param1, msg->param2);
-    return;
-  }
-  m_areas.push_back(record);
+  if (msg->add) m_areas.push_back(record);
 }
 
 void CHotAreaTriggerMgr::OnTimer(int) {

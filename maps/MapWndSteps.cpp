@@ -42,8 +42,8 @@ void OpenPowerMap() {
 
 void CFamilyMapGuard::Click(ITimerCallback* owner, CHostRegistrations& registrations) {
   if (m_bBusy) {
-    char text[] = "正在读取地图数据，请稍候";
-    ShowSystemMsg(text, sizeof text);
+    static const char kWaiting[] = "正在读取地图数据，请稍候";
+    ShowSystemMsg(kWaiting, m_msgSize > 0 ? m_msgSize : int(sizeof kWaiting));
     return;
   }
   SendFamilyMapRequest(0);

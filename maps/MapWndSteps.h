@@ -25,7 +25,8 @@ void OpenPowerMap();
 // on its way (3000 ms) another click is refused with a system message.
 class CFamilyMapGuard {
  public:
-  explicit CFamilyMapGuard(int timerId) : m_timerId(timerId) {}
+  // msgSize: the buffer size the waiting message is posted with; 0 for the text's own.
+  explicit CFamilyMapGuard(int timerId, int msgSize = 0) : m_timerId(timerId), m_msgSize(msgSize) {}
 
   // Sends the request, makes window 236 (it shows itself on the answer) and hides the
   // other maps; owner's timer frees the button again.
@@ -36,5 +37,6 @@ class CFamilyMapGuard {
 
  private:
   int m_timerId;
+  int m_msgSize;
   bool m_bBusy = false;
 };

@@ -84,5 +84,5 @@ class CPowerMapWnd : public CEventMainWnd, public IPacketListener, public ITimer
   std::string m_src[3];  // the war animations by sign-up count: 1-2, 3-4, 5 and more
   SPowerMapState m_state;
   u32 m_lastClick = 0;  // GetTickCount of the last city click allowed, 0 = none yet
-  CFamilyMapGuard m_familyGuard{1};  // timer 1
+  CFamilyMapGuard m_familyGuard{1, 40};  // timer 1; its waiting message in a 40-byte buffer
 };

@@ -145,18 +145,19 @@ TEST_F(PendingQuestionTest, TheInputBoxAndThePasswordDialogKeepTheSameRule) {
     EXPECT_EQ(m_freed, 1);
     EXPECT_TRUE(m_vaskel->IsWndVisible(WND_INPUTBOX));
 
+    // The dialog answers each request at once; the answer object goes with its answer.
     EXPECT_TRUE(password.AskWindow(NewAnswer(), WND_PASSWORD_INPUT, CPasswordInputWnd::EVENT_OPEN,
                                    int(intptr_t("确定要删除角色 甲 吗?"))));
     password.AskWindow(NewAnswer(), WND_PASSWORD_INPUT, CPasswordInputWnd::EVENT_OPEN, int(intptr_t("乙")));
-    EXPECT_EQ(m_results, std::vector<int>{CPasswordInputWnd::RESULT_CANCEL}) << "the dialog cancels the request it replaces";
-    EXPECT_EQ(m_freed, 2);
-    EXPECT_TRUE(password.IsPending());
+    EXPECT_EQ(m_results, (std::vector<int>{CPasswordInputWnd::RESULT_OK, CPasswordInputWnd::RESULT_OK}));
+    EXPECT_EQ(m_freed, 3);
+    EXPECT_FALSE(password.IsPending());
   }
   EXPECT_EQ(m_freed, 4);
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_INPUTBOX)) << "the gone asker's input question left the screen";
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_PASSWORD_INPUT));
   Key(VK_RETURN);
-  EXPECT_EQ(m_results.size(), 1u);
+  EXPECT_EQ(m_results.size(), 2u);
 }
 
 TEST_F(PendingQuestionTest, WithoutABoxTheObjectIsStillFreed) {

@@ -149,7 +149,7 @@ class SizeProbe final : public CNullGameData {
   std::vector<std::string> posts;
 };
 
-TEST_F(HelperTest, SystemMessagesPassNoMoreThanTheTextTheyHold) {
+TEST_F(HelperTest, SystemMessagesPassTheCallersBufferSize) {
   SizeProbe probe;
   m_host->m_pGameData = &probe;
   char buffer[64] = "已拾取";
@@ -157,12 +157,12 @@ TEST_F(HelperTest, SystemMessagesPassNoMoreThanTheTextTheyHold) {
   EXPECT_EQ(CHostHelper::ShowSystemText("ab"), 1);
   char full[4] = {'a', 'b', 'c', 'd'};  // no terminator inside the buffer
   ShowSystemMsg(full, sizeof full);
-  TogglePetWnd(246);  // no pet data: the literal's own size
+  TogglePetWnd(246);  // no pet data: the stated 64, not the literal's own size
   ASSERT_EQ(probe.posts.size(), 4u);
-  EXPECT_EQ(probe.posts[0], "16446 7 已拾取");
+  EXPECT_EQ(probe.posts[0], "16446 64 已拾取");
   EXPECT_EQ(probe.posts[1], "16446 3 ab");
   EXPECT_EQ(probe.posts[2], "16446 4 abcd");
-  EXPECT_EQ(probe.posts[3], "16446 19 数据读取中，请稍候");
+  EXPECT_EQ(probe.posts[3], "16446 64 数据读取中，请稍候");
 
   struct {
     int flags;

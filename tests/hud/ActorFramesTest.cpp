@@ -352,6 +352,7 @@ TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
 TEST_F(ActorFramesTest, TargetNamesFollowTheNamingRule) {
   Set("actor", "900 6");
   Set("actor", "901 1");
+  Set("actor", "17146 7");  // a summoned beast of a special definition
   struct Row {
     const char* object;
     const char* map;
@@ -361,6 +362,7 @@ TEST_F(ActorFramesTest, TargetNamesFollowTheNamingRule) {
       {"0x100000011 2 name=\"魅影之子\" def=900", "1", "魅影"},
       {"0x100000011 2 name=\"狼\" def=900", "1", "召唤兽"},
       {"0x100000011 2 name=\"守卫\" def=17145 attr.7=321", "1", "321"},
+      {"0x100000011 2 name=\"狼\" def=17146 attr.7=55", "1", "55"},
       {"0x100000011 1 name=\"路人\" def=901", "1", "路人"},
       {"0x100000011 1 name=\"路人\" def=901", "435", "地牢勇士"},
   };

@@ -1,6 +1,7 @@
 // The death window: the death notice's texts and time formats, the in-place offer,
 // the revive buttons' messages, another player's offer, and the message box's
 // withdrawal of that offer alone.
+#include <algorithm>
 #include <cstring>
 
 #include "chat/CustomMsgBox.h"
@@ -30,8 +31,15 @@ class DeadTest : public HudTest {
     HudTest::SetUp();
     m_box = dynamic_cast<CCustomMsgBox*>(m_vaskel->CreateWnd(10));
     ASSERT_NE(m_box, nullptr);
-    m_baseListeners = m_host->m_registry.CountListeners();
     ASSERT_NE(m_vaskel->CreateWnd(173), nullptr);
+    EnterGame();
+    m_baseListeners = m_host->m_registry.CountListeners();
+  }
+  // The player frame registers the death window for its notices when the player is born.
+  void EnterGame() {
+    ASSERT_NE(m_vaskel->CreateWnd(122), nullptr);
+    m_vaskel->SendEvent(122, 1, 0, 0);
+    m_host->m_registry.DeliverAction(0x4037, {});
   }
   void Die(i32 ms, i32 map = 1, i32 x = 10, i32 y = 20) {
     m_host->m_registry.DeliverAction(0x1056, Ints({ms, map, x, y}));
@@ -122,20 +130,37 @@ TEST_F(DeadTest, AnotherPlayersOfferIsAskedAndAnswered) {
   EXPECT_EQ(Records("sent").back(), "5.5 050005004f10214e00000000000001000000");
 }
 
-TEST_F(DeadTest, ReliveDoneWithdrawsTheOfferAloneUnanswered) {
+TEST_F(DeadTest, ReliveDoneDropsEveryQueuedQuestionUnanswered) {
   Die(30000);
   m_vaskel->MessageBox("别的问题", 1, 2, 0, nullptr, nullptr, 0, 0, 9, nullptr);
   m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
   EXPECT_EQ(m_box->GetQueueSize(), 2u);
   m_host->m_registry.DeliverUpdate(0x4040, {});
   EXPECT_FALSE(m_vaskel->IsWndVisible(173));
-  EXPECT_EQ(m_box->GetQueueSize(), 1u) << "another window's question stays";
+  EXPECT_TRUE(HasRecord("event", "10:11 0 0")) << "the message box drops what it holds";
+  EXPECT_EQ(m_box->GetQueueSize(), 0u);
   for (const std::string& sent : Records("sent"))
-    EXPECT_EQ(sent.find("4f10"), std::string::npos) << "the withdrawn offer sends nothing: " << sent;
+    EXPECT_EQ(sent.find("4f10"), std::string::npos) << "the dropped offer sends nothing: " << sent;
   m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
-  EXPECT_EQ(m_box->GetQueueSize(), 1u) << "a hidden death window takes no offer";
-  EXPECT_EQ(m_vaskel->SendEvent(10, 13, CWndDead::kReliveOfferTag, 0), 0);
-  EXPECT_EQ(m_host->m_registry.CountListeners() - m_baseListeners, 2) << "only the death and in-place notices stay";
+  EXPECT_EQ(m_box->GetQueueSize(), 0u) << "a hidden death window takes no offer";
+  EXPECT_EQ(m_host->m_registry.CountListeners(), m_baseListeners) << "the relive listeners went";
+}
+
+// The death and in-place notices are heard from the player's birth until the frame goes.
+TEST_F(DeadTest, TheNoticesAreHeardOnlyWhileThePlayerIsInTheGame) {
+  const std::vector<std::string> tags = m_host->m_registry.Describe();
+  EXPECT_EQ(std::count(tags.begin(), tags.end(), "action 4182 3 "), 1) << "0x1056, no tag";
+  EXPECT_EQ(std::count(tags.begin(), tags.end(), "action 4219 3 "), 1) << "0x107B, no tag";
+  m_vaskel->ShowWnd(122, 0);  // leaving the game
+  Die(30000);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(173));
+  EnterGame();
+  Die(30000);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(173));
+  m_vaskel->DestroyWnd(173);
+  const std::vector<std::string> left = m_host->m_registry.Describe();
+  EXPECT_EQ(std::count(left.begin(), left.end(), "action 4182 3 "), 0) << "the window took its registration back";
+  m_vaskel->ShowWnd(122, 0);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(ExitTest, CancelShowsTheMenuAgainAndLeavesNothingBehind) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(106));
   Click("10/2");
   EXPECT_TRUE(m_vaskel->IsWndVisible(106));
+  EXPECT_EQ(Desktop()->GetActiveWindow(), m_vaskel->CreateWnd(106)) << "the menu is the active window again";
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(ExitListeners(), 0);
   EXPECT_TRUE(Records("timer").empty() || Records("timer").back().rfind("set 0", 0) != 0);
@@ -108,6 +109,9 @@ TEST_F(ExitTest, EachReplyOfTheServer) {
   char text[64] = {};
   At("245/1")->GetWindowTextA(text, sizeof text);
   EXPECT_STREQ(text, "您将在15秒后退出游戏") << "whole seconds, the rest dropped";
+  Answer(1, -1500);
+  At("245/1")->GetWindowTextA(text, sizeof text);
+  EXPECT_STREQ(text, "您将在-1秒后退出游戏") << "the value is signed";
 
   Answer(2, 0);
   EXPECT_TRUE(HasRecord("msgbox", "正在保存人物数据"));
@@ -161,6 +165,10 @@ TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
       {"", " -vek \"\""},
       {"a\" -zuv x", ""},
       {"a\nb", ""},
+      // "-vek " and the account fill the 63 characters; the quotes are not counted.
+      {"0123456789012345678901234567890123456789012345678901234567",
+       " -vek \"0123456789012345678901234567890123456789012345678901234567\""},
+      {"01234567890123456789012345678901234567890123456789012345678", ""},
   };
   for (const Row& row : rows) {
     m_host->m_trace.Clear();

@@ -172,8 +172,10 @@ TEST_F(GmDialogLauncherTest, ARunningProgramIsBroughtToTheFrontAndNotStartedAgai
       {"the title on another program's window",
        {"process", "notepad.exe", "topwindow", "notepad.exe Dialogwindow", "process", "DialogWindow.exe"},
        {}, false},
-      {"a program whose name only starts the same", {"process", "DialogWindow.ex", "process", "DialogWindow.exe2"},
-       {}, true},
+      // The first 15 characters of the name are compared, with their case.
+      {"the first 15 characters alike", {"process", "DialogWindow.ex2"}, {}, false},
+      {"another case", {"process", "dialogwindow.exe"}, {}, true},
+      {"14 characters alike", {"process", "DialogWindow.e"}, {}, true},
   };
   for (const Row& row : rows) {
     for (size_t i = 0; i + 1 < row.setup.size(); i += 2) {

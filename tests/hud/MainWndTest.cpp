@@ -18,6 +18,7 @@
 #include "platform/win32/Win32Host.h"
 #include "social/PKModelWnd.h"
 #include "tests/hud/HudTestSupport.h"
+#include "tests/support/PostedSizes.h"
 
 namespace {
 
@@ -411,6 +412,16 @@ TEST_F(MainWndTest, TheMountButtonRefusesASecondPressWithinASecond) {
   EXPECT_FALSE(HasRecord("msgbox", tip)) << "a second after the accepted press";
 }
 
+TEST_F(MainWndTest, ThePetButtonWithoutLoadedPetsPostsTheLoadingTextInA64ByteMessage) {
+  ASSERT_NE(Make(0), nullptr);
+  CPostedSizes probe;  // no pet data either
+  IGameData* own = m_host->m_pGameData;
+  m_host->m_pGameData = &probe;
+  m_vaskel->SendEvent(90, CMainWnd::EVENT_PET, 0, 0);
+  m_host->m_pGameData = own;
+  EXPECT_EQ(probe.posts, std::vector<std::string>{"16446 64 数据读取中，请稍候"});
+}
+
 TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired) {
   WritePrivateProfileStringA("Option", "PKModel", nullptr, WorkPath("config.ini").c_str());
   ASSERT_NE(Make(0), nullptr);
@@ -449,15 +460,20 @@ TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired
 
 }  // namespace
 
-// The privilege data changes what the automatic recovery may use: another source's
-// copy of the message is not taken.
-TEST_F(MainWndTest, PrivilegeDataIsTakenOnlyFromThePlayersOwnGameData) {
+// The privilege message is heard from any source, unlike the born notice and 0x1091.
+TEST_F(MainWndTest, PrivilegeDataIsTakenFromAnySource) {
   ASSERT_NE(Make(0), nullptr);
   m_vaskel->ShowWnd(90, 5);
+  CAutoRecoverMgr& recover = CAutoRecoverMgr::GetInstance();
+  const int on = recover.GetRightOn();
+  const u32 item = recover.GetRightItem();
+  const int percent = recover.GetRightPercent();
+  recover.SetRightOn(0);
   const std::vector<uint8_t> data = {0, 0, 0, 4, 3, 20, 0x40, 0x42, 0x0F, 0x00};
   m_host->m_registry.DeliverAction(0x1075, data, {&m_host->m_objects});
-  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 0);
-  m_host->m_registry.DeliverAction(0x1075, data);
-  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 3);
-  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightItem(), 1000000u);
+  EXPECT_EQ(recover.GetRightOn(), 3);
+  EXPECT_EQ(recover.GetRightItem(), 1000000u);
+  recover.SetRightOn(on);
+  recover.SetRightItem(item);
+  recover.SetRightPercent(percent);
 }

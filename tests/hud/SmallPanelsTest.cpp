@@ -126,6 +126,13 @@ TEST_F(AchievementTest, ThePanelOpensWithTheManagementPageAndSwitchesTabs) {
   EXPECT_FALSE(m_wnd->GetEmptyPage()->IsVisible());
 }
 
+TEST_F(AchievementTest, DestroyingThePanelReleasesTheManagementPage) {
+  ASSERT_EQ(Desktop()->FindWindowByID(314), m_page);
+  m_vaskel->DestroyWnd(311);
+  EXPECT_EQ(Desktop()->FindWindowByID(311), nullptr);
+  EXPECT_EQ(Desktop()->FindWindowByID(314), nullptr);
+}
+
 TEST_F(AchievementTest, HidingThePanelHidesItsPage) {
   for (bool byButton : {false, true}) {
     m_vaskel->ShowWnd(311, 5);

@@ -128,32 +128,32 @@ class PasswordInputTest : public Login2Test {
   CPasswordInputWnd* m_wnd = nullptr;
 };
 
-TEST_F(PasswordInputTest, OpenShowsTheDialogAndOkAnswersWithTheTypedText) {
+// A request completes at once: the caller asked the player before.
+TEST_F(PasswordInputTest, ARequestIsAnsweredAtOnceWithTheEmptiedTextAndTheDialogStaysHidden) {
+  auto* edit = dynamic_cast<CEncryptEdit*>(m_wnd->FindWindowByID(0));
+  ASSERT_NE(edit, nullptr);
+  edit->SetWindowTextA("left over");
   Open("确定要删除角色 甲 吗?");
-  EXPECT_TRUE(m_wnd->IsVisible());
-  EXPECT_TRUE(m_cb.m_answers.empty()) << "nothing is answered before the player does";
+  EXPECT_EQ(m_cb.m_answers, std::vector<std::string>{"205 1 "});
+  EXPECT_FALSE(m_wnd->IsVisible());
+  EXPECT_EQ(Caption(), "确定要删除角色 甲 吗?");
   Open("确定要删除角色 乙 吗?");
   EXPECT_EQ(Caption(), "确定要删除角色 乙 吗?") << "a second request replaces the caption";
-  EXPECT_EQ(m_cb.m_answers, std::vector<std::string>{"205 0 -"}) << "the replaced request hears its cancel first";
-  EXPECT_TRUE(m_wnd->IsVisible());
-  Type("205/0", "pw123");
-  Click("205/1");
-  ASSERT_EQ(m_cb.m_answers, (std::vector<std::string>{"205 0 -", "205 1 pw123"}));
-  EXPECT_FALSE(m_wnd->IsVisible());
-  auto* edit = dynamic_cast<CEncryptEdit*>(m_wnd->FindWindowByID(0));
+  EXPECT_EQ(m_cb.m_answers, (std::vector<std::string>{"205 1 ", "205 1 "}));
   EXPECT_STREQ(edit->GetText(), "");
 }
 
-TEST_F(PasswordInputTest, CancelAndHidingAnswerNo) {
+TEST_F(PasswordInputTest, WithoutARequestTheButtonsAndAHideOnlyHide) {
   Open("?");
-  Click("205/2");
-  EXPECT_EQ(m_cb.m_answers, std::vector<std::string>{"205 0 -"});
-  Open("?");
+  for (int button : {1, 2}) {
+    m_vaskel->ShowWnd(WND_PASSWORD_INPUT, 5);
+    Click("205/" + std::to_string(button));
+    EXPECT_FALSE(m_wnd->IsVisible()) << button;
+  }
+  m_vaskel->ShowWnd(WND_PASSWORD_INPUT, 5);
   Hide(WND_PASSWORD_INPUT);
-  EXPECT_EQ(m_cb.m_answers.size(), 2u) << "a hide from outside still answers";
-  EXPECT_EQ(m_cb.m_answers.back(), "205 0 -");
-  Click("205/1");
-  EXPECT_EQ(m_cb.m_answers.size(), 2u) << "without a request the buttons only hide";
+  EXPECT_FALSE(m_wnd->IsVisible());
+  EXPECT_EQ(m_cb.m_answers.size(), 1u) << "only the request itself was answered";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Hot areas as the operation-mode command brings them: which fire, how often, at
-// what distance, on which map, and the script names that are refused.
+// what distance, on which map, and the script name as the server gives it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -117,38 +117,16 @@ TEST_F(HotAreaTest, StopForgetsEveryAreaAndEndsTheChecks) {
   EXPECT_TRUE(CallsIn(10000).empty());
 }
 
-TEST_F(HotAreaTest, ScriptNamesOtherThanPlainNamesAreDroppedWithALogLine) {
+// The script is the server's own: its name goes back to it as the server wrote it.
+TEST_F(HotAreaTest, TheScriptNameIsCalledAsTheServerGaveItWithinIts32Bytes) {
   const char full[33] = "abcdefghijklmnopqrstuvwxyz012345";  // all 32 bytes, no terminator
-  struct {
-    const char* script;
-    bool kept;
-  } cases[] = {
-      {"Quest_07", true},
-      {full, true},
-      {"a&3=9", false},
-      {"x?y", false},
-      {"sp ace", false},
-      {"\xc8\xc8", false},  // GBK
-      {"", false},
-  };
-  int n = 0;
-  for (const auto& c : cases) {
+  for (const char* script : {full, "a&3=9"}) {
     CHotAreaTriggerMgr::Get().Stop();
-    m_host->m_trace.Clear();
-    Send(Area(n, 1, 10, 10, 1, c.script));
-    EXPECT_EQ(CHotAreaTriggerMgr::Get().Areas().size(), c.kept ? 1u : 0u) << "case " << n;
-    EXPECT_EQ(Records("log").size(), c.kept ? 0u : 1u) << "case " << n;
-    ++n;
+    CHotAreaTriggerMgr::Get().Start();
+    Send(Area(1, 1, 10, 10, 1, script));
+    EXPECT_EQ(CallsIn(6000), std::vector<std::string>{std::string(script) + "?1=1&2=1"});
   }
-  EXPECT_EQ(Records("log"), std::vector<std::string>{"CHotAreaTriggerMgr::AddArea 脚本名不合法,已丢弃(6,1)"});
   CHotAreaTriggerMgr::Get().Stop();
-  CHotAreaTriggerMgr::Get().Start();
-  Send(Area(1, 1, 10, 10, 1, full));
-  EXPECT_EQ(CallsIn(6000), std::vector<std::string>{std::string(full) + "?1=1&2=1"});
-
-  Send(Area(1, 1, 10, 10, 1, "x?y"));
-  EXPECT_TRUE(CHotAreaTriggerMgr::Get().Areas().empty()) << "a refused name still takes the area of its key";
-  EXPECT_TRUE(CallsIn(6000).empty());
 }
 
 TEST_F(HotAreaTest, AShortRecordIsRefused) {

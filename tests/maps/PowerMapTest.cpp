@@ -12,6 +12,7 @@
 #include "core/HostPtr.h"
 #include "maps/PowerMapWnd.h"
 #include "tests/maps/MapsFixture.h"
+#include "tests/support/PostedSizes.h"
 
 namespace {
 
@@ -245,3 +246,31 @@ TEST_F(PowerMapTest, ItsButtonsLeadToTheOtherMaps) {
   Key(VK_ESCAPE);
   EXPECT_FALSE(m_map->IsVisible()) << "Escape closes it";
 }
+
+namespace {
+
+// A second family-button press within three seconds posts the waiting text, in the
+// world map with the text's own size and in the power and big-world maps in 40 bytes.
+TEST_F(MapsTest, EachMapsFamilyButtonPostsTheWaitingTextWithItsOwnSize) {
+  struct Row {
+    int wndId;
+    const char* button;
+    int size;
+  } rows[] = {{174, "174/9", 25}, {1000032, "1000032/8", 40}, {1000100, "1000100/8", 40}};
+  for (const Row& r : rows) {
+    ASSERT_NE(m_vaskel->CreateWnd(r.wndId), nullptr);
+    m_vaskel->ShowWnd(r.wndId, 5);
+    Click(r.button);  // the request: the family map takes the map's place
+    m_vaskel->ShowWnd(r.wndId, 5);
+    CPostedSizes probe;
+    IGameData* own = m_host->m_pGameData;
+    m_host->m_pGameData = &probe;
+    Click(r.button);
+    m_host->m_pGameData = own;
+    m_vaskel->ShowWnd(r.wndId, 0);
+    EXPECT_EQ(probe.posts, std::vector<std::string>{"16446 " + std::to_string(r.size) + " 正在读取地图数据，请稍候"})
+        << r.wndId;
+  }
+}
+
+}  // namespace
