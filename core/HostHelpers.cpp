@@ -166,8 +166,8 @@ IItemContainer* MainBagOf(IGameData* data) {
 int ShowSystemMsg(const char* text, int size) {
   IGameData* data = GameData();
   if (!data || !text || size < 1) return 0;
-  int held = int(strnlen(text, size_t(size)));
-  return data->PostMsg(PZUV_SYSMSG, text, held < size ? held + 1 : size);
+  // The host reads the text to its first zero; the size goes as the caller gave it.
+  return data->PostMsg(PZUV_SYSMSG, text, size);
 }
 
 int ShowSystemMsgCut(const char* text, int size) {

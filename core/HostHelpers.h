@@ -15,7 +15,7 @@ struct IntPair;
 struct SGuid;
 
 // ---- Messages ---------------------------------------------------------------------------------
-// size is the caller's buffer size; the host is told no more than the text it holds.
+// size is the caller's buffer size, passed on as it is; the text ends at its first zero.
 int ShowSystemMsg(const char* text, int size);
 // The text as it stands in a buffer of size bytes: cut at a whole GBK character.
 int ShowSystemMsgCut(const char* text, int size);

@@ -149,7 +149,7 @@ class SizeProbe final : public CNullGameData {
   std::vector<std::string> posts;
 };
 
-TEST_F(HelperTest, SystemMessagesPassNoMoreThanTheTextTheyHold) {
+TEST_F(HelperTest, SystemMessagesPassTheSizeOfTheCallersBuffer) {
   SizeProbe probe;
   m_host->m_pGameData = &probe;
   char buffer[64] = "已拾取";
@@ -159,7 +159,7 @@ TEST_F(HelperTest, SystemMessagesPassNoMoreThanTheTextTheyHold) {
   ShowSystemMsg(full, sizeof full);
   TogglePetWnd(246);  // no pet data: the literal's own size
   ASSERT_EQ(probe.posts.size(), 4u);
-  EXPECT_EQ(probe.posts[0], "16446 7 已拾取");
+  EXPECT_EQ(probe.posts[0], "16446 64 已拾取") << "the buffer's size, not the text's";
   EXPECT_EQ(probe.posts[1], "16446 3 ab");
   EXPECT_EQ(probe.posts[2], "16446 4 abcd");
   EXPECT_EQ(probe.posts[3], "16446 19 数据读取中，请稍候");
