@@ -16,7 +16,7 @@
 CMetaSoulSelectWnd::~CMetaSoulSelectWnd() = default;
 
 int CMetaSoulSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateCells(helper, parent, res, wndId)) return 0;
+  if (!CreateCells(helper, parent, res, wndId, true)) return 0;
   auto* request = Require<XButton>(CHILD_REQUEST);
   auto* close = Require<XButton>(CHILD_CLOSE);
   auto* close2 = Require<XButton>(CHILD_CLOSE2);
