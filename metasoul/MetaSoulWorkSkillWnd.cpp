@@ -100,11 +100,11 @@ IItemContainer* CMetaSoulWorkSkillWnd::Container() {
   return ClientHelper() ? WorkSkillContainer(GetWorkSkillId()) : nullptr;
 }
 
-bool CMetaSoulWorkSkillWnd::UseContainer(bool shown) {
+bool CMetaSoulWorkSkillWnd::UseContainer(bool shown, bool clearCellsOnHide) {
   IItemContainer* container = Container();
   if (!container) return false;
   UseCraftContainer(container, GetID(), m_pCells.get(), shown);
-  if (shown) return true;
+  if (shown || !clearCellsOnHide) return true;
   for (int k = 0; k < m_pCells->GetCellsAdded(); ++k) {
     CViewBoxButtonBase* cell = m_pCells->GetCell(k);
     cell->ClearBitmaps();

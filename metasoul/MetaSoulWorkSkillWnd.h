@@ -44,8 +44,9 @@ class CMetaSoulWorkSkillWnd : public CEventGeneralWnd {
   void PlayEffect(int index);
   // The work skill's container; null without the client helper or the work skill.
   IItemContainer* Container();
-  // Binds the container while shown; on hiding the cells lose their pictures and counts.
-  bool UseContainer(bool shown);
+  // Binds the container while shown; on hiding the cells lose their pictures and counts
+  // unless clearCellsOnHide is false.
+  bool UseContainer(bool shown, bool clearCellsOnHide = true);
   // Window 10 drops the pending box of that tag.
   static void WithdrawTagged(int tag);
 

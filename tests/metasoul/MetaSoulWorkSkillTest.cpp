@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/AnimateX.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
 #include "core/WindowIds.h"
@@ -191,6 +192,23 @@ TEST_F(MetaSoulWorkSkillTest, SelectCountsTheTickedPropertiesAndSendsTheirPlaces
   EXPECT_EQ(Text("1000021/19"), "3个") << "unticked again";
   Click("1000021/12");
   EXPECT_EQ(Text("1000021/19"), "0个") << "no code: another list than those set";
+}
+
+TEST_F(MetaSoulWorkSkillTest, HidingTheSelectWindowResetsItsRowsAndLeavesItsCell) {
+  Set("item", "9100 soul 1 1 icon=77");
+  Set("icon", "77");
+  Set("object.part", "0x9100 metasoul slot.0=10:\"a\"");
+  Show(WND_METASOUL_SELECT);
+  Set("workskill.cell", "66 0 9100 1 0x9100");
+  CViewBoxButtonBase* cell = nullptr;
+  XWindow* wnd = At("1000021");
+  for (int i = 0; wnd && !cell && i < wnd->GetChildCount(); ++i) cell = dynamic_cast<CViewBoxButtonBase*>(wnd->GetChild(i));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->GetBitmapUp(), nullptr);
+  ASSERT_TRUE(At("1000021/11")->IsVisible());
+  m_vaskel->ShowWnd(WND_METASOUL_SELECT, 0);
+  EXPECT_FALSE(At("1000021/11")->IsVisible()) << "the rows are reset";
+  EXPECT_NE(cell->GetBitmapUp(), nullptr) << "the cell keeps its picture";
 }
 
 TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
