@@ -282,6 +282,12 @@ TEST_F(ComposeTest, EquipComposeNamesTheSecondaryEquipmentsGrade) {
   EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);
   Set("workskill.cell", "9 0 0 0");
   EXPECT_EQ(At("215/6")->GetShownText(), "副装备 ");
+  // The grade comes from the client helper alone.
+  IDataCenter* center = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;
+  Set("workskill.cell", "9 0 7001 1");
+  EXPECT_EQ(At("215/6")->GetShownText(), "3 档装备");
+  m_host->m_pDataCenter = center;
 }
 
 }  // namespace
