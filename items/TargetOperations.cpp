@@ -23,7 +23,7 @@ const char kUseOnEquipCellRefused[] = "只能对物品栏内的装备使用。";
 const char kStarRingRefused[] = "只能对物品栏内拥有耐久的星环使用";
 const char kStarRingCellRefused[] = "只能对物品栏内的星环使用。";
 const char kHolyWeaponSoulRefused[] = "只能对物品栏内正常状态的圣武魂使用。";
-constexpr int kHolyWeaponSoulDirectMode = 7, kWeaponSoulPrepareEvent = 1;
+constexpr int kHolyWeaponSoulDirectMode = 7, kWeaponSoulPrepareEvent = 1, kHolyWeaponSoulMsgBuffer = 256;
 const char kChoosePlayer[] = "请选择一个玩家 ";
 const char kChooseMonster[] = "请选择一个怪物 ";
 
@@ -129,12 +129,12 @@ int CHolyWeaponSoulOperation::OnTargetItem(intptr_t cell, int) {
   IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
   if (!kind || !kind->IsValid()) {
     // The player may still pick another item.
-    ShowSystemMsg(kHolyWeaponSoulRefused, int(sizeof kHolyWeaponSoulRefused));
+    ShowSystemMsgCut(kHolyWeaponSoulRefused, kHolyWeaponSoulMsgBuffer);
     return 0;
   }
   IWeaponSoul* soul = object->GetWeaponSoul();
   if (!soul || !soul->IsHoly()) {
-    ShowSystemMsg(kHolyWeaponSoulRefused, int(sizeof kHolyWeaponSoulRefused));
+    ShowSystemMsgCut(kHolyWeaponSoulRefused, kHolyWeaponSoulMsgBuffer);
     EndCursorOperation();
     return 0;
   }

@@ -153,17 +153,22 @@ void CEudemonTotals::Add(int attr, int value) {
     case ATTR_EFFECT: {
       ISkillText* texts = SkillTexts();
       if (!texts) return;
+      // The effect's amount is added as it stands: only the id passed in is tested.
       const int kind = texts->GetEffectKind(value), amount = texts->GetEffectValue(value);
       if (kind == 24 || kind == 26)
-        for (int id : {24, 20, 21, 22, 23}) Add(id, amount);
+        for (int id : {24, 20, 21, 22, 23}) AddTracked(id, amount);
       else if (kind == 6 || kind == 16)
-        for (int id : {6, 16}) Add(id, amount);
+        for (int id : {6, 16}) AddTracked(id, amount);
       return;
     }
     default:
-      for (int i = 0; i < kCount; ++i)
-        if (kIds[i] == attr) m_totals[i] += value;
+      AddTracked(attr, value);
   }
+}
+
+void CEudemonTotals::AddTracked(int attr, int value) {
+  for (int i = 0; i < kCount; ++i)
+    if (kIds[i] == attr) m_totals[i] = int(u32(m_totals[i]) + u32(value));  // wraps, never overflows
 }
 
 // ---- texts ------------------------------------------------------------------------------------

@@ -91,6 +91,8 @@ class CEudemonTotals {
   int At(int index) const { return m_totals[index]; }
 
  private:
+  // The value added to the tracked attribute of that id, if there is one.
+  void AddTracked(int attr, int value);
   int m_totals[kCount] = {};
 };
 

@@ -37,8 +37,7 @@ void HideOtherEudemonWnds(int keepWndId) {
 bool IsNearEudemonNpc() {
   IGameData* data = GameData();
   if (!data) return false;
-  IObjectService* objects = g_pGameHost->m_pObjects;
-  const int mapId = objects ? objects->GetMapId() : data->GetMapId();
+  const int mapId = data->GetMapId();
   const SHostPos* pos = data->GetPlayerPos();
   if (mapId == kNpcMap && pos && std::abs(pos->x - kNpcX) <= kNpcReach && std::abs(pos->y - kNpcY) <= kNpcReach)
     return true;

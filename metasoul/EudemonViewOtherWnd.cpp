@@ -176,7 +176,7 @@ std::string CEudemonViewWnd_Other::TipAt(int x, int y) {
   int hit = -1;
   for (int i = 0; i < CELLS && hit < 0; ++i) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i);
-    if (cell && cell->IsVisible() && cell->PtInWindow(x, y)) hit = i;
+    if (cell && cell->PtInWindow(x, y)) hit = i;
   }
   if (hit < 0) return "";
   auto kept = [this](int cell) { return GetObject(IdLow(m_items[cell]), IdHigh(m_items[cell])); };

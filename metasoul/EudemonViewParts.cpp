@@ -28,6 +28,7 @@ void StopAndHide(WndCAnimateX* effect) {
 
 XWindow* MakeEudemonViewCell(COrlithHelper* helper, XWindow* owner, IResObject* sub, int index, CViewBoxMgr* cells,
                              bool* ok, XWindow* notMade) {
+  if (!sub) return notMade;
   if (!IsLayoutType(sub, "ItemViewBox")) return nullptr;
   auto* cell = new CViewBoxButtonBase();
   if (!cell->Create(helper, owner, sub, index)) {

@@ -16,8 +16,8 @@ class WndCAnimateX;
 class XWindow;
 
 // A eudemon view's own maker of its children: an "ItemViewBox" becomes a plain cell of
-// owner appended to cells; notMade then, null for any other type. A cell that cannot be
-// made sets *ok false.
+// owner appended to cells; notMade then, and for a null child, which the views leave
+// out; null for any other type. A cell that cannot be made sets *ok false.
 XWindow* MakeEudemonViewCell(COrlithHelper* helper, XWindow* owner, IResObject* sub, int index, CViewBoxMgr* cells,
                              bool* ok, XWindow* notMade);
 

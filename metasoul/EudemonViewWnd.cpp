@@ -212,7 +212,7 @@ std::string CEudemonViewWnd::TipAt(int x, int y) {
   int hit = -1;
   for (int i = 0; i < CELLS && hit < 0; ++i) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i);
-    if (cell && cell->IsVisible() && cell->PtInWindow(x, y)) hit = i;
+    if (cell && cell->PtInWindow(x, y)) hit = i;
   }
   const int level = PlayerAttr(GameData(), ATTR_EUDEMON_LEVEL);
   if (level < 1) return "";

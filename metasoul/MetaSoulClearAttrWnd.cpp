@@ -42,9 +42,8 @@ int CMetaSoulClearAttrWnd::Create(COrlithHelper* helper, XWindow* parent, IResOb
 int CMetaSoulClearAttrWnd::OnEvent(int eventId, int p1, int p2) {
   if (eventId == EVENT_OPEN) {
     const void* record = reinterpret_cast<const void*>(intptr_t(p2));
-    if (!record) return 1;
     OpenForBagCell(p1);
-    memcpy(&m_param, record, sizeof m_param);
+    if (record) memcpy(&m_param, record, sizeof m_param);
   } else if (eventId == EVENT_REQUEST) {
     SendRemoveRequest();
   }

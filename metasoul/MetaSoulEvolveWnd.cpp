@@ -69,6 +69,7 @@ IMetasoul* CMetaSoulEvolveWnd::FindFirstCellMetasoul() {
   IViewBoxItem* item = container ? container->GetItem(0) : nullptr;
   if (!item) return nullptr;
   const u64 id = item->GetObjectId();
+  if (id == ~u64(0)) return nullptr;  // the empty id is never looked up
   IGameObject* object = FindObject(u32(id), u32(id >> 32));
   return object ? object->GetMetasoul() : nullptr;
 }

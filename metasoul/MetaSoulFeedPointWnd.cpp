@@ -55,9 +55,12 @@ int CMetaSoulFeedPointWnd::OnEvent(int eventId, int p1, int) {
 bool CMetaSoulFeedPointWnd::FormatSlotLine(IMetasoul* soul, int slot, std::string* out) const {
   const int level = soul->GetProp(MSATTR_LEVEL), tier = soul->GetProp(MSATTR_TIER);
   const int kind = soul->GetProp(MSATTR_KIND);
-  // Below 1 the stage would be negative: refused like a level above the top.
-  if (level < 1 || level > METASOUL_MAX_LEVEL || tier < 0 || tier > 3 || kind < 1 || kind > 2) return false;
-  const SMetasoulStage* stage = MetasoulStage((level - 1) / 10);
+  if (level > METASOUL_MAX_LEVEL || tier < 0 || tier > 3 || kind < 1 || kind > 2) return false;
+  // Integer division truncates, so levels down to -8 still fall in stage 0; only a
+  // stage before the table's first is refused. Wide, so that no level wraps.
+  const long long stageIndex = (static_cast<long long>(level) - 1) / 10;
+  const SMetasoulStage* stage = stageIndex < 0 ? nullptr : MetasoulStage(int(stageIndex));
+  if (!stage) return false;
   std::string value;
   if (m_kind.valueText && (!m_kind.onlyTierZero || tier == 0)) {
     const int cap = m_kind.capAttr ? soul->GetProp(m_kind.capAttr) : stage->pointsCap;

@@ -16,7 +16,7 @@
 CMetaSoulSelectWnd::~CMetaSoulSelectWnd() = default;
 
 int CMetaSoulSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateCells(helper, parent, res, wndId)) return 0;
+  if (!CreateCells(helper, parent, res, wndId, true)) return 0;
   auto* request = Require<XButton>(CHILD_REQUEST);
   auto* close = Require<XButton>(CHILD_CLOSE);
   auto* close2 = Require<XButton>(CHILD_CLOSE2);
@@ -36,7 +36,8 @@ int CMetaSoulSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
 
 int CMetaSoulSelectWnd::OnEvent(int eventId, int p1, int p2) {
   if (eventId == EVENT_CELLS) OnCellsChanged(p1, p2);
-  if (eventId == EVENT_SHOW_NOTICE && GetWorkSkill(u8(GetWorkSkillId())) && UseContainer(p1 == 1)) {
+  // Hidden, the select window only resets its rows: its cells keep their pictures.
+  if (eventId == EVENT_SHOW_NOTICE && GetWorkSkill(u8(GetWorkSkillId())) && UseContainer(p1 == 1, false)) {
     if (p1 == 1) {
       m_pCells->SetCellCount(1);
       m_pCells->UpdateCellVisibility();

@@ -24,9 +24,11 @@ CMetaSoulWorkSkillWnd::~CMetaSoulWorkSkillWnd() {
   if (m_pEffect) m_pEffect->m_pStopCallback.reset();
 }
 
-bool CMetaSoulWorkSkillWnd::CreateCells(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
+bool CMetaSoulWorkSkillWnd::CreateCells(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
+                                        bool skipNullChildren) {
   m_pCells = std::make_unique<CItemBoxViewBoxMgr>();
   auto own = [&](IResObject* sub, int index, bool* ok) -> XWindow* {
+    if (!sub && skipNullChildren) return NotMade();
     if (IsLayoutType(sub, "AnimateX")) {
       for (int i = 0; i < kEffects; ++i) {
         const char* file = sub->GetPropertyString(("src" + std::to_string(i)).c_str());
@@ -98,11 +100,11 @@ IItemContainer* CMetaSoulWorkSkillWnd::Container() {
   return ClientHelper() ? WorkSkillContainer(GetWorkSkillId()) : nullptr;
 }
 
-bool CMetaSoulWorkSkillWnd::UseContainer(bool shown) {
+bool CMetaSoulWorkSkillWnd::UseContainer(bool shown, bool clearCellsOnHide) {
   IItemContainer* container = Container();
   if (!container) return false;
   UseCraftContainer(container, GetID(), m_pCells.get(), shown);
-  if (shown) return true;
+  if (shown || !clearCellsOnHide) return true;
   for (int k = 0; k < m_pCells->GetCellsAdded(); ++k) {
     CViewBoxButtonBase* cell = m_pCells->GetCell(k);
     cell->ClearBitmaps();

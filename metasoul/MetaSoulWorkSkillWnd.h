@@ -29,8 +29,9 @@ class CMetaSoulWorkSkillWnd : public CEventGeneralWnd {
 
  protected:
   // The window and its children: "ItemViewBox" children become the cells, an
-  // "AnimateX" child names the four effects ("src0" to "src3").
-  bool CreateCells(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
+  // "AnimateX" child names the four effects ("src0" to "src3"). A null child fails,
+  // unless skipNullChildren leaves it out.
+  bool CreateCells(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, bool skipNullChildren = false);
   // The end of Create: the close buttons hide the window, cellCount cells show, the
   // effect (when there is one) waits hidden, and the window hears of its showing.
   int FinishCreate(std::initializer_list<XButton*> closes, int cellCount, WndCAnimateX* effect);
@@ -43,8 +44,9 @@ class CMetaSoulWorkSkillWnd : public CEventGeneralWnd {
   void PlayEffect(int index);
   // The work skill's container; null without the client helper or the work skill.
   IItemContainer* Container();
-  // Binds the container while shown; on hiding the cells lose their pictures and counts.
-  bool UseContainer(bool shown);
+  // Binds the container while shown; on hiding the cells lose their pictures and counts
+  // unless clearCellsOnHide is false.
+  bool UseContainer(bool shown, bool clearCellsOnHide = true);
   // Window 10 drops the pending box of that tag.
   static void WithdrawTagged(int tag);
 

@@ -151,8 +151,11 @@ void CEquipComposeWnd::OnCellsChanged(const int* cells, int count) {
   ShowMaterials();
 }
 
+// The grade needs only the client helper's recipe, not the static game data.
 void CEquipComposeWnd::ShowSubEquipGrade() {
-  const void* recipe = GetCells().GetItemTypeID(0) ? Recipe() : nullptr;
+  IClientHelper* helper = ClientHelper();
+  const u32 type = GetCells().GetItemTypeID(0);
+  const void* recipe = type && helper ? helper->GetEquipComposeDef(int(type)) : nullptr;
   if (!recipe) {
     m_pGrade->SetWindowTextA("副装备 ");
     return;

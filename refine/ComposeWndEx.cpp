@@ -227,8 +227,7 @@ void CComposeWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
   if (!record || !data) return;
   SWorkSkillOptionRecord r;
   memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid() || r.provider != m_session.provider || r.requester != m_session.requester)
-    return;
+  if (r.provider != data->GetPlayerGuid()) return;
   SetOptionState(r.option & 0xFF);
 }
 

@@ -53,11 +53,10 @@ void CFuWenWnd::OnUpdate(IUpdateEvent* e) {
   if (e && bag && e->GetSource() == bag) m_cells.RefreshCells(0);
 }
 
-// The cell is cleared before the binding changes, so a shown window draws what the
-// container holds rather than a blank cell.
+// The cell is cleared after the binding changes: a shown window starts with a blank
+// cell 0 until the container next reports it.
 void CFuWenWnd::OnShow(bool shown) {
   if (!ClientHelper() || !GameData()) return;
-  ClearCell();
   IWorkSkill* skill = GetWorkSkill(GetWorkSkillID());
   if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
     UseCraftContainer(container, GetID(), &m_cells, shown);
@@ -66,6 +65,7 @@ void CFuWenWnd::OnShow(bool shown) {
   if (IItemContainer* bag = GetMainBag(); bag && shown && MsgRegistry())
     m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, nullptr);
   if (!shown) m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  ClearCell();
 }
 
 void CFuWenWnd::ClearCell() {

@@ -21,6 +21,7 @@ const char* const kGradeTitles[] = {"一等圣石合成", "二等圣石合成", 
                                     "六等圣石合成", "七等圣石合成", "八等圣石合成", "九等圣石合成", "十等圣石合成"};
 constexpr int kGrades = 10;
 constexpr int kMinStones = 3;
+constexpr int kMsgBuffer = 256;
 constexpr int kTipOffset = 50;
 constexpr u32 kLayer = 0x100;
 const char kTooFew[] = "至少需要3颗宝石才能合成";
@@ -168,7 +169,7 @@ void CGemComposeWnd::OnCellsChanged(const int* cells, int count) {
 
 void CGemComposeWnd::OnCompose() {
   if (m_stones < kMinStones) {
-    ShowSystemMsg(kTooFew, int(sizeof kTooFew));
+    ShowSystemMsgCut(kTooFew, kMsgBuffer);
     return;
   }
   if (m_stones < kStoneCells) {

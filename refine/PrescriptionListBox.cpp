@@ -29,6 +29,12 @@ int CPrescriptionListBox::InitParams(IResObject* res) {
   return 1;
 }
 
+int CPrescriptionListBox::AddItem(const char* text, u32 data) {
+  CListBox::AddItem(text, data);
+  FollowRowCount(GetRowCount(), 1);
+  return 1;
+}
+
 // A click below the last recipe changes nothing. The handler may destroy the list.
 BOOL CPrescriptionListBox::OnMouseDown(uint32_t button, uint32_t, int, int) {
   if (button != MOUSE_LEFT || m_nHoverSlot < 0) return FALSE;

@@ -16,6 +16,9 @@ class CPrescriptionListBox : public CListBox {
   // 1 when the pharmacy work skill's level reaches the recipe's.
   virtual int IsLearned(u32 recipeId);
   int InitParams(IResObject* res) override;
+  // Appends the recipe; the scroll bar shows only while there are more recipes than
+  // rows, and is hidden (at 0) when they exactly fill the list.
+  int AddItem(const char* text, u32 data);
 
  protected:
   void DrawRow(ICanvas* canvas, int row, const RECT& r) override;

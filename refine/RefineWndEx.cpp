@@ -298,8 +298,7 @@ void CRefineWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
   if (!record || !data) return;
   SWorkSkillOptionRecord r;
   memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid() || r.provider != m_session.provider || r.requester != m_session.requester)
-    return;
+  if (r.provider != data->GetPlayerGuid()) return;
   m_pOption1->SetState(r.option == OPTION_HEAVEN_STONE);
   m_pOption2->SetState(r.option == OPTION_CRESCENT_STONE);
 }

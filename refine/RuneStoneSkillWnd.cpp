@@ -143,7 +143,7 @@ void CRuneStoneClearWnd::OnClearBtn() {
   if (m_bConfirmPending || !helper) return;
   const void* stone = helper->GetRuneStoneDef(int(GetCells().GetItemTypeID(1)));
   if (!stone) {
-    ShowSystemMsg("请放入主装备和相匹配的符石！", kNoStoneSize);
+    ShowSystemMsgCut("请放入主装备和相匹配的符石！", kNoStoneSize);
     return;
   }
   std::string text = StrFormatCut(kQuestionMax, "您将使用[%s]来消除该装备上相应的属性.",

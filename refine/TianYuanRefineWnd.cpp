@@ -43,7 +43,7 @@ int CTianYuanViewBoxMgr::MoveItem(IViewBoxItem* item, int index, int) {
     case VIEWBOX_KIND_ITEM2: {
       const int typeId = item->GetTypeId();
       if (typeId == kTopGrade) {
-        ShowSystemMsg(::kTopGrade, int(sizeof ::kTopGrade));
+        ShowSystemMsg(::kTopGrade, int(sizeof ::kTopGrade) - 1);  // the text's length
       } else if (IsTianYuan(typeId)) {
         SetEntry(index, item->GetKind(), typeId);
         if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_TIAN_YUAN_REFINE, CTianYuanRefineWnd::EVENT_WEAPON, typeId, 0);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kX = 590, kY = 290;
 constexpr int kTextMax = 100;
+constexpr int kMsgBuffer = 256;
 constexpr int kSlots = 10;
 constexpr int kHolyAttrs = 4;
 constexpr int kActivated = 1;
@@ -110,7 +111,7 @@ void CWeaponSoulAttrWndBase::Request() {
 
 bool CWeaponSoulClearAttrWnd::Accepts(IWeaponSoul* soul) {
   if (soul && soul->GetState() == kActivated) return true;
-  ShowSystemMsg(kClearRefused, int(sizeof kClearRefused));
+  ShowSystemMsgCut(kClearRefused, kMsgBuffer);
   return false;
 }
 
@@ -131,7 +132,7 @@ std::string CWeaponSoulClearAttrWnd::ConfirmText(int) const { return kClearAsk; 
 
 bool CHolyWeaponSoulAttrUpWnd::Accepts(IWeaponSoul* soul) {
   if (soul && soul->IsHoly()) return true;
-  ShowSystemMsg(kUpRefused, int(sizeof kUpRefused));
+  ShowSystemMsgCut(kUpRefused, kMsgBuffer);
   return false;
 }
 

@@ -174,7 +174,8 @@ void CWeaponSoulWndBase::OnResult(const void* record) {
     const char* text = static_cast<const char*>(record) + kResultTextAt;
     const std::string_view field(text, strnlen(text, kResultTextMax));
     const std::string line(field.substr(0, GbkPrefixLength(field, kResultTextMax)));
-    ShowSystemMsg(line.c_str(), int(line.size()) + 1);
+    // The server's text goes out with the size 1 the client has always been given.
+    ShowSystemMsg(line.c_str(), 1);
   }
   HideSelf();
 }

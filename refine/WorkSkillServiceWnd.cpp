@@ -77,9 +77,11 @@ void CWorkSkillServiceWnd::RefreshListed(CItemViewBoxMgr* cells, int p1, int p2)
 
 void CWorkSkillServiceWnd::OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve) {
   SWorkSkillPriceOffer offer;
-  if (!TakeOffer(p1, p2, sizeof offer, &offer)) return;
-  ShowPrice(offer.price);
-  serveButton->SetEnabled(1);
+  if (TakeOffer(p1, p2, sizeof offer, &offer)) {
+    ShowPrice(offer.price);
+    serveButton->SetEnabled(1);
+  }
+  // A stalling provider serves whatever arrived, taken or not.
   if (!ProviderStalls()) return;
   serve();
   HideSelf();

@@ -60,7 +60,8 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // Event 0: each listed cell redrawn.
   static void RefreshListed(CItemViewBoxMgr* cells, int p1, int p2);
   // Event 12 where the provider has one button to serve with: a taken offer is shown
-  // and enables it; a stalling provider then serves at once and the window closes.
+  // and enables it; a stalling provider then serves at once, whether or not the offer
+  // was taken, and the window closes.
   void OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve);
   // Event 14: the price 0, and the requester may offer again.
   void WithdrawPrice(XButton* offerButton);

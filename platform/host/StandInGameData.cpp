@@ -8,7 +8,11 @@ int CStandInGameData::PostMsg(int msg, const char* text, int size) {
   if (!text) return 0;
   const size_t limit = size > 0 ? size_t(size) : 0;
   if (msg == PZUV_SYSMSG) {
-    m_pTrace->Add("sysmsg", std::string(text, strnlen(text, limit)));
+    // The client shows the text as one line, up to its first zero, whatever size came
+    // with it; the size follows as a record of its own, so that older expectations of
+    // the text stay.
+    m_pTrace->Add("sysmsg", text);
+    m_pTrace->Add("sysmsgsize", std::to_string(size));
   } else {
     const u8* p = reinterpret_cast<const u8*>(text);
     m_posted.push_back({msg, std::vector<u8>(p, p + limit)});

@@ -214,10 +214,12 @@ TEST_F(OpModeTest, HolySoulOperationNamesAHolySoulOrHandsTheCellToItsWindow) {
   ASSERT_EQ(CursorKind(), CURSOR_KIND_BAG_CELL);
   Held()->OnTargetItem(14, 0);
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"只能对物品栏内正常状态的圣武魂使用。"});
+  EXPECT_EQ(Records("sysmsgsize"), std::vector<std::string>{"256"});
   EXPECT_EQ(CursorKind(), CURSOR_KIND_BAG_CELL) << "a missing object leaves the pick open";
   Clear();
   Held()->OnTargetItem(13, 0);
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"只能对物品栏内正常状态的圣武魂使用。"});
+  EXPECT_EQ(Records("sysmsgsize"), std::vector<std::string>{"256"});
   EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
   EXPECT_TRUE(Records("script").empty());
   Deliver(Operation("Holy", "", 7));

@@ -89,6 +89,20 @@ TEST_F(EudemonViewTest, TotalsAddCompositeIdsAndIgnoreNegativeValues) {
   EXPECT_EQ(Row(1), "附身星君：");
 }
 
+TEST_F(EudemonViewTest, AnEffectIdAddsItsAmountAsItStandsEvenBelowZero) {
+  Level(3);
+  Set("eudemon.attrdef", "3 attr=297");
+  Set("eudemon.skilldef", "11 quality=2 attrs=3,3,0,0,0");
+  Set("skilleffect", "77 24 -4");  // defences, lowered
+  Set("skilleffect", "78 6 9");    // both attacks
+  Worn(1, 11, 2, "77,78,0,0,0");
+  Show();
+  EXPECT_EQ(Row(10), "物理防御：-4");
+  EXPECT_EQ(Row(14), "暗防：-4");
+  EXPECT_EQ(Row(5), "物理攻击：9");
+  EXPECT_EQ(Row(6), "法术攻击：9");
+}
+
 TEST_F(EudemonViewTest, TheLowestQualityChoosesPortraitBackgroundAndBoundEffect) {
   Level(9);
   Set("eudemon.attrdef", "1 attr=6");

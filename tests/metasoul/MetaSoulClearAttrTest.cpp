@@ -113,9 +113,11 @@ TEST_F(MetaSoulClearAttrTest, CancelSendsNothingAndABadOpeningShowsNothing) {
   Set("object", "0x700000002 4 type=701");  // no metasoul
   Open(3);
   EXPECT_FALSE(Shown());
-  m_vaskel->SendEvent(WND_METASOUL_CLEAR_ATTR, 1, 15, 0);  // no parameter record
-  EXPECT_FALSE(Shown());
   EXPECT_TRUE(Records("sysmsg").empty());
+  // Without a parameter record the window still opens for the cell; the record it had
+  // stays.
+  m_vaskel->SendEvent(WND_METASOUL_CLEAR_ATTR, 1, 15, 0);
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(MetaSoulClearAttrTest, TheScriptNameIsReadInsideItsField) {

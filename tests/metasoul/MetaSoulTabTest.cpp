@@ -119,14 +119,20 @@ TEST_F(MetaSoulTabTest, SlotLinesNameStageAndLevelWithinIt) {
       {11, 2, "元神(武)1      地阶·幼年1级(法术积分: 30/600)"},
       {50, 0, "元神(武)1      禁卫10级(法术积分: 30/1600)"},
       {51, 0, "元神(武)1      (无元神)"},
-      {0, 0, "元神(武)1      (无元神)"},
+      // Integer arithmetic: levels 0 to -8 fall in stage 0; -9 would be before the
+      // first stage.
+      {0, 0, "元神(武)1      初生0级(法术积分: 30/400)"},
+      {-8, 0, "元神(武)1      初生-8级(法术积分: 30/400)"},
+      {-9, 0, "元神(武)1      (无元神)"},
+      {5, 3, "元神(武)1      天阶·初生5级(法术积分: 30/400)"},
+      {5, 4, "元神(武)1      (无元神)"},
   };
   m_vaskel->ShowWnd(WND_METASOUL_TAB, SHOW_MODE_SHOW);
   Click("320/5");
   for (const Case& c : cases) {
     Slot(8, "prop.1=1 prop.20=30 prop.3=" + std::to_string(c.level) + " prop.8=" + std::to_string(c.tier));
     m_vaskel->SendEvent(WND_METASOUL_FEED_MAGIC, CMetaSoulFeedPointWnd::WE_FEEDPOINT_REFRESH, 0, 0);
-    EXPECT_EQ(Text("324/11"), c.line) << "level " << c.level;
+    EXPECT_EQ(Text("324/11"), c.line) << "level " << c.level << " tier " << c.tier;
   }
   // Life is shown only at tier 0.
   Slot(0, "prop.1=2 prop.3=12 prop.8=1 prop.11=5 prop.12=9");

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "controls/AnimateX.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/Utility.h"
+#include "core/Vaskel.h"
 #include "core/WindowIds.h"
+#include "metasoul/EudemonViewOtherWnd.h"
+#include "metasoul/EudemonViewWnd.h"
 #include "metasoul/MetaSoulEvolveWnd.h"
+#include "metasoul/MetaSoulUpgradeWnd.h"
 #include "platform/orlith/XCheckBox.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -189,6 +194,23 @@ TEST_F(MetaSoulWorkSkillTest, SelectCountsTheTickedPropertiesAndSendsTheirPlaces
   EXPECT_EQ(Text("1000021/19"), "0个") << "no code: another list than those set";
 }
 
+TEST_F(MetaSoulWorkSkillTest, HidingTheSelectWindowResetsItsRowsAndLeavesItsCell) {
+  Set("item", "9100 soul 1 1 icon=77");
+  Set("icon", "77");
+  Set("object.part", "0x9100 metasoul slot.0=10:\"a\"");
+  Show(WND_METASOUL_SELECT);
+  Set("workskill.cell", "66 0 9100 1 0x9100");
+  CViewBoxButtonBase* cell = nullptr;
+  XWindow* wnd = At("1000021");
+  for (int i = 0; wnd && !cell && i < wnd->GetChildCount(); ++i) cell = dynamic_cast<CViewBoxButtonBase*>(wnd->GetChild(i));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->GetBitmapUp(), nullptr);
+  ASSERT_TRUE(At("1000021/11")->IsVisible());
+  m_vaskel->ShowWnd(WND_METASOUL_SELECT, 0);
+  EXPECT_FALSE(At("1000021/11")->IsVisible()) << "the rows are reset";
+  EXPECT_NE(cell->GetBitmapUp(), nullptr) << "the cell keeps its picture";
+}
+
 TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
   Show(WND_METASOUL_UPGRADE);
   m_vaskel->SendEvent(WND_METASOUL_UPGRADE, 6, 150000, 50000);
@@ -213,6 +235,68 @@ TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
   Set("workskill", "65 cells=2 canrequest=0");
   Click("1000018/1");
   EXPECT_TRUE(Requests(65).empty()) << "only after the work skill allows it";
+}
+
+// A window's shipped layout with one null sub-object after its last child.
+class NullTailLayout final : public IResObject {
+ public:
+  explicit NullTailLayout(IResObject* layout) : m_p(layout) {}
+  const char* GetType() override { return m_p->GetType(); }
+  int GetID() override { return m_p->GetID(); }
+  const char* GetName() override { return m_p->GetName(); }
+  int GetIndex() override { return m_p->GetIndex(); }
+  IResObject* GetParent() override { return m_p->GetParent(); }
+  int GetSubObjCount() override { return m_p->GetSubObjCount() + 1; }
+  IResObject* GetSubObj(int i) override { return i < m_p->GetSubObjCount() ? m_p->GetSubObj(i) : nullptr; }
+  IResObject* FindSubObj(const char* name) override { return m_p->FindSubObj(name); }
+  int GetPropertyCount() override { return m_p->GetPropertyCount(); }
+  const char* GetPropertyName(int i) override { return m_p->GetPropertyName(i); }
+  bool HasProperty(const char* name) override { return m_p->HasProperty(name); }
+  const char* GetPropertyString(const char* name) override { return m_p->GetPropertyString(name); }
+  int GetPropertyInt(const char* name, int def) override { return m_p->GetPropertyInt(name, def); }
+  int GetPropertyValueCount(const char* name) override { return m_p->GetPropertyValueCount(name); }
+  int GetPropertyIntArray(const char* name, int32_t* out, int max) override {
+    return m_p->GetPropertyIntArray(name, out, max);
+  }
+  uint32_t GetPropertyColor(const char* name, uint32_t def) override { return m_p->GetPropertyColor(name, def); }
+  int GetPropertyBinary(const char* name, void* out, int limit) override {
+    return m_p->GetPropertyBinary(name, out, limit);
+  }
+
+ private:
+  IResObject* m_p;
+};
+
+// Create of a new W from the layout on the desktop; the window is released again.
+template <class W>
+int CreateFrom(COrlithHelper* helper, IResObject* layout, int wndId) {
+  auto* wnd = new W();
+  int created = wnd->Create(helper, helper->GetGameDesktop(), layout, wndId);
+  wnd->Release();
+  return created;
+}
+
+TEST_F(MetaSoulWorkSkillTest, ANullLayoutChildIsLeftOutOnlyWhereTheWindowSkipsIt) {
+  struct Case {
+    int wndId;
+    int (*create)(COrlithHelper*, IResObject*, int);
+    int created;
+  } cases[] = {
+      {WND_METASOUL_SELECT, CreateFrom<CMetaSoulSelectWnd>, 1},
+      {WND_EUDEMON_VIEW, CreateFrom<CEudemonViewWnd>, 1},
+      {WND_EUDEMON_VIEW_OTHER, CreateFrom<CEudemonViewWnd_Other>, 1},
+      // The evolve window, and the upgrade window built as it is, fail on one.
+      {WND_METASOUL_EVOLVE, CreateFrom<CMetaSoulEvolveWnd>, 0},
+      {WND_METASOUL_UPGRADE, CreateFrom<CMetaSoulUpgradeWnd>, 0},
+  };
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  for (const Case& c : cases) {
+    IResObject* shipped = module->GetResScript()->GetObjectByID(c.wndId);
+    ASSERT_NE(shipped, nullptr) << c.wndId;
+    EXPECT_EQ(c.create(module->GetWidgets(), shipped, c.wndId), 1) << c.wndId << ": the shipped layout";
+    NullTailLayout layout(shipped);
+    EXPECT_EQ(c.create(module->GetWidgets(), &layout, c.wndId), c.created) << c.wndId;
+  }
 }
 
 }  // namespace

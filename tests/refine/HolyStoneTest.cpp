@@ -129,6 +129,7 @@ TEST_F(GemComposeTest, FewStonesAreRefusedAndBelowFiveTheWarningMustBeAccepted) 
   PutStones({kStone, kStone});
   Click("1000010/7");
   EXPECT_EQ(Records("sysmsg"), Texts{"至少需要3颗宝石才能合成"});
+  EXPECT_EQ(Records("sysmsgsize"), Texts{"256"});
   EXPECT_TRUE(Requests().empty());
 
   PutStones({kStone, kStone, kStone, kStone});

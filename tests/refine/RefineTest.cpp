@@ -282,6 +282,12 @@ TEST_F(ComposeTest, EquipComposeNamesTheSecondaryEquipmentsGrade) {
   EXPECT_EQ(wnd->GetLabel(0)->GetForeColor(), kGreen);
   Set("workskill.cell", "9 0 0 0");
   EXPECT_EQ(At("215/6")->GetShownText(), "副装备 ");
+  // The grade comes from the client helper alone.
+  IDataCenter* center = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;
+  Set("workskill.cell", "9 0 7001 1");
+  EXPECT_EQ(At("215/6")->GetShownText(), "3 档装备");
+  m_host->m_pDataCenter = center;
 }
 
 }  // namespace
@@ -364,6 +370,18 @@ TEST_F(PharmacyTest, RecipeListScrollsOverWhatDoesNotFit) {
   for (int i = 0; i < 8; ++i) list->AddItem("x", u32(i));
   EXPECT_FALSE(bar->IsVisible());
   EXPECT_EQ(bar->GetScrollPos(), 0);
+
+  // Recipes that exactly fill the ten rows need no bar; one more brings it.
+  ids.clear();
+  for (int i = 0; i < 10; ++i) ids += std::to_string(801 + i) + " ";
+  Set("helper.prescriptions", ids);
+  m_vaskel->ShowWnd(WND_PHARMACY, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_PHARMACY, SHOW_MODE_SHOW);
+  EXPECT_EQ(list->GetItemCount(), 10);
+  EXPECT_FALSE(bar->IsVisible()) << "as many recipes as rows";
+  list->AddItem("x", 0);
+  EXPECT_TRUE(bar->IsVisible());
+  EXPECT_EQ(bar->GetMax(), 1);
 }
 
 TEST_F(PharmacyTest, LearnedMarksFollowTheSkillLevelInTheFirstListOnly) {

@@ -391,7 +391,7 @@ TEST_F(ServiceTest, RefinePutChecksKeepPlusEightForUnboundHighGrades) {
   }
 }
 
-TEST_F(ServiceTest, TheProviderServesTheOfferItTookAndAStallingProviderServesAtOnce) {
+TEST_F(ServiceTest, TheProviderServesTheOfferItTookAndAStallingProviderServesAnyAtOnce) {
   const std::string me = std::to_string(kMe);
   Set("player.guid", std::to_string(kOther));  // this client is the provider
   auto open = [&](int wnd, u8 type) {
@@ -421,24 +421,35 @@ TEST_F(ServiceTest, TheProviderServesTheOfferItTookAndAStallingProviderServesAtO
   Click("176/8");
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"perform 7 " + me + " " + std::string(64, '0')});
 
-  // A stalling provider serves the offer it takes, and nothing else.
+  // A stalling provider serves whatever event 12 brings, taken or not: an offer of
+  // another requester, and one too short, are served without being shown.
   Set("stalling", kOtherText);
+  const std::vector<std::string> served{"perform 7 " + me + " " + std::string(64, '0'), "end 7"};
+  for (auto [requester, size] : {std::pair{kMe + 1, 12}, std::pair{kMe, 11}}) {
+    SCOPED_TRACE(size);
+    open(WND_COMPOSE_EX, 7);
+    m_host->m_trace.Clear();
+    Offer(WND_COMPOSE_EX, requester, 500, size);
+    EXPECT_EQ(Records("workskill"), served);
+    EXPECT_EQ(Text("176/18"), "0") << "the offer is not shown";
+    EXPECT_FALSE(Shown(WND_COMPOSE_EX));
+  }
+  open(WND_COMPOSE_EX, 7);
   m_host->m_trace.Clear();
-  Offer(WND_COMPOSE_EX, kMe + 1, 500);
-  EXPECT_TRUE(Records("workskill").empty());
-  EXPECT_TRUE(Shown(WND_COMPOSE_EX));
   Offer(WND_COMPOSE_EX, kMe, 500);
-  EXPECT_EQ(Records("workskill"), (std::vector<std::string>{"perform 7 " + me + " " + std::string(64, '0'), "end 7"}));
+  EXPECT_EQ(Records("workskill"), served);
   EXPECT_FALSE(Shown(WND_COMPOSE_EX));
 
-  // Extract: 32 zero bytes; inlay: the operation word of the offer.
+  // Extract: 32 zero bytes, for another requester's offer too; inlay: the operation
+  // word of the offer, and only for an offer it takes.
   open(WND_EPURATE_EX, 4);
   m_host->m_trace.Clear();
-  Offer(WND_EPURATE_EX, kMe, 100);
+  Offer(WND_EPURATE_EX, kMe + 1, 100);
   EXPECT_EQ(Records("workskill"), (std::vector<std::string>{"perform 4 " + me + " " + std::string(64, '0'), "end 4"}));
   open(WND_INLAY_EX, 6);
   m_host->m_trace.Clear();
   Offer(WND_INLAY_EX, kMe, 100, 12, 2);  // the inlay offer needs 16 bytes
+  Offer(WND_INLAY_EX, kMe + 1, 100, 16, 2);
   EXPECT_TRUE(Records("workskill").empty());
   Offer(WND_INLAY_EX, kMe, 100, 16, 2);
   EXPECT_EQ(Records("workskill"), (std::vector<std::string>{"perform 6 " + me + " 02000000", "end 6"}));
@@ -486,7 +497,7 @@ TEST_F(ServiceTest, TheRequesterTimesOutAfterThreeHundredSeconds) {
   EXPECT_TRUE(Said().empty());
 }
 
-TEST_F(ServiceTest, OptionsTravelAsRecordsAndOnlyTheirOwnServiceIsMirrored) {
+TEST_F(ServiceTest, OptionsTravelAsRecordsAndTheProviderMirrorsThoseNamingIt) {
   Open(WND_COMPOSE_EX, 7, true);
   m_host->m_trace.Clear();
   Click("176/27");
@@ -510,15 +521,19 @@ TEST_F(ServiceTest, OptionsTravelAsRecordsAndOnlyTheirOwnServiceIsMirrored) {
   auto* super = static_cast<XCheckBox*>(At("176/27"));
   SWorkSkillOptionRecord foreign = r;
   foreign.option = 1;
-  foreign.requester = kMe + 1;
+  foreign.provider = kMe;
   Send(WND_COMPOSE_EX, 22, &foreign, nullptr);
-  EXPECT_FALSE(stones->GetState()) << "another service's record";
+  EXPECT_FALSE(stones->GetState()) << "a record naming another provider";
+  // Only the provider id is asked: a record of this provider with any requester is
+  // mirrored.
   r.option = 1;
+  r.requester = kMe + 1;
   Send(WND_COMPOSE_EX, 22, &r, nullptr);
   EXPECT_TRUE(stones->GetState());
   EXPECT_FALSE(super->GetState());
   Send(WND_COMPOSE_EX, 22, nullptr, nullptr);
   EXPECT_TRUE(stones->GetState());
+  r.requester = kMe;
 
   // The refine service's record carries 1 from the provider and goes as kind 21.
   Set("workskill", "5 cells=1");
@@ -529,6 +544,14 @@ TEST_F(ServiceTest, OptionsTravelAsRecordsAndOnlyTheirOwnServiceIsMirrored) {
   r.option = 2;
   Send(WND_REFINE_EX, 20, &r, nullptr);
   EXPECT_TRUE(static_cast<XCheckBox*>(At("177/50"))->GetState());
+  foreign.option = 1;
+  Send(WND_REFINE_EX, 20, &foreign, nullptr);
+  EXPECT_TRUE(static_cast<XCheckBox*>(At("177/50"))->GetState()) << "a record naming another provider";
+  r.option = 1;
+  r.requester = kMe + 1;
+  Send(WND_REFINE_EX, 20, &r, nullptr);
+  EXPECT_TRUE(static_cast<XCheckBox*>(At("177/49"))->GetState());
+  EXPECT_FALSE(static_cast<XCheckBox*>(At("177/50"))->GetState());
 }
 
 TEST_F(ServiceTest, TheReplyPanelSwapsThePanelsAndAnswers) {

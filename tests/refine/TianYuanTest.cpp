@@ -2,6 +2,7 @@
 // the refine call the server receives.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ TEST_F(TianYuanTest, OnlyTianyuanWeaponsFromTheBagBelowTheTopGradeGoIn) {
 
   ASSERT_TRUE(Drop(BagItem(60950)));
   EXPECT_EQ(Records("sysmsg"), Texts{"对不起,您的天源兵器已是最高等级,不需要再精炼!"});
+  EXPECT_EQ(Records("sysmsgsize"), Texts{std::to_string(strlen("对不起,您的天源兵器已是最高等级,不需要再精炼!"))})
+      << "the text's length, without its zero";
   EXPECT_EQ(m_wnd->GetCells()->GetCellItem(0), nullptr) << "the top grade changes nothing";
   EXPECT_EQ(Lines(), kCaptions);
   EXPECT_TRUE(Records("event").empty());

@@ -73,6 +73,7 @@ TEST_F(WeaponSoulTest, ClearWindowRefusesASoulThatIsNotActivated) {
     if (part) Set("object.part", std::string("0x500000009 weaponsoul ") + part);
     Prepare(WND_WEAPON_SOUL_CLEAR_ATTR, 4);
     EXPECT_EQ(Records("sysmsg"), Texts{"只能对物品栏内正常状态已激活的武魂或圣武魂使用。"});
+    EXPECT_EQ(Records("sysmsgsize"), Texts{"256"});
     EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL_CLEAR_ATTR));
   }
   Clear();
@@ -108,6 +109,7 @@ TEST_F(WeaponSoulTest, AttrUpWindowRefusesASoulThatIsNotHoly) {
   Set("object.part", "0x500000009 weaponsoul state=1 holy=0");
   Prepare(WND_HOLY_WEAPON_SOUL_ATTR_UP, 4);
   EXPECT_EQ(Records("sysmsg"), Texts{"只能对物品栏内的圣武魂使用。"});
+  EXPECT_EQ(Records("sysmsgsize"), Texts{"256"});
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_HOLY_WEAPON_SOUL_ATTR_UP));
 }
 
@@ -181,6 +183,7 @@ TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(WND_WEAPON_SOUL, 1, int(reinterpret_cast<intptr_t>(record.data())), 0);
   EXPECT_EQ(Records("sysmsg"), Texts{std::string(127, 'a')});
+  EXPECT_EQ(Records("sysmsgsize"), Texts{"1"}) << "the server's text goes out with size 1";
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_WEAPON_SOUL));
 
   // A two-byte character across byte 127 is left out whole.

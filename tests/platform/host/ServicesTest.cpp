@@ -56,22 +56,25 @@ TEST_F(HostTest, RecordsEveryByteOfASentMessage) {
   EXPECT_THAT(Lines(), IsEmpty());
 }
 
-TEST_F(HostTest, SystemMessageReadsNoFurtherThanItsSizeAndStopsAtZero) {
+TEST_F(HostTest, SystemMessageShowsTheTextToItsZeroAndKeepsTheSizePassed) {
+  // The client shows the text as one line whatever size comes with it: a literal
+  // posted with size 1, or with its length, shows whole.
   struct Case {
     const char* text;
     int size;
     std::string record;
   } cases[] = {
       {"abc", 4, "sysmsg abc"},
-      {"abcdef", 3, "sysmsg abc"},
+      {"abcdef", 3, "sysmsg abcdef"},
       {"ab\0cd", 6, "sysmsg ab"},
-      {"背包已满", 5, "sysmsg 背包\xd2"},  // a size in the middle of a character cuts it
-      {"abc", 0, "sysmsg "},
+      {"背包已满", 1, "sysmsg 背包已满"},
+      {"背包已满", 256, "sysmsg 背包已满"},
+      {"abc", 0, "sysmsg abc"},
   };
   for (const Case& c : cases) {
     host.m_trace.Clear();
     EXPECT_EQ(host.m_pGameData->PostMsg(PZUV_SYSMSG, c.text, c.size), 1);
-    EXPECT_THAT(Lines(), ElementsAre(c.record)) << c.text << " size " << c.size;
+    EXPECT_THAT(Lines(), ElementsAre(c.record, "sysmsgsize " + std::to_string(c.size))) << c.text << " size " << c.size;
   }
   host.m_trace.Clear();
   const char move[4] = {2, 0, 0, 0};
