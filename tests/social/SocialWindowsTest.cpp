@@ -12,7 +12,9 @@
 #include "controls/PopupMenu.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XToolTip.h"
 #include "social/BattleTeamChatWnd.h"
 #include "social/BattleTeamDialogs.h"
 #include "social/BattleTeamWnd.h"
@@ -271,6 +273,11 @@ TEST_F(SocialTest, RankBadgesAndTheEffectSwitch) {
     m_vaskel->ShowWnd(1000044, 0);
   }
   m_vaskel->ShowWnd(1000044, 5);
+  // A badge's text goes to the desktop's system tooltip.
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  Click(wnd->GetBadge(7));
+  EXPECT_EQ(tip->GetShownText(), "官职：正六品牙门将") << "text 5008";
   Click("1000044/21");
   EXPECT_TRUE(HasRecord("preview", "effects official 0"));
   m_vaskel->DestroyWnd(1000044);
