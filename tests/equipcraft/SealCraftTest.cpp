@@ -281,6 +281,21 @@ TEST_F(SealInlayTest, FeesAddUpAndTheRequestCarriesEveryCell) {
   EXPECT_EQ(Text(P(8)), "45");
 }
 
+// The seal's record is asked only to be there and of kind 1, whatever its first field.
+TEST_F(SealInlayTest, ARecordOfKindOneServesWhateverItsIdField) {
+  Open(WND_CHOP_XIANGQIAN, 79, 6);
+  PutSeal(79, 50);
+  m_host->m_gameState.m_dataCenter.AddEquip(7001, 0).id = 0;
+  SetInscription(0x200000002, 8001, 1, 345);
+  Cells(WND_CHOP_XIANGQIAN, {0});
+  EXPECT_EQ(Text(P(7)), "3");
+  EXPECT_EQ(Text(P(8)), "45");
+  m_host->m_gameState.m_dataCenter.AddEquip(7001, 0).mainType = 2;
+  SetInscription(0x200000003, 8002, 2, 100);
+  Cells(WND_CHOP_XIANGQIAN, {0});
+  EXPECT_EQ(Text(P(7)), "3") << "another kind stops before the fee";
+}
+
 TEST_F(SealInlayTest, InlaidInscriptionShowsInAnOpenSlotUntilANewOneLiesThere) {
   Set("item", "8005 旧印文 3 0 icon=77");
   Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
@@ -523,6 +538,19 @@ TEST_F(SealRepairTest, BagSealIsRepairedWhenNoneIsWornAndTheButtonSendsOnce) {
   size_t sent = Records("sent").size();
   Click(std::to_string(WND_CHOP_REPAIR) + "/1");
   EXPECT_EQ(Records("sent").size(), sent);
+}
+
+// The bag walk takes the first item whose record is of kind 1 and a seal's subtype,
+// whatever the record's first field holds.
+TEST_F(SealRepairTest, BagWalkAsksOnlyKindAndSubtype) {
+  Set("bag", "2 7001 1 0x200000001");
+  Seal(12800);
+  SEquipDef& def = m_host->m_gameState.m_dataCenter.AddEquip(7001, 0);
+  def.id = 0;
+  def.officialReq = 9;  // the repair key
+  ASSERT_TRUE(Prepare());
+  Click(std::to_string(WND_CHOP_REPAIR) + "/1");
+  EXPECT_EQ(Records("sent").back(), "5.5 05000500a5100100000002000000");
 }
 
 TEST_F(SealRepairTest, OtherSubtypesTakeTheRecordOfTheSecondKey) {
