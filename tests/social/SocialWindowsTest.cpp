@@ -198,6 +198,27 @@ TEST_F(SocialTest, MeetingLinesSplitEmoticonsAndBreaks) {
   EXPECT_EQ(face->GetDelay(), 300);
 }
 
+// The meeting moves its transcript's text to where the scroll bar was and the bar to
+// the text's right, both keeping their sizes.
+TEST_F(SocialTest, MeetingTranscriptSwapsItsBarAndText) {
+  auto* wnd = Make<CBattleTeamChatWnd>(385);
+  ASSERT_NE(wnd, nullptr);
+  auto* chat = dynamic_cast<XChat*>(wnd->FindWindowByID(CBattleTeamChatWnd::CHILD_TRANSCRIPT));
+  RECT view, items, bar;
+  chat->GetWindowRect(&view);
+  chat->GetItemContainer()->GetWindowRect(&items);
+  chat->GetVScrollBar()->GetWindowRect(&bar);
+  const int barWidth = 14;
+  EXPECT_EQ(items.left, view.left);
+  EXPECT_EQ(items.top, view.top);
+  EXPECT_EQ(items.right - items.left, view.right - view.left - barWidth);
+  EXPECT_EQ(items.bottom, view.bottom);
+  EXPECT_EQ(bar.left, items.right);
+  EXPECT_EQ(bar.right, view.right);
+  EXPECT_EQ(bar.top, view.top);
+  EXPECT_EQ(bar.bottom, view.bottom);
+}
+
 TEST_F(SocialTest, SentMeetingLineIsCutToItsFields) {
   Set("battleteam", "龙腾");
   Set("player.name", std::string(40, 'n'));
