@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ItemViewBoxMgr.h"
 #include "core/HostHelpers.h"
 #include "core/WindowIds.h"
 #include "equipcraft/ChopCraftWnd.h"
@@ -17,6 +18,8 @@
 #include "platform/host/StandInGameState.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
 #include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
@@ -347,6 +350,23 @@ TEST_F(SealExtractTest, MarksPickTheSlotAndCellZeroClearsThem) {
   Press(3);
   Click(P(9));
   EXPECT_EQ(LastRequest(), "84 request 02000000");
+}
+
+// The tooltip of an inlaid inscription is its item type's description of no object.
+TEST_F(SealExtractTest, SlotTooltipDescribesTheInscriptionsType) {
+  Set("item", "8005 旧印文 3 0 icon=77 desc=可熔炼");
+  Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
+  Open(WND_CHOP_ZHAIQU, 84, 6);
+  PutSeal(84, 50);
+  Set("object.item", "0x200000001 sealtext.1=12");
+  m_vaskel->SendEvent(WND_CHOP_ZHAIQU, 0, 0, 0);
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  Press(2);
+  CItemViewBoxMgr plain;
+  const std::string expected = plain.GetTipTextByGuid(8005, 0);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(tip->GetShownText(), expected);
 }
 
 TEST_F(SealExtractTest, AnswersCloseOnlyWhenTheExtractionTookPlace) {
