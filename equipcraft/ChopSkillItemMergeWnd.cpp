@@ -173,7 +173,7 @@ void CChopSkillItemMergeWnd::ShowMerge() {
     ShowRow(row, type);
     u32 have = u32(GetItemCount(int(type)));
     if (have > kCountCap) have = kCountCap;
-    row.count->SetWindowTextA(StrFormat("%u/%u", have, need).c_str());
+    row.count->SetWindowTextA(StrFormat("%d/%d", int(have), int(need)).c_str());
     row.count->SetForeColor(ChopCountColor(have >= need));
     row.count->SetVisible(1);
   }
