@@ -261,6 +261,7 @@ TEST_F(ClanTest, ClanSkillWindowAsksOnEveryShowAndReadsItsRecords) {
   m_vaskel->ShowWnd(211, 5);
   EXPECT_EQ(Records("script"), (std::vector<std::string>{"OnRequestClanSkillData", "OnRequestClanSkillData"}));
   EXPECT_FALSE(At("211/22")->IsEnabled());
+  EXPECT_EQ(dynamic_cast<XChat*>(At("211/20"))->GetLineCount(), 0) << "every show empties the description";
   dynamic_cast<XButton*>(At("211/22"))->m_sigClick.emit();  // disabled for the player
   EXPECT_TRUE(HasRecord("msgbox", "请选择要升级的技能!"));
   // The operation manager's zero-filled copy: texts of 33 bytes, one filling its field.
