@@ -53,6 +53,14 @@ class SealCraftTest : public CraftWndTest {
     Set("object.item", "0x200000001 level=" + std::to_string(level));
     Set("workskill.cell", std::to_string(skill) + " 0 7001 1 0x200000001");
   }
+  // The seal at that level holding inscription 12 (item 8005) in the slots named, as
+  // "sealtext.S=12 …".
+  void PutInlaidSeal(int skill, int level, const std::string& slots, const std::string& itemExtra = "") {
+    Set("item", "8005 旧印文 3 0 icon=77" + itemExtra);
+    Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
+    PutSeal(skill, level);
+    Set("object.item", "0x200000001 " + slots);
+  }
   void Open(int wndId, int skill, int cells) {
     Set("workskill", std::to_string(skill) + " cells=" + std::to_string(cells));
     m_vaskel->CreateWnd(wndId);
@@ -300,11 +308,8 @@ TEST_F(SealInlayTest, ARecordOfKindOneServesWhateverItsIdField) {
 }
 
 TEST_F(SealInlayTest, InlaidInscriptionShowsInAnOpenSlotUntilANewOneLiesThere) {
-  Set("item", "8005 旧印文 3 0 icon=77");
-  Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
   Open(WND_CHOP_XIANGQIAN, 79, 6);
-  PutSeal(79, 11);
-  Set("object.item", "0x200000001 sealtext.0=12 sealtext.1=12");
+  PutInlaidSeal(79, 11, "sealtext.0=12 sealtext.1=12");
   Cells(WND_CHOP_XIANGQIAN, {0});
   // Level 11 opens slot 0 only: slot 1's inscription stays behind the blank picture.
   EXPECT_EQ(static_cast<XButton*>(At(P(2)))->GetBitmapUp(), GetItemIcon(8005));
@@ -354,11 +359,8 @@ TEST_F(SealExtractTest, MarksPickTheSlotAndCellZeroClearsThem) {
 
 // The tooltip of an inlaid inscription is its item type's description of no object.
 TEST_F(SealExtractTest, SlotTooltipDescribesTheInscriptionsType) {
-  Set("item", "8005 旧印文 3 0 icon=77 desc=可熔炼");
-  Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
   Open(WND_CHOP_ZHAIQU, 84, 6);
-  PutSeal(84, 50);
-  Set("object.item", "0x200000001 sealtext.1=12");
+  PutInlaidSeal(84, 50, "sealtext.1=12", " desc=可熔炼");
   m_vaskel->SendEvent(WND_CHOP_ZHAIQU, 0, 0, 0);
   XToolTip* tip = Desktop()->GetSysToolTip();
   tip->SetText("");
