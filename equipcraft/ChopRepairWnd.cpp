@@ -17,9 +17,8 @@ constexpr int kPricePerPointAt = 4;
 constexpr int kRefusalSize = 128;
 constexpr int kMessageSize = 256;
 
-bool IsSealRecord(const SEquipDef* def, int typeId) {
-  return def && def->id == typeId && def->mainType == 1 && def->subType >= kSealSubtype &&
-         def->subType <= kLastSealSubtype;
+bool IsSealRecord(const SEquipDef* def) {
+  return def && def->mainType == 1 && def->subType >= kSealSubtype && def->subType <= kLastSealSubtype;
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ u64 CChopRepairWnd::FindSealInBag() {
   if (!bag || !center) return 0;
   for (int i = 0; i < bag->GetCellCount(); ++i) {
     IViewBoxItem* item = bag->GetItem(i);
-    if (item && IsSealRecord(center->GetEquipDef(item->GetTypeId(), 0), item->GetTypeId()))
+    if (item && IsSealRecord(center->GetEquipDef(item->GetTypeId(), 0)))
       return item->GetObjectId();
   }
   return 0;

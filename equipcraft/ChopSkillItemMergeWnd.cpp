@@ -173,7 +173,7 @@ void CChopSkillItemMergeWnd::ShowMerge() {
     ShowRow(row, type);
     u32 have = u32(GetItemCount(int(type)));
     if (have > kCountCap) have = kCountCap;
-    row.count->SetWindowTextA(StrFormat("%u/%u", have, need).c_str());
+    row.count->SetWindowTextA(StrFormat("%d/%d", int(have), int(need)).c_str());
     row.count->SetForeColor(ChopCountColor(have >= need));
     row.count->SetVisible(1);
   }
@@ -264,7 +264,8 @@ void CChopSkillItemMergeWnd::OnMouseMoveAt(POINT pt) {
   if (!main || (main->GetAttr(kSmeltValueAttr) <= 0 && !CellItem(kMainCell)) || !GetMergeDef()) return;
   for (const SRow& row : m_rows) {
     if (!row.typeId || !row.cell->PtInWindow(pt.x, pt.y)) continue;
-    ShowMouseTip(CItemTipViewBoxMgr::GetItemTipText(row.typeId), pt);
+    // The item type's own description, of no object.
+    ShowMouseTip(m_cells.GetTipTextByGuid(int(row.typeId), 0), pt);
     return;
   }
 }

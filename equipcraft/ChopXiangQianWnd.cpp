@@ -94,7 +94,7 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
   IGameObject* seal = FindItem(CellItem(kSealCell));
   if (!center || !seal) return;
   const SEquipDef* def = center->GetEquipDef(int(seal->GetTypeId()), 0);
-  if (!def || def->id != int(seal->GetTypeId()) || def->mainType != 1) return;
+  if (!def || def->mainType != 1) return;
   int open = ChopOpenSlots(seal->GetLevel());
   if (open < 0) return;
   for (int s = 0; s < open; ++s) {

@@ -141,7 +141,8 @@ void CChopZhaiQuWnd::OnMouseMoveAt(POINT pt) {
     IDataCenter* center = DataCenter();
     u16 id = seal && center ? seal->GetSealTextId(i - 1) : 0;
     const void* record = id ? center->GetInlayFeeDef(kInscriptionById, id) : nullptr;
-    if (record) ShowMouseTip(CItemTipViewBoxMgr::GetItemTipText(ReadU32(record, 0)), pt);
+    // The item type's own description, of no object.
+    if (record) ShowMouseTip(m_cells.GetTipTextByGuid(int(ReadU32(record, 0)), 0), pt);
     return;
   }
 }

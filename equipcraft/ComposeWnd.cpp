@@ -14,7 +14,6 @@
 namespace {
 
 constexpr u16 kOptionA = 1, kOptionB = 2;
-constexpr int kNoticeMax = 127;
 
 // Every cell loses its images, the way a hidden craft window shows nothing.
 void ClearCellImages(CItemViewBoxMgr& cells) {
@@ -79,8 +78,7 @@ int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
       break;
     case EVENT_NOTICE: {
       const char* text = reinterpret_cast<const char*>(intptr_t(p1));
-      std::string notice = text ? text : "";
-      m_pNotice->SetWindowTextA(notice.substr(0, GbkPrefixLength(notice, kNoticeMax)).c_str());
+      m_pNotice->SetWindowTextA(text ? text : "");
       break;
     }
     case EVENT_LEVEL:

@@ -204,8 +204,8 @@ void CEquipCraveWnd::OnShowWnd(bool shown) {
   ClearView();
 }
 
-bool CEquipCraveWnd::ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEquipDef** equip) {
-  *item = m_cells.GetCellItem(0);
+bool CEquipCraveWnd::ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEquipDef** equip, int cell) {
+  *item = m_cells.GetCellItem(cell);
   IDataCenter* center = DataCenter();
   if (!*item || !center) return false;
   u32 type = (*item)->GetTypeId();
@@ -219,13 +219,19 @@ void CEquipCraveWnd::OnCellsChanged(const int* cells, int count) {
   IClientHelper* helper = ClientHelper();
   if (!helper) return;
   if (m_setup.equipment && m_bProtectFlag && m_bLuckyFlag) m_bProtectFlag = m_bLuckyFlag = false;
-  for (int k = 0; cells && k < count; ++k) m_cells.RefreshCells(cells[k]);
-  // Cell 0 holds the item whatever cells the notice lists.
-  IViewBoxItem* item = m_cells.GetCellItem(0);
+  for (int k = 0; cells && k < count; ++k) {
+    m_cells.RefreshCells(cells[k]);
+    // The k-th entry reads cell k, not the cell it names.
+    ShowCell(helper, k);
+  }
+}
+
+void CEquipCraveWnd::ShowCell(IClientHelper* helper, int k) {
+  IViewBoxItem* item = m_cells.GetCellItem(k);
   if (!item) return ClearView();
   IGameObject* obj = nullptr;
   const SEquipDef* equip = nullptr;
-  if (!ReadCell0(&item, &obj, &equip)) return;
+  if (!ReadCell0(&item, &obj, &equip, k)) return;
   const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
   int level = obj->GetEngraveLevel() & 0xFF;
   ShowCraveDef(helper->GetEngraveDef(int(item->GetTypeId()), level), level > 0);

@@ -101,8 +101,11 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   explicit CEquipCraveWnd(const SSetup& setup);
 
  private:
-  // Cell 0's item with its matching equipment record and item object; false without.
-  bool ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEquipDef** equip);
+  // A cell's item (cell 0's unless told) with its matching equipment record and item
+  // object; false without.
+  bool ReadCell0(IViewBoxItem** item, IGameObject** obj, const SEquipDef** equip, int cell = 0);
+  // One entry of a cells-changed notice: the requirements and the lucky value of cell k.
+  void ShowCell(IClientHelper* helper, int k);
   void OnShowWnd(bool shown);
   void ShowCraveDef(const void* def, bool engraved);
   void ShowProtection(const u8* def);

@@ -67,7 +67,10 @@ const void* CEquipOccpAttrSlotWnd::GetForgeDef() {
 }
 
 void CEquipOccpAttrSlotWnd::OnCellsChanged(const int* cells, int count) {
-  RunCellsChanged(cells, count, [this](IViewBoxItem* item) { ShowForge(item ? GetForgeDef() : nullptr); });
+  RunCellsChanged(cells, count, [this](IViewBoxItem* item) {
+    ShowForge(item ? GetForgeDef() : nullptr);
+    return true;
+  });
 }
 
 void CEquipOccpAttrSlotWnd::ShowBonus(const void* def) {

@@ -99,10 +99,13 @@ void CEquipOccpBaseWnd::OnUpdate(IUpdateEvent* e) {
   OnCellsChanged(first, 1);
 }
 
-void CEquipOccpBaseWnd::RunCellsChanged(const int* cells, int count, const std::function<void(IViewBoxItem*)>& show) {
-  if (!ClientHelper() || !cells || count <= 0) return;
-  for (int k = 0; k < count; ++k) m_tipCells.RefreshCells(cells[k]);
-  show(CellItem(0));
+bool CEquipOccpBaseWnd::RunCellsChanged(const int* cells, int count, const std::function<bool(IViewBoxItem*)>& show) {
+  if (!ClientHelper() || !cells || count <= 0) return false;
+  for (int k = 0; k < count; ++k) {
+    m_tipCells.RefreshCells(cells[k]);
+    if (!show(CellItem(k))) return false;
+  }
+  return true;
 }
 
 bool CEquipOccpBaseWnd::ShowCostRow(const void* def, int i, bool storeItemId) {

@@ -57,9 +57,10 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   // Binds to or leaves the work skill's container and the bag, as a show or hide of
   // window wndId does; a hide runs even when nothing is bound.
   void BindWorkSkill(bool shown, int code, int wndId, const char* tag);
-  // The cells-changed notice: every listed cell redrawn, then show runs once with cell
-  // 0's item (null: the display is cleared). Nothing for an empty list.
-  void RunCellsChanged(const int* cells, int count, const std::function<void(IViewBoxItem*)>& show);
+  // The cells-changed notice: for the k-th entry of the list, the cell it names is
+  // redrawn and show runs with the item of cell k (not of the named cell); show's false
+  // ends the notice. False when it was ended so; nothing for an empty list.
+  bool RunCellsChanged(const int* cells, int count, const std::function<bool(IViewBoxItem*)>& show);
   // Material row i of a cost record (count at 4, pairs from 8). True when the row was
   // filled, so the money line is written; false when left alone or hidden.
   bool ShowCostRow(const void* def, int i, bool storeItemId);

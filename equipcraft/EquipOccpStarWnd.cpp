@@ -73,20 +73,21 @@ int CEquipOccpStarWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CEquipOccpStarWnd::OnCellsChanged(const int* cells, int count) {
-  RunCellsChanged(cells, count, [this](IViewBoxItem* item) {
+  const bool done = RunCellsChanged(cells, count, [this](IViewBoxItem* item) {
     if (!item) {
       ClearView();
-    } else {
-      IDataCenter* dc = DataCenter();
-      const SEquipDef* def = dc ? dc->GetEquipDef(item->GetTypeId(), 0) : nullptr;
-      if (!def || def->id != item->GetTypeId()) return;
-      u64 id = item->GetObjectId();
-      IGameObject* obj = CHostHelper::FindObject(u32(id), u32(id >> 32));
-      if (!obj) return;
-      ShowStarDef(ClientHelper()->GetEquipStarDef(u32(def->subType), u32(def->position), obj->GetLevel() + 1));
+      return true;
     }
-    ShowNotice();
+    IDataCenter* dc = DataCenter();
+    const SEquipDef* def = dc ? dc->GetEquipDef(item->GetTypeId(), 0) : nullptr;
+    if (!def || def->id != item->GetTypeId()) return false;
+    u64 id = item->GetObjectId();
+    IGameObject* obj = CHostHelper::FindObject(u32(id), u32(id >> 32));
+    if (!obj) return false;
+    ShowStarDef(ClientHelper()->GetEquipStarDef(u32(def->subType), u32(def->position), obj->GetLevel() + 1));
+    return true;
   });
+  if (done) ShowNotice();
 }
 
 void CEquipOccpStarWnd::ShowNotice() {

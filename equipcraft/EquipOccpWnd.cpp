@@ -74,8 +74,11 @@ void CEquipOccpQualityWnd::OnShowWnd(bool shown) {
 
 void CEquipOccpQualityWnd::OnCellsChanged(const int* cells, int count) {
   RunCellsChanged(cells, count, [this](IViewBoxItem* item) {
-    if (!item) return ClearView();
-    ShowQualityDef(ClientHelper()->GetEquipQualityDef(item->GetTypeId()));
+    if (!item)
+      ClearView();
+    else
+      ShowQualityDef(ClientHelper()->GetEquipQualityDef(item->GetTypeId()));
+    return true;
   });
 }
 
@@ -168,8 +171,11 @@ int CEquipOccpWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CEquipOccpWnd::OnCellsChanged(const int* cells, int count) {
   RunCellsChanged(cells, count, [this](IViewBoxItem* item) {
-    if (!item) return ClearView();
-    ShowOccpDef(ClientHelper()->GetEquipOccpDef(item->GetTypeId()));
+    if (!item)
+      ClearView();
+    else
+      ShowOccpDef(ClientHelper()->GetEquipOccpDef(item->GetTypeId()));
+    return true;
   });
 }
 

@@ -106,34 +106,34 @@ void CPetEquipCuiLianWnd::OnCloseClick() {
   HideSelf();
 }
 
-IGameObject* CPetEquipCuiLianWnd::FindVessel(int* key) {
-  IViewBoxItem* item = CellItem(kVesselCell);
+IGameObject* CPetEquipCuiLianWnd::FindCellObject(int cell, const SEquipDef** def) {
+  IViewBoxItem* item = CellItem(cell);
   IDataCenter* center = DataCenter();
   if (!item || !center) return nullptr;
-  const SEquipDef* def = center->GetEquipDef(item->GetTypeId(), 0);
-  if (!def || def->id != item->GetTypeId()) return nullptr;
-  IGameObject* vessel = FindItem(item);
-  if (!vessel) return nullptr;
-  def = center->GetEquipDef(int(vessel->GetTypeId()), 0);
-  if (!IsSoulVessel(def)) return nullptr;
-  bool hasEntry = false;
-  for (int i = 0; i < kRows && !hasEntry; ++i) hasEntry = vessel->GetExtraAttr(i) != nullptr;
-  if (!hasEntry) return nullptr;
-  *key = def->value;
-  return vessel;
+  const SEquipDef* own = center->GetEquipDef(item->GetTypeId(), 0);
+  if (!own || own->id != item->GetTypeId()) return nullptr;
+  IGameObject* object = FindItem(item);
+  if (object) *def = own;
+  return object;
 }
 
 void CPetEquipCuiLianWnd::OnCellsChanged(const int* cells, int count) {
   if (!ClientHelper() || !cells) return;
   for (int k = 0; k < count; ++k) {
     m_tipCells.RefreshCells(cells[k]);
-    // Whichever cell changed, the rows describe the vessel in cell 0.
-    if (!CellItem(kVesselCell)) {
+    // The k-th cell is read, not the one the list names.
+    if (!CellItem(k)) {
       ClearView();
       continue;
     }
-    int key = 0;
-    if (IGameObject* vessel = FindVessel(&key)) ShowAttrRows(key, vessel);
+    const SEquipDef* def = nullptr;
+    IGameObject* vessel = FindCellObject(k, &def);
+    if (!vessel) continue;
+    def = DataCenter()->GetEquipDef(int(vessel->GetTypeId()), 0);
+    if (!IsSoulVessel(def)) continue;
+    bool hasEntry = false;
+    for (int i = 0; i < kRows && !hasEntry; ++i) hasEntry = vessel->GetExtraAttr(i) != nullptr;
+    if (hasEntry) ShowAttrRows(def->value, vessel);
   }
 }
 
@@ -151,11 +151,7 @@ void CPetEquipCuiLianWnd::ShowAttrRows(int key, IGameObject* item) {
     XCheckBox* box = m_pRows[i];
     IExtraEntry* entry = item->GetExtraAttr(i);
     STemperRow def;
-    if (!entry || !ReadTemperDef(key, entry->GetInscribeKey(), &def)) {
-      box->SetCheck(0);
-      box->SetVisible(0);
-      continue;
-    }
+    if (!entry || !ReadTemperDef(key, entry->GetInscribeKey(), &def)) continue;
     material = def.material;
     bool top = u32(entry->GetInscribeKey()) >= def.top;
     const char* text = entry->GetText() ? entry->GetText() : "";
@@ -177,16 +173,17 @@ void CPetEquipCuiLianWnd::ShowAttrRows(int key, IGameObject* item) {
   m_pMaterial->SetWindowTextA(StrFormat("需要 %s", GetItemName(int(material))).c_str());
   m_pMaterial->SetVisible(1);
   if (ticked > 0) {
-    m_pCount->SetWindowTextA(StrFormat("%u个", total).c_str());
+    m_pCount->SetWindowTextA(StrFormat("%d个", int(total)).c_str());
     m_pCount->SetForeColor(WPixel(255, 255, 0).value);
     m_pCount->SetVisible(1);
   }
 }
 
 void CPetEquipCuiLianWnd::UpdateCost() {
-  int key = 0;
-  IGameObject* vessel = FindVessel(&key);
+  const SEquipDef* def = nullptr;
+  IGameObject* vessel = FindCellObject(kVesselCell, &def);
   if (!vessel) return;
+  const int key = def->value;
   u32 total = 0, money = 0;
   for (int i = 0; i < kRows; ++i) {
     IExtraEntry* entry = vessel->GetExtraAttr(i);
@@ -205,9 +202,9 @@ void CPetEquipCuiLianWnd::UpdateCost() {
       }
     total += def.count;
   }
-  m_pCount->SetWindowTextA(StrFormat("%u个", total).c_str());
+  m_pCount->SetWindowTextA(StrFormat("%d个", int(total)).c_str());
   m_pMoneyCaption->SetWindowTextA("本次淬炼所需消耗文钱:");
-  m_pMoney->SetWindowTextA(StrFormat("%u文", money).c_str());
+  m_pMoney->SetWindowTextA(StrFormat("%d文", int(money)).c_str());
   m_pMoney->SetForeColor(WPixel(255, 255, 0).value);
   for (XWindow* w : {m_pCount, m_pMoneyCaption, m_pMoney}) w->SetVisible(1);
 }

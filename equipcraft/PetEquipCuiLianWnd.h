@@ -52,9 +52,8 @@ class CPetEquipCuiLianWnd final : public CChopCraftWnd {
   void ShowAttrRows(int key, IGameObject* item);
   void UpdateCost();
   void ClearView();
-  // The vessel in cell 0 and its key (the equipment record's value); null when cell 0
-  // holds no soul vessel with an attribute.
-  IGameObject* FindVessel(int* key);
+  // The item object of a cell whose equipment record is its type's, with that record.
+  IGameObject* FindCellObject(int cell, const SEquipDef** def);
 
   CItemTipViewBoxMgr m_tipCells;
   XCheckBox* m_pRows[kRows] = {};

@@ -78,7 +78,7 @@ int CClanSkillWnd::OnEvent(int eventId, int p1, int) {
     OnLevels(record);
   } else if (eventId == EVENT_SHOW_NOTICE && p1 == 1) {
     m_pUpgrade->SetEnabled(FALSE);
-    ShowDesc("");
+    m_pDesc->Clear();
     Call("OnRequestClanSkillData");
   }
   return 1;

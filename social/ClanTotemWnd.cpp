@@ -11,6 +11,7 @@
 namespace {
 
 POINT RowOffset(int i) { return POINT{0, 48 * i}; }
+constexpr size_t kLevelUpTipMax = 255;
 
 }  // namespace
 
@@ -93,6 +94,8 @@ void CClanTotemWnd::ShowTotem(int k, int level) {
     if (!next->needItem[i] || !next->needCount[i]) continue;
     tip += StrFormatCut(255, "，%d个%s", next->needCount[i], GetItemName(next->needItem[i]));
   }
+  // The whole text lives in one 256-byte buffer.
+  tip.resize(GbkPrefixLength(tip, kLevelUpTipMax));
   CToolTipLoader::GetInstance()->AddToolTip(kLevelUpTipBase + k, tip.c_str());
   row.levelUp->SetToolTipIndex(kLevelUpTipBase + k);
 }

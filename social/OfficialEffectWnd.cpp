@@ -10,7 +10,9 @@
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XFontCreate.h"
+#include "platform/orlith/XToolTip.h"
 
 namespace {
 
@@ -78,8 +80,11 @@ int COfficialEffectWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void COfficialEffectWnd::OnBadgeHover(CButtonEx* badge) {
+  XDesktop* desktop = GetDesktop();
+  XToolTip* sysTip = desktop ? desktop->GetSysToolTip() : nullptr;
+  if (!sysTip) return;
   const char* tip = CToolTipLoader::GetInstance()->GetToolTip(kFirstBadgeTip + badge->m_nTag1);
-  badge->ToolTipSetInfo(nullptr, tip ? tip : "");
+  sysTip->SetText(tip ? tip : "");
 }
 
 void COfficialEffectWnd::OnEffectCheck() {

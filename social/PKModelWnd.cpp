@@ -32,10 +32,8 @@ int CPKModelWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   m_pCancel->m_sigClick.connect(this, [this] { OnCancelClick(); });
   MoveWindow(250, 200);
   SetWndTraits(kTraitNoEscape, TRUE);
-  // Made hidden: the manager makes the windows it closes on Escape, and a window that
-  // showed itself then would be closed in place of one the player opened. The main
-  // window's PK button shows it.
-  SetVisible(FALSE);
+  // Made on the PK button's first right press, and shown by that press.
+  SetVisible(TRUE);
   EnableShowEvents();
   ApplyMask();
   return 1;

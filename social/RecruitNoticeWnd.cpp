@@ -36,9 +36,9 @@ int CRecruitNoticeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   ok->m_sigClick.connect(this, [this] { OnSubmit(); });
   face->m_nTag2 = WND_FACE;
   colour->m_nTag2 = WND_CHAT_COLOR;
-  for (auto [button, popup] : {std::pair{face, &m_pFacePopup}, std::pair{colour, &m_pColourPopup}}) {
+  for (CButtonEx* button : {face, colour}) {
     button->m_pMouseEnter = MakeHandler([button](XWindow*, u32, u32, void*) { SyncPopupState(button); });
-    button->m_sigClick.connect(this, [this, button, popup] { TogglePopup(button, popup); });
+    button->m_sigClick.connect(this, [this, button] { TogglePopup(button); });
   }
   MoveWindow(300, 140);
   EnableShowEvents();
@@ -67,7 +67,7 @@ void CRecruitNoticeWnd::SyncPopupState(CButtonEx* button) {
   button->m_nTag1 = vaskel && vaskel->IsWndVisible(button->m_nTag2) == 1 ? 1 : 0;
 }
 
-void CRecruitNoticeWnd::TogglePopup(CButtonEx* button, XWindow** popup) {
+void CRecruitNoticeWnd::TogglePopup(CButtonEx* button) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   int id = button->m_nTag2;
@@ -76,8 +76,9 @@ void CRecruitNoticeWnd::TogglePopup(CButtonEx* button, XWindow** popup) {
     button->m_nTag1 = 0;
     return;
   }
-  if (!*popup) *popup = vaskel->CreateWnd(id);
-  if (*popup) PlacePopupAtButton(*popup, button);
+  // Taken by id at each click (made the first time): the client may have destroyed the
+  // popup since the last one.
+  if (XWindow* popup = vaskel->CreateWnd(id)) PlacePopupAtButton(popup, button);
   vaskel->SendEvent(id, kSetTargetEvent, int(intptr_t(m_pText)), 0);
   vaskel->ShowWnd(id, SHOW_MODE_SHOW);
   button->m_nTag1 = 1;

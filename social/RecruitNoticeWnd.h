@@ -21,10 +21,8 @@ class CRecruitNoticeWnd : public CEventGeneralWnd {
   // tag1 follows whether the popup of tag2 is shown, so that one closed elsewhere opens
   // again on the next click.
   static void SyncPopupState(CButtonEx* button);
-  void TogglePopup(CButtonEx* button, XWindow** popup);
+  void TogglePopup(CButtonEx* button);
 
   XEdit* m_pText = nullptr;
-  XWindow* m_pFacePopup = nullptr;
-  XWindow* m_pColourPopup = nullptr;
   ITeacherService* m_pService = nullptr;
 };

@@ -330,7 +330,7 @@ void CWarFieldWnd::OnSeatRelease(int seat) {
           : StrFormatCut(511, "%s，您确定要发起挑战吗？", lead);
   m_question.AskMessage(
       MakeAnswer([this, seat, holder](int result, int, int) { OnChallengeAnswer(result, seat, holder); }),
-      question.c_str(), 1, 2, 0, seat);
+      question.c_str(), 1, 2, 0, seat, 0, nullptr, int(holder));
 }
 
 void CWarFieldWnd::OnChallengeAnswer(int result, int seat, u32 holder) {

@@ -6,7 +6,10 @@
 
 using namespace orlith;
 
-XChat::XChat() { m_type = WNDTYPE_CHAT; }
+XChat::XChat() {
+  m_type = WNDTYPE_CHAT;
+  m_barLeft = true;
+}
 
 XChat::~XChat() {
   m_bDying = true;  // the items go without laying out again
@@ -33,8 +36,38 @@ void XChat::SetAutoWrap(BOOL on) {
 }
 
 void XChat::SetWindowPos(const RECT& rect) {
+  m_bItemsPlaced = false;
   XScrolledLines::SetWindowPos(rect);
   Relayout(false);
+}
+
+void XChat::GetItemsRect(RECT* rect) {
+  if (!rect) return;
+  if (m_bItemsPlaced) {
+    *rect = Offset(m_itemsBox, m_rect.left, m_rect.top);
+    return;
+  }
+  RECT bar;
+  m_pBar->GetWindowRect(&bar);
+  *rect = m_rect;
+  rect->left = bar.right;
+}
+
+void XChat::PlaceItems(const RECT& rect) {
+  m_itemsBox = Offset(rect, -m_rect.left, -m_rect.top);
+  m_bItemsPlaced = true;
+  Relayout(false);
+}
+
+RECT XChat::TextRect() {
+  if (!m_bItemsPlaced) return XScrolledLines::TextRect();
+  RECT r;
+  GetItemsRect(&r);
+  r = {ClampLong(int64_t(r.left) + m_margin), ClampLong(int64_t(r.top) + m_margin),
+       ClampLong(int64_t(r.right) - m_margin), ClampLong(int64_t(r.bottom) - m_margin)};
+  r.right = std::max(r.left, r.right);
+  r.bottom = std::max(r.top, r.bottom);
+  return r;
 }
 
 void XChat::Wrap(int width) {
@@ -93,9 +126,15 @@ void XChat::Wrap(int width) {
 void XChat::Relayout(bool grown) {
   if (m_bDying) return;
   m_pHoverItem = nullptr;
-  int width = std::max<int64_t>(0, int64_t(m_rect.right) - m_rect.left - 2 * m_margin);
-  Wrap(width);
-  if (int(m_rows.size()) > GetVisibleRows()) Wrap(std::max(0, width - m_barWidth));
+  if (m_bItemsPlaced) {
+    // A placed container keeps its width whether the bar shows or not.
+    RECT box = TextRect();
+    Wrap(int(std::max<int64_t>(0, int64_t(box.right) - box.left)));
+  } else {
+    int width = std::max<int64_t>(0, int64_t(m_rect.right) - m_rect.left - 2 * m_margin);
+    Wrap(width);
+    if (int(m_rows.size()) > GetVisibleRows()) Wrap(std::max(0, width - m_barWidth));
+  }
   AdjustScroll();
   if (grown && m_bAutoScroll) SetTopRow(GetRowCount());
 }

@@ -1,8 +1,10 @@
 // A chat view: lines of items drawn from the top row. With auto wrap a line breaks
 // where the next character would pass the right edge; with auto scroll a new line
 // brings the last rows into sight. Rows that do not fit scroll with the view's own
-// scroll bar and the wheel; a click on a link item reports it, and the item under a
-// released button is told.
+// scroll bar, at the left of the rows, and the wheel; a click on a link item reports
+// it, and the item under a released button is told. A window may place the item
+// container and the bar elsewhere inside the view; placing the view anew lays both out
+// afresh.
 #pragma once
 
 #include <memory>
@@ -21,6 +23,9 @@ class ORLITH_API XChat : public XScrolledLines {
   void ReadLayout(IResObject* res);
 
   XItemContainer* GetItemContainer() { return &m_items; }
+  // The item container's box: beside the bar until a window places it.
+  void GetItemsRect(RECT* rect);
+  void PlaceItems(const RECT& rect);
   // A text item in the colour; with newLine it starts a new line.
   BOOL AddText(const char* text, uint16_t colour, BOOL newLine = TRUE);
   void Clear() { m_items.Clear(); }
@@ -44,6 +49,8 @@ class ORLITH_API XChat : public XScrolledLines {
   class Items : public XItemContainer {
    public:
     explicit Items(XChat* chat) : m_pChat(chat) {}
+    void GetWindowRect(RECT* rect) override { m_pChat->GetItemsRect(rect); }
+    void SetWindowPos(const RECT& rect) override { m_pChat->PlaceItems(rect); }
 
    protected:
     void OnChanged() override { m_pChat->Relayout(true); }
@@ -58,6 +65,7 @@ class ORLITH_API XChat : public XScrolledLines {
   };
   using Row = std::vector<Piece>;
 
+  RECT TextRect() override;
   // Breaks the lines into rows at the current width; grown: lines were added.
   void Relayout(bool grown);
   void Wrap(int width);
@@ -71,4 +79,6 @@ class ORLITH_API XChat : public XScrolledLines {
   BOOL m_bAutoScroll = TRUE;
   BOOL m_bAutoWrap = FALSE;
   bool m_bDying = false;
+  bool m_bItemsPlaced = false;
+  RECT m_itemsBox{};  // from the view's top-left corner, once placed
 };

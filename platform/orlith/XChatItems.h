@@ -152,6 +152,10 @@ class ORLITH_API XItemContainer {
   // Lines it holds at most; 0 for no limit.
   void SetCapacity(int lines) { m_capacity = lines < 0 ? 0 : lines; }
   int GetCapacity() const { return m_capacity; }
+  // The box its lines are drawn in, in desktop coordinates; a view's container follows
+  // its view until it is placed.
+  virtual void GetWindowRect(RECT* rect) { if (rect) *rect = m_rect; }
+  virtual void SetWindowPos(const RECT& rect) { m_rect = rect; }
 
  protected:
   virtual void OnChanged() {}
@@ -159,4 +163,5 @@ class ORLITH_API XItemContainer {
  private:
   std::vector<XLine*> m_lines;
   int m_capacity = 0;
+  RECT m_rect{};
 };

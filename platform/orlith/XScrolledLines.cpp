@@ -43,7 +43,10 @@ void XScrolledLines::AdjustScroll() {
 
 void XScrolledLines::PlaceBar() {
   RECT r = m_rect;
-  m_pBar->SetWindowPos({std::max(r.left, ClampLong(int64_t(r.right) - m_barWidth)), r.top, r.right, r.bottom});
+  if (m_barLeft)
+    m_pBar->SetWindowPos({r.left, r.top, std::min(r.right, ClampLong(int64_t(r.left) + m_barWidth)), r.bottom});
+  else
+    m_pBar->SetWindowPos({std::max(r.left, ClampLong(int64_t(r.right) - m_barWidth)), r.top, r.right, r.bottom});
 }
 
 void XScrolledLines::SetWindowPos(const RECT& rect) {
@@ -62,7 +65,8 @@ BOOL XScrolledLines::OnMouseWheel(uint32_t, int delta, int, int) {
 RECT XScrolledLines::TextRect() {
   RECT r{ClampLong(int64_t(m_rect.left) + m_margin), ClampLong(int64_t(m_rect.top) + m_margin),
          ClampLong(int64_t(m_rect.right) - m_margin), ClampLong(int64_t(m_rect.bottom) - m_margin)};
-  if (m_pBar->IsVisible()) r.right = ClampLong(int64_t(r.right) - m_barWidth);
+  if (m_pBar->IsVisible() && m_barLeft) r.left = ClampLong(int64_t(r.left) + m_barWidth);
+  if (m_pBar->IsVisible() && !m_barLeft) r.right = ClampLong(int64_t(r.right) - m_barWidth);
   r.right = std::max(r.left, r.right);
   r.bottom = std::max(r.top, r.bottom);
   return r;

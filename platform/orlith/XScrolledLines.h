@@ -1,6 +1,6 @@
 // What the list box and the chat view share: rows of one height shown from a top row,
-// a vertical scroll bar of their own at the right edge that shows while the rows do
-// not fit, and the wheel.
+// a vertical scroll bar of their own at an edge (the list box's right, the chat's
+// left) that shows while the rows do not fit, and the wheel.
 #pragma once
 
 #include "platform/orlith/XScrollBar.h"
@@ -31,7 +31,7 @@ class ORLITH_API XScrolledLines : public XWindow {
  protected:
   virtual int GetRowCount() = 0;
   // The rows' box: the window less the scroll bar while it shows.
-  RECT TextRect();
+  virtual RECT TextRect();
   // The row under a desktop point among those shown, or -1.
   int RowAt(int x, int y);
   void PlaceBar();
@@ -42,4 +42,5 @@ class ORLITH_API XScrolledLines : public XWindow {
   int m_rowHeight = 0;
   int m_barWidth = 14;
   int m_margin = 0;
+  bool m_barLeft = false;  // the bar at the left edge, the rows right of it
 };

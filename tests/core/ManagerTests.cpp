@@ -251,10 +251,11 @@ TEST_F(ManagerTest, EventNumbersOf256OrMoreAreRefused) {
 
 TEST_F(ManagerTest, CloseTopWndClosesTheFirstVisibleListedWindowEachCall) {
   ASSERT_EQ(Start(), 1);
-  // The guide (224), the battle team's meeting and dialogs (385 to 388), the item
-  // exchange (396) and the cross-server war bracket (1000016) show themselves when they
-  // are made, and the walk makes them: closed first, they would take calls below.
-  for (int id : {224, 385, 386, 387, 388, 396, 1000016}) {
+  // The guide (224), the battle team's meeting and dialogs (385 to 388), the PK key
+  // settings (395), the item exchange (396) and the cross-server war bracket (1000016)
+  // show themselves when they are made, and the walk makes them: closed first, they
+  // would take calls below.
+  for (int id : {224, 385, 386, 387, 388, 395, 396, 1000016}) {
     m_vaskel->CreateWnd(id);
     m_vaskel->ShowWnd(id, 0);
   }
@@ -272,6 +273,20 @@ TEST_F(ManagerTest, CloseTopWndClosesTheFirstVisibleListedWindowEachCall) {
   EXPECT_EQ(m_vaskel->IsWndVisible(500), 0);
   EXPECT_EQ(m_vaskel->CloseTopWnd(), 0);
   EXPECT_EQ(m_vaskel->IsWndVisible(318), 1);
+}
+
+// The walk makes each listed window it has not met: one that shows itself when made is
+// then the visible one the call closes.
+TEST_F(ManagerTest, CloseTopWndClosesAWindowThatShowedItselfWhenTheWalkMadeIt) {
+  ASSERT_EQ(Start(), 1);
+  for (int id : {224, 385, 386, 387, 388}) {
+    m_vaskel->CreateWnd(id);
+    m_vaskel->ShowWnd(id, 0);
+  }
+  ASSERT_EQ(Desktop()->FindWindowByID(395), nullptr);
+  EXPECT_EQ(m_vaskel->CloseTopWnd(), 1);
+  ASSERT_NE(Desktop()->FindWindowByID(395), nullptr);
+  EXPECT_EQ(m_vaskel->IsWndVisible(395), 0);
 }
 
 TEST_F(ManagerTest, ShutDownDestroysInTableOrderThenTheUntabledWindows) {

@@ -80,10 +80,16 @@ TEST_F(EquipCraveTest, EngravingAsksThenSendsTheRequestWhenTheEffectEnds) {
   Set("helper.record", "GetEngraveDef 9001 3 " + Record(92, {{0, 9002}, {8, 1}, {12, 501}, {16, 2}, {56, 123456},
                                                              {72, 1000}}));
   m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(first)), 1);
-  // a notice of two cells still reads cell 0's item
+  // the k-th entry of a notice reads cell k, whichever cell it names: {1} reads cell 0,
+  // the second entry of {0, 1} the empty cell 1, which clears the view
+  const int named[] = {1};
+  m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(named)), 1);
+  EXPECT_EQ(Text("391/22"), "34");
   const int cells[] = {0, 1};
   m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(cells)), 2);
-  EXPECT_EQ(Text("391/22"), "34");
+  EXPECT_EQ(Text("391/22"), "0");
+  EXPECT_FALSE(Visible("391/16"));
+  m_vaskel->SendEvent(WND_EQUIP_CRAVE, 0, int(intptr_t(first)), 1);
 
   Click("391/7");
   EXPECT_EQ(Records("msgbox").back(), kConfirm);

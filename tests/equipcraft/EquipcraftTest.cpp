@@ -149,14 +149,17 @@ TEST_F(EquipcraftTest, QualityCostRowsColourTheOwnedCountsAndSplitTheMoney) {
   EXPECT_FALSE(Visible("352/39"));
   EXPECT_FALSE(Visible("352/37"));
 
-  // a notice of no cells changes nothing; one of two cells still reads cell 0's item
+  // a notice of no cells changes nothing; the k-th entry of a notice reads cell k,
+  // whichever cell it names: the first reads cell 0, the second the empty cell 1
   Set("helper.record", "GetEquipQualityDef 9001 " + CostRecord(500, 0, 56, 64, 68));
   SendCells(WND_EQUIP_OCCP_QUALITY, {});
   EXPECT_EQ(Text("352/43"), "77");
-  SendCells(WND_EQUIP_OCCP_QUALITY, {0, 1});
+  SendCells(WND_EQUIP_OCCP_QUALITY, {1});
   EXPECT_EQ(Text("352/41"), "0");
   EXPECT_EQ(Text("352/40"), "5");
   EXPECT_TRUE(Visible("352/29"));
+  SendCells(WND_EQUIP_OCCP_QUALITY, {0, 1});
+  EXPECT_FALSE(Visible("352/29")) << "cell 1 holds nothing: the view is cleared";
 }
 
 TEST_F(EquipcraftTest, InheritanceIsOfferedForSubtypes19To22AndSentEvenWhenHidden) {

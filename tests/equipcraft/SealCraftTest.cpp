@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ItemViewBoxMgr.h"
 #include "core/HostHelpers.h"
 #include "core/WindowIds.h"
 #include "equipcraft/ChopCraftWnd.h"
@@ -17,6 +18,8 @@
 #include "platform/host/StandInGameState.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
 #include "tests/equipcraft/CraftTestSupport.h"
 #include "tests/support/ModuleFixture.h"
@@ -49,6 +52,14 @@ class SealCraftTest : public CraftWndTest {
     Set("object", "0x200000001 4 type=7001" + extra);
     Set("object.item", "0x200000001 level=" + std::to_string(level));
     Set("workskill.cell", std::to_string(skill) + " 0 7001 1 0x200000001");
+  }
+  // The seal at that level holding inscription 12 (item 8005) in the slots named, as
+  // "sealtext.S=12 …".
+  void PutInlaidSeal(int skill, int level, const std::string& slots, const std::string& itemExtra = "") {
+    Set("item", "8005 旧印文 3 0 icon=77" + itemExtra);
+    Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
+    PutSeal(skill, level);
+    Set("object.item", "0x200000001 " + slots);
   }
   void Open(int wndId, int skill, int cells) {
     Set("workskill", std::to_string(skill) + " cells=" + std::to_string(cells));
@@ -281,12 +292,24 @@ TEST_F(SealInlayTest, FeesAddUpAndTheRequestCarriesEveryCell) {
   EXPECT_EQ(Text(P(8)), "45");
 }
 
-TEST_F(SealInlayTest, InlaidInscriptionShowsInAnOpenSlotUntilANewOneLiesThere) {
-  Set("item", "8005 旧印文 3 0 icon=77");
-  Set("record", "GetInlayFeeDef 2 12 " + Record(24, {{0, 8005}}));
+// The seal's record is asked only to be there and of kind 1, whatever its first field.
+TEST_F(SealInlayTest, ARecordOfKindOneServesWhateverItsIdField) {
   Open(WND_CHOP_XIANGQIAN, 79, 6);
-  PutSeal(79, 11);
-  Set("object.item", "0x200000001 sealtext.0=12 sealtext.1=12");
+  PutSeal(79, 50);
+  m_host->m_gameState.m_dataCenter.AddEquip(7001, 0).id = 0;
+  SetInscription(0x200000002, 8001, 1, 345);
+  Cells(WND_CHOP_XIANGQIAN, {0});
+  EXPECT_EQ(Text(P(7)), "3");
+  EXPECT_EQ(Text(P(8)), "45");
+  m_host->m_gameState.m_dataCenter.AddEquip(7001, 0).mainType = 2;
+  SetInscription(0x200000003, 8002, 2, 100);
+  Cells(WND_CHOP_XIANGQIAN, {0});
+  EXPECT_EQ(Text(P(7)), "3") << "another kind stops before the fee";
+}
+
+TEST_F(SealInlayTest, InlaidInscriptionShowsInAnOpenSlotUntilANewOneLiesThere) {
+  Open(WND_CHOP_XIANGQIAN, 79, 6);
+  PutInlaidSeal(79, 11, "sealtext.0=12 sealtext.1=12");
   Cells(WND_CHOP_XIANGQIAN, {0});
   // Level 11 opens slot 0 only: slot 1's inscription stays behind the blank picture.
   EXPECT_EQ(static_cast<XButton*>(At(P(2)))->GetBitmapUp(), GetItemIcon(8005));
@@ -332,6 +355,20 @@ TEST_F(SealExtractTest, MarksPickTheSlotAndCellZeroClearsThem) {
   Press(3);
   Click(P(9));
   EXPECT_EQ(LastRequest(), "84 request 02000000");
+}
+
+// The tooltip of an inlaid inscription is its item type's description of no object.
+TEST_F(SealExtractTest, SlotTooltipDescribesTheInscriptionsType) {
+  Open(WND_CHOP_ZHAIQU, 84, 6);
+  PutInlaidSeal(84, 50, "sealtext.1=12", " desc=可熔炼");
+  m_vaskel->SendEvent(WND_CHOP_ZHAIQU, 0, 0, 0);
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  Press(2);
+  CItemViewBoxMgr plain;
+  const std::string expected = plain.GetTipTextByGuid(8005, 0);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(tip->GetShownText(), expected);
 }
 
 TEST_F(SealExtractTest, AnswersCloseOnlyWhenTheExtractionTookPlace) {
@@ -523,6 +560,19 @@ TEST_F(SealRepairTest, BagSealIsRepairedWhenNoneIsWornAndTheButtonSendsOnce) {
   size_t sent = Records("sent").size();
   Click(std::to_string(WND_CHOP_REPAIR) + "/1");
   EXPECT_EQ(Records("sent").size(), sent);
+}
+
+// The bag walk takes the first item whose record is of kind 1 and a seal's subtype,
+// whatever the record's first field holds.
+TEST_F(SealRepairTest, BagWalkAsksOnlyKindAndSubtype) {
+  Set("bag", "2 7001 1 0x200000001");
+  Seal(12800);
+  SEquipDef& def = m_host->m_gameState.m_dataCenter.AddEquip(7001, 0);
+  def.id = 0;
+  def.officialReq = 9;  // the repair key
+  ASSERT_TRUE(Prepare());
+  Click(std::to_string(WND_CHOP_REPAIR) + "/1");
+  EXPECT_EQ(Records("sent").back(), "5.5 05000500a5100100000002000000");
 }
 
 TEST_F(SealRepairTest, OtherSubtypesTakeTheRecordOfTheSecondKey) {

@@ -215,10 +215,18 @@ TEST_F(TemperTest, TicksAddCountsAndPricesAndGoOutAsFiveFlags) {
   EXPECT_EQ(LastRequest(), "80 request 0101000000");
 }
 
-TEST_F(TemperTest, AChangeOfAnotherCellStillDescribesTheVesselInCellZero) {
+// Each changed cell k of the list reads the item of cell k, whatever index it names.
+TEST_F(TemperTest, TheKthChangeReadsTheKthCell) {
   PutVessel(80, 0, {2001});
-  Set("workskill.cell", "80 1 501 1");
   Cells(WND_PET_EQUIP_CUILIAN, {1});
+  EXPECT_TRUE(Row(0)->IsVisible());
+  // The second entry of the list reads cell 1, empty: the view is cleared.
+  Cells(WND_PET_EQUIP_CUILIAN, {1, 0});
+  EXPECT_FALSE(Row(0)->IsVisible());
+  EXPECT_TRUE(At(P(15))->IsVisible());
+  // With the material in cell 1, the second entry finds no vessel and leaves the rows.
+  Set("workskill.cell", "80 1 501 1");
+  Cells(WND_PET_EQUIP_CUILIAN, {1, 1});
   EXPECT_TRUE(Row(0)->IsVisible());
   // Not a soul vessel: the rows stay as they were.
   Set("item", "6002 剑 1 3");
@@ -230,6 +238,40 @@ TEST_F(TemperTest, AChangeOfAnotherCellStillDescribesTheVesselInCellZero) {
   char expected[80];
   snprintf(expected, sizeof expected, "%-20s %s", "属性2001", "攻击上限");
   EXPECT_EQ(Row(0)->GetShownText(), expected);
+}
+
+// A new vessel rewrites only the rows it has entries for: a tick on another row stays
+// and goes out with the request.
+TEST_F(TemperTest, RowsTheNextVesselLacksKeepTheirTicks) {
+  PutVessel(80, 0, {2001, 2203});
+  Cells(WND_PET_EQUIP_CUILIAN, {0});
+  Click(Row(1));
+  Set("object", "0x400000007 4 type=6001");
+  Set("object.entry", "0x400000007 0 属性2001 key=2001");
+  Set("workskill.cell", "80 0 6001 1 0x400000007");
+  Cells(WND_PET_EQUIP_CUILIAN, {0});
+  EXPECT_EQ(Row(1)->GetCheck(), 1);
+  Click(P(7));
+  EXPECT_EQ(LastRequest(), "80 request 0001000000");
+}
+
+// The price follows the ticked rows of whatever item cell 0 holds once its record and
+// object are found; whether it is a vessel is asked only when the rows are shown.
+TEST_F(TemperTest, ThePriceReadsAnyMatchingItemInCellZero) {
+  PutVessel(80, 0, {2001});
+  Cells(WND_PET_EQUIP_CUILIAN, {0});
+  Click(Row(0));
+  EXPECT_EQ(Text(P(17)), "3个");
+  EXPECT_EQ(Text(P(16)), "20文");
+  Set("item", "6002 剑 1 3");
+  Set("equip", "6002 value=5");
+  Set("object", "0x400000009 4 type=6002");
+  Set("object.entry", "0x400000009 0 其他 key=2203");
+  Set("workskill.cell", "80 0 6002 1 0x400000009");
+  m_vaskel->SendEvent(WND_PET_EQUIP_CUILIAN, 107, 0, 0);
+  EXPECT_EQ(Row(0)->GetCheck(), 1);
+  EXPECT_EQ(Text(P(17)), "5个");
+  EXPECT_EQ(Text(P(16)), "0文");
 }
 
 }  // namespace

@@ -429,9 +429,9 @@ TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired
   RECT r = RectOf(At("90/8"));
   ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, true);
   ASSERT_NE(Desktop()->FindWindowByID(395), nullptr) << "made by the first press";
-  EXPECT_FALSE(m_vaskel->IsWndVisible(395)) << "and not shown";
+  ASSERT_TRUE(m_vaskel->IsWndVisible(395)) << "which shows itself";
   ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0, true);
-  ASSERT_TRUE(m_vaskel->IsWndVisible(395)) << "shown by the second";
+  ASSERT_TRUE(m_vaskel->IsWndVisible(395)) << "a visible one is left as it is";
   auto box = [&](int i) { return dynamic_cast<XCheckBox*>(At("395/" + std::to_string(8 + i))); };
   for (int i = 0; i < 8; ++i) EXPECT_EQ(box(i)->GetState(), i == 1 || i == 5 ? 1 : 0) << "the default 34";
 

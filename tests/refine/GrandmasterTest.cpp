@@ -256,6 +256,10 @@ TEST_F(GrandmasterTest, ComposeWindowSwitchesStagesAndResetsThroughAHideAndShow)
   m_vaskel->ShowWnd(WND_COMPOSE, SHOW_MODE_SHOW);
   EXPECT_EQ(Text("154/0"), "Master");
   EXPECT_EQ(Text("154/12"), "已达最高");
+  // The host's notice is shown as it comes, however long.
+  const std::string notice(200, 'n');
+  m_vaskel->SendEvent(WND_COMPOSE, 97, int(intptr_t(notice.c_str())), 0);
+  EXPECT_EQ(Text("154/14"), notice);
   const struct {
     int stage;
     bool confirm, first, second;

@@ -112,6 +112,26 @@ TEST_F(ClanTest, TotemTableKeepsTheFirstRowAndCutsItsTexts) {
   EXPECT_EQ(table.Find(0, 1), nullptr);
 }
 
+// The level-up tooltip is one 256-byte text: its item list is cut at a whole character.
+TEST_F(ClanTest, TotemLevelUpTipStaysInItsBuffer) {
+  const std::string name = "青青青青青青青青青青青青青青青a";
+  const std::string items[4] = {"甲甲甲甲甲甲甲甲甲甲甲甲甲甲甲", "乙乙乙乙乙乙乙乙乙乙乙乙乙乙乙",
+                                "丙丙丙丙丙丙丙丙丙丙丙丙丙丙丙", "丁丁丁丁丁丁丁丁丁丁丁丁丁丁丁"};
+  WriteWorkFile("Data/scp/ClanTotem.cse", "1,1,龙1,0,5,x,0,0,0,0,0,0,0,0,0,0,0\n"
+                                          "2,1," + name + ",0,5,x,99999,999999999,60001,999999,60002,999999,"
+                                          "60003,999999,60004,999999,999\n");
+  for (int i = 0; i < 4; ++i) Set("item", std::to_string(60001 + i) + " " + items[i] + " 1 1");
+  StartModule();
+  ASSERT_NE(Make<CClanTotemWnd>(1004), nullptr);
+  Answer(1004, Ints({1, 0, 0}));
+  std::string full = "升级2级" + name + "需要：氏族等级99999级，氏族资金999999999金，氏族活跃度999点\n";
+  for (const std::string& item : items) full += "，999999个" + item;
+  ASSERT_EQ(full.size(), 258u);
+  // Byte 255 would split the last character: the text ends two characters short.
+  EXPECT_EQ(std::string(CToolTipLoader::GetInstance()->GetToolTip(3101)), full.substr(0, 254));
+  RemoveWorkFile("Data/scp/ClanTotem.cse");
+}
+
 TEST_F(ClanTest, ConsumptionTableTakesOnlyItsOwnFileAndTheLastRowOfALevel) {
   WriteWorkFile("Data/scp/ClanConsumeCfg.cse", "2,100,1000\n2,150,1500\n3,200,2000\n");
   WriteWorkFile("Data/scp/Other.cse", "2,1,1\n");
@@ -241,6 +261,7 @@ TEST_F(ClanTest, ClanSkillWindowAsksOnEveryShowAndReadsItsRecords) {
   m_vaskel->ShowWnd(211, 5);
   EXPECT_EQ(Records("script"), (std::vector<std::string>{"OnRequestClanSkillData", "OnRequestClanSkillData"}));
   EXPECT_FALSE(At("211/22")->IsEnabled());
+  EXPECT_EQ(dynamic_cast<XChat*>(At("211/20"))->GetLineCount(), 0) << "every show empties the description";
   dynamic_cast<XButton*>(At("211/22"))->m_sigClick.emit();  // disabled for the player
   EXPECT_TRUE(HasRecord("msgbox", "请选择要升级的技能!"));
   // The operation manager's zero-filled copy: texts of 33 bytes, one filling its field.

@@ -12,7 +12,9 @@
 #include "controls/PopupMenu.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XLinkText.h"
+#include "platform/orlith/XToolTip.h"
 #include "social/BattleTeamChatWnd.h"
 #include "social/BattleTeamDialogs.h"
 #include "social/BattleTeamWnd.h"
@@ -196,6 +198,27 @@ TEST_F(SocialTest, MeetingLinesSplitEmoticonsAndBreaks) {
   EXPECT_EQ(face->GetDelay(), 300);
 }
 
+// The meeting moves its transcript's text to where the scroll bar was and the bar to
+// the text's right, both keeping their sizes.
+TEST_F(SocialTest, MeetingTranscriptSwapsItsBarAndText) {
+  auto* wnd = Make<CBattleTeamChatWnd>(385);
+  ASSERT_NE(wnd, nullptr);
+  auto* chat = dynamic_cast<XChat*>(wnd->FindWindowByID(CBattleTeamChatWnd::CHILD_TRANSCRIPT));
+  RECT view, items, bar;
+  chat->GetWindowRect(&view);
+  chat->GetItemContainer()->GetWindowRect(&items);
+  chat->GetVScrollBar()->GetWindowRect(&bar);
+  const int barWidth = 14;
+  EXPECT_EQ(items.left, view.left);
+  EXPECT_EQ(items.top, view.top);
+  EXPECT_EQ(items.right - items.left, view.right - view.left - barWidth);
+  EXPECT_EQ(items.bottom, view.bottom);
+  EXPECT_EQ(bar.left, items.right);
+  EXPECT_EQ(bar.right, view.right);
+  EXPECT_EQ(bar.top, view.top);
+  EXPECT_EQ(bar.bottom, view.bottom);
+}
+
 TEST_F(SocialTest, SentMeetingLineIsCutToItsFields) {
   Set("battleteam", "龙腾");
   Set("player.name", std::string(40, 'n'));
@@ -271,6 +294,11 @@ TEST_F(SocialTest, RankBadgesAndTheEffectSwitch) {
     m_vaskel->ShowWnd(1000044, 0);
   }
   m_vaskel->ShowWnd(1000044, 5);
+  // A badge's text goes to the desktop's system tooltip.
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  Click(wnd->GetBadge(7));
+  EXPECT_EQ(tip->GetShownText(), "官职：正六品牙门将") << "text 5008";
   Click("1000044/21");
   EXPECT_TRUE(HasRecord("preview", "effects official 0"));
   m_vaskel->DestroyWnd(1000044);

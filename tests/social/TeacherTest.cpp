@@ -446,6 +446,13 @@ TEST_F(TeacherTest, RecruitEditorPickersOpenCloseAndReopenAfterAnOutsideClose) {
   }
   EXPECT_EQ(dynamic_cast<CButtonEx*>(w->FindWindowByID(CRecruitNoticeWnd::CHILD_FACE))->m_nTag2, WND_FACE);
   EXPECT_EQ(dynamic_cast<CButtonEx*>(w->FindWindowByID(CRecruitNoticeWnd::CHILD_COLOUR))->m_nTag2, WND_CHAT_COLOR);
+  // A popup the client destroyed is made again by the next click and placed at the button.
+  m_vaskel->DestroyWnd(WND_FACE);
+  Click("313/" + std::to_string(CRecruitNoticeWnd::CHILD_FACE));
+  ASSERT_TRUE(m_vaskel->IsWndVisible(WND_FACE));
+  RECT p;
+  m_vaskel->CreateWnd(WND_FACE)->GetWindowRect(&p);
+  EXPECT_EQ(p.left, 0);
 }
 
 }  // namespace

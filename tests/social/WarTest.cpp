@@ -11,7 +11,9 @@
 
 #include "controls/ButtonEx.h"
 #include "controls/ListCtrl.h"
+#include "core/EventWnd.h"
 #include "core/HostPtr.h"
+#include "core/MsgBoxRequest.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"
@@ -244,6 +246,29 @@ TEST_F(WarFieldTest, ChallengeAsksThenCallsAndRefreshesFiveSecondsLater) {
   EXPECT_EQ(Records("sent"), (std::vector<std::string>{"21.12 15000c00", "21.14 15000e00"}));
   m_host->m_timers.Advance(5000);
   EXPECT_EQ(Records("sent").size(), 2u) << "once";
+}
+
+// The question hands the message box the seat index and the holder id as its two values.
+TEST_F(WarFieldTest, ChallengeQuestionCarriesTheSeatAndItsHolder) {
+  struct BoxProbe : CEventGeneralWnd {
+    int OnEvent(int eventId, int p1, int p2) override {
+      if (eventId == MSGBOX_EVENT_REQUEST && p2 == int(sizeof asked))
+        memcpy(&asked, reinterpret_cast<const void*>(intptr_t(p1)), sizeof asked);
+      return 1;
+    }
+    SMsgBoxRequest asked{};
+  };
+  m_vaskel->DestroyWnd(10);
+  auto* box = new BoxProbe();
+  box->SetID(10);
+  box->SetParent(Desktop());
+  Desktop()->AddWindow(box);
+  Packet(Reply<SWarFieldSeat>(19, {Seat(17, 6, "乙"), Seat(17, 9, "丙")}));
+  Click("1000043/102");
+  EXPECT_EQ(box->asked.param, 2);
+  EXPECT_EQ(box->asked.checked, 9);
+  EXPECT_EQ(box->asked.tag, 0);
+  EXPECT_STREQ(box->asked.checkText, "");
 }
 
 // ---- the stronghold panel ------------------------------------------------------------------

@@ -337,10 +337,21 @@ TEST_F(ControlTest, ChatLinesHoldTheirItems) {
   EXPECT_EQ(items->GetLine(0)->GetItem(2), nullptr);
 
   desktop->OnPaint(&canvas);
-  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text two 0,0", "text three 0,12", "fill 186,0,200,24",
-                                                     "fill 186,0,200,8", "fill 186,16,200,24", "fill 186,8,200,16"}))
-      << "the last lines that fit are shown, then the scroll bar at the right edge, its thumb at the end";
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text two 14,0", "text three 14,12", "fill 0,0,14,24",
+                                                     "fill 0,0,14,8", "fill 0,16,14,24", "fill 0,8,14,16"}))
+      << "the last lines that fit are shown right of the scroll bar at the left edge, its thumb at the end";
   EXPECT_TRUE(chat->GetVScrollBar()->IsVisible());
+  // The container, placed at the left, takes the rows there; the bar goes where it is put.
+  RECT box;
+  chat->GetItemContainer()->GetWindowRect(&box);
+  EXPECT_EQ(box.left, 14);
+  EXPECT_EQ(box.right, 200);
+  chat->GetItemContainer()->SetWindowPos({0, 0, 186, 24});
+  chat->GetVScrollBar()->SetWindowPos({186, 0, 200, 24});
+  canvas.calls.clear();
+  desktop->OnPaint(&canvas);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text two 0,0", "text three 0,12", "fill 186,0,200,24",
+                                                     "fill 186,0,200,8", "fill 186,16,200,24", "fill 186,8,200,16"}));
   chat->Clear();
   EXPECT_EQ(chat->GetLineCount(), 0);
 }
