@@ -3,6 +3,7 @@
 #include "controls/LayoutProps.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Utility.h"
 
 bool AddChatText(XChat* chat, const char* text, ITTFont* font, uint16_t colour, bool newLine, const char* who) {
   if (!chat) return false;
@@ -37,4 +38,19 @@ std::string ReadChatStaticText(IResObject* res) {
     text = value ? value : "";
   }
   return text;
+}
+
+bool PlaceChatBarRightOfText(XChat* chat) {
+  XScrollBar* bar = chat ? chat->GetVScrollBar() : nullptr;
+  XItemContainer* items = chat ? chat->GetItemContainer() : nullptr;
+  if (!bar || !items) return false;
+  RECT b, c;
+  bar->GetWindowRect(&b);
+  items->GetWindowRect(&c);
+  const int64_t width = int64_t(c.right) - c.left, height = int64_t(c.bottom) - c.top;
+  const int64_t right = int64_t(b.left) + width;
+  items->SetWindowPos({b.left, b.top, ClampToInt(right), ClampToInt(int64_t(b.top) + height)});
+  bar->SetWindowPos({ClampToInt(right), c.top, ClampToInt(right + (int64_t(b.right) - b.left)),
+                     ClampToInt(int64_t(c.top) + (int64_t(b.bottom) - b.top))});
+  return true;
 }

@@ -20,3 +20,8 @@ bool ShowChatHelpText(XChat* chat, ITTFont* font, uint16_t colour);
 // The property "chatstatictext" of the last chat child of res ("XChat" or "chat", any
 // case); empty without one.
 std::string ReadChatStaticText(IResObject* res);
+
+// Lays a chat view out with its scroll bar right of its text: the item container takes
+// the bar's top-left corner, the bar's left edge goes to the container's new right edge
+// at the container's former top; both keep their sizes. False without either.
+bool PlaceChatBarRightOfText(XChat* chat);

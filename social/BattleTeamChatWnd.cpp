@@ -6,6 +6,7 @@
 
 #include "chat/ChatLinkItems.h"
 #include "controls/ButtonEx.h"
+#include "controls/ChatText.h"
 #include "controls/ControlHandler.h"
 #include "core/ChildPicture.h"
 #include "chat/ChatWnd.h"
@@ -28,20 +29,6 @@ const uint16_t kTipBack = WPixel(255, 245, 200);
 
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// The text takes the bar's place, the bar goes to the right of the text; both keep
-// their sizes.
-void SwapBarAndItems(XScrollBar* bar, XItemContainer* items) {
-  RECT b, c;
-  bar->GetWindowRect(&b);
-  items->GetWindowRect(&c);
-  const int64_t width = int64_t(c.right) - c.left, height = int64_t(c.bottom) - c.top;
-  const int64_t right = int64_t(b.left) + width;
-  items->SetWindowPos({b.left, b.top, ClampToInt(right), ClampToInt(int64_t(b.top) + height)});
-  bar->SetWindowPos({ClampToInt(right), c.top, ClampToInt(right + (int64_t(b.right) - b.left)),
-                     ClampToInt(int64_t(c.top) + (int64_t(b.bottom) - b.top))});
-}
-
-
 }  // namespace
 
 int CBattleTeamChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -54,10 +41,8 @@ int CBattleTeamChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
   auto* send = Require<CButtonEx>(CHILD_SEND);
   auto* close = Require<CButtonEx>(CHILD_CLOSE);
   auto* close2 = Require<XButton>(CHILD_CLOSE2);
-  XScrollBar* bar = m_pTranscript->GetVScrollBar();
-  XItemContainer* items = m_pTranscript->GetItemContainer();
-  if (!RequiredFound() || !bar || !items) return 0;
-  SwapBarAndItems(bar, items);
+  // The text takes the bar's place and the bar goes to its right.
+  if (!RequiredFound() || !PlaceChatBarRightOfText(m_pTranscript)) return 0;
   face->m_sigClick.connect(this, [this, face] { OpenPicker(WND_FACE, face, 0); });
   colour->m_sigClick.connect(this, [this, colour] { OpenPicker(WND_CHAT_COLOR, colour, 1); });
   send->m_sigClick.connect(this, [this] { Send(); });

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/DataArchive.h"
@@ -140,11 +141,10 @@ int CItemExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   m_pLog = Require<XChat>(CHILD_LOG);
   m_pStock = Require<XWindow>(CHILD_STOCK);
   m_pQuantity = Require<XWindow>(CHILD_QUANTITY);
-  if (!RequiredFound() || m_grid.GetCellsAdded() < CItemExchangeViewBoxMgr::kCells || !m_pLog->GetVScrollBar() ||
-      !m_pLog->GetItemContainer())
+  // The log's text takes its bar's place and the bar goes to its right.
+  if (!RequiredFound() || m_grid.GetCellsAdded() < CItemExchangeViewBoxMgr::kCells ||
+      !PlaceChatBarRightOfText(m_pLog))
     return 0;
-  // The library keeps the log's scroll bar at the right edge of its text already: the
-  // text at the left, the bar against its right edge.
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   exchange->m_sigClick.connect(this, [this] { OnExchange(); });
   m_grid.SetClickHandler([this](u32, int itemId) { OnItemClick(itemId); });

@@ -415,6 +415,23 @@ class ExchangeTest : public TradeTest {
   CItemExchangeWnd* m_wnd = nullptr;
 };
 
+// The log's text takes its scroll bar's top-left corner and the bar goes to the
+// text's right, both keeping their sizes.
+TEST_F(ExchangeTest, TheLogsTextTakesItsBarsPlaceAndTheBarGoesRight) {
+  auto* log = dynamic_cast<XChat*>(m_wnd->FindWindowByID(CItemExchangeWnd::CHILD_LOG));
+  ASSERT_NE(log, nullptr);
+  RECT view, items, bar;
+  log->GetWindowRect(&view);
+  log->GetItemContainer()->GetWindowRect(&items);
+  log->GetVScrollBar()->GetWindowRect(&bar);
+  EXPECT_EQ(items.left, view.left) << "the bar stood at the view's left";
+  EXPECT_EQ(items.top, view.top);
+  EXPECT_EQ(bar.left, items.right);
+  EXPECT_EQ(bar.right, view.right) << "both keep their sizes";
+  EXPECT_EQ(bar.top, view.top);
+  EXPECT_EQ(items.bottom, view.bottom);
+}
+
 TEST_F(ExchangeTest, OfferListsOfExactSizeOnly) {
   EXPECT_EQ(m_wnd->Grid().GetItemCount(), 2);
   Packet(Bytes("0300 02000000 f5010000 f60100"));
