@@ -239,13 +239,12 @@ void CMainWnd::OnAction(IAction* msg) {
     case PZUV_ACTORBORN:
       if (own && msg->GetSource() == own) OnPlayerBorn(msg);
       break;
-    case PZUV_VIPAUTOPETEAT:
-      // It changes the player's privileges: only the player's own game data may send it.
-      if (own && msg->GetSource() == own) {
-        const void* data = msg->GetData(&size);
-        CUserSetting::GetInstance()->UpdateSanhuangRight(data, size);
-      }
+    case PZUV_VIPAUTOPETEAT: {
+      // The client relays the record under whichever of its objects it likes: every copy counts.
+      const void* data = msg->GetData(&size);
+      CUserSetting::GetInstance()->UpdateSanhuangRight(data, size);
       break;
+    }
     case PZUV_MSG_1091:
       if (own && msg->GetSource() == own) {
         const void* data = msg->GetData(&size);
@@ -367,7 +366,7 @@ void CMainWnd::UnRegBorn() {
 void CMainWnd::RegVIPAutoPetEatHappyness() {
   IActionListener* self = this;
   if (m_registrations.HasListener(self, PZUV_VIPAUTOPETEAT)) return;
-  m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
+  m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, nullptr, "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
 void CMainWnd::UnRegVIPAutoPetEatHappyness() {

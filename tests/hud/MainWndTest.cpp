@@ -449,15 +449,16 @@ TEST_F(MainWndTest, TheRightButtonOnPkOpensTheKeySettingsWhoseMaskIsKeptAndFired
 
 }  // namespace
 
-// The privilege data changes what the automatic recovery may use: another source's
-// copy of the message is not taken.
-TEST_F(MainWndTest, PrivilegeDataIsTakenOnlyFromThePlayersOwnGameData) {
+// The privilege record is the host's own: it is taken whichever object the client relays it under.
+TEST_F(MainWndTest, PrivilegeDataIsTakenFromAnySource) {
   ASSERT_NE(Make(0), nullptr);
   m_vaskel->ShowWnd(90, 5);
-  const std::vector<uint8_t> data = {0, 0, 0, 4, 3, 20, 0x40, 0x42, 0x0F, 0x00};
-  m_host->m_registry.DeliverAction(0x1075, data, {&m_host->m_objects});
-  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 0);
-  m_host->m_registry.DeliverAction(0x1075, data);
+  const std::vector<uint8_t> other = {0, 0, 0, 4, 3, 20, 0x40, 0x42, 0x0F, 0x00};
+  EXPECT_EQ(m_host->m_registry.DeliverAction(0x1075, other, {&m_host->m_objects}), 1);
   EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 3);
   EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightItem(), 1000000u);
+  const std::vector<uint8_t> own = {0, 0, 0, 1, 1, 30, 0xC7, 0x09, 0x00, 0x00};
+  EXPECT_EQ(m_host->m_registry.DeliverAction(0x1075, own), 1);
+  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightOn(), 1);
+  EXPECT_EQ(CAutoRecoverMgr::GetInstance().GetRightItem(), 2503u);
 }
