@@ -100,6 +100,25 @@ TEST_F(PlayerLeadTest, ProgressFilesOfOtherShapes) {
   }
 }
 
+// The progress file is opened with no sharing: while another handle holds it, it is
+// neither read (the character starts fresh) nor written.
+TEST_F(PlayerLeadTest, TheProgressFileIsOpenedWithNoSharing) {
+  const std::string ours = Words({kMagic, 1, 1001, 0, 0, 1, 1, 0});
+  WriteBytes(ProgressPath(1001), ours);
+  HANDLE other = CreateFileA(ProgressPath(1001).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  Born();
+  EXPECT_EQ(Lead()->IsLeadOn(), 1) << "a file another handle holds is not read";
+  LogOff();
+  EXPECT_EQ(ReadBytes(ProgressPath(1001)), ours) << "nor written";
+  CloseHandle(other);
+  Born();
+  EXPECT_EQ(Lead()->IsLeadOn(), 0) << "once let go, the file is read";
+  LogOff();
+  EXPECT_EQ(ReadBytes(ProgressPath(1001)).substr(0, 24), Words({kMagic, 1, 1001, 0, 0, 8})) << "and written";
+}
+
 TEST_F(PlayerLeadTest, ClickCompletesOnlyWithTheExactMaskInsideTheArea) {
   Born();
   ASSERT_EQ(Value(1), 0);
