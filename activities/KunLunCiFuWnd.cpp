@@ -85,7 +85,7 @@ int CKunLunCiFuWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
     return *ok ? NotMade() : this;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  PlaceWindow(this, kPlace.x, kPlace.y);
+  MoveWindow(kPlace.x, kPlace.y);
   XWindow* help = Require<XWindow>(CHILD_HELP);
   XWindow* poolText = Require<XWindow>(CHILD_POOL_TEXT);
   auto* take = Require<XButton>(CHILD_TAKE);

@@ -131,7 +131,7 @@ int CNewCrossWarLotteryWnd::Create(COrlithHelper* helper, XWindow* parent, IResO
     LogPrintf(HostLogger(), "[Vaskel]: window %d: no prize cells or no markers in its layout", wndId);
     return 0;
   }
-  PlaceWindow(this, kPlace.x, kPlace.y);
+  MoveWindow(kPlace.x, kPlace.y);
   const int drawIds[3] = {CHILD_DRAW_ONE, CHILD_DRAW_THREE, CHILD_DRAW_FIVE};
   XButton* draws[3];
   for (int k = 0; k < 3; ++k) draws[k] = Require<XButton>(drawIds[k]);
