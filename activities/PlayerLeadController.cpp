@@ -1,5 +1,6 @@
 #include "activities/PlayerLeadController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -72,6 +73,10 @@ bool WriteAll(HANDLE f, const void* data, DWORD size) {
 }
 
 constexpr int kNoBag = -2;
+
+bool WasCompleted(const std::vector<int>& completed, int leadId) {
+  return std::find(completed.begin(), completed.end(), leadId) != completed.end();
+}
 
 // Whether the experience fills the level; without the static data nothing is full.
 bool LevelExpReached(u32 exp, int level) {
@@ -155,11 +160,12 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
   int x = LOWORD(u32(lParam));
   int y = HIWORD(u32(lParam));
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  // Only the records shown when the click came (see OnKeyDown).
-  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
+  // The walk goes on over the follow-ups a completion shows (see OnKeyDown).
+  std::vector<int> completed;
+  for (size_t i = 0; i < m_shown.size();) {
     XWindow* target = FindWnd(m_shown[i].targetWndId);
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
-    if (!target || !target->IsVisible() || !e || e->mouseMask != mask) {
+    if (!target || !target->IsVisible() || !e || e->mouseMask != mask || WasCompleted(completed, e->leadId)) {
       ++i;
       continue;
     }
@@ -170,8 +176,8 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
     RECT area{wr.left + e->rect[0], wr.top + e->rect[1], wr.left + e->rect[0] + e->rect[2],
               wr.top + e->rect[1] + e->rect[3]};
     if (PointIn(area, x, y)) {
+      completed.push_back(e->leadId);
       CompleteLead(i);
-      --end;
     } else {
       ++i;
     }
@@ -185,15 +191,17 @@ void CPlayerLeadController::OnKeyDown(u32 wParam) {
   int key = int(wParam & 0xFF);
   if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  // Only the records shown when the key came: a follow-up shown on the way waits for the
-  // next key, so that leads that name each other cannot complete each other forever.
-  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
+  // A follow-up shown on the way is tested by the same key, but a lead completes at most
+  // once a key: leads that name each other cannot complete each other forever.
+  std::vector<int> completed;
+  for (size_t i = 0; i < m_shown.size();) {
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     int want = e ? (e->key & 0xFF) : -1;
-    bool match = e && (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
+    bool match = e && !WasCompleted(completed, e->leadId) &&
+                 (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
     if (match) {
+      completed.push_back(e->leadId);
       CompleteLead(i);
-      --end;
     } else {
       ++i;
     }
