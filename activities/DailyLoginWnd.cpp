@@ -171,9 +171,9 @@ int CDailyLoginWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   for (auto [child, font] : fonts)
     if (m_pFonts[font]) m_pTexts[child]->SetFont(m_pFonts[font]);
   if (g_pGameHost && g_pGameHost->GetClientType() == 1)
-    PlaceWindow(this, 138, 60);
+    MoveWindow(138, 60);
   else
-    PlaceWindow(this, 245, 120);
+    MoveWindow(245, 120);
   return 1;
 }
 

@@ -49,7 +49,7 @@ int CDailyTaskWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   for (int t = 0; t < 3; ++t) m_pTabs[t]->m_sigClick.connect(this, [this, t] { SelectTab(t + 1); });
   m_pAward->m_sigClick.connect(this, [this] { OnAward(); });
-  PlaceWindow(this, kPlaceX, kPlaceY);
+  MoveWindow(kPlaceX, kPlaceY);
   EnableShowEvents();
   return 1;
 }

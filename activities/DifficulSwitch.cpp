@@ -55,9 +55,11 @@ int CDifficulSwitch::OnEvent(int eventId, int p1, int) {
       SetDifficulty(1);
       break;
     case EVENT_SET_CHECKED:
-    case EVENT_SET:
-      // Both are checked: a difficulty outside 1..4 has no name and no place.
       if (p1 >= 1 && p1 <= kLevels) SetDifficulty(p1);
+      break;
+    case EVENT_SET:
+      // The server's value is kept as it came: the list's calls carry it.
+      SetDifficulty(p1);
       break;
     case EVENT_SHOW_NOTICE:
       PlaceSelector();
@@ -74,7 +76,8 @@ void CDifficulSwitch::SetDifficulty(int difficulty) {
 }
 
 void CDifficulSwitch::PlaceSelector() {
-  if (!m_pSelector || !m_pPrevious) return;
+  // A difficulty outside 1..4 has no place: the selector stays where it was.
+  if (!m_pSelector || !m_pPrevious || m_nDifficulty < 1 || m_nDifficulty > kLevels) return;
   RECT anchor;
   m_pPrevious->GetWindowRect(&anchor);
   RECT r;
@@ -86,13 +89,13 @@ void CDifficulSwitch::PlaceSelector() {
 }
 
 void CDifficulSwitch::OnNext() {
-  if (m_nDifficulty < 0 || m_nDifficulty + 1 >= kLevels + 1) return;
+  if (m_nDifficulty < 0 || m_nDifficulty >= kLevels) return;
   m_pSelector->MoveWindow(m_nStep, 0);
   ++m_nDifficulty;
 }
 
 void CDifficulSwitch::OnPrevious() {
-  if (m_nDifficulty - 1 <= 0 || m_nDifficulty >= kLevels + 1) return;
+  if (m_nDifficulty <= 1 || m_nDifficulty > kLevels) return;
   m_pSelector->MoveWindow(-m_nStep, 0);
   --m_nDifficulty;
 }

@@ -47,8 +47,9 @@ void CFeastButton::SetFood(int food, int count) {
 BOOL CFeastButton::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
   RECT r;
   GetWindowRect(&r);
-  // The library's own handling may hide the window: the call goes out first.
-  if (button == MOUSE_LEFT && x >= r.left && x < r.right && y >= r.top && y < r.bottom && m_pOwner)
+  // Any button's release fetches or eats. The library's own handling may hide the
+  // window: the call goes out first.
+  if (x >= r.left && x < r.right && y >= r.top && y < r.bottom && m_pOwner)
     m_pOwner->OnButtonReleased(this);
   return XButton::OnMouseUp(button, keys, x, y);
 }

@@ -69,7 +69,7 @@ void CFishingViewBoxMgr::RefreshCells(int index) {
     CViewBoxButtonBase* cell = m_cells[size_t(i)];
     if (i < GetGoodsCount() && GetGoods(i).itemTypeId != 0) {
       const int id = GetGoods(i).itemTypeId;
-      cell->SetAllBitmaps(GetItemTypeIcon(id));
+      cell->SetAllBitmaps(GetItemIconOrDefault(id));
       cell->SetLeftTopText(StrFormatCut(31, "%d", GetItemCount(id)).c_str());
     } else {
       cell->ClearBitmaps();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/ViewBoxButton.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 
@@ -83,7 +84,7 @@ void CGamblingDisVBMgr::StartRealRotate() {
 
 void CGamblingDisVBMgr::ShowCenter(u32 itemTypeId) {
   m_dwCenterItem = itemTypeId;
-  if (CViewBoxButton* cell = Cell(0)) cell->SetAllBitmaps(itemTypeId ? GetItemTypeIcon(int(itemTypeId)) : nullptr);
+  if (CViewBoxButton* cell = Cell(0)) cell->SetAllBitmaps(itemTypeId ? GetItemIconOrDefault(int(itemTypeId)) : nullptr);
 }
 
 void CGamblingDisVBMgr::ShowDefaultGoods() {
@@ -91,7 +92,7 @@ void CGamblingDisVBMgr::ShowDefaultGoods() {
     CViewBoxButton* cell = Cell(i);
     if (!cell) continue;
     m_dish[i] = {kDefaultGoods[i - 1], 1};
-    cell->SetAllBitmaps(GetItemTypeIcon(kDefaultGoods[i - 1]));
+    cell->SetAllBitmaps(GetItemIconOrDefault(kDefaultGoods[i - 1]));
   }
 }
 
@@ -139,7 +140,7 @@ void CGamblingDisVBMgr::RefreshCells(int index) {
   for (int i = first; i <= last && i <= kRingSize; ++i) {
     CViewBoxButton* cell = Cell(i);
     const SRichDishEntry* entry = GetEntry(i);
-    if (cell && entry && entry->goods != 0) cell->SetAllBitmaps(GetItemTypeIcon(entry->goods));
+    if (cell && entry && entry->goods != 0) cell->SetAllBitmaps(GetItemIconOrDefault(entry->goods));
   }
 }
 

@@ -125,7 +125,7 @@ void CHuaJiBaoBeiWnd::ShowPrize(int i) {
   m_pItemBox->SetIcon(2, int(m_prizes[i].itemId));
   if (IDataCenter* data = DataCenter()) {
     const SItemDef* def = data->GetItemDef(int(m_prizes[i].itemId));
-    if (def && def->id != 0) m_pNameText->SetWindowTextA(std::string(def->name).c_str());
+    if (def && def->id != 0) m_pNameText->SetWindowTextA(std::string(def->name, strnlen(def->name, sizeof def->name)).c_str());
   }
   m_pNameText->SetForeColor(m_prizes[i].colour);
 }

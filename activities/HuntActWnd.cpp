@@ -76,14 +76,14 @@ bool CHuntActWnd::BuildCells(COrlithHelper* helper, IResObject* res, int positio
     CViewBoxButton* cell = MakeLotteryCell(helper, this, res, position);
     if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    PlaceInParent(cell, this, (i / kRows) * (w + 15) + 360, (i % kRows) * (h + 12) + 186);
+    MoveByOffset(cell, (i / kRows) * (w + 15) + 360, (i % kRows) * (h + 12) + 186);
     m_reelBoxes.AddCell(cell);
     auto* anim = new WndCAnimateX();
     if (!anim->Create(helper, this, res, position)) {
       anim->Release();
       return false;
     }
-    PlaceInParent(anim, this, (i / kRows) * (w + 15) + 283, (i % kRows) * (h + 12) + 107);
+    MoveByOffset(anim, (i / kRows) * (w + 15) + 283, (i % kRows) * (h + 12) + 107);
     m_cellAnims.push_back(anim);
   }
   m_reelBoxes.SetCellCount(CHuntActViewBoxMgr::kCells);

@@ -52,14 +52,14 @@ bool CKunLunCiFuWnd::BuildCells(COrlithHelper* helper, IResObject* res) {
     CViewBoxButton* cell = MakeLotteryCell(helper, this, res, i);
     if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    PlaceInParent(cell, this, (i % kColumns) * (w + 15) + 323, (i / kColumns) * (h + 12) + 80);
+    MoveByOffset(cell, (i % kColumns) * (w + 15) + 323, (i / kColumns) * (h + 12) + 80);
     m_prizeBoxes.AddCell(cell);
     auto* anim = new WndCAnimateX();
     if (!anim->Create(helper, this, res, i)) {
       anim->Release();
       return false;
     }
-    PlaceInParent(anim, this, (i % kColumns) * (w + 15) + 286, (i / kColumns) * (h + 12) + 42);
+    MoveByOffset(anim, (i % kColumns) * (w + 15) + 286, (i / kColumns) * (h + 12) + 42);
     OpenIdleAnim(anim, pack.c_str());
     anim->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) { OnAnimStop(); });
     m_cellAnims.push_back(anim);
@@ -68,7 +68,7 @@ bool CKunLunCiFuWnd::BuildCells(COrlithHelper* helper, IResObject* res) {
     CViewBoxButton* cell = MakeLotteryCell(helper, this, res, j);
     if (!cell) return false;
     const int64_t w = cell->GetWidth(), h = cell->GetHeight();
-    PlaceInParent(cell, this, (j % kPoolColumns) * (w + 6) + 34, (j / kPoolColumns) * (h + 6) + 115);
+    MoveByOffset(cell, (j % kPoolColumns) * (w + 6) + 34, (j / kPoolColumns) * (h + 6) + 115);
     m_poolBoxes.AddCell(cell);
   }
   m_prizeBoxes.SetCellCount(kPrizeCells);
@@ -85,7 +85,7 @@ int CKunLunCiFuWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
     return *ok ? NotMade() : this;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  PlaceWindow(this, kPlace.x, kPlace.y);
+  MoveWindow(kPlace.x, kPlace.y);
   XWindow* help = Require<XWindow>(CHILD_HELP);
   XWindow* poolText = Require<XWindow>(CHILD_POOL_TEXT);
   auto* take = Require<XButton>(CHILD_TAKE);

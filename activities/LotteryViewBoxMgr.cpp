@@ -7,6 +7,7 @@
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 
 CViewBoxButton* MakeLotteryCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   auto* cell = new CViewBoxButton();
@@ -15,11 +16,7 @@ CViewBoxButton* MakeLotteryCell(COrlithHelper* helper, XWindow* parent, IResObje
   return nullptr;
 }
 
-void PlaceInParent(XWindow* w, XWindow* parent, int64_t x, int64_t y) {
-  RECT origin;
-  parent->GetWindowRect(&origin);
-  PlaceWindow(w, origin.left + x, origin.top + y);
-}
+void MoveByOffset(XWindow* w, int64_t dx, int64_t dy) { w->MoveWindow(ClampToInt(dx), ClampToInt(dy)); }
 
 void OpenIdleAnim(WndCAnimateX* anim, const char* pack) {
   anim->Open(pack);

@@ -43,8 +43,8 @@ class WndCAnimateX;
 // A cell made from the layout child res under that id and joined to parent; null, the
 // cell freed, when it cannot be made.
 CViewBoxButton* MakeLotteryCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id);
-// Puts w at (x, y) from the parent's top-left corner.
-void PlaceInParent(XWindow* w, XWindow* parent, int64_t x, int64_t y);
+// Moves w by (dx, dy) from where its layout put it.
+void MoveByOffset(XWindow* w, int64_t dx, int64_t dy);
 // The pack opened on an animation that then waits, hidden, at its first segment.
 void OpenIdleAnim(WndCAnimateX* anim, const char* pack);
 // Shows the animation and plays frames 0..last once in the mode at the delay.

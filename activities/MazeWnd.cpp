@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activities/MazeDoor.h"
+#include "chat/CustomMsgBox.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
@@ -213,9 +214,14 @@ int CMazeWnd::OnEvent(int eventId, int p1, int p2) {
       if (p1 != 1) CallServerScript("KHS_MAZE_Clear");
       XDesktop* desktop = GetDesktop();
       if (!desktop || !desktop->FindWindowByID(WND_MSGBOX)) return 0;
-      // Only the maze's own questions leave the box; other windows' stay.
+      // Hidden: every question of parameters 0..10 leaves the box, whoever asked it
+      // (the box drops them unanswered; their askers still own their answers).
       if (p1 != 1)
-        for (CPendingQuestion& q : m_questions) q.Withdraw();
+        if (IVaskel* vaskel = Manager()) {
+          for (int param = 0; param < kBoxCount; ++param)
+            vaskel->SendEvent(WND_MSGBOX, CCustomMsgBox::EVENT_REMOVE_TAG, param, 0);
+          vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_HIDE);
+        }
       Reset();
       m_nFailures = 0;
       break;

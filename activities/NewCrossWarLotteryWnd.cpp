@@ -76,7 +76,7 @@ bool CNewCrossWarLotteryWnd::BuildCells(COrlithHelper* helper, IResObject* res) 
     CViewBoxButton* cell = MakeLotteryCell(helper, this, res, i);
     if (!cell) return false;
     POINT d = PrizeOffset(i);
-    PlaceInParent(cell, this, int64_t(kPrizeCentre.x) + d.x, int64_t(kPrizeCentre.y) + d.y);
+    MoveByOffset(cell, int64_t(kPrizeCentre.x) + d.x, int64_t(kPrizeCentre.y) + d.y);
     m_prizeBoxes.AddCell(cell);
   }
   auto* anim = new WndCAnimateX();
@@ -84,7 +84,7 @@ bool CNewCrossWarLotteryWnd::BuildCells(COrlithHelper* helper, IResObject* res) 
     anim->Release();
     return false;
   }
-  PlaceInParent(anim, this, kDrawAnimAt.x, kDrawAnimAt.y);
+  MoveByOffset(anim, kDrawAnimAt.x, kDrawAnimAt.y);
   OpenIdleAnim(anim, pack.c_str());
   anim->m_pStopCallback = MakeHandler([anim](XWindow*, u32, u32, void*) {
     anim->Stop();
@@ -95,7 +95,7 @@ bool CNewCrossWarLotteryWnd::BuildCells(COrlithHelper* helper, IResObject* res) 
     CViewBoxButton* cell = MakeLotteryCell(helper, this, res, j);
     if (!cell) return false;
     POINT at = RingCell(j, cell->GetWidth(), cell->GetHeight());
-    PlaceInParent(cell, this, int64_t(at.x) + kRingAt.x, int64_t(at.y) + kRingAt.y);
+    MoveByOffset(cell, int64_t(at.x) + kRingAt.x, int64_t(at.y) + kRingAt.y);
     m_poolBoxes.AddCell(cell);
   }
   m_prizeBoxes.SetCellCount(kPrizeCells);
@@ -131,7 +131,7 @@ int CNewCrossWarLotteryWnd::Create(COrlithHelper* helper, XWindow* parent, IResO
     LogPrintf(HostLogger(), "[Vaskel]: window %d: no prize cells or no markers in its layout", wndId);
     return 0;
   }
-  PlaceWindow(this, kPlace.x, kPlace.y);
+  MoveWindow(kPlace.x, kPlace.y);
   const int drawIds[3] = {CHILD_DRAW_ONE, CHILD_DRAW_THREE, CHILD_DRAW_FIVE};
   XButton* draws[3];
   for (int k = 0; k < 3; ++k) draws[k] = Require<XButton>(drawIds[k]);

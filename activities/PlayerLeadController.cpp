@@ -1,5 +1,6 @@
 #include "activities/PlayerLeadController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -50,22 +51,32 @@ bool HasTitle(XWindow* w, const char* title) {
 
 bool PointIn(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
-// A whole file into memory; false when it cannot be opened.
+// A whole file into memory; false when it cannot be opened. The file is the character's
+// alone while it is read: no other handle may share it.
 bool ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, bool* complete) {
-  char host[MAX_PATH * 2];
-  if (!Win32_HostPath(path, host, sizeof host)) return false;
-  FILE* f = fopen(host, "rb");
-  if (!f) return false;
-  fseek(f, 0, SEEK_END);
-  long size = ftell(f);
-  fseek(f, 0, SEEK_SET);
-  bytes->assign(size > 0 ? size_t(size) : 0, 0);
-  *complete = size >= 0 && fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
-  fclose(f);
+  HANDLE f = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD high = 0;
+  DWORD size = GetFileSize(f, &high);
+  *complete = size != INVALID_FILE_SIZE && high == 0;
+  bytes->assign(*complete ? size_t(size) : 0, 0);
+  DWORD read = 0;
+  *complete = *complete && ReadFile(f, bytes->data(), DWORD(bytes->size()), &read, nullptr) && read == bytes->size();
+  CloseHandle(f);
   return true;
 }
 
+// Writes all of data; false on a failed or short write.
+bool WriteAll(HANDLE f, const void* data, DWORD size) {
+  DWORD written = 0;
+  return WriteFile(f, data, size, &written, nullptr) && written == size;
+}
+
 constexpr int kNoBag = -2;
+
+bool WasCompleted(const std::vector<int>& completed, int leadId) {
+  return std::find(completed.begin(), completed.end(), leadId) != completed.end();
+}
 
 // Whether the experience fills the level; without the static data nothing is full.
 bool LevelExpReached(u32 exp, int level) {
@@ -149,11 +160,12 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
   int x = LOWORD(u32(lParam));
   int y = HIWORD(u32(lParam));
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  // Only the records shown when the click came (see OnKeyDown).
-  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
+  // The walk goes on over the follow-ups a completion shows (see OnKeyDown).
+  std::vector<int> completed;
+  for (size_t i = 0; i < m_shown.size();) {
     XWindow* target = FindWnd(m_shown[i].targetWndId);
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
-    if (!target || !target->IsVisible() || !e || e->mouseMask != mask) {
+    if (!target || !target->IsVisible() || !e || e->mouseMask != mask || WasCompleted(completed, e->leadId)) {
       ++i;
       continue;
     }
@@ -164,8 +176,8 @@ void CPlayerLeadController::OnMouseDown(u32 msg, u32 wParam, i32 lParam) {
     RECT area{wr.left + e->rect[0], wr.top + e->rect[1], wr.left + e->rect[0] + e->rect[2],
               wr.top + e->rect[1] + e->rect[3]};
     if (PointIn(area, x, y)) {
+      completed.push_back(e->leadId);
       CompleteLead(i);
-      --end;
     } else {
       ++i;
     }
@@ -179,15 +191,17 @@ void CPlayerLeadController::OnKeyDown(u32 wParam) {
   int key = int(wParam & 0xFF);
   if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
   CNewPlayerLeadTable* table = CNewPlayerLeadTable::GetInstance();
-  // Only the records shown when the key came: a follow-up shown on the way waits for the
-  // next key, so that leads that name each other cannot complete each other forever.
-  for (size_t i = 0, end = m_shown.size(); i < end && i < m_shown.size();) {
+  // A follow-up shown on the way is tested by the same key, but a lead completes at most
+  // once a key: leads that name each other cannot complete each other forever.
+  std::vector<int> completed;
+  for (size_t i = 0; i < m_shown.size();) {
     SPlayerLeadEntry* e = table->Find(m_shown[i].leadId);
     int want = e ? (e->key & 0xFF) : -1;
-    bool match = e && (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
+    bool match = e && !WasCompleted(completed, e->leadId) &&
+                 (want == key || (want >= 'A' && want <= 'Z' && want + ('a' - 'A') == key));
     if (match) {
+      completed.push_back(e->leadId);
       CompleteLead(i);
-      --end;
     } else {
       ++i;
     }
@@ -513,21 +527,20 @@ int CPlayerLeadController::SaveProgress() {
   IGameData* data = GameData();
   u32 me = data ? data->GetPlayerId() : 0;
   char path[MAX_PATH];
-  char host[MAX_PATH * 2];
-  if (!GetProgressFileName(me, path, sizeof path) || !Win32_HostPath(path, host, sizeof host)) return 0;
-  FILE* f = fopen(host, "wb");
-  if (!f) return 0;
+  if (!GetProgressFileName(me, path, sizeof path)) return 0;
+  HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return 0;
   std::vector<SPlayerLeadEntry>& entries = CNewPlayerLeadTable::GetInstance()->Entries();
   m_progress.leadSwitch = u32(m_leadOn);
   m_progress.characterId = me;
   m_progress.recordCount = u32(entries.size());
-  bool ok = fwrite(&m_progress, sizeof m_progress, 1, f) == 1;
+  bool ok = WriteAll(f, &m_progress, sizeof m_progress);
   for (size_t i = 0; ok && i < entries.size(); ++i) {
     SNplRecord r{u32(entries[i].leadId), u32(entries[i].value)};
-    ok = fwrite(&r, sizeof r, 1, f) == 1;
+    ok = WriteAll(f, &r, sizeof r);
     if (ok) entries[i].value = 0;
   }
-  ok = fclose(f) == 0 && ok;
+  CloseHandle(f);
   return ok ? 1 : 0;
 }
 

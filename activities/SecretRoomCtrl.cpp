@@ -21,7 +21,7 @@ void CTRPrizeViewBoxMgr::RefreshCells(int index) {
   for (int i = std::max(first, 0); i < end && i < GetCellCount() && i < GetGoodsCount(); ++i) {
     int item = GetGoods(i).itemTypeId;
     // The icon cache's picture: the box never hands it back.
-    if (item != 0) m_cells[size_t(i)]->SetAllBitmaps(GetItemTypeIcon(item));
+    if (item != 0) m_cells[size_t(i)]->SetAllBitmaps(GetItemIconOrDefault(item));
   }
 }
 

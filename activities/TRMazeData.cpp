@@ -51,7 +51,7 @@ IBitmap* CTRMazeTileLayer::LoadCellImage(int type, uint32_t value) {
   if (type < 0 || type > kLastPictureType) return nullptr;
   IBitmap* image = nullptr;
   if (IsItemType(type)) {
-    image = GetItemTypeIcon(int(value));  // the icon cache's: never handed back here
+    image = GetItemIconOrDefault(int(value));  // the icon cache's: never handed back here
   } else {
     char path[256];
     snprintf(path, sizeof path, "TreasureRaider\\%d.tga", type);

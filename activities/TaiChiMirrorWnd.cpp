@@ -172,7 +172,7 @@ void CTaiChiMirrorWnd::OnTimer(int) {
   CallScript("VRD_TaiChiMirror_SendPrize");
   if (IResourceFactory* resources = Resources()) {
     resources->SetPetModelDirection(3, kPetPreview);
-    resources->SetPreviewScale(0, kPetPreview);
+    resources->SetPetPreviewFlag(0, kPetPreview);
   }
 }
 

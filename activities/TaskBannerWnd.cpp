@@ -32,7 +32,7 @@ int CTaskBannerWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pList2->m_sigSelChanged.connect(this, [this](int) { OnList2Selected(); });
   web->m_sigClick.connect(this, [this] { OnWebButton(); });
   close->m_sigClick.connect(this, [this] { HideSelf(); });
-  PlaceWindow(this, kPlaceX, kPlaceY);
+  MoveWindow(kPlaceX, kPlaceY);
   EnableShowEvents();
   return 1;
 }

@@ -116,7 +116,7 @@ int CWndGameHelper::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   for (int t = 0; t < 3; ++t) m_pTabs[t]->m_sigClick.connect(this, [this, t] { SelectTab(t + 1); });
   if (hundred) m_pTabs[2]->SetVisible(FALSE);
-  PlaceWindow(this, kPlaceX, kPlaceY);
+  MoveWindow(kPlaceX, kPlaceY);
   EnableShowEvents();
   return 1;
 }

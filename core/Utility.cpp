@@ -79,7 +79,7 @@ char ReadConversion(const char* format, size_t at, std::string* pattern, size_t*
     if (digits > kMaxSpecDigits) return 0;
   }
   char conv = format[i];
-  if (conv != 'd' && conv != 's') return 0;
+  if (!conv || !strchr("diuxs", conv)) return 0;
   *pattern = std::string("%") + std::string(format + at, i - at + 1);
   *next = i + 1;
   return conv;
@@ -118,7 +118,8 @@ std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> 
     ++arg;
     i = next;
   }
-  if (!matches || arg != args.end()) out = format;
+  // As printf, arguments the format does not use are ignored.
+  if (!matches) out = format;
   return GbkPrefix(out, maxBytes);
 }
 

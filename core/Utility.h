@@ -53,10 +53,12 @@ struct SFormatArg {
   bool isText = false;
 };
 // A format that a client update may replace must not read arguments it was not given:
-// format is filled with args only when its conversions are exactly args in order ("%d"
-// a number, "%s" a text; flags, a width and a precision of digits allowed; "%%" is a
-// percent sign); otherwise the text is format as it stands. Cut to maxBytes at a whole
-// GBK character. A null format gives an empty text.
+// format is filled with args only when each of its conversions takes the next argument
+// of its type ("%d", "%i", "%u", "%x" a number, "%s" a text; flags, a width and a
+// precision of digits allowed; "%%" is a percent sign); as printf, arguments left over
+// are ignored. A conversion beyond the arguments or of the wrong type leaves the text as
+// format stands. Cut to maxBytes at a whole GBK character. A null format gives an empty
+// text.
 std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> args, size_t maxBytes);
 // The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
 // fixed buffer of maxBytes + 1 bytes holds.

@@ -240,6 +240,7 @@ void CMainWnd::OnAction(IAction* msg) {
       if (own && msg->GetSource() == own) OnPlayerBorn(msg);
       break;
     case PZUV_VIPAUTOPETEAT: {
+      // The client relays the record under whichever of its objects it likes: every copy counts.
       const void* data = msg->GetData(&size);
       CUserSetting::GetInstance()->UpdateSanhuangRight(data, size);
       break;

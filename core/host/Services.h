@@ -77,7 +77,6 @@ HOST_INTERFACE IResourceFactory {
   virtual void RenderPetModel(ICanvas* canvas, const POINT* at, int flag, int channel) = 0;
   virtual void ShowOtherEffects(int show) = 0;
   virtual void ShowOfficialEffects(int show) = 0;
-  virtual void SetPreviewScale(int a, int b) = 0;
 
  protected:
   ~IResourceFactory() = default;

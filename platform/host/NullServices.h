@@ -51,7 +51,6 @@ class CNullResourceFactory : public IResourceFactory {
   void RenderPetModel(ICanvas*, const POINT*, int, int) override {}
   void ShowOtherEffects(int) override {}
   void ShowOfficialEffects(int) override {}
-  void SetPreviewScale(int, int) override {}
 
  protected:
   ~CNullResourceFactory() = default;

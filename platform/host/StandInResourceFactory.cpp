@@ -53,4 +53,3 @@ void CStandInResourceFactory::ShowOtherEffects(int show) {
   Record("effects other" + Nums({show}));
 }
 void CStandInResourceFactory::ShowOfficialEffects(int show) { Record("effects official" + Nums({show})); }
-void CStandInResourceFactory::SetPreviewScale(int a, int b) { Record("scale" + Nums({a, b})); }

@@ -34,10 +34,9 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   void SetPetModelDirection(int direction, int channel) override;
   void SetPetPreviewFlag(int flag, int channel) override;
   void RenderPetModel(ICanvas* canvas, const POINT* at, int flag, int channel) override;
-  // "preview effects other|official 0|1", "preview scale A B"
+  // "preview effects other|official 0|1"
   void ShowOtherEffects(int show) override;
   void ShowOfficialEffects(int show) override;
-  void SetPreviewScale(int a, int b) override;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};

@@ -419,5 +419,5 @@ BOOL CloseHandle(HANDLE h) {
       return TRUE;
     }
   }
-  return win32::CloseSnapshot(h);
+  return win32::CloseSnapshot(h) || win32::CloseFile(h);
 }

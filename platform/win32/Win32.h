@@ -156,8 +156,12 @@ enum : DWORD {
   ERROR_BAD_LENGTH = 24,
   ERROR_WRITE_FAULT = 29,
   ERROR_READ_FAULT = 30,
+  ERROR_INVALID_HANDLE = 6,
+  ERROR_SHARING_VIOLATION = 32,
+  ERROR_FILE_EXISTS = 80,
   ERROR_INVALID_PARAMETER = 87,
   ERROR_DISK_FULL = 112,
+  ERROR_ALREADY_EXISTS = 183,  // CreateFileA's OPEN_ALWAYS or CREATE_ALWAYS found the file
 };
 WIN32_API DWORD GetLastError();
 WIN32_API void SetLastError(DWORD code);
@@ -222,6 +226,30 @@ WIN32_API BOOL DeleteFileA(const char* path);
 // The host path of a Windows path: backslashes become slashes and each existing
 // component is matched without regard to case. Returns the length, 0 on failure.
 WIN32_API DWORD Win32_HostPath(const char* path, char* out, DWORD size);
+
+// Files through handles, closed with CloseHandle. A file open under a handle refuses
+// another CreateFileA whose access its sharing mode does not allow, or whose sharing
+// mode does not allow the access it was opened with (ERROR_SHARING_VIOLATION), as
+// Windows does within one process.
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 0x1u
+#define FILE_SHARE_WRITE 0x2u
+#define FILE_SHARE_DELETE 0x4u
+#define CREATE_NEW 1u
+#define CREATE_ALWAYS 2u
+#define OPEN_EXISTING 3u
+#define OPEN_ALWAYS 4u
+#define TRUNCATE_EXISTING 5u
+#define INVALID_FILE_SIZE 0xFFFFFFFFu
+struct OVERLAPPED;
+WIN32_API HANDLE CreateFileA(const char* path, DWORD access, DWORD shareMode, SECURITY_ATTRIBUTES* sa,
+                             DWORD creation, DWORD flags, HANDLE templateFile);
+// A read at the end of the file succeeds with 0 bytes read.
+WIN32_API BOOL ReadFile(HANDLE file, void* out, DWORD size, DWORD* read, OVERLAPPED* overlapped);
+WIN32_API BOOL WriteFile(HANDLE file, const void* data, DWORD size, DWORD* written, OVERLAPPED* overlapped);
+// The low 32 bits of the size; the high ones into *high when asked.
+WIN32_API DWORD GetFileSize(HANDLE file, DWORD* high);
 
 WIN32_API DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def,
                                          char* out, DWORD size, const char* file);

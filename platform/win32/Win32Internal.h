@@ -19,6 +19,8 @@ HANDLE NewSignalledHandle();
 
 // CloseHandle of a handle that is no waitable object: a process snapshot.
 BOOL CloseSnapshot(HANDLE h);
+// CloseHandle of a file handle; FALSE for any other handle.
+BOOL CloseFile(HANDLE h);
 
 // Whether the host steers the clock, and whether the caller is the thread that does.
 bool VirtualClock();

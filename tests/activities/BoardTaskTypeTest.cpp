@@ -146,6 +146,20 @@ TEST_F(BoardTaskTypeTest, TypeEightStopsAtTheEndOfTheBlock) {
   EXPECT_EQ(ResultLines(*eight), (std::vector<std::string>{"到澜垣城(1,2)"})) << "a huge n reads no further";
 }
 
+// As printf: a text that uses only the first of its type's values is filled in with them.
+TEST_F(BoardTaskTypeTest, ATextThatUsesFewerValuesIsFilledIn) {
+  WriteWorkFile("Data/scp/ZuvBroadTaskData.res",
+                "resscript \"tnzo\"\nT 0 \"\" {\n TaskType = 1\n DESC = \"杀%d只\"\n result = \"%i/%u\"\n}\n"
+                "T 0 \"\" {\n TaskType = 7\n DESC = \"寻宝\"\n result = \"%x\"\n}\n");
+  ASSERT_EQ(CBoardTaskTextTable::GetInstance()->Load(), 1);
+  CBoardTaskType* one = Describe({1, 5001, 10, 3});
+  EXPECT_EQ(one->GetDesc(), "杀10只");
+  EXPECT_EQ(one->GetResult(), "3/10");
+  CBoardTaskType* seven = Describe({7, 1001, 2, 26});
+  EXPECT_EQ(seven->GetDesc(), "寻宝");
+  EXPECT_EQ(seven->GetResult(), "1a");
+}
+
 TEST_F(BoardTaskTypeTest, AFormatThatDoesNotFitItsArgumentsIsShownAsItStands) {
   WriteWorkFile("Data/scp/ZuvBroadTaskData.res",
                 "resscript \"tnzo\"\nT 0 \"\" {\n TaskType = 1\n DESC = \"%s杀%d\"\n result = \"%d%d%d%d%s%s\"\n}\n"

@@ -1,6 +1,8 @@
 // The board's windows as the game drives them: the home page's labels, refusals and
 // calls, the list's lines, stars and calls, the difficulty selector and the rule
 // texts. Records come as relayed blocks of the size the event names.
+#include <climits>
+
 #include "activities/BoardTaskListWnd.h"
 #include "activities/DifficulSwitch.h"
 #include "activities/ZuvBroadHomeWnd.h"
@@ -242,6 +244,11 @@ TEST_F(BoardListTest, ClickAskAndAcceptCarryTheChosenDifficulty) {
   EXPECT_EQ(New("script"), (std::vector<std::string>{"TYK1471_CheckTaskDesc_ClientCallback?1=3&2=3",
                                                      "TYK1471_CheckTaskDesc_ClientCallback?1=3&2=4",
                                                      "TYK1471_AcceptTask_ClientCallback?1=3&2=3"}));
+  // A difficulty the server set outside 1..4 travels as it came.
+  m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET, 7, 0);
+  Mark();
+  Click("290/22");
+  EXPECT_EQ(New("script"), (std::vector<std::string>{"TYK1471_AcceptTask_ClientCallback?1=3&2=7"}));
   Mark();
   Click("290/23");
   EXPECT_EQ(New("script"), (std::vector<std::string>{"TYK1471_ReturnToHome"}));
@@ -313,12 +320,19 @@ TEST_F(DifficultyTest, LabelsSpreadOverTheTrackAndTheSelectorStopsAtTheEnds) {
   EXPECT_EQ(SelectorLeftStep(), 2);
 }
 
-TEST_F(DifficultyTest, EventsSetTheDifficultyOnlyInsideOneToFour) {
+TEST_F(DifficultyTest, EventThreeSetsOnlyOneToFourAndEventFourAnyValue) {
   for (int p1 : {0, 5, -1}) {
     m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET_CHECKED, p1, 0);
-    m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET, p1, 0);
     EXPECT_EQ(m_wnd->GetDifficulty(), 1) << p1;
   }
+  for (int p1 : {0, 7, -1, INT_MAX, INT_MIN}) {
+    m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET, p1, 0);
+    int held = 1;
+    m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_GET, int(intptr_t(&held)), 0);
+    EXPECT_EQ(held, p1) << "event 4 takes the server's value as it is";
+    EXPECT_EQ(SelectorLeftStep(), 0) << "a value without a place leaves the selector";
+  }
+  m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET, 1, 0);
   m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET_CHECKED, 2, 0);
   EXPECT_EQ(SelectorLeftStep(), 1) << "one step right of the first place";
   m_vaskel->SendEvent(DIFFICULTY, CDifficulSwitch::EVENT_SET, 4, 0);

@@ -86,6 +86,27 @@ TEST_F(LotteryHuntTest, PrizeCellsDrawWhatFitsAndMarkOnlyDrawnPrizes) {
   EXPECT_FALSE(static_cast<CViewBoxButton*>(prizes.GetCell(2))->IsMarked());
 }
 
+// The cells are moved by their offsets from where the layout puts their template.
+TEST_F(LotteryHuntTest, CellsMoveByTheirOffsetsFromTheLayout) {
+  Stop();
+  EditLayout("ItemViewBox 6 \"Cells\" {\n    rect = 0, 0, 36, 36\n    src = \"res\\magic\\700.mfp\"",
+             "ItemViewBox 6 \"Cells\" {\n    rect = 3, 5, 36, 36\n    src = \"res\\magic\\700.mfp\"");
+  ASSERT_EQ(Start(), 1);
+  auto* wnd = Make<CKunLunCiFuWnd>(389);
+  ASSERT_NE(wnd, nullptr);
+  RECT w, first, seventh, pool;
+  wnd->GetWindowRect(&w);
+  wnd->GetPrizeBoxes().GetCell(0)->GetWindowRect(&first);
+  wnd->GetPrizeBoxes().GetCell(6)->GetWindowRect(&seventh);
+  wnd->GetPoolBoxes().GetCell(0)->GetWindowRect(&pool);
+  EXPECT_EQ(first.left - w.left, 3 + 323);
+  EXPECT_EQ(first.top - w.top, 5 + 80);
+  EXPECT_EQ(seventh.left - w.left, 3 + (36 + 15) + 323);
+  EXPECT_EQ(seventh.top - w.top, 5 + (36 + 12) + 80);
+  EXPECT_EQ(pool.left - w.left, 3 + 34);
+  EXPECT_EQ(pool.top - w.top, 5 + 115);
+}
+
 TEST_F(LotteryHuntTest, PrizeTooltipItemIsTheLowestOfItsTypeInTheNamedPackage) {
   auto* wnd = Make<CKunLunCiFuWnd>(389);
   ASSERT_NE(wnd, nullptr);

@@ -7,6 +7,8 @@
 
 #include "activities/MazeDoor.h"
 #include "activities/MazeWnd.h"
+#include "chat/CustomMsgBox.h"
+#include "core/PendingQuestion.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/activities/BoardTaskTestSupport.h"
 #include "tests/activities/MarkedModuleTest.h"
@@ -214,6 +216,28 @@ TEST_F(MazeWndTest, RescueExitAndHidingAsTheirQuestions) {
   m_vaskel->ShowWnd(303, 0);
   EXPECT_FALSE(box->IsVisible());
   EXPECT_EQ(m_wnd->Failures(), 0);
+}
+
+// Hiding the maze takes every question of parameters 0..10 out of the box, whichever
+// window asked it, and hides the box; questions of other parameters wait on.
+TEST_F(MazeWndTest, HidingTakesQuestionsZeroToTenOutOfTheBoxWhoeverAskedThem) {
+  XWindow* box = m_vaskel->CreateWnd(10);
+  auto* queue = dynamic_cast<CCustomMsgBox*>(box);
+  ASSERT_NE(queue, nullptr);
+  std::vector<int> answered;
+  std::unique_ptr<CAnswer> other = MakeAnswer([&](int result, int, int) { answered.push_back(result); });
+  std::unique_ptr<CAnswer> kept = MakeAnswer([&](int result, int, int) { answered.push_back(10 + result); });
+  m_vaskel->MessageBox("另一个窗口的问题", 1, 0, 0, other.get(), nullptr, 0, 0, 3, nullptr);
+  m_vaskel->MessageBox("留下的问题", 1, 0, 0, kept.get(), nullptr, 0, 0, 42, nullptr);
+  Fail(5);  // the maze's own question, parameter 0
+  ASSERT_TRUE(box->IsVisible());
+  ASSERT_EQ(queue->GetQueueSize(), 3u);
+  m_vaskel->ShowWnd(303, 0);
+  EXPECT_FALSE(box->IsVisible());
+  EXPECT_EQ(queue->GetQueueSize(), 1u) << "only the question of parameter 42 waits";
+  m_vaskel->ShowWnd(10, 5);
+  Click("10/1");
+  EXPECT_EQ(answered, std::vector<int>{11}) << "the dropped questions are never answered";
 }
 
 TEST_F(MazeWndTest, RankingRowsReadTheNamesWithinTheirFieldsAndTheBlock) {

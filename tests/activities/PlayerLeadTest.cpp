@@ -100,6 +100,25 @@ TEST_F(PlayerLeadTest, ProgressFilesOfOtherShapes) {
   }
 }
 
+// The progress file is opened with no sharing: while another handle holds it, it is
+// neither read (the character starts fresh) nor written.
+TEST_F(PlayerLeadTest, TheProgressFileIsOpenedWithNoSharing) {
+  const std::string ours = Words({kMagic, 1, 1001, 0, 0, 1, 1, 0});
+  WriteBytes(ProgressPath(1001), ours);
+  HANDLE other = CreateFileA(ProgressPath(1001).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  Born();
+  EXPECT_EQ(Lead()->IsLeadOn(), 1) << "a file another handle holds is not read";
+  LogOff();
+  EXPECT_EQ(ReadBytes(ProgressPath(1001)), ours) << "nor written";
+  CloseHandle(other);
+  Born();
+  EXPECT_EQ(Lead()->IsLeadOn(), 0) << "once let go, the file is read";
+  LogOff();
+  EXPECT_EQ(ReadBytes(ProgressPath(1001)).substr(0, 24), Words({kMagic, 1, 1001, 0, 0, 8})) << "and written";
+}
+
 TEST_F(PlayerLeadTest, ClickCompletesOnlyWithTheExactMaskInsideTheArea) {
   Born();
   ASSERT_EQ(Value(1), 0);
@@ -243,19 +262,37 @@ class LeadLoopTest : public LeadTest {
   }
 };
 
-// Each key or click completes only the leads shown when it came: the follow-up it shows
-// waits for the next one, so that two leads that follow each other cannot loop.
-TEST_F(LeadLoopTest, LeadsThatFollowEachOtherCompleteOneAtATime) {
+// The walk goes on over the follow-up a completion shows, but a lead completes at most
+// once a key or click: two leads that follow each other cannot loop.
+TEST_F(LeadLoopTest, AFollowUpIsCompletedByTheSameInputButNoLeadTwice) {
   Born();
   ASSERT_EQ(Shown(), std::vector<int>{1});
   Key('B');
-  EXPECT_EQ(Value(1), 1);
-  EXPECT_EQ(Value(2), 0);
-  EXPECT_EQ(Shown(), std::vector<int>{2});
-  ClickAt(kBarRect.left + 560 + 16, kBarRect.top + 16);
-  EXPECT_EQ(Value(2), 1);
-  EXPECT_EQ(Value(1), 0) << "shown again as the follow-up of 2";
+  EXPECT_EQ(Value(2), 1) << "the follow-up shown by the key is completed by it too";
+  EXPECT_EQ(Value(1), 0) << "reopened as the follow-up of 2, and not completed again";
   EXPECT_EQ(Shown(), std::vector<int>{1});
+  ClickAt(kBarRect.left + 560 + 16, kBarRect.top + 16);
+  EXPECT_EQ(Value(1), 0);
+  EXPECT_EQ(Value(2), 1);
+  EXPECT_EQ(Shown(), std::vector<int>{1}) << "the click ends the same way";
+}
+
+// Lead 3 follows lead 1 with the same key and click area and has no follow-up.
+const char* const kChainTable =
+    "ID,WndID,X,Y,Side,Text,Level,Trigger,Value1,Value2,Text2,Mouse,Key,Next,Rect,Force\n"
+    "1,90,568,-6,0,\"a\",1,0,0,0,\"\",1,66,3,\"560:0:32:32\",0\n"
+    "3,90,592,-6,0,\"c\",1,0,0,0,\"\",1,66,0,\"560:0:32:32\",0\n";
+
+TEST_F(LeadTest, OneInputCompletesALeadAndTheFollowUpItShows) {
+  StartWith(kChainTable);
+  AddTarget(90, kBarRect);
+  Born();
+  auto value = [](int id) { return CNewPlayerLeadTable::GetInstance()->Find(id)->value; };
+  ASSERT_EQ(Lead()->GetShownList().size(), 1u) << "lead 3 waits for lead 1";
+  ClickAt(kBarRect.left + 560 + 16, kBarRect.top + 16);
+  EXPECT_EQ(value(1), 1);
+  EXPECT_EQ(value(3), 1);
+  EXPECT_TRUE(Lead()->GetShownList().empty());
 }
 
 }  // namespace

@@ -149,6 +149,35 @@ TEST_F(TaskWindowsTest, WalkingLinksFireTheWalkOrExplainWhyNot) {
   m_vaskel->RemoveListener(174, 7, &target);
 }
 
+// Each of these windows moves itself by an offset from where its layout puts it.
+TEST_F(TaskWindowsTest, WindowsMoveByTheirOffsetFromTheLayout) {
+  struct Case {
+    int id;
+    const char* head;
+    int dx, dy;
+  } const cases[] = {
+      {260, "260 \"TaskBanner\" {\n  rect = 0, 0,", 300, 150},
+      {390, "390 \"DailyTask\" {\n  rect = 0, 0,", 200, 120},
+      {1000047, "1000047 \"GameHelper\" {\n  rect = 0, 0,", 50, 50},
+      {1000060, "1000060 \"DailyLogin\" {\n  rect = 0, 0,", 245, 120},
+      {389, "389 \"KunLunCiFu\" {\n  rect = 0, 0,", 100, 100},
+      {1000054, "1000054 \"NewCrossWarLottery\" {\n  rect = 0, 0,", 50, 50},
+  };
+  for (const Case& c : cases) {
+    std::string head = c.head;
+    EditLayout(head, head.substr(0, head.size() - 5) + "7, 11,");
+  }
+  ASSERT_EQ(Start(), 1);
+  for (const Case& c : cases) {
+    XWindow* w = m_vaskel->CreateWnd(c.id);
+    ASSERT_NE(w, nullptr) << c.id;
+    RECT r;
+    w->GetWindowRect(&r);
+    EXPECT_EQ(r.left, 7 + c.dx) << c.id;
+    EXPECT_EQ(r.top, 11 + c.dy) << c.id;
+  }
+}
+
 // ---- the activity guide ------------------------------------------------------------------
 
 TEST_F(TaskWindowsTest, GuideCentresEachBoxOnItsThresholdOfTheScale) {

@@ -476,6 +476,28 @@ TEST_F(SecretRoomTest, TwentyFourBoxesShowTheEighteenPrizesAndAllTakeTheLight) {
   EXPECT_EQ(m_room->MarkedBoxes(), std::vector<int>{7});
 }
 
+// A prize whose icon resource holds no picture shows the default icon (7112).
+TEST_F(SecretRoomTest, APrizeWithoutAPictureShowsTheDefaultIcon) {
+  DefinePrizes();
+  Set("icon", "7112");
+  Set("item", "52005 \"宝物\" 2 0 icon=4712");
+  m_host->m_resFactory.m_images[{17, 4712}] = nullptr;
+  StartWithBoxes(18, 6);
+  IBitmap* normal = m_host->m_resFactory.m_images[{17, 4711}];
+  IBitmap* fallback = m_host->m_resFactory.m_images[{17, 7112}];
+  ASSERT_NE(fallback, nullptr);
+  ASSERT_NE(fallback, normal);
+  CTRPrizeViewBoxMgr& boxes = m_room->Boxes();
+  int seen = 0;
+  for (int i = 0; i < boxes.GetCellCount(); ++i) {
+    auto* box = dynamic_cast<CViewBoxButton*>(boxes.GetCell(i));
+    const bool bare = boxes.GetGoods(i).itemTypeId == 52005;
+    seen += bare;
+    EXPECT_EQ(box->GetBitmapUp(), bare ? fallback : normal) << "box " << i;
+  }
+  EXPECT_EQ(seen, 1);
+}
+
 TEST_F(SecretRoomTest, WithoutBoxesTheLightTicksAndMarksNothing) {
   StartWithBoxes(18, 0);  // no columns: no boxes
   EXPECT_EQ(m_room->Boxes().GetCellCount(), 0);

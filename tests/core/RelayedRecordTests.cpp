@@ -79,9 +79,12 @@ TEST(FormatChecked, FillsOnlyAFormatMadeForItsArguments) {
       {"杀死%d只%s", "杀死3只狼王"},
       {"%-4d|%5.2s|%%", "3   |   狼|%"},  // flags, width and precision read nothing more
       {"杀死%s只%d", "杀死%s只%d"},          // the wrong order
-      {"%d只", "%d只"},                      // too few conversions
-      {"%d只%s%d", "%d只%s%d"},              // too many
-      {"%x只%s", "%x只%s"},                  // a conversion it was not given
+      {"%d只", "3只"},                       // arguments left over are ignored
+      {"任务", "任务"},
+      {"%d只%s%d", "%d只%s%d"},              // a conversion beyond the arguments
+      {"%x只%s", "3只狼王"},                 // %i, %u and %x are numbers too
+      {"%i|%u", "%i|%u"},                    // a number where the text is
+      {"%c只%s", "%c只%s"},                  // a conversion it does not take
       {"%n%s", "%n%s"},
       {"%*d%s", "%*d%s"},
       {"%1000d%s", "%1000d%s"},
@@ -90,6 +93,8 @@ TEST(FormatChecked, FillsOnlyAFormatMadeForItsArguments) {
   };
   for (const auto& c : cases) EXPECT_EQ(FormatChecked(c.format, {3, "狼王"}, 255), c.want) << c.format;
   EXPECT_EQ(FormatChecked("无参数%%", {}, 255), "无参数%");
+  EXPECT_EQ(FormatChecked("%i/%u/%x/%X", {-1, 7, 255, 1}, 255), "%i/%u/%x/%X");
+  EXPECT_EQ(FormatChecked("%i/%u/%x", {-1, 7, 255, 1}, 255), "-1/7/ff");
   EXPECT_EQ(FormatChecked(nullptr, {}, 255), "");
 }
 
