@@ -36,7 +36,7 @@ int CRecruitNoticeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   ok->m_sigClick.connect(this, [this] { OnSubmit(); });
   face->m_nTag2 = WND_FACE;
   colour->m_nTag2 = WND_CHAT_COLOR;
-  for (auto [button, popup] : {std::pair{face, &m_pFacePopup}, std::pair{colour, &m_pColourPopup}}) {
+  for (auto [button, popup] : {std::pair{face, &m_facePopup}, std::pair{colour, &m_colourPopup}}) {
     button->m_pMouseEnter = MakeHandler([button](XWindow*, u32, u32, void*) { SyncPopupState(button); });
     button->m_sigClick.connect(this, [this, button, popup] { TogglePopup(button, popup); });
   }
@@ -67,7 +67,7 @@ void CRecruitNoticeWnd::SyncPopupState(CButtonEx* button) {
   button->m_nTag1 = vaskel && vaskel->IsWndVisible(button->m_nTag2) == 1 ? 1 : 0;
 }
 
-void CRecruitNoticeWnd::TogglePopup(CButtonEx* button, XWindow** popup) {
+void CRecruitNoticeWnd::TogglePopup(CButtonEx* button, CWndRef* popup) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   int id = button->m_nTag2;
@@ -77,7 +77,7 @@ void CRecruitNoticeWnd::TogglePopup(CButtonEx* button, XWindow** popup) {
     return;
   }
   if (!*popup) *popup = vaskel->CreateWnd(id);
-  if (*popup) PlacePopupAtButton(*popup, button);
+  if (XWindow* shown = popup->Get()) PlacePopupAtButton(shown, button);
   vaskel->SendEvent(id, kSetTargetEvent, int(intptr_t(m_pText)), 0);
   vaskel->ShowWnd(id, SHOW_MODE_SHOW);
   button->m_nTag1 = 1;

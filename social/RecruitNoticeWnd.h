@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/WndRef.h"
 #include "core/host/Services.h"
 
 class CButtonEx;
@@ -21,10 +22,10 @@ class CRecruitNoticeWnd : public CEventGeneralWnd {
   // tag1 follows whether the popup of tag2 is shown, so that one closed elsewhere opens
   // again on the next click.
   static void SyncPopupState(CButtonEx* button);
-  void TogglePopup(CButtonEx* button, XWindow** popup);
+  void TogglePopup(CButtonEx* button, CWndRef* popup);
 
   XEdit* m_pText = nullptr;
-  XWindow* m_pFacePopup = nullptr;
-  XWindow* m_pColourPopup = nullptr;
+  CWndRef m_facePopup;
+  CWndRef m_colourPopup;
   ITeacherService* m_pService = nullptr;
 };
