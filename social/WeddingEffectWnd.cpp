@@ -142,7 +142,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
         m_pThird->PlaySegment(0, 9, WndCAnimateX::MODE_ONCE, 100);
         ShowSelf();
       }
-      m_nRepeats += p2;
+      m_nRepeats = ClampToInt(int64_t(m_nRepeats) + p2);
       break;
     case EVENT_LIGHT:
       if (body) {
