@@ -166,7 +166,8 @@ void CWeddingEffectWnd::OnMainEnd() {
 
 void CWeddingEffectWnd::OnThirdEnd() {
   if (m_nRepeats == 0) return;
-  if (--m_nRepeats < 1) {
+  m_nRepeats = AddClamped(m_nRepeats, -1);
+  if (m_nRepeats < 1) {
     m_pThird->Stop();
     m_pThird->SetVisible(FALSE);
     return;
