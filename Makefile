@@ -1,13 +1,15 @@
 # A thin wrapper over the CMake build: `make run` and `make test` are all a newcomer needs.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Every checkout shares the compiler cache: paths are hashed relative to the checkout,
 # so a fresh clone (CI's) reuses what another built from the same sources.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all deps build run test asan-test bench clean
+.PHONY: all deps build run test asan-test bench fuzz clean
 
 all: build
 
@@ -37,5 +39,13 @@ asan-test: deps
 bench: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS) --target bench
 
+# Each parser of outside input under libFuzzer (clang, i386, the sanitizers) for
+# FUZZ_SECONDS, seeded from the shipped client data; not part of `make test` or CI.
+fuzz:
+	@tools/install-deps.sh fuzz
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -156,7 +156,7 @@ void CDestiniesDoor::OnDoorClick() {
 
 int CDoorItemViewTable::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   if (!res) return 0;
-  res->GetPropertyBinary("DoorGoodsCount", m_counts, DOOR_KIND_COUNT);
+  res->GetPropertyBinary("DoorGoodsCount", m_counts, sizeof m_counts);
   const int viewCount = res->GetPropertyInt("ViewCount", 0);
   int rowCount = res->GetPropertyInt("RowCount", 0);
   if (rowCount < 1) rowCount = 1;

@@ -34,7 +34,10 @@ int CDungeonStageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
 }
 
 int CDungeonStageWnd::OnEvent(int eventId, int p1, int p2) {
-  const u8* data = reinterpret_cast<const u8*>(intptr_t(p2));
+  // Only the events that carry a number have p2 point at one; any other p2 is no pointer.
+  const u8* data = eventId == WE_DUNGEONSTAGE_101 || eventId == WE_DUNGEONSTAGE_103
+                       ? reinterpret_cast<const u8*>(intptr_t(p2))
+                       : nullptr;
   u32 value = 0;
   if (data) memcpy(&value, data, 4);
   switch (eventId) {

@@ -377,7 +377,7 @@ void CMazeWnd::OnRankingView(int block, int size) {
   SetLabel(m_pStageCaption, StrFormatCut(kTextLimit, "现在是第%d关", m_nStage).c_str());
 
   // The names are read only as far as the block goes, each within its own field.
-  const int namesBytes = size - CRelayedRecord::kRecordOffset;
+  const int64_t namesBytes = int64_t(size) - CRelayedRecord::kRecordOffset;
   const char* names = reinterpret_cast<const char*>(intptr_t(block)) + CRelayedRecord::kRecordOffset;
   for (int list = 0; list < 2; ++list) {
     XListBox* box = m_pLists[list];

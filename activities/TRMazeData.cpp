@@ -87,15 +87,16 @@ void CTRMazeTileLayer::PaintCell(ICanvas* canvas, const STRMazeCell& cell, int s
   if (m_clip.left <= 0 || m_clip.top <= 0 || m_clip.right >= screenW || m_clip.bottom >= screenH) return;
   if (!cell.image) return;
   POINT at = CellPos(cell);
-  int sourceX = 0;
+  // Wide: a cell's place comes from the table and may lie anywhere in the int range.
+  int64_t sourceX = 0;
   if (at.x < m_clip.left) {
-    sourceX = m_clip.left - at.x;
+    sourceX = int64_t(m_clip.left) - at.x;
     at.x = m_clip.left;
   }
-  int width = kCellSize - sourceX;
-  if (int64_t(at.x) + kCellSize > m_clip.right) width = m_clip.right - at.x;
+  int64_t width = kCellSize - sourceX;
+  if (int64_t(at.x) + kCellSize > m_clip.right) width = int64_t(m_clip.right) - at.x;
   if (width <= 0) return;
-  RECT source{sourceX, 0, sourceX + width, kCellSize};
+  RECT source{LONG(sourceX), 0, LONG(sourceX + width), kCellSize};
   int flags = cell.image->GetAlphaInfo() ? BLIT_ALPHA : BLIT_COPY;
   canvas->DrawBitmap(at.x, at.y, cell.image, &source, flags, 256);
 }
@@ -159,7 +160,7 @@ void CTRMazeData::LoadSteps(const CRelayedRecord& data) {
   int typeTwo = 0;
   for (int k = 0; k < steps; ++k) {
     STRMazeStep step;
-    step.index = data[1 + 3 * k] - 1;
+    step.index = AddClamped(data[1 + 3 * k], -1);
     step.cell.type = uint8_t(data[2 + 3 * k]);
     uint32_t value = uint32_t(data[3 + 3 * k]);
     step.cell.value = step.cell.type == kTypeBestItem ? value % kItemValueModulo : value;

@@ -120,7 +120,7 @@ int CDailyTaskTable::Parse(IResObject* root) {
     task.cultivationMin = ReadInt(row, "SM_Min");
     task.officialLevel = ReadInt(row, "Official_Lv");
     int32_t days[7] = {};
-    int listed = row->GetPropertyBinary("OnWeekDay", days, 7);
+    int listed = row->GetPropertyBinary("OnWeekDay", days, sizeof days);
     if (listed <= 0) {
       task.weekdays[0] = -1;
     } else {

@@ -13,6 +13,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
@@ -226,7 +227,7 @@ BOOL CChatWnd::OnKeyDown(uint32_t key, uint32_t flags) {
 
 bool CChatWnd::SendLine() {
   IGameData* data = GameData();
-  int level = data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
+  int level = data ? AddClamped(data->GetAttr(ATTR_LEVEL), 1) : 0;
   IObjectService* objects = g_pGameHost ? g_pGameHost->m_pObjects : nullptr;
   int map = objects ? objects->GetMapId() : 0;
   IMessageCenter* centre = MessageCenter();

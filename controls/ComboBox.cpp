@@ -1,5 +1,7 @@
 #include "controls/ComboBox.h"
 
+#include "core/Utility.h"
+
 int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) {
   if (!widgets || !parent || !res) return 0;
   SetParent(parent);
@@ -10,12 +12,13 @@ int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) 
   m_pButton = dynamic_cast<XButton*>(FindWindowByID(1));
   m_pFrame = FindWindowByID(2);
   m_pList = dynamic_cast<XListBox*>(FindWindowByID(3));
-  const RECT r = m_rect;
-  if (m_pButton) m_pButton->SetWindowPos(RECT{r.right - 17, r.top, r.right, r.top + 17});
-  if (m_pEdit) m_pEdit->SetWindowPos(RECT{r.left, r.top, r.right - 20, r.top + 17});
-  if (m_pFrame) m_pFrame->SetWindowPos(RECT{r.left, r.top + 17, r.right, r.bottom});
-  if (m_pList) m_pList->SetWindowPos(RECT{r.left + 2, r.top + 19, r.right - 4, r.bottom - 4});
-  m_nListHeight = r.bottom - r.top;
+  // The layout's edges may lie anywhere in the int range: the parts are placed wide.
+  const int64_t left = m_rect.left, top = m_rect.top, right = m_rect.right, bottom = m_rect.bottom;
+  if (m_pButton) m_pButton->SetWindowPos(RectClamped(right - 17, top, right, top + 17));
+  if (m_pEdit) m_pEdit->SetWindowPos(RectClamped(left, top, right - 20, top + 17));
+  if (m_pFrame) m_pFrame->SetWindowPos(RectClamped(left, top + 17, right, bottom));
+  if (m_pList) m_pList->SetWindowPos(RectClamped(left + 2, top + 19, right - 4, bottom - 4));
+  m_nListHeight = ClampToInt(bottom - top);
   SetBottom(kClosedHeight);
   if (!m_pButton) return 0;
   connectTo(m_pButton->m_sigClick, [this]() { OnToggle(); });
@@ -26,7 +29,7 @@ int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) 
 
 // Only the bottom moves: the children keep their places.
 void CComboBox::SetBottom(int height) {
-  m_rect.bottom = m_rect.top + height;
+  m_rect.bottom = ClampToInt(int64_t(m_rect.top) + height);
   RectChanged();
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 
 namespace {
@@ -40,7 +41,7 @@ void CGoodsViewBoxMgr::RefreshCells(int index) {
   for (CViewBoxButtonBase* cell : m_cells) cell->ClearBitmaps();
   if (m_goods.empty()) return;
   int first = index == -1 ? 0 : index;
-  int end = index == -1 ? int(m_cells.size()) : index + 1;
+  int end = index == -1 ? int(m_cells.size()) : ClampToInt(int64_t(index) + 1);
   for (int i = first; i >= 0 && i < end && i < int(m_cells.size()) && i < int(m_goods.size()); ++i) {
     CViewBoxButtonBase* cell = m_cells[size_t(i)];
     const SGoodsEntry& g = m_goods[size_t(i)];

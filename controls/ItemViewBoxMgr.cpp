@@ -4,6 +4,7 @@
 
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/WindowIds.h"
 
@@ -67,8 +68,9 @@ void CItemViewBoxMgr::UpdateCellVisibility() {
 }
 
 void CItemViewBoxMgr::ForRefreshRange(int index, const std::function<void(CViewBoxButtonBase*, int)>& fn) {
+  // The index comes from outside: the end past it is computed wide.
   int first = index == -1 ? 0 : index;
-  int end = index == -1 ? GetCellCount() : index + 1;
+  int end = index == -1 ? GetCellCount() : ClampToInt(int64_t(index) + 1);
   for (int i = first; i < end; ++i) {
     CViewBoxButtonBase* cell = GetCell(i);
     if (!cell) break;

@@ -23,6 +23,19 @@ bool IsTextColumn(int type) { return type == LISTCOL_TEXT || type == LISTCOL_NUM
 
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
+// The control's edges as its own sums of edges, margins, header and row heights use
+// them: a layout may put them anywhere in the int range, and a list that far off shows
+// nothing either way.
+constexpr LONG kReach = LONG(1) << 28;
+
+RECT Reachable(const RECT& r) {
+  auto at = [](LONG v) { return std::clamp(v, -kReach, kReach); };
+  return RECT{at(r.left), at(r.top), at(r.right), at(r.bottom)};
+}
+
+// The right edge of a column of that width from left, within limit.
+int ColumnRight(int left, int width, int limit) { return int(std::min<int64_t>(int64_t(left) + width, limit)); }
+
 // Byte-wise over the shorter text, then the shorter first: GBK sorts by its codes.
 bool TextLess(const std::string& a, const std::string& b) {
   size_t n = std::min(a.size(), b.size());
@@ -132,13 +145,15 @@ int CListCtrl::InitParams(IResObject* res) {
 }
 
 void CListCtrl::ComputePageCount() {
-  m_nPageCount = m_nItemHeight > 0 ? (m_rect.bottom - m_rect.top - m_nHeaderHeight - 10) / m_nItemHeight : 0;
+  m_nPageCount =
+      m_nItemHeight > 0 ? ClampToInt((int64_t(m_rect.bottom) - m_rect.top - m_nHeaderHeight - 10) / m_nItemHeight) : 0;
 }
 
 void CListCtrl::SetWindowPos(const RECT& rect) {
   XWindow::SetWindowPos(rect);
   int size = m_pScrollBar->GetSize();
-  RECT bar{rect.right - 3 - size, rect.top + 3, rect.right - 3, rect.bottom - 3};
+  const RECT bar = RectClamped(int64_t(rect.right) - 3 - size, int64_t(rect.top) + 3, int64_t(rect.right) - 3,
+                               int64_t(rect.bottom) - 3);
   m_pScrollBar->SetWindowPos(bar);
   ComputePageCount();
   m_pScrollBar->SetVisibleCount(m_nPageCount);
@@ -398,29 +413,32 @@ int CListCtrl::RowFromPoint(const POINT* pt) {
 
 int CListCtrl::HeaderFromPoint(const POINT* pt) {
   if (!pt) return -1;
-  int right = m_rect.left, limit = m_rect.right - ScrollReserve();
+  const RECT own = Reachable(m_rect);
+  int right = own.left, limit = own.right - ScrollReserve();
   for (int i = 0; i < GetColumnCount(); ++i) {
     int left = right + kCellGap;
-    right = std::min(left + m_columns[size_t(i)].width, limit);
-    RECT cell{left, m_rect.top, right, m_rect.top + m_nHeaderHeight};
+    right = ColumnRight(left, m_columns[size_t(i)].width, limit);
+    RECT cell{left, own.top, right, AddClamped(own.top, m_nHeaderHeight)};
     if (Inside(cell, pt->x, pt->y)) return i;
   }
   return -1;
 }
 
 int CListCtrl::IsInHeader(const POINT* pt) {
-  RECT band{m_rect.left, m_rect.top, m_rect.right - ScrollReserve(), m_rect.top + m_nHeaderHeight};
+  const RECT own = Reachable(m_rect);
+  RECT band{own.left, own.top, own.right - ScrollReserve(), AddClamped(own.top, m_nHeaderHeight)};
   return pt && Inside(band, pt->x, pt->y) ? 1 : 0;
 }
 
 int CListCtrl::ColumnFromPoint(const POINT* pt) {
-  if (!pt || pt->y <= m_rect.top + m_nHeaderHeight) return -1;
-  int right = m_rect.left, limit = m_rect.right - ScrollReserve();
+  const RECT own = Reachable(m_rect);
+  if (!pt || pt->y <= AddClamped(own.top, m_nHeaderHeight)) return -1;
+  int right = own.left, limit = own.right - ScrollReserve();
   for (int i = 0; i < GetColumnCount(); ++i) {
     const SListCtrlColumn& c = m_columns[size_t(i)];
     int left = right + kCellGap;
-    right = std::min(left + c.width, limit);
-    int reach = IsTextColumn(c.itemType) ? c.width + 10 : c.image ? c.image->GetWidth() / 4 + 10 : -1;
+    right = ColumnRight(left, c.width, limit);
+    int64_t reach = IsTextColumn(c.itemType) ? int64_t(c.width) + 10 : c.image ? c.image->GetWidth() / 4 + 10 : -1;
     if (reach >= 0 && left < pt->x && pt->x < left + reach) return i;
   }
   return -1;
@@ -529,7 +547,7 @@ void CListCtrl::OnMouseExit() {
 
 bool CListCtrl::DrawCutText(ICanvas* canvas, std::string s, const RECT& r, int align, uint16_t colour) {
   ITTFont* font = GetDrawFont();
-  int width = r.right - r.left;
+  int width = ClampToInt(int64_t(r.right) - r.left);
   if (!canvas || !font || width <= 0 || r.bottom <= r.top) return false;
   int w = font->GetTextWidth(s.c_str(), int(s.size()));
   bool cut = w > width;
@@ -549,9 +567,9 @@ bool CListCtrl::DrawCutText(ICanvas* canvas, std::string s, const RECT& r, int a
     s.append(dots, '.');
   } else if (w != width) {
     if (align == 1)
-      x = r.right - w;
+      x = AddClamped(r.right, -int64_t(w));
     else if (align == 2)
-      x = r.left + (width - w) / 2;
+      x = ClampToInt(r.left + (int64_t(width) - w) / 2);
   }
   canvas->DrawText(font, x, r.top, s.c_str(), int(s.size()), colour, 1, &r);
   return cut;
@@ -561,28 +579,30 @@ void CListCtrl::OnDraw(ICanvas* canvas, const RECT* update) {
   XWindow::OnDraw(canvas, update);
   if (!canvas || m_columns.empty()) return;
   int barWidth = m_pScrollBar->IsVisible() ? m_pScrollBar->GetSize() : 0;
-  RECT c{m_rect.left + 4, m_rect.top + 3, m_rect.right - 3 - barWidth, m_rect.bottom - 3};
+  const RECT own = Reachable(m_rect);
+  RECT c{own.left + 4, own.top + 3, own.right - 3 - barWidth, own.bottom - 3};
   ITTFont* font = GetDrawFont();
   int fh = font ? font->GetHeight() : 0;
   // Header: the cut column and the last one end it.
   for (int i = 0, x = c.left; i < GetColumnCount(); ++i) {
     const SListCtrlColumn& col = m_columns[size_t(i)];
-    int left = x + kCellGap, right = std::min(left + col.width, int(c.right));
+    int left = x + kCellGap, right = ColumnRight(left, col.width, c.right);
     uint16_t colour = col.hover ? m_headerHoverColor : i == m_nSortColumn ? m_sortForeColor : GetForeColor();
-    DrawCutText(canvas, col.caption, RECT{left, c.top, right, c.top + m_nHeaderHeight}, col.align, colour);
+    DrawCutText(canvas, col.caption, RECT{left, c.top, right, AddClamped(c.top, m_nHeaderHeight)}, col.align, colour);
     if (right >= c.right) break;
     x = right;
   }
   if (m_rows.empty() || m_nItemHeight <= 0) return;
   int first = GetItemCount() > m_nPageCount ? GetTopIndex() : 0;
   int last = GetItemCount() > m_nPageCount ? std::min(first + m_nPageCount, GetItemCount()) : GetItemCount();
-  int top = c.top + m_nHeaderHeight + 2;
+  int top = AddClamped(int64_t(c.top) + 2, m_nHeaderHeight);
   // The tip of a cut cell under the mouse goes over every row, so it is drawn last.
   const std::string* tipText = nullptr;
   int tipX = 0, tipTop = 0;
-  for (int r = first; r < last; ++r, top += m_nItemHeight) {
-    int bottom = top + m_nItemHeight;
-    if (bottom > c.bottom) break;
+  for (int r = first; r < last; ++r, top = AddClamped(top, m_nItemHeight)) {
+    const int64_t end = int64_t(top) + m_nItemHeight;
+    if (end > c.bottom) break;
+    const int bottom = int(end);
     const Row& row = m_rows[size_t(r)];
     bool special = row[size_t(m_nIndexColumn)].special;
     uint16_t colour = special ? m_specItemForeColor : m_bEnabled ? m_itemForeColor : m_disableItemForeColor;
@@ -595,7 +615,7 @@ void CListCtrl::OnDraw(ICanvas* canvas, const RECT* update) {
     for (int i = 0, x = c.left; i < GetColumnCount(); ++i) {
       const SListCtrlColumn& col = m_columns[size_t(i)];
       const SListCtrlCell& cell = row[size_t(i)];
-      int left = x + kCellGap, right = std::min(left + col.width, int(c.right));
+      int left = x + kCellGap, right = ColumnRight(left, col.width, c.right);
       if (IsTextColumn(col.itemType)) {
         bool cut =
             DrawCutText(canvas, cell.text, RECT{left, top + ((m_nItemHeight - fh) >> 1), right, bottom}, col.align, colour);

@@ -61,7 +61,8 @@ void CProcessBarEx::SetPos(int pos) {
 }
 
 int CProcessBarEx::FillEnd() {
-  return int(m_rect.left + double(m_rect.right - m_rect.left) * (m_nPos - m_nMin) / double(m_nMax - m_nMin));
+  // In floating point throughout: the edges and the range may span the whole int range.
+  return int(m_rect.left + (double(m_rect.right) - m_rect.left) * (double(m_nPos) - m_nMin) / (double(m_nMax) - m_nMin));
 }
 
 int CProcessBarEx::DrawFlags() const {

@@ -4,6 +4,7 @@
 
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
+#include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 
@@ -51,7 +52,7 @@ IViewBoxItem* CSKillViewBoxMgr::GetCellItem(int index) {
 void CSKillViewBoxMgr::RefreshCells(int index) {
   for (CViewBoxButtonBase* cell : m_cells) cell->ShowItem(nullptr);
   int first = index == -1 ? 0 : index;
-  int end = index == -1 ? GetCellCount() : std::min(index + 1, GetCellCount());
+  int end = index == -1 ? GetCellCount() : std::min(ClampToInt(int64_t(index) + 1), GetCellCount());
   for (int i = std::max(first, 0); i < end; ++i) {
     const SSkillEntry& e = m_entries[size_t(i)];
     m_ref.Set(e.skillId, e.second, nullptr, -1);

@@ -319,6 +319,16 @@ IGameObject* FindObject(u32 low, u32 high) {
   return GetObject(low, high);
 }
 
+IGameObject* FindSourceObject(const void* source) {
+  if (!source || !g_pGameHost || !g_pGameHost->m_pObjects) return nullptr;
+  IObjectTable* table = g_pGameHost->m_pObjects->GetObjectTable();
+  int count = 0;
+  IGameObject* const* list = table ? table->GetObjects(&count) : nullptr;
+  for (int i = 0; list && i < count; ++i)
+    if (list[i] == source) return list[i];
+  return nullptr;
+}
+
 int GetObjectKind(u32 low, u32 high) {
   IObjectKindInfo* kind = KindOf(FindObject(low, high));
   return kind ? kind->GetKind() : 0;
@@ -1091,7 +1101,7 @@ int CHostHelper::GetSocketCount(u32 low, u32 high) {
   return obj ? CountEntries(obj, 7, 9) + obj->GetExtraValue() : 0;
 }
 
-int CHostHelper::GetNextAttr4(IGameData* data) { return data ? data->GetAttr(ATTR_LEVEL) + 1 : -1; }
+int CHostHelper::GetNextAttr4(IGameData* data) { return data ? AddClamped(data->GetAttr(ATTR_LEVEL), 1) : -1; }
 
 IPetInfo* CHostHelper::GetWarSoulInfo(const SGuid* key) {
   IPetData* pets = key ? GetPetData() : nullptr;

@@ -50,6 +50,9 @@ IMountData* GetMountData();
 // ---- Objects by id ----------------------------------------------------------------------------
 IGameObject* GetObject(u32 low, u32 high);   // no check of the id itself
 IGameObject* FindObject(u32 low, u32 high);  // refuses the all-ones id
+// The object of the table that a message names as its source; null for any other
+// source (the game data, a container), which is no object to be used as one.
+IGameObject* FindSourceObject(const void* source);
 int GetObjectKind(u32 low, u32 high);
 int IsObjectDead(u32 low, u32 high);
 IGameObject* GetItemObject(u32 low, u32 high);

@@ -21,6 +21,12 @@ struct WPixel {
 // A wide result brought back into the int range, so that extreme inputs saturate
 // instead of overflowing.
 inline int ClampToInt(int64_t v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
+// A sum of values from outside (an attribute and its step, two amounts), saturated.
+inline int AddClamped(int64_t a, int64_t b) { return ClampToInt(a + b); }
+// The box of edges computed wide (a layout's edges and a margin), each saturated.
+inline RECT RectClamped(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  return RECT{ClampToInt(left), ClampToInt(top), ClampToInt(right), ClampToInt(bottom)};
+}
 
 // The box of the given size at (left, top), pushed back just enough to lie wholly in the
 // int range: a position from outside saturates, the size stays (a negative one is 0).

@@ -9,22 +9,25 @@ CWndTabGroup::~CWndTabGroup() { Clear(); }
 
 // The page that loses the front is told as the manager tells a hidden window.
 void CWndTabGroup::HideCurrent() {
-  if (!m_pCurrent) return;
-  if (IEventListener* l = GetEventListener(m_pCurrent)) l->OnEvent(99, 0, 0);
+  XWindow* current = m_current.Get();
+  if (IEventListener* l = current ? GetEventListener(current) : nullptr) l->OnEvent(99, 0, 0);
 }
 
 void CWndTabGroup::Select(XButton* button) {
   if (!button) return;
-  for (auto& [b, page] : m_pairs) {
+  for (auto& [b, ref] : m_pairs) {
+    XWindow* page = ref.Get();
     if (b != button) {
       b->SetEnabled(1);
       if (page) page->SetVisible(0);
       continue;
     }
     HideCurrent();
-    m_pCurrent = page;
+    m_current = page;
     if (!page) continue;
     if (auto* main = dynamic_cast<XMainWnd*>(page)) main->BringToTopLevel();
+    // Raising the page may have run the client's code, which can destroy it.
+    if (!(page = ref.Get())) continue;
     page->SetVisible(1);
     if (auto* tab = dynamic_cast<CTabPageWnd*>(page)) tab->OnTabShow();
   }
@@ -32,19 +35,20 @@ void CWndTabGroup::Select(XButton* button) {
 
 void CWndTabGroup::HideAll() {
   for (auto& pair : m_pairs)
-    if (pair.second) pair.second->SetVisible(0);
+    if (XWindow* page = pair.second.Get()) page->SetVisible(0);
   HideCurrent();
-  m_pCurrent = nullptr;
+  m_current = CWndRef();
 }
 
 void CWndTabGroup::SelectCurrent() {
   if (m_pairs.empty()) return;
-  if (!m_pCurrent) {
+  XWindow* current = m_current.Get();
+  if (!current) {
     Select(m_pairs.front().first);
     return;
   }
   for (auto& pair : m_pairs) {
-    if (pair.second == m_pCurrent) {
+    if (pair.second.Get() == current) {
       Select(pair.first);
       return;
     }
@@ -53,15 +57,15 @@ void CWndTabGroup::SelectCurrent() {
 
 void CWndTabGroup::MovePages(int x, int y) {
   for (auto& pair : m_pairs)
-    if (pair.second) pair.second->MoveWindow(x, y);
+    if (XWindow* page = pair.second.Get()) page->MoveWindow(x, y);
 }
 
 void CWndTabGroup::ShowFirstPage() {
   if (m_pairs.empty()) return;
-  if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pairs.front().second)) tab->OnTabShow();
+  if (auto* tab = m_pairs.front().second.As<CTabPageWnd>()) tab->OnTabShow();
 }
 
-void CWndTabGroup::AddPair(XButton* button, XWindow* page) { m_pairs.emplace_back(button, page); }
+void CWndTabGroup::AddPair(XButton* button, XWindow* page) { m_pairs.emplace_back(button, CWndRef(page)); }
 
 IWndTabGroup::PairList::iterator CWndTabGroup::ErasePair(PairList::iterator pos) { return m_pairs.erase(pos); }
 

@@ -1,17 +1,19 @@
 // A tab group: one owner window switches between page windows, each bound to one of
-// the owner's buttons. The group owns neither buttons nor pages.
+// the owner's buttons. The group owns neither buttons nor pages: a page the client
+// destroyed first is skipped.
 #pragma once
 
 #include <list>
 #include <utility>
 
+#include "core/WndRef.h"
 #include "platform/orlith/XWindow.h"
 
 class XButton;
 
 class IWndTabGroup {
  public:
-  typedef std::list<std::pair<XButton*, XWindow*>> PairList;
+  typedef std::list<std::pair<XButton*, CWndRef>> PairList;
 
   virtual void ShowFirstPage() = 0;
   virtual void Select(XButton* button) = 0;
@@ -42,7 +44,7 @@ class CWndTabGroup : public IWndTabGroup {
   void AddPair(XButton* button, XWindow* page) override;
   PairList::iterator ErasePair(PairList::iterator pos) override;
   void Clear() override;
-  XWindow* GetCurrentPage() override { return m_pCurrent; }
+  XWindow* GetCurrentPage() override { return m_current.Get(); }
   XWindow* GetOwner() override { return m_pOwner; }
   int GetOwnerWndID() override { return m_nOwnerID; }
 
@@ -53,6 +55,6 @@ class CWndTabGroup : public IWndTabGroup {
 
   XWindow* m_pOwner;
   int m_nOwnerID;
-  XWindow* m_pCurrent = nullptr;
+  CWndRef m_current;
   PairList m_pairs;
 };

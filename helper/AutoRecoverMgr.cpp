@@ -44,9 +44,6 @@ int Attr(int id) {
   return data ? data->GetAttr(id) : 0;
 }
 
-// Truncated toward zero, computed in floating point; the caller has checked max.
-int HpPercent(int hp, int max) { return int(double(hp) / double(max) * 100.0); }
-
 bool AutoPlayReady() {
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
   return hub && hub->IsAutoPlayReady();
@@ -131,7 +128,7 @@ void CAutoRecoverMgr::CheckNormalRecover() {
   const u32 item = RecoveryItemToUse(m_recoverItem);
   if (!item) return;
   if (m_recoverMode == 1) {
-    const int pct = HpPercent(hp, max);
+    const int pct = HpPercentOf(hp, max);
     if (pct < m_recoverPercent && m_recoverItem != kNoItem && !HasState(STATE_NO_RECOVER)) {
       LogPrintf(HostLogger(), "执行普通自动回复");
       if (!m_normalRepeat) m_normalRepeat = Start(TIMER_REPEAT, 100);
@@ -165,7 +162,7 @@ int CAutoRecoverMgr::CheckStrongRecover(u32 interval) {
   }
   const u32 item = RecoveryItemToUse(m_recoverItem);
   if (!item) return 0;
-  const int pct = HpPercent(hp, max);
+  const int pct = HpPercentOf(hp, max);
   if (pct < m_strongPercent && m_recoverItem != kNoItem && !HasState(STATE_NO_RECOVER)) {
     LogPrintf(HostLogger(), "执行强效回复");
     StopRepeat();
@@ -183,7 +180,7 @@ int CAutoRecoverMgr::CheckStrongRecover(u32 interval) {
 void CAutoRecoverMgr::CheckHpPotion() {
   const int max = Attr(ATTR_HP_MAX);
   if (max == 0) return;
-  if (HpPercent(Attr(ATTR_HP), max) < m_hpPotionPercent && m_hpPotionItem != kNoItem && !HasState(STATE_NO_HP_POTION))
+  if (HpPercentOf(Attr(ATTR_HP), max) < m_hpPotionPercent && m_hpPotionItem != kNoItem && !HasState(STATE_NO_HP_POTION))
     UseBagItem(m_hpPotionItem);
 }
 
@@ -216,7 +213,7 @@ void CAutoRecoverMgr::OnHpChanged() {
   if (TryAutoReturn() == 1) return;
   int area = 0;
   if (TokenLevel() <= 1 || !ReadAreaKind(&area) || area == 1 || area == 4) return;
-  if (HpPercent(hp, max) >= m_rightPercent) return;
+  if (HpPercentOf(hp, max) >= m_rightPercent) return;
   if (m_rightItem == kNoItem || m_rightItem == 0 || !AutoPlayReady() || m_rightOn == 0) return;
   if (HasState(STATE_NO_RETURN) || m_lockTimer) return;
   UseBagItem(m_rightItem);
@@ -239,7 +236,7 @@ int CAutoRecoverMgr::TryAutoReturn() {
   int area = 0;
   if (!ReadAreaKind(&area) || area == 1) return 0;
   const int max = Attr(ATTR_HP_MAX);
-  if (max == 0 || HpPercent(Attr(ATTR_HP), max) >= m_returnPercent) return 0;
+  if (max == 0 || HpPercentOf(Attr(ATTR_HP), max) >= m_returnPercent) return 0;
   if (m_returnWays == 0 || HasState(STATE_NO_RETURN)) return 0;
   return StartFirstWay();
 }

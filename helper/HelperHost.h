@@ -6,6 +6,14 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 
+// The share of hp in maximum in percent, truncated toward zero, computed in floating
+// point; the caller has checked the maximum. Capped to the int range before the
+// conversion, which values from the host at their extremes would overflow.
+inline int HpPercentOf(int hp, int maximum) {
+  const double percent = double(hp) / double(maximum) * 100.0;
+  return percent >= 2147483647.0 ? 2147483647 : percent <= -2147483648.0 ? int(-2147483647 - 1) : int(percent);
+}
+
 // The bag's count of an item type; 0 without the bag.
 inline int HelperBagCount(u32 itemTypeId) {
   auto* bag = static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS));

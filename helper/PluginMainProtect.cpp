@@ -156,8 +156,6 @@ int HasFlaggedState(IGameObject* object, u32 flag) {
   return 0;
 }
 
-int PercentOf(int hp, int maximum) { return int(double(hp) / double(maximum) * 100.0); }
-
 u8 s_rememberedForm = 0;  // the form the lists were last loaded for on an update
 
 }  // namespace
@@ -695,7 +693,7 @@ void CPluginMainProtect::OnRecoverTick() {
   if (!m_made || !data) return;
   const int maximum = data->GetAttr(8);
   if (maximum == 0) return;
-  const int percent = PercentOf(data->GetAttr(7), maximum);
+  const int percent = HpPercentOf(data->GetAttr(7), maximum);
   for (size_t i = 0; i < hpList.size() && i < size_t(kHpRows); ++i) {
     const ProtectUseRecord* e = hpList[i];
     const int threshold = Value(HpKey(int(i)));
@@ -810,7 +808,7 @@ void CPluginMainProtect::ProtectOthers() {
           if (hpEntry) {
             const int maximum = member->GetAttr(8);
             if (maximum == 0) continue;
-            if (PercentOf(member->GetAttr(7), maximum) < Value(kKeyTeamHpFirst + index) &&
+            if (HpPercentOf(member->GetAttr(7), maximum) < Value(kKeyTeamHpFirst + index) &&
                 !HasAnyState(member, e.stateIds, e.stateIdCount)) {
               Select(member);
               Use(e.useId);

@@ -20,8 +20,7 @@ CAchievementWnd::~CAchievementWnd() {
   UnregActorUpdate();
   if (m_pTabGroup) m_pTabGroup->Clear();
   // The desktop may have let the pages go before this panel at shut-down.
-  if (auto* page = dynamic_cast<CTabPageWnd*>(m_pManagePage); page && XWindow::IsLive(page))
-    page->SetTabGroup(nullptr);
+  if (auto* page = m_manageWnd.As<CTabPageWnd>()) page->SetTabGroup(nullptr);
   // The management page is the panel's: it goes with it.
   if (IVaskel* vaskel = Manager()) vaskel->DestroyWnd(WND_TEACHER_MANAGE);
   if (m_pEmptyPage && XWindow::IsLive(m_pEmptyPage)) m_pEmptyPage->Release();
@@ -52,9 +51,10 @@ int CAchievementWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   m_pSwitch->SetState(m_pGate->GetSwitch());
 
   m_pTabGroup = std::make_unique<CWndTabGroup>(this);
-  m_pManagePage = Manager() ? Manager()->CreateWnd(WND_TEACHER_MANAGE) : nullptr;
-  if (auto* page = dynamic_cast<CTabPageWnd*>(m_pManagePage)) page->SetTabGroup(m_pTabGroup.get());
-  m_pTabGroup->AddPair(m_pTabs[0], m_pManagePage);
+  XWindow* manage = Manager() ? Manager()->CreateWnd(WND_TEACHER_MANAGE) : nullptr;
+  m_manageWnd = manage;
+  if (auto* page = dynamic_cast<CTabPageWnd*>(manage)) page->SetTabGroup(m_pTabGroup.get());
+  m_pTabGroup->AddPair(m_pTabs[0], manage);
   m_pEmptyPage = new XMainWnd;
   if (XDesktop* desktop = GetDesktop()) {
     m_pEmptyPage->SetParent(desktop);
@@ -62,7 +62,7 @@ int CAchievementWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   }
   m_pEmptyPage->SetVisible(0);
   m_pTabGroup->AddPair(m_pTabs[1], m_pEmptyPage);
-  if (m_pManagePage) m_pManagePage->SetVisible(0);
+  if (manage) manage->SetVisible(0);
   return 1;
 }
 

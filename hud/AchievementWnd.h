@@ -49,7 +49,7 @@ class CAchievementWnd : public CEventGeneralWnd, public IUpdateListener {
   XCheckBox* m_pSwitch = nullptr;
   IClickGate* m_pGate = nullptr;
   std::unique_ptr<CWndTabGroup> m_pTabGroup;
-  XWindow* m_pManagePage = nullptr;
+  CWndRef m_manageWnd;
   XMainWnd* m_pEmptyPage = nullptr;  // ours, on the desktop
   const void* m_pActorSource = nullptr;
 };

@@ -273,10 +273,5 @@ void CGraphicSettingWnd::OnAction(IAction* msg) {
     return;
   }
   // Only an object the table holds is touched: the source is taken on no one's word.
-  IObjectService* objects = g_pGameHost ? g_pGameHost->m_pObjects : nullptr;
-  IObjectTable* table = objects ? objects->GetObjectTable() : nullptr;
-  int count = 0;
-  IGameObject* const* list = table ? table->GetObjects(&count) : nullptr;
-  for (int i = 0; list && i < count; ++i)
-    if (list[i] == source) SetVisibleByRule(list[i], dc);
+  if (IGameObject* object = FindSourceObject(source)) SetVisibleByRule(object, dc);
 }

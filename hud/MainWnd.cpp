@@ -10,6 +10,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 
@@ -303,7 +304,7 @@ void CMainWnd::RefreshBars(IGameData* data) {
   if (!data) return;
   IDataCenter* center = DataCenter();
   if (m_pExpBar) {
-    m_pExpBar->SetRange(0, center ? int(center->GetLevelExpDef(data->GetAttr(ATTR_LEVEL) + 1)) : 0);
+    m_pExpBar->SetRange(0, center ? int(center->GetLevelExpDef(AddClamped(data->GetAttr(ATTR_LEVEL), 1))) : 0);
     m_pExpBar->SetPos(data->GetAttr(ATTR_EXP));
     m_pExpBar->SetVisible(TRUE);
   }

@@ -261,7 +261,7 @@ void CPlayerInfoWnd::UpdatePlayerInfo() {
   GiveChildPicture(m_pPortrait, data->GetPortrait());
   bool soul = data->HasSummonedSoul() != 0;
   SetBitmap(LoadFrameImage(soul ? kNormalWnd2 : kNormalWnd));
-  int level = soul ? data->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
+  int level = soul ? data->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : AddClamped(data->GetAttr(ACTOR_ATTR_LEVEL), 1);
   m_pLevel->SetWindowTextA(CutText(std::to_string(level), kMaxLevelChars).c_str());
 }
 
@@ -331,7 +331,7 @@ void CPlayerInfoWnd::RequestLevelUp() {
   IDataCenter* center = DataCenter();
   CGameHelperConfig* helper = CGameHelperConfig::GetInstance();
   if (!data || !center || !helper) return;
-  int level = data->GetAttr(ACTOR_ATTR_LEVEL) + 1;
+  int level = AddClamped(data->GetAttr(ACTOR_ATTR_LEVEL), 1);
   if (helper->GetValue(kAutoLevelUpSetting) <= 0 || level >= kAutoLevelUpBelow || data->HasSummonedSoul() != 0)
     return;
   if (u32(data->GetAttr(ACTOR_ATTR_EXP)) < center->GetLevelExpDef(level)) return;

@@ -174,7 +174,7 @@ void CTargetRimWnd::UpdateTargetInfo() {
   SetBarValues(m_pHp, actor->GetAttr(ACTOR_ATTR_HP), actor->GetAttr(ACTOR_ATTR_MAX_HP));
   SetBarValues(m_pMp, actor->GetAttr(ACTOR_ATTR_MP), actor->GetAttr(ACTOR_ATTR_MAX_MP));
   GiveChildPicture(m_pPortrait, actor->GetPortrait());
-  int level = actor->HasSummonedSoul() ? actor->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : actor->GetAttr(ACTOR_ATTR_LEVEL) + 1;
+  int level = actor->HasSummonedSoul() ? actor->GetAttr(ACTOR_ATTR_SOUL_LEVEL) : AddClamped(actor->GetAttr(ACTOR_ATTR_LEVEL), 1);
   m_pLevel->SetWindowTextA(IsSpecialMapNow() ? "1" : CutText(std::to_string(level), kMaxLevelChars).c_str());
   // Whatever the naming rule gave, a special definition shows its current HP.
   if (KindOfObject(actor) == kKindNpc && IsSpecialDef(actor))

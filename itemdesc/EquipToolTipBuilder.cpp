@@ -3,6 +3,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {
@@ -203,7 +204,7 @@ void CEquipToolTipBuilder::AddRepairPrice() {
 void CEquipToolTipBuilder::AddLevelCap() {
   if (m_def.levelCap <= 0) return;
   IGameData* data = GameData();
-  int level = data ? data->GetAttr(ATTR_LEVEL) + 1 : 0;
+  int level = data ? AddClamped(data->GetAttr(ATTR_LEVEL), 1) : 0;
   m_title += FormatLine(64, level <= m_def.levelCap ? "[wc]装备等级上限: %d\r\n" : "[:255,000,000,c]装备等级上限: %d\r\n",
                         m_def.levelCap);
 }

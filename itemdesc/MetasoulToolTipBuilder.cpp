@@ -6,6 +6,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {
@@ -185,7 +186,7 @@ void CMetasoulToolTipBuilder::AddLevel() {
 void CMetasoulToolTipBuilder::AddEquipLevel() {
   int req = Prop(4);
   IGameData* data = GameData();
-  int have = data ? data->GetAttr(ATTR_LEVEL) + 1 + data->GetAttr(ATTR_ADVANCE) : 0;
+  int have = data ? AddClamped(int64_t(data->GetAttr(ATTR_LEVEL)) + 1, data->GetAttr(ATTR_ADVANCE)) : 0;
   const char* prefix = "";
   if (req > 120) {
     req -= 120;

@@ -4,6 +4,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
+#include "core/Utility.h"
 #include "core/WindowIds.h"
 #include "items/AvatarTimeChecker.h"
 #include "items/ItemsShared.h"
@@ -47,7 +48,7 @@ void CAvatarWndBase::OnPaint(ICanvas* canvas) {
   CEventGeneralWnd::OnPaint(canvas);
   IResourceFactory* models = Models();
   if (!models || !IsVisible()) return;
-  POINT at{m_rect.left + 15, m_rect.top - 4};
+  POINT at{AddClamped(m_rect.left, 15), AddClamped(m_rect.top, -4)};
   models->RenderModel(m_nView, canvas, &at, 0);
 }
 
@@ -156,7 +157,7 @@ void CAvatarWnd::RefreshModel() {
   if (!data) return;
   ResetPreview();
   const int sex = data->GetAttr(kAttrSex), cls = data->GetAttr(ATTR_OCCUPATION);
-  if (models) models->SetModelBody(m_nView, sex + kBodyBase);
+  if (models) models->SetModelBody(m_nView, AddClamped(sex, kBodyBase));
   SPreviewParts parts;
   IItemContainer* container = GetPlayerAvatarContainer();
   IDataCenter* dc = DataCenter();

@@ -88,7 +88,7 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
   IDataCenter* dc = DataCenter();
   if (!factory || !dc) return;
   factory->ResetModel(view);
-  factory->SetModelBody(view, sex + 12);
+  factory->SetModelBody(view, AddClamped(sex, 12));
   if (count < 0) return;
   int models[kModelParts] = {}, colours[kModelParts] = {};
   for (int i = 0; i < count; ++i) {
@@ -351,7 +351,7 @@ void CEquipmentWnd::RefreshAttributes() {
   RefreshAdvancePanel();
   if (!data->IsAdvanced()) {
     IDataCenter* dc = DataCenter();
-    SetNumberText(FindWindowByID(CHILD_EXP_NEED), dc ? int(dc->GetLevelUpExp(data->GetAttr(ATTR_LEVEL) + 1)) : 0);
+    SetNumberText(FindWindowByID(CHILD_EXP_NEED), dc ? int(dc->GetLevelUpExp(AddClamped(data->GetAttr(ATTR_LEVEL), 1))) : 0);
     SetNumberText(FindWindowByID(CHILD_EXP_HAVE), data->GetAttr(ATTR_EXP));
   }
   ShowOfficialBadge(m_pBadge, data->GetAttr(ATTR_OFFICIAL));
@@ -429,7 +429,7 @@ void CEquipmentWnd::OnPaint(ICanvas* canvas) {
   if (!IsVisible() || !g_pGameHost || !g_pGameHost->m_pResFactory) return;
   RECT r;
   GetWindowRect(&r);
-  const POINT at{r.left, r.top - 50};
+  const POINT at{r.left, AddClamped(r.top, -50)};
   g_pGameHost->m_pResFactory->RenderModel(0, canvas, &at, 0);
 }
 
@@ -485,7 +485,7 @@ BOOL CEquipmentWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   if (tip && PtInRect(&r, pt)) {
     tip->SetText(BuildLockTip().c_str());
-    tip->Show(pt.x + 50, pt.y);
+    tip->Show(AddClamped(pt.x, 50), pt.y);
   }
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }

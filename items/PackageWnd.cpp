@@ -196,7 +196,7 @@ void CPackageWnd::RefreshMoney(IGameData* data) {
 
 void CPackageWnd::UpdateSafeProtectButton(IGameData* data) {
   if (!data) return;
-  const int level = data->GetAttr(ATTR_LEVEL) + 1;
+  const int level = AddClamped(data->GetAttr(ATTR_LEVEL), 1);
   m_pSafeProtect->SetEnabled(level >= kSafeProtectLevel ? 1 : 0);
   if (level != m_nLastLevel && m_nLastLevel == kSafeProtectLevel - 1) {
     m_highlight.Load("DropScroll\\xiao.tga");
@@ -259,7 +259,7 @@ BOOL CPackageWnd::OnKeyDown(uint32_t key, uint32_t flags) {
 void CPackageWnd::Arrange() {
   IGameData* data = GameData();
   if (!data) return;
-  if (data->GetAttr(ATTR_LEVEL) + 1 < kArrangeLevel) {
+  if (AddClamped(data->GetAttr(ATTR_LEVEL), 1) < kArrangeLevel) {
     ShowItemTip(0, "60级以上玩家才可以使用一键整理功能!");
     return;
   }

@@ -258,6 +258,13 @@ void CActorSelectWnd::OnEraseBkgnd(ICanvas* canvas) {
   }
 }
 
+void CActorSelectWnd::ForgetClicks() {
+  g_bClicked = false;
+  g_lastClickTick = 0;
+  g_lastClickPoint = {};
+  g_lastEnterTick = 0;
+}
+
 BOOL CActorSelectWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   if (!IsEnabled()) return 0;
   DWORD now = GetTickCount();

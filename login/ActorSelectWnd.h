@@ -42,6 +42,9 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
 
   // A second enter within this time of the last one does nothing.
   static constexpr u32 kEnterDebounceMs = 2000;
+  // The select screens' last click and last enter are the module's: they go with it,
+  // so that a start within the same process begins as the first did.
+  static void ForgetClicks();
 
   CActorSelectWnd();
   ~CActorSelectWnd() override = default;

@@ -1,6 +1,7 @@
 // The login stage's own shut-down steps: what it left registered with the host.
 #include "core/HostPtr.h"
 #include "core/Subsystems.h"
+#include "login/ActorSelectWnd.h"
 #include "login/ReselectPreProcess.h"
 #include "login/ServerList.h"
 #include "login/VekAuthSignature.h"
@@ -16,7 +17,10 @@ void StopBeforeWindows() {
 }
 
 // The server list goes with the module: the host's service must not keep it.
-void StopAfterWindows() { CServerList::ReleaseInstance(); }
+void StopAfterWindows() {
+  CServerList::ReleaseInstance();
+  CActorSelectWnd::ForgetClicks();
+}
 
 }  // namespace
 

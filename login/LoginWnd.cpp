@@ -352,11 +352,11 @@ void CLoginWnd::ShowQueueBox(int eventId, const SLoginQueueInfo* info) {
     if (info->requiredPoints >= 1) return;
     if (info->vipPosition > -1)
       snprintf(text, sizeof text,
-               "普通队列排队人数：%-6d\r\n三皇令VIP队列人数：%-4d\r\n你排在三皇令VIP队列第%d位（您将优先于普通用户快速进入到游戏）",
-               info->normalCount, info->vipCount, info->vipPosition + 1);
+               "普通队列排队人数：%-6d\r\n三皇令VIP队列人数：%-4d\r\n你排在三皇令VIP队列第%lld位（您将优先于普通用户快速进入到游戏）",
+               info->normalCount, info->vipCount, (long long)info->vipPosition + 1);
     else
-      snprintf(text, sizeof text, "普通队列排队人数：%-6d\r\n三皇令VIP队列人数：%-4d\r\n你排在普通队列第%d位",
-               info->normalCount, info->vipCount, info->normalPosition + 1);
+      snprintf(text, sizeof text, "普通队列排队人数：%-6d\r\n三皇令VIP队列人数：%-4d\r\n你排在普通队列第%lld位",
+               info->normalCount, info->vipCount, (long long)info->normalPosition + 1);
     m_notice.AskMessage(std::make_unique<CQueueMsgBoxCallback>(), text, 2, 0, 0);
   } else {
     if (info->requiredPoints <= 0) return;

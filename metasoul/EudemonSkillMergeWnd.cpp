@@ -224,7 +224,7 @@ void CEudemonSkillMergeWnd::ShowAvailableTacit(IGameData* source) {
   if (!source || !table) return;
   const SEudemonLevelDef* def = table->GetLevelDef(source->GetAttr(ATTR_EUDEMON_LEVEL));
   if (!def) return;
-  m_pTacit->SetWindowTextA(StrFormatCut(511, "可用默契值：%d", source->GetAttr(ATTR_EUDEMON_TACIT) - def->tacit).c_str());
+  m_pTacit->SetWindowTextA(StrFormatCut(511, "可用默契值：%d", AddClamped(source->GetAttr(ATTR_EUDEMON_TACIT), -int64_t(def->tacit))).c_str());
 }
 
 void CEudemonSkillMergeWnd::OnMerge() {

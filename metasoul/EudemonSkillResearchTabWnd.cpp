@@ -21,8 +21,9 @@ CEudemonSkillResearchTabWnd::~CEudemonSkillResearchTabWnd() {
   // forgets the group, and goes with the strip when the strip made it.
   IVaskel* vaskel = Manager();
   for (int k = 0; k < kPages; ++k) {
-    if (!m_pPages[k] || FindExistingWnd(kPageIds[k]) != m_pPages[k]) continue;
-    if (auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k])) page->SetTabGroup(nullptr);
+    XWindow* shown = m_pages[k].Get();
+    if (!shown || FindExistingWnd(kPageIds[k]) != shown) continue;
+    if (auto* page = dynamic_cast<CTabPageWnd*>(shown)) page->SetTabGroup(nullptr);
     if (m_madePages[k] && vaskel) vaskel->DestroyWnd(kPageIds[k]);
   }
 }
@@ -39,11 +40,11 @@ int CEudemonSkillResearchTabWnd::Create(COrlithHelper* helper, XWindow* parent, 
   m_pTabGroup = std::make_unique<CWndTabGroup>(this);
   for (int k = 0; k < kPages; ++k) {
     m_madePages[k] = FindExistingWnd(kPageIds[k]) == nullptr;
-    m_pPages[k] = vaskel->CreateWnd(kPageIds[k]);
-    auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k]);
+    m_pages[k] = vaskel->CreateWnd(kPageIds[k]);
+    auto* page = m_pages[k].As<CTabPageWnd>();
     if (!page) return 0;
     page->SetTabGroup(m_pTabGroup.get());
-    m_pTabGroup->AddPair(m_pButtons[k], m_pPages[k]);
+    m_pTabGroup->AddPair(m_pButtons[k], page);
   }
   EnableShowEvents();
   return 1;

@@ -33,7 +33,7 @@ class CEudemonSkillResearchTabWnd : public CEventGeneralWnd {
 
   std::unique_ptr<CWndTabGroup> m_pTabGroup;
   CButtonEx* m_pButtons[kPages] = {};
-  XWindow* m_pPages[kPages] = {};
+  CWndRef m_pages[kPages];
   bool m_madePages[kPages] = {};
   CPendingQuestion m_help;
 };

@@ -15,7 +15,7 @@ CMetaSoulTabWnd::~CMetaSoulTabWnd() {
   // id is ours to release.
   IVaskel* vaskel = Manager();
   for (int k = 0; k < kTabs; ++k) {
-    XWindow* page = m_pPages[k];
+    XWindow* page = m_pages[k].Get();
     if (!page || FindExistingWnd(kPageIds[k]) != page) continue;
     if (auto* tab = dynamic_cast<CTabPageWnd*>(page)) tab->SetTabGroup(nullptr);
     if (vaskel) vaskel->DestroyWnd(kPageIds[k]);
@@ -35,9 +35,10 @@ int CMetaSoulTabWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   m_pTabGroup = std::make_unique<CWndTabGroup>(this);
   IVaskel* vaskel = Manager();
   for (int k = 0; k < kTabs; ++k) {
-    m_pPages[k] = vaskel ? vaskel->CreateWnd(kPageIds[k]) : nullptr;
-    if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pPages[k])) tab->SetTabGroup(m_pTabGroup.get());
-    m_pTabGroup->AddPair(m_pTabs[k], m_pPages[k]);
+    XWindow* made = vaskel ? vaskel->CreateWnd(kPageIds[k]) : nullptr;
+    m_pages[k] = made;
+    if (auto* tab = dynamic_cast<CTabPageWnd*>(made)) tab->SetTabGroup(m_pTabGroup.get());
+    m_pTabGroup->AddPair(m_pTabs[k], made);
   }
   MoveWindow(300, 30);
   EnableShowEvents();

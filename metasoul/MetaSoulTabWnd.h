@@ -31,6 +31,6 @@ class CMetaSoulTabWnd : public CEventGeneralWnd {
 
   XButton* m_pClose = nullptr;
   XButton* m_pTabs[kTabs] = {};
-  XWindow* m_pPages[kTabs] = {};
+  CWndRef m_pages[kTabs];
   std::unique_ptr<CWndTabGroup> m_pTabGroup;
 };

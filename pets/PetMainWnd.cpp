@@ -109,7 +109,7 @@ XWindow* CPetMainWnd::MakeOwnChild(COrlithHelper* helper, IResObject* sub, int i
   for (const SGroup& g : kGroups) {
     if (!IsLayoutType(sub, g.type)) continue;
     i32 arrange[ARRANGE_SIZE] = {};
-    sub->GetPropertyBinary("ViewBoxArrage", arrange, ARRANGE_SIZE);
+    sub->GetPropertyBinary("ViewBoxArrage", arrange, sizeof arrange);
     // The cells are the window's children; a cell that cannot be made ends the group.
     AddViewBoxArray(m_pages[PAGE_SKILL], g.kind, helper, sub, arrange, g.singleColumn);
     return NotMade();

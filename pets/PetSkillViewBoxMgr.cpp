@@ -86,7 +86,7 @@ void CPetSkillViewBoxMgr::RefreshCells(int index) {
   for (CViewBoxButtonBase* cell : m_cells) cell->ShowItem(nullptr);
   const int count = GetCellCount();
   const int first = index == -1 ? 0 : index;
-  const int end = index == -1 ? count : std::min(index + 1, count);
+  const int end = index == -1 ? count : std::min(ClampToInt(int64_t(index) + 1), count);
   for (int i = std::max(first, 0); i < end; ++i) {
     const SSkillEntry& e = m_entries[size_t(i)];
     m_ref.Set(e.skillId, e.second, nullptr, -1);

@@ -6,15 +6,15 @@
 POINT SLabelGrid::Place(int i) const {
   int column = columns > 1 ? i % columns : 0;
   int row = columns > 1 ? i / columns : i;
-  return POINT{x[column], y + rowHeight * row};
+  return POINT{x[column], ClampToInt(int64_t(y) + int64_t(rowHeight) * row)};
 }
 
 void PlaceInWindow(XWindow* child, XWindow* parent, POINT at) {
   RECT outer, own;
   parent->GetWindowRect(&outer);
   child->GetWindowRect(&own);
-  int left = outer.left + at.x, top = outer.top + at.y;
-  child->SetWindowPos(RECT{left, top, left + (own.right - own.left), top + (own.bottom - own.top)});
+  child->SetWindowPos(RectAtClamped(int64_t(outer.left) + at.x, int64_t(outer.top) + at.y, int64_t(own.right) - own.left,
+                                    int64_t(own.bottom) - own.top));
 }
 
 bool CreateMaterialLabels(COrlithHelper* helper, XWindow* parent, IResObject* child, int childIndex,

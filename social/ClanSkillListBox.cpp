@@ -52,7 +52,7 @@ void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
     if (!skill) continue;
     CClanSkillRecord record;
     int icons[3] = {kDefaultIcons[0], kDefaultIcons[1], kDefaultIcons[2]};
-    skill->GetPropertyBinary("icon", icons, 3);
+    skill->GetPropertyBinary("icon", icons, sizeof icons);
     for (int k = 0; k < 3; ++k) record.icons[k] = GetIconImage(u32(icons[k]));
     record.id = skill->GetPropertyInt("id", 0);
     // Levels beyond the record's thirty are left out.

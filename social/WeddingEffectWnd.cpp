@@ -142,7 +142,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
         m_pThird->PlaySegment(0, 9, WndCAnimateX::MODE_ONCE, 100);
         ShowSelf();
       }
-      m_nRepeats += p2;
+      m_nRepeats = ClampToInt(int64_t(m_nRepeats) + p2);
       break;
     case EVENT_LIGHT:
       if (body) {
@@ -166,7 +166,8 @@ void CWeddingEffectWnd::OnMainEnd() {
 
 void CWeddingEffectWnd::OnThirdEnd() {
   if (m_nRepeats == 0) return;
-  if (--m_nRepeats < 1) {
+  m_nRepeats = AddClamped(m_nRepeats, -1);
+  if (m_nRepeats < 1) {
     m_pThird->Stop();
     m_pThird->SetVisible(FALSE);
     return;

@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ g++-multilib googletest ccache
           libjpeg62-turbo-dev:i386 libbenchmark-dev:i386)
+# `install-deps.sh fuzz`: also clang with its libFuzzer and sanitizer runtimes (make fuzz).
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

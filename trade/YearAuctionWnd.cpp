@@ -70,8 +70,7 @@ CYearAuctionWnd::~CYearAuctionWnd() {
 
 XWindow* CYearAuctionWnd::MakeCells(COrlithHelper* helper, IResObject* res, bool* ok) {
   i32 arrange[5] = {};
-  if (res->GetPropertyBinary("ViewBoxArrage", arrange, int(sizeof arrange)) != int(sizeof arrange))
-    memset(arrange, 0, sizeof arrange);
+  if (res->GetPropertyBinary("ViewBoxArrage", arrange, int(sizeof arrange)) <= 0) memset(arrange, 0, sizeof arrange);
   auto [count, x, y, gap, columns] = arrange;
   XWindow* first = NotMade();
   for (int i = 0; i < count && i < kCells; ++i) {

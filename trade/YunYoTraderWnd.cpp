@@ -61,7 +61,7 @@ int64_t Cells(int64_t count, int64_t stack) { return (count + stack - 1) / stack
 void CTraderViewBoxMgr::RefreshCells(int index) {
   for (CViewBoxButtonBase* cell : m_cells) cell->SetAllBitmaps(nullptr);
   int first = index == -1 ? 0 : index;
-  int end = index == -1 ? int(m_cells.size()) : index + 1;
+  int end = index == -1 ? int(m_cells.size()) : ClampToInt(int64_t(index) + 1);
   for (int i = std::max(first, 0); i < end && i < int(m_cells.size()); ++i) {
     CViewBoxButtonBase* cell = m_cells[size_t(i)];
     int item = i < GetGoodsCount() ? GetGoods(i).itemTypeId : 0;

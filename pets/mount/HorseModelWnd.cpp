@@ -12,8 +12,8 @@ constexpr int kEventMode = 1004;  // of the mount bag: 0 normal, 1 merge
 
 CHorseModelWnd::~CHorseModelWnd() {
   // The window manager owns the pages by id and destroys them itself.
-  for (XWindow* page : {m_pBag, m_pCollection})
-    if (auto* tab = dynamic_cast<CTabPageWnd*>(page); tab && XWindow::IsLive(page)) tab->SetTabGroup(nullptr);
+  for (const CWndRef* page : {&m_bag, &m_collection})
+    if (auto* tab = page->As<CTabPageWnd>()) tab->SetTabGroup(nullptr);
   if (m_pTabGroup) m_pTabGroup->Clear();
 }
 
@@ -28,14 +28,14 @@ int CHorseModelWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   IVaskel* vaskel = Manager();
   if (!vaskel) return 0;
   m_pTabGroup = std::make_unique<CWndTabGroup>(this);
-  m_pBag = vaskel->CreateWnd(WND_HORSE_PACKAGE);
-  if (!m_pBag) return 0;
-  if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pBag)) tab->SetTabGroup(m_pTabGroup.get());
-  m_pTabGroup->AddPair(m_pButtons[CHILD_BAG], m_pBag);
-  m_pCollection = vaskel->CreateWnd(WND_HORSE_COLLECTION);
-  if (!m_pCollection) return 0;
-  if (auto* tab = dynamic_cast<CTabPageWnd*>(m_pCollection)) tab->SetTabGroup(m_pTabGroup.get());
-  m_pTabGroup->AddPair(m_pButtons[CHILD_COLLECTION], m_pCollection);
+  XWindow* bag = vaskel->CreateWnd(WND_HORSE_PACKAGE);
+  if (!(m_bag = bag)) return 0;
+  if (auto* tab = dynamic_cast<CTabPageWnd*>(bag)) tab->SetTabGroup(m_pTabGroup.get());
+  m_pTabGroup->AddPair(m_pButtons[CHILD_BAG], bag);
+  XWindow* collection = vaskel->CreateWnd(WND_HORSE_COLLECTION);
+  if (!(m_collection = collection)) return 0;
+  if (auto* tab = dynamic_cast<CTabPageWnd*>(collection)) tab->SetTabGroup(m_pTabGroup.get());
+  m_pTabGroup->AddPair(m_pButtons[CHILD_COLLECTION], collection);
   EnableShowEvents();
   if (g_pGameHost && g_pGameHost->IsFeatureEnabled() == 1) m_pButtons[CHILD_MERGE]->SetVisible(FALSE);
   return 1;
@@ -57,18 +57,18 @@ void CHorseModelWnd::OnClose() {
 }
 
 void CHorseModelWnd::OnBag(bool shown) {
-  if (!m_pTabGroup || !m_pBag || !(shown || IsVisible())) return;
+  if (!m_pTabGroup || !m_bag || !(shown || IsVisible())) return;
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_HORSE_PACKAGE, kEventMode, 0, 0);
   m_pTabGroup->Select(m_pButtons[CHILD_BAG]);
 }
 
 void CHorseModelWnd::OnCollection() {
-  if (!m_pTabGroup || !m_pCollection || !IsVisible()) return;
+  if (!m_pTabGroup || !m_collection || !IsVisible()) return;
   m_pTabGroup->Select(m_pButtons[CHILD_COLLECTION]);
 }
 
 void CHorseModelWnd::OnMerge() {
-  if (!m_pTabGroup || !m_pBag || !IsVisible()) return;
+  if (!m_pTabGroup || !m_bag || !IsVisible()) return;
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_HORSE_PACKAGE, kEventMode, 1, 0);
   m_pTabGroup->Select(m_pButtons[CHILD_BAG]);
 }
@@ -76,7 +76,7 @@ void CHorseModelWnd::OnMerge() {
 BOOL CHorseModelWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
   CEventGeneralWnd::OnMouseDown(button, keys, x, y);
   IVaskel* vaskel = Manager();
-  XWindow* page = vaskel && vaskel->IsWndVisible(WND_HORSE_COLLECTION) ? m_pCollection : m_pBag;
+  XWindow* page = (vaskel && vaskel->IsWndVisible(WND_HORSE_COLLECTION) ? m_collection : m_bag).Get();
   if (page) {
     page->SetActive();
     if (auto* main = dynamic_cast<XMainWnd*>(page)) main->BringToTopLevel();

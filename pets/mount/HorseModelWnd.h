@@ -33,6 +33,6 @@ class CHorseModelWnd : public CEventGeneralWnd {
 
   XButton* m_pButtons[4] = {};
   std::unique_ptr<CWndTabGroup> m_pTabGroup;
-  XWindow* m_pBag = nullptr;
-  XWindow* m_pCollection = nullptr;
+  CWndRef m_bag;
+  CWndRef m_collection;
 };

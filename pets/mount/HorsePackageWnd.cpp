@@ -375,10 +375,8 @@ bool CHorsePackageWnd::Select(int type, int cell) {
     StopHide(m_pSelAnimate);
     m_nSelType = 0;
     m_nSelCell = -1;
-    RECT r = RectOf(c);
-    r.left -= 8;
-    r.top -= 8;
-    m_pSelAnimate->SetWindowPos(r);
+    const RECT r = RectOf(c);
+    m_pSelAnimate->SetWindowPos(RectClamped(int64_t(r.left) - 8, int64_t(r.top) - 8, r.right, r.bottom));
     PlayLoop(m_pSelAnimate, 7);
     m_nSelType = type;
     m_nSelCell = cell;
@@ -397,10 +395,8 @@ IViewBoxItem* CHorsePackageWnd::SelectedMount() {
 
 void CHorsePackageWnd::PlayMountAnimation(int number) {
   m_pMountAnimate->Open(MagicFile(number).c_str());
-  RECT r = RectOf(m_pAnimArea);
-  r.left += 1;
-  r.top += 1;
-  m_pMountAnimate->SetWindowPos(r);
+  const RECT r = RectOf(m_pAnimArea);
+  m_pMountAnimate->SetWindowPos(RectClamped(int64_t(r.left) + 1, int64_t(r.top) + 1, r.right, r.bottom));
   PlayLoop(m_pMountAnimate, 5);
 }
 
@@ -443,8 +439,7 @@ void CHorsePackageWnd::RefreshDetail() {
   m_pHint->SetVisible(!m_bMergeMode);
   if (!m_bMergeMode) {
     m_pHint->SetWindowTextA("右键选中可查看坐骑详情\r\n左键可拖至快捷栏使用");
-    button.left += 65;
-    button.right += 65;
+    button = RectClamped(int64_t(button.left) + 65, button.top, int64_t(button.right) + 65, button.bottom);
   }
   m_pMergeOnly[4]->SetWindowPos(button);
 }

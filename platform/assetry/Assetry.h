@@ -29,10 +29,10 @@ struct __attribute__((visibility("default"))) IResObject {
   virtual int GetPropertyIntArray(const char* name, int32_t* out, int max) = 0;
   // A colour property (three integers red, green, blue) as 0xRRGGBB.
   virtual uint32_t GetPropertyColor(const char* name, uint32_t def) = 0;
-  // Binary properties in bytes: copies at most limit bytes and returns the property's
-  // full size. Integer arrays count in integers, as their readers do: at most limit
-  // 32-bit little-endian values are copied and the number of values is returned.
-  // 0 when absent.
+  // Copies into out at most limit bytes, limit being the size of out: a binary
+  // property's bytes (its full size in bytes is returned), or an integer array's values
+  // as 32-bit little-endian words, as many whole ones as fit (the number of values is
+  // returned). 0 when absent.
   virtual int GetPropertyBinary(const char* name, void* out, int limit) = 0;
   // Gives the object another type name, so that a later build makes another control.
   virtual void SetType(const char*) {}

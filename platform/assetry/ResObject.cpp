@@ -132,7 +132,7 @@ int CResObject::GetPropertyBinary(const char* name, void* out, int limit) {
     return int(p->bytes.size());
   }
   auto* to = static_cast<uint8_t*>(out);
-  for (size_t i = 0; to && limit > 0 && i < std::min<size_t>(size_t(limit), p->ints.size()); ++i)
+  for (size_t i = 0; to && limit > 0 && i < std::min<size_t>(size_t(limit) / 4, p->ints.size()); ++i)
     for (int shift = 0; shift < 32; shift += 8) *to++ = uint8_t(uint32_t(p->ints[i]) >> shift);
   return int(p->ints.size());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 int CRecordingVaskel::SendEvent(int wndId, int eventId, int p1, int p2) {
+  if (m_onNamed) m_onNamed(wndId);
   m_pTrace->Add("event", std::to_string(wndId) + ":" + std::to_string(eventId) + " " + std::to_string(p1) + " " +
                              std::to_string(p2));
   return m_pTarget->SendEvent(wndId, eventId, p1, p2);

@@ -15,15 +15,25 @@ class CRecordingVaskel final : public IVaskel {
   void SetTarget(IVaskel* target) { m_pTarget = target; }
   IVaskel* GetTarget() const { return m_pTarget; }
 
-  XWindow* CreateWnd(int wndId) override { return m_pTarget->CreateWnd(wndId); }
-  int DestroyWnd(int wndId) override { return m_pTarget->DestroyWnd(wndId); }
+  XWindow* CreateWnd(int wndId) override {
+    if (m_onNamed) m_onNamed(wndId);
+    return m_pTarget->CreateWnd(wndId);
+  }
+  int DestroyWnd(int wndId) override {
+    if (m_onNamed) m_onNamed(wndId);
+    return m_pTarget->DestroyWnd(wndId);
+  }
   u32 OnMessage(u32 msg, u32 wParam, long lParam) override { return m_pTarget->OnMessage(msg, wParam, lParam); }
   int SendEvent(int wndId, int eventId, int p1, int p2) override;
   int ShowWnd(int wndId, int mode) override {
+    if (m_onNamed) m_onNamed(wndId);
     if (m_onShowWnd) m_onShowWnd(wndId, mode);
     return m_pTarget->ShowWnd(wndId, mode);
   }
-  int IsWndVisible(int wndId) override { return m_pTarget->IsWndVisible(wndId); }
+  int IsWndVisible(int wndId) override {
+    if (m_onNamed) m_onNamed(wndId);
+    return m_pTarget->IsWndVisible(wndId);
+  }
   ICursorOperation* GetCursorState() override { return m_pTarget->GetCursorState(); }
   void SetCursorImage(IBitmap* image, ICursorOperation* op) override { m_pTarget->SetCursorImage(image, op); }
   int GetCursorKind() override { return m_pTarget->GetCursorKind(); }
@@ -67,6 +77,9 @@ class CRecordingVaskel final : public IVaskel {
   // Told of every show or hide the module asks for, before it happens (tests of an order
   // that the trace, which notes visibility as each step ends, cannot show).
   std::function<void(int wndId, int mode)> m_onShowWnd;
+  // Told of every window the module makes, destroys, shows, sends to or asks about by
+  // id (the life-cycle test walks each window with those it names).
+  std::function<void(int wndId)> m_onNamed;
 
  private:
   CTrace* m_pTrace;

@@ -194,7 +194,9 @@ BOOL XEdit::OnMouseDown(uint32_t button, uint32_t, int, int) { return button == 
 std::string XEdit::ShownText() const { return m_bPassword ? std::string(m_text.size(), m_passwordChar) : m_text; }
 
 RECT XEdit::TextArea() const {
-  return {m_rect.left + m_margin, m_rect.top + m_margin, m_rect.right - m_margin, m_rect.bottom - m_margin};
+  // Wide: the layout's edges may lie anywhere in the int range.
+  return {ClampLong(int64_t(m_rect.left) + m_margin), ClampLong(int64_t(m_rect.top) + m_margin),
+          ClampLong(int64_t(m_rect.right) - m_margin), ClampLong(int64_t(m_rect.bottom) - m_margin)};
 }
 
 std::vector<std::pair<int, int>> XEdit::Lines() {
@@ -205,7 +207,7 @@ std::vector<std::pair<int, int>> XEdit::Lines() {
     return lines;
   }
   ITTFont* font = GetDrawFont();
-  int width = TextArea().right - TextArea().left;
+  int width = ClampLong(int64_t(TextArea().right) - TextArea().left);
   ForEachLine(shown, [&](int start, int n) {
     if (!m_bAutoWrap || !font) return lines.push_back({start, n});
     // Breaks where the next character would pass the right edge, never inside one.
@@ -252,7 +254,7 @@ void XEdit::AdjustHScroll() {
     m_scrollX = 0;
     return;
   }
-  int width = TextArea().right - TextArea().left;
+  int width = ClampLong(int64_t(TextArea().right) - TextArea().left);
   if (m_caretX - m_scrollX > width) m_scrollX = m_caretX - width;
   if (m_caretX < m_scrollX) m_scrollX = m_caretX;
   if (m_scrollX < 0) m_scrollX = 0;
@@ -265,7 +267,7 @@ void XEdit::AdjustVScroll() {
     m_firstLine = 0;
     return;
   }
-  int shownLines = std::max(1, int(TextArea().bottom - TextArea().top) / lineHeight);
+  int shownLines = std::max(1, ClampLong(int64_t(TextArea().bottom) - TextArea().top) / lineHeight);
   int caretLine = m_caretY / lineHeight;
   if (caretLine < m_firstLine) m_firstLine = caretLine;
   if (caretLine >= m_firstLine + shownLines) m_firstLine = caretLine - shownLines + 1;
@@ -280,17 +282,19 @@ void XEdit::OnDraw(ICanvas* canvas, const RECT* update) {
   std::string shown = ShownText();
   int lineHeight = font->GetHeight();
   // One line sits in the middle of the edit, several start at its top.
-  int top = m_bMultiLine ? area.top : area.top + (area.bottom - area.top - lineHeight) / 2;
+  int top = m_bMultiLine ? area.top : ClampLong(area.top + (int64_t(area.bottom) - area.top - lineHeight) / 2);
   auto lines = Lines();
   for (int i = m_firstLine; i < int(lines.size()); ++i) {
     auto [start, n] = lines[size_t(i)];
-    int y = top + (i - m_firstLine) * lineHeight;
+    int y = ClampLong(top + int64_t(i - m_firstLine) * lineHeight);
     if (y >= area.bottom) break;
-    if (n) canvas->DrawText(font, area.left - m_scrollX, y, shown.c_str() + start, n, m_foreColor, 1, &clip);
+    if (n)
+      canvas->DrawText(font, ClampLong(int64_t(area.left) - m_scrollX), y, shown.c_str() + start, n, m_foreColor, 1,
+                       &clip);
   }
   if (IsFocused() && !m_bReadOnly) {
-    int x = area.left + m_caretX - m_scrollX;
-    int y = top + m_caretY - m_firstLine * lineHeight;
-    canvas->DrawLine(x, y, x, y + lineHeight - 1, m_foreColor, 0, 255);
+    int x = ClampLong(int64_t(area.left) + m_caretX - m_scrollX);
+    int y = ClampLong(int64_t(top) + m_caretY - int64_t(m_firstLine) * lineHeight);
+    canvas->DrawLine(x, y, x, ClampLong(int64_t(y) + lineHeight - 1), m_foreColor, 0, 255);
   }
 }

@@ -41,8 +41,10 @@ CPackFileSystem* CPackFileSystem::Open(const std::string& hostPath) {
   auto* fs = new CPackFileSystem(hostPath);
   for (uint32_t i = 0; i < count; ++i) {
     const unsigned char* e = &bytes[size_t(i) * kEntryBytes];
+    // The name is read only as far as its zero within the field, which a damaged index may lack.
     const void* end = memchr(e, 0, kNameBytes);
-    Entry entry{std::string(reinterpret_cast<const char*>(e)), U32(e + kNameBytes), U32(e + kNameBytes + 4)};
+    Entry entry{std::string(reinterpret_cast<const char*>(e), end ? static_cast<const unsigned char*>(end) - e : 0),
+                U32(e + kNameBytes), U32(e + kNameBytes + 4)};
     if (!end || entry.name.empty() || uint64_t(entry.offset) + entry.size > fileSize) {
       delete fs;
       return nullptr;

@@ -62,9 +62,13 @@ size_t FindClosingBracket(const std::string& t) {
   return std::string::npos;
 }
 
+// What a line says: a zero byte ends it (a file may end with one). The line's bytes are
+// kept as they are for a rewrite.
+std::string Said(const std::string& text) { return text.substr(0, text.find('\0')); }
+
 Line ParseLine(std::string text) {
   Line line;
-  std::string t = Trim(text);
+  std::string t = Trim(Said(text));
   line.text = std::move(text);
   if (t.empty() || t[0] == ';') return line;
   if (t[0] == '[') {
@@ -251,9 +255,10 @@ class IniFile {
     if (FindSection(section, &begin, &end))
       for (size_t i = begin + 1; i < end; ++i) {
         const Line& line = m_lines[i];
-        std::string t = Trim(line.text);
+        const std::string said = Said(line.text);
+        std::string t = Trim(said);
         if (line.kind == Line::kKey)
-          lines.push_back(line.name + "=" + Trim(line.text.substr(line.text.find('=') + 1)));
+          lines.push_back(line.name + "=" + Trim(said.substr(said.find('=') + 1)));
         else if (!t.empty() && t[0] != ';')
           lines.push_back(t);
       }
@@ -307,24 +312,31 @@ class IniFile {
   bool m_exists = false;
 };
 
-// Copies one text, truncating to size-1 bytes; answers the bytes copied.
+// Copies one text, truncating to size-1 bytes and never inside a double-byte character,
+// as the code page conversion cuts; answers the bytes copied.
 DWORD CopyText(const std::string& text, char* out, DWORD size) {
-  size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  size_t n = 0;
+  while (n < text.size()) {
+    size_t step = IsGbkLead(text[n]) && n + 1 < text.size() ? 2 : 1;
+    if (n + step > size - 1) break;
+    n += step;
+  }
   memcpy(out, text.data(), n);
   out[n] = '\0';
   return DWORD(n);
 }
 
 // Copies names as a double-zero-terminated list; a list that does not fit is cut and
-// answers size-2, as Windows does.
-DWORD CopyList(const std::vector<std::string>& names, char* out, DWORD size) {
+// answers size-2, as Windows does. The list of section names is cut so also when it
+// fills the buffer exactly.
+DWORD CopyList(const std::vector<std::string>& names, char* out, DWORD size, bool cutWhenFull = false) {
   std::string list;
   for (const std::string& name : names) list.append(name).push_back('\0');
   if (size < 2) {
     if (size == 1) out[0] = '\0';
     return 0;
   }
-  if (list.size() + 1 <= size) {
+  if (list.size() + (cutWhenFull && !list.empty() ? 2 : 1) <= size) {
     memcpy(out, list.data(), list.size());
     out[list.size()] = '\0';
     if (list.empty()) out[1] = '\0';
@@ -365,11 +377,17 @@ namespace {
 
 // The section functions' answers as Windows gives them: 87 for bad parameters, 2 for a
 // missing file (the buffer then holds one zero), the read error of an unreadable one,
-// 0 with the list otherwise.
+// 0 with the list otherwise. No file name names the system's own profile, which this
+// host does not have: a missing file.
 template <class List>
-DWORD SectionList(char* out, DWORD size, const char* file, List list) {
+DWORD SectionList(char* out, DWORD size, const char* file, List list, bool cutWhenFull = false) {
   if (!out || size == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (!file) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    out[0] = '\0';
     return 0;
   }
   std::lock_guard<std::mutex> hold(ProfileLock());
@@ -380,13 +398,14 @@ DWORD SectionList(char* out, DWORD size, const char* file, List list) {
     return 0;
   }
   SetLastError(0);
-  return CopyList(list(ini), out, size);
+  return CopyList(list(ini), out, size, cutWhenFull);
 }
 
 }  // namespace
 
 DWORD GetPrivateProfileSectionNamesA(char* out, DWORD size, const char* file) {
-  return SectionList(out, size, file, [](const IniFile& ini) { return ini.SectionNames(); });
+  return SectionList(
+      out, size, file, [](const IniFile& ini) { return ini.SectionNames(); }, true);
 }
 
 DWORD GetPrivateProfileSectionA(const char* section, char* out, DWORD size, const char* file) {
@@ -423,8 +442,9 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   std::lock_guard<std::mutex> hold(ProfileLock());
   IniFile ini(file);
   if (ini.Failed()) return Fail(ini.Error());
-  if (!key) return !ini.DeleteSection(section) || ini.Save();
-  if (!value) return !ini.DeleteKey(section, key) || ini.Save();
+  // A deletion from a file that is not there still leaves an empty file behind.
+  if (!key) return (!ini.DeleteSection(section) && ini.Exists()) || ini.Save();
+  if (!value) return (!ini.DeleteKey(section, key) && ini.Exists()) || ini.Save();
   ini.Set(section, key, value);
   return ini.Save();
 }

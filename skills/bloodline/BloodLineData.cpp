@@ -46,7 +46,8 @@ int BloodLineSkillKey(int skillId, int level) { return skillId * 1000 + level % 
 
 int BloodLineVialId(int power, int maxPower, int vialBase) {
   if (maxPower == 0) return 0;
-  // Capped while still a double: a power far above the maximum never overflows the int.
+  // Capped before the conversion, which a large power would overflow; below zero every
+  // share is an empty vial, so the floor only keeps the conversion in range.
   int percent = int(std::clamp(power * 100.0 / maxPower, -100.0, 100.0));
   int tenths = percent / 10 + (percent % 10 >= 5 ? 1 : 0);
   return tenths < 1 ? 0 : vialBase + tenths - 1;

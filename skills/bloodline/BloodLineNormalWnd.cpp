@@ -47,7 +47,7 @@ int BagCount(IBagData* bag, const SBloodLineCostItem& item) {
 
 IBagData* Bag() { return static_cast<IBagData*>(GetDataObject(GameData(), DATA_BAGS)); }
 
-int Money() { return GameData() ? GameData()->GetAttr(ATTR_WENQIAN) + GameData()->GetAttr(ATTR_GUANYIN) : 0; }
+int Money() { return GameData() ? AddClamped(GameData()->GetAttr(ATTR_WENQIAN), GameData()->GetAttr(ATTR_GUANYIN)) : 0; }
 
 bool Inside(XWindow* w, POINT pt) {
   if (!w || !w->IsVisible()) return false;
@@ -444,7 +444,7 @@ void CBloodLineNormalWnd::OnUpdate(IUpdateEvent* e) {
   int size = 0;
   auto* payload = static_cast<const i32*>(e->GetData(&size));
   if (!payload || size != 8) return;
-  auto* object = static_cast<IGameObject*>(const_cast<void*>(e->GetSource()));
+  IGameObject* object = FindSourceObject(e->GetSource());
   IObjectKindInfo* kind = object ? object->GetKindInfo() : nullptr;
   if (!kind || kind->GetKind() != OBJKIND_PLAYER) return;
   if (!DataCenter()->GetAwakeStateDef(payload[0])) return;

@@ -15,8 +15,9 @@ CCharacterTabWnd::~CCharacterTabWnd() {
   // The pages outlive the frame (other windows show them by id); a page still on the
   // desktop under its id forgets the group that goes with the frame.
   for (int k = 0; k < kTabs; ++k) {
-    if (!m_pPages[k] || FindExistingWnd(kPageIds[k]) != m_pPages[k]) continue;
-    if (auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k])) page->SetTabGroup(nullptr);
+    XWindow* shown = m_pages[k].Get();
+    if (!shown || FindExistingWnd(kPageIds[k]) != shown) continue;
+    if (auto* page = dynamic_cast<CTabPageWnd*>(shown)) page->SetTabGroup(nullptr);
   }
 }
 
@@ -31,17 +32,17 @@ int CCharacterTabWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   IVaskel* vaskel = Manager();
   for (int k = 0; k < kTabs; ++k) {
     // A page not built here is left out: its tab does nothing.
-    m_pPages[k] = vaskel ? vaskel->CreateWnd(kPageIds[k]) : nullptr;
-    if (!m_pPages[k]) continue;
-    if (auto* page = dynamic_cast<CTabPageWnd*>(m_pPages[k])) page->SetTabGroup(m_pTabGroup.get());
-    m_pTabGroup->AddPair(m_pTabs[k], m_pPages[k]);
+    XWindow* made = vaskel ? vaskel->CreateWnd(kPageIds[k]) : nullptr;
+    if (!(m_pages[k] = made)) continue;
+    if (auto* page = dynamic_cast<CTabPageWnd*>(made)) page->SetTabGroup(m_pTabGroup.get());
+    m_pTabGroup->AddPair(m_pTabs[k], made);
   }
   EnableShowEvents();
   return 1;
 }
 
 void CCharacterTabWnd::Select(int tab) {
-  if (!m_pTabGroup || tab < 0 || tab >= kTabs || !m_pPages[tab]) return;
+  if (!m_pTabGroup || tab < 0 || tab >= kTabs || !m_pages[tab]) return;
   m_nCurrent = tab;
   m_pTabGroup->Select(m_pTabs[tab]);
 }

@@ -37,7 +37,7 @@ class CCharacterTabWnd final : public CEventGeneralWnd {
 
   XButton* m_pClose = nullptr;
   XButton* m_pTabs[kTabs] = {};
-  XWindow* m_pPages[kTabs] = {};
+  CWndRef m_pages[kTabs];
   int m_nCurrent = -1;  // the page shown last, shown again with the frame
   std::unique_ptr<CWndTabGroup> m_pTabGroup;
 };

@@ -145,6 +145,18 @@ TEST_F(EventPanelsTest, TheDungeonCountdownStartsAt30MinutesAndTheHerbsChangeWit
   EXPECT_EQ(m_vaskel->SendEvent(WND_DUNGEON_STAGE, 104, 0, 0), 0);
 }
 
+// Events without data leave p2 alone, whatever number the client puts there.
+TEST_F(EventPanelsTest, TheDungeonPanelReadsP2OnlyForTheEventsThatCarryData) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_DUNGEON_STAGE), nullptr);
+  const u32 stage = 3;
+  m_vaskel->SendEvent(WND_DUNGEON_STAGE, CDungeonStageWnd::WE_DUNGEONSTAGE_101, 2,
+                      int(reinterpret_cast<intptr_t>(&stage)));
+  EXPECT_EQ(m_vaskel->SendEvent(WND_DUNGEON_STAGE, CDungeonStageWnd::WE_DUNGEONSTAGE_102, 0, 1), 1);
+  EXPECT_FALSE(Child(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_TIME)->IsVisible());
+  for (int event : {0, 99, 104, 1000}) EXPECT_EQ(m_vaskel->SendEvent(WND_DUNGEON_STAGE, event, 0, 16), 0) << event;
+  EXPECT_EQ(Text(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_STAGE), "第3关");
+}
+
 // The status packet: type 5, a byte not read, A, B, seconds, score, grade.
 std::vector<u8> Status(u8 a, i32 b, i32 seconds, i32 score, u8 grade, size_t size = 17) {
   std::vector<u8> bytes(17);

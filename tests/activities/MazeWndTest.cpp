@@ -266,6 +266,11 @@ TEST_F(MazeWndTest, RankingRowsReadTheNamesWithinTheirFieldsAndTheBlock) {
   EXPECT_STREQ(Child(CMazeWnd::CHILD_STAGE_CAPTION)->GetText(), "现在是第7关");
   EXPECT_STREQ(Child(CMazeWnd::CHILD_STONES)->GetText(), "000000055");
   EXPECT_EQ(m_wnd->Doors().GetDoor(0)->GetState(), 1);
+
+  // A size at the bottom of the int range is a block of no names.
+  EXPECT_EQ(m_vaskel->SendEvent(303, WE_MAZE_104, int(intptr_t(block.data())), INT32_MIN), 1);
+  ASSERT_EQ(a->GetCount(), 10);
+  EXPECT_EQ(std::string(a->GetItemText(1)), "     2                        99        ");
 }
 
 }  // namespace

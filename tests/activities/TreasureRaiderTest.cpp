@@ -214,6 +214,12 @@ TEST_F(TreasureRaiderTest, RouteWordsAreReadAsStepsLevelAndSpare) {
   // No block at all changes nothing.
   data.LoadSteps(CRelayedRecord());
   EXPECT_EQ(data.GetStepCount(), 3);
+  // A cell number at the bottom of the int range is no cell of the table, and stays there.
+  data.LoadSteps(Route({{INT32_MIN, 7, 0}}, 1).Record());
+  ASSERT_EQ(data.GetStepCount(), 1);
+  EXPECT_EQ(data.StepCell(0), INT32_MIN);
+  data.GoToStep(0);
+  EXPECT_EQ(data.CurrentRouteCell()->x, 0);
 }
 
 TEST_F(TreasureRaiderTest, TypeTwoStepsLowerTheLevelsSecretCellsUntilResetAll) {

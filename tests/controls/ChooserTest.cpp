@@ -52,6 +52,25 @@ const char* kCombo = R"(XWindow 1 "combo" {
 }
 )";
 
+// A layout may put the box at the end of the int range: its parts are placed there
+// without their edges wrapping round.
+TEST_F(ControlsTest, AComboBoxAtTheEndOfTheIntRangeKeepsItsPartsInOrder) {
+  std::string layout = kCombo;
+  const size_t at = layout.find("rect = ");
+  ASSERT_NE(at, std::string::npos);
+  layout.replace(at, layout.find('\n', at) - at, "rect = 2147483640, 2147483640, 300, 300");
+  auto* combo = new CComboBox();
+  ASSERT_EQ(combo->Create(Helper(), Desktop(), Layout(layout)), 1);
+  for (XWindow* part : {static_cast<XWindow*>(combo->GetButton()), combo->GetEdit()}) {
+    RECT r;
+    part->GetWindowRect(&r);
+    EXPECT_EQ(r.top, 2147483640);
+    EXPECT_LE(r.top, r.bottom) << "the part's bottom 17 pixels down stops at the range's end";
+  }
+  m_host->PaintDesktop();
+  combo->Release();
+}
+
 TEST_F(ControlsTest, TheComboBoxOpensChoosesAndClosesAgain) {
   auto* combo = new CComboBox();
   ASSERT_EQ(combo->Create(Helper(), Desktop(), Layout(kCombo)), 1);

@@ -230,4 +230,26 @@ TEST_F(ListCtrlTest, ACutCellUnderTheMouseShowsItsWholeTextInAFramedTip) {
   EXPECT_NE(pixel(cellLeft + 100, row1Top - 1), frame);
 }
 
+// A layout may put the list anywhere in the int range: the list lays out, paints and
+// answers the mouse there without its sums of edges, header and rows overflowing.
+TEST_F(ListCtrlTest, AListAtTheEndsOfTheIntRangeLaysOutPaintsAndHitTests) {
+  for (const char* rect : {"2147483600, 2147483600, 300, 160", "-2147483648, -2147483648, 300, 160"}) {
+    SCOPED_TRACE(rect);
+    std::string layout = kTable;
+    layout.replace(layout.find("10, 10, 300, 160"), 16, rect);
+    CListCtrl* far = Make<CListCtrl>(layout, 2);
+    ASSERT_EQ(m_lastCreate, 1);
+    for (int i = 0; i < 20; ++i) far->InsertItem(-1, "玩家", 0, false);
+    m_host->PaintDesktop();
+    RECT r;
+    far->GetWindowRect(&r);
+    for (POINT at : {POINT{r.left, r.top}, POINT{r.right - 1, r.bottom - 1}}) {
+      far->HeaderFromPoint(&at);
+      far->ColumnFromPoint(&at);
+    }
+    EXPECT_GE(far->GetPageCount(), 0);
+    far->Release();
+  }
+}
+
 }  // namespace

@@ -107,6 +107,20 @@ TEST_F(ViewBoxTest, CountsShowUpToThreeDigitsAndKindsOtherThanItemsLeaveTheIcon)
   EXPECT_EQ(m_cells[0]->GetCountText(), "");
 }
 
+// A changed cell's index comes from the server: one past every cell changes none.
+TEST_F(ViewBoxTest, ARefreshOfACellThatIsNoneChangesNoCell) {
+  CBagMgr mgr;
+  MakeCells(mgr, 2);
+  mgr.SetContainer(Bag());
+  Set("bag", "1 6001 5");
+  for (int index : {2, INT32_MAX, INT32_MIN, -2}) {
+    mgr.RefreshCells(index);
+    EXPECT_EQ(m_cells[1]->GetCountText(), "") << index;
+  }
+  mgr.RefreshCells(1);
+  EXPECT_EQ(m_cells[1]->GetCountText(), "5");
+}
+
 TEST_F(ViewBoxTest, AnItemTypeTheDataCentreDoesNotKnowShowsNoIcon) {
   CBagMgr mgr;
   MakeCells(mgr, 1);

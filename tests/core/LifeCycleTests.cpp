@@ -4,9 +4,13 @@
 // the module stopped right after a show, within any timer's first interval. What a
 // window registered goes with it; under ASan and LeakSanitizer nothing is reported.
 // Windows added to the factory later are walked as well: the ids come from its tables.
+// A second walk takes each window with every window it makes, destroys, shows, sends to
+// or asks about by id: both made, the second destroyed by id as the client may, then
+// the first lives the rest of its life; and the same in the other order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,16 @@ class LifeCycleTest : public ModuleTest {
     ModuleTest::TearDown();
     ModuleTest::SetUp();
   }
+  // Shown, hidden, shown, painted, handed every window event, hidden and destroyed.
+  void LiveOn(int id) {
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+    for (int event = 0; event < kEventCount; ++event) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
+    for (int event : kHighEvents) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
+    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
+    Step([&] { m_vaskel->DestroyWnd(id); });
+  }
 };
 
 TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegistered) {
@@ -88,13 +102,7 @@ TEST_F(LifeCycleTest, EveryFactoryWindowLivesItsWholeLifeAndLeavesNothingRegiste
     XWindow* made = nullptr;
     Step([&] { made = m_vaskel->CreateWnd(id); });
     EXPECT_NE(made, nullptr) << "the shipped data makes every factory window";
-    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
-    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
-    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
-    for (int event = 0; event < kEventCount; ++event) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
-    for (int event : kHighEvents) Step([&] { m_vaskel->SendEvent(id, event, 0, 0); });
-    Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
-    Step([&] { m_vaskel->DestroyWnd(id); });
+    LiveOn(id);
     EXPECT_EQ(m_vaskel->IsWndVisible(id), 0);
     // Windows it made are other windows (a frame's pages outlive it): they go too, so
     // that only what this window left is counted.
@@ -124,5 +132,57 @@ TEST_F(LifeCycleTest, TheModuleStopsCleanlyRightAfterAnyWindowShows) {
     Restart();
   }
 }
+
+// The pair walk, in shards that CTest runs side by side.
+constexpr int kPairShards = 8;
+
+class LifeCyclePairTest : public LifeCycleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The factory windows other than id that its whole life makes or names.
+  std::set<int> NamedBy(int id, const std::set<int>& factory) {
+    std::set<int> named;
+    m_host->Passthrough()->m_onNamed = [&](int other) {
+      if (other != id && factory.count(other)) named.insert(other);
+    };
+    m_vaskel->DestroyWnd(id);
+    Step([&] { m_vaskel->CreateWnd(id); });
+    LiveOn(id);
+    m_host->Passthrough()->m_onNamed = nullptr;
+    return named;
+  }
+  // Both made, the second destroyed first; then the first lives on and goes.
+  void OutliveTheOther(int first, int second) {
+    SCOPED_TRACE("window " + std::to_string(first) + " after window " + std::to_string(second));
+    m_vaskel->DestroyWnd(first);
+    m_vaskel->DestroyWnd(second);
+    Step([&] { m_vaskel->CreateWnd(first); });
+    Step([&] { m_vaskel->CreateWnd(second); });
+    Step([&] { m_vaskel->DestroyWnd(second); });
+    LiveOn(first);
+    EXPECT_EQ(m_vaskel->IsWndVisible(first), 0);
+    Step([&] { m_host->m_timers.Advance(kLongAfter); });
+  }
+};
+
+TEST_P(LifeCyclePairTest, EveryWindowOutlivesAndOutgoesEachWindowItNames) {
+  const std::vector<int> ids = FactoryIds();
+  const std::set<int> factory(ids.begin(), ids.end());
+  size_t pairs = 0;
+  for (size_t i = size_t(GetParam()); i < ids.size(); i += kPairShards) {
+    const int id = ids[i];
+    SCOPED_TRACE("window " + std::to_string(id));
+    ASSERT_EQ(Start(), 1);
+    for (int other : NamedBy(id, factory)) {
+      OutliveTheOther(id, other);
+      OutliveTheOther(other, id);
+      ++pairs;
+    }
+    EXPECT_EQ(Stop(), std::vector<std::string>{});
+    Restart();
+  }
+  EXPECT_GT(pairs, 0u) << "windows that name each other are walked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, LifeCyclePairTest, ::testing::Range(0, kPairShards));
 
 }  // namespace

@@ -51,7 +51,8 @@ class TabGroupTest : public ModuleTest {
     }
   }
   void TearDown() override {
-    for (PageWnd* p : pages) p->SetTabGroup(nullptr);
+    for (PageWnd* p : pages)
+      if (p) p->SetTabGroup(nullptr);
     group.reset();
     ModuleTest::TearDown();
   }
@@ -94,6 +95,23 @@ TEST_F(TabGroupTest, HideAllThenSelectCurrentTakesTheFirstPair) {
   group->SelectCurrent();
   EXPECT_EQ(group->GetCurrentPage(), pages[0]);
   EXPECT_TRUE(pages[0]->IsVisible());
+}
+
+// The client may destroy a page by id while its owner lives: the group passes it by.
+TEST_F(TabGroupTest, APageTheClientDestroyedIsSkipped) {
+  group->Select(buttons[1]);
+  static_cast<CVaskel*>(m_vaskel)->DestroyWnd(322);
+  pages[1] = nullptr;
+  g_seen.clear();
+  EXPECT_EQ(group->GetCurrentPage(), nullptr);
+  group->MovePages(5, 5);
+  group->SelectCurrent();
+  EXPECT_EQ(group->GetCurrentPage(), pages[0]) << "the first page is shown in its place";
+  group->Select(buttons[1]);
+  EXPECT_EQ(group->GetCurrentPage(), nullptr);
+  EXPECT_FALSE(pages[0]->IsVisible());
+  group->HideAll();
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"321 shown", "321:99 0"}));
 }
 
 TEST_F(TabGroupTest, AButtonWithoutPageLeavesNoCurrentPage) {

@@ -18,6 +18,8 @@ namespace {
 
 class AutoRecoverTest : public ModuleTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);
@@ -105,6 +107,18 @@ TEST_F(AutoRecoverTest, NothingIsUsedWithoutAMaximumOrWithTheItemOrStateBarring)
   Mgr().SetRecoverItem(CAutoRecoverMgr::kNoItem);
   Mgr().Update();
   EXPECT_TRUE(Used().empty());
+}
+
+// HP far above its maximum, as a host at its extremes may report it, is a full bar.
+TEST_F(AutoRecoverTest, AnHpFarAboveItsMaximumNeedsNoRecovery) {
+  Mgr().SetHpPotionItem(CAutoRecoverMgr::kNoItem);
+  Hp(INT32_MAX, 1);
+  Mgr().Update();
+  EXPECT_TRUE(Used().empty());
+  EXPECT_FALSE(HasRecord("log", "执行普通自动回复"));
+  Hp(5, 100);
+  Mgr().Update();
+  EXPECT_EQ(Used(), (std::vector<std::string>{"2046 0"})) << "below the 10 % threshold";
 }
 
 TEST_F(AutoRecoverTest, PointsModeUsesTheSmallerOfItsPointAndTheMaximum) {

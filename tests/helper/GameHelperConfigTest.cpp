@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/Win32.h"
+#include "tests/helper/HelperSettings.h"
 #include "tests/support/HostPartFixture.h"
 #include "tests/support/ProfileText.h"
 
@@ -62,6 +63,8 @@ std::vector<uint8_t> FromHex(const std::string& hex) {
 
 class GameHelperConfigTest : public HostPartTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     HostPartTest::SetUp();
     if (m_host) m_host->m_gameData.m_playerName = "Hero";

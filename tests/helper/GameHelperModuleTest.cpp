@@ -29,6 +29,8 @@ const char* const kSoulC = "3:0:0:0:0";
 
 class GameHelperModuleTest : public ModuleTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);

@@ -12,12 +12,15 @@
 #include "helper/SanHuangRightWnd.h"
 #include "hud/UserSetting.h"
 #include "pets/PetUtility.h"
+#include "tests/helper/HelperSettings.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
 
 class HelperWindowsTest : public ModuleTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);

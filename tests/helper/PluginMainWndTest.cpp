@@ -27,6 +27,8 @@ const char kClosedTip[] = "对不起，功能暂时关闭！";
 
 class PluginMainWndTest : public ModuleTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     ModuleTest::SetUp();
     ASSERT_EQ(Start(), 1);

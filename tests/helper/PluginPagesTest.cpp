@@ -62,6 +62,8 @@ const char* ChildType(int i) {
 
 class PluginPagesTest : public ControlsTest {
  protected:
+  CHelperStatePutBack m_putBack;
+
   void SetUp() override {
     ControlsTest::SetUp();
     ServerSettings({});

@@ -17,6 +17,7 @@
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32Host.h"
 #include "social/PKModelWnd.h"
+#include "tests/helper/HelperSettings.h"
 #include "tests/hud/HudTestSupport.h"
 #include "tests/support/PostedSizes.h"
 
@@ -26,6 +27,8 @@ constexpr int kSkill = 3001;
 
 class MainWndTest : public HudTest {
  protected:
+  CHelperStatePutBack m_putBack;  // the privilege record reaches the helper's recovery
+
   void SetUp() override {
     HudTest::SetUp();
     CUserSetting::GetInstance()->SetActorName("Hero9");

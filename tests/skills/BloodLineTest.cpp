@@ -15,6 +15,7 @@
 #include "platform/win32/Win32.h"
 #include "skills/bloodline/BloodLineData.h"
 #include "skills/bloodline/BloodLineNormalWnd.h"
+#include "core/HostHelpers.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "tests/controls/ControlsFixture.h"
@@ -112,6 +113,9 @@ TEST(BloodLineDataTest, DerivedValues) {
   EXPECT_EQ(BloodLineVialId(INT_MAX, 1, 5100), 5109) << "capped before it becomes an int";
   EXPECT_EQ(BloodLineVialId(INT_MIN, 1, 5100), 0);
   EXPECT_EQ(BloodLineVialId(10, 0, 5100), 0) << "no maximum: empty";
+  EXPECT_EQ(BloodLineVialId(INT32_MAX, 1, 5100), 5109) << "a power past any int share is still full";
+  EXPECT_EQ(BloodLineVialId(INT32_MIN, 1, 5100), 0);
+  EXPECT_EQ(BloodLineVialId(1, INT32_MIN, 5100), 0);
   EXPECT_EQ(BloodLineSkillKey(23, 7), 23007);
   EXPECT_EQ(BloodLineSkillKey(23, 1007), 23007);
   EXPECT_EQ(HighestAwakeSkillLevel(59), 29);
@@ -325,6 +329,11 @@ TEST_F(BloodLinePageTest, TheAwakeningStateIsToldToThePlayerObjectOnly) {
   deliver(0, 10001, "4d000000");
   deliver(0, 10001, "4e00000000000000");
   deliver(1, 10001, "4d00000000000000");
+  // From the game data or a container the source is no object, and is not used as one.
+  const std::vector<uint8_t> state = {0x4d, 0, 0, 0, 0, 0, 0, 0};
+  for (const void* source : {static_cast<const void*>(static_cast<IGameData*>(&m_host->m_gameData)),
+                             static_cast<const void*>(GetMainBag())})
+    m_host->m_registry.DeliverUpdate(0, state, {source, 11});
   EXPECT_EQ(Records("objectvalue"), (std::vector<std::string>{"10001 2 77", "10001 2 0"}));
 }
 

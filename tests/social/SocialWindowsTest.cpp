@@ -261,6 +261,15 @@ TEST_F(SocialTest, WeddingPacksRepeatsAndLightSlots) {
   Tick(6 * 10 * 100 + 500);
   EXPECT_EQ(wnd->GetRepeatCounter(), 0);
   EXPECT_FALSE(third->IsVisible());
+  // Counts that would pass the int range stop at its end.
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, 0x7FFFFFFF);
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, 5);
+  EXPECT_EQ(wnd->GetRepeatCounter(), 0x7FFFFFFF);
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -0x7FFFFFFF);
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -0x7FFFFFFF);
+  EXPECT_EQ(wnd->GetRepeatCounter(), -0x7FFFFFFF);
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -5);
+  EXPECT_EQ(wnd->GetRepeatCounter(), INT32_MIN);
   // Light effects: slots 0 and 6 are none of the pool's; slot 2 plays four times.
   SWeddingLightEffect e{0, 267, 10, 20, 30, 40, 50, 60, 0, 4, 100, 50, 0, 4};
   m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&e)));

@@ -34,8 +34,8 @@ int Walk(IResObject* o, int depth) {
     o->GetPropertyIntArray(name, values, 4);
     o->GetPropertyString(name);
     o->GetPropertyColor(name, 0);
-    int32_t units[4];  // four bytes of a binary property, four integers of a list
-    EXPECT_GE(o->GetPropertyBinary(name, units, 4), 0);
+    int32_t units[4];  // as much of a binary property or a list as the four integers hold
+    EXPECT_GE(o->GetPropertyBinary(name, units, sizeof units), 0);
   }
   for (int i = 0; i < o->GetSubObjCount(); ++i) {
     IResObject* child = o->GetSubObj(i);

@@ -105,8 +105,9 @@ TEST_F(ResParserTest, PropertiesOfEveryKind) {
   EXPECT_EQ(bytes[3], 0);
   EXPECT_EQ(wnd->GetPropertyBinary("data", nullptr, 0), 5);
   uint8_t ints[16] = {};
-  EXPECT_EQ(wnd->GetPropertyBinary("rect", ints, 3), 4) << "integer lists count in integers";
-  EXPECT_EQ(ints[12], 0) << "no more than three were copied";
+  // The limit is the buffer's size in bytes for integer lists too: whole values only.
+  EXPECT_EQ(wnd->GetPropertyBinary("rect", ints, 15), 4) << "the number of values";
+  EXPECT_EQ(ints[12], 0) << "no more than three values fit in 15 bytes";
   EXPECT_EQ(ints[4], 0xEC);
   EXPECT_EQ(ints[7], 0xFF) << "-20 as little-endian 32 bits";
   EXPECT_EQ(ints[9], 0x01);

@@ -76,7 +76,7 @@ class FakeRes : public IResObject {
     const Prop* p = Find(name);
     if (!p || p->isText) return 0;
     int count = int(p->ints.size());
-    if (out && limit > 0) memcpy(out, p->ints.data(), size_t(std::min(count, limit)) * 4);
+    if (out && limit > 0) memcpy(out, p->ints.data(), size_t(std::min(count, limit / 4)) * 4);
     return count;
   }
 

@@ -155,6 +155,8 @@ TEST_F(StorebankTest, PacksHoldReadOnlyFilesAndRefuseIndexesPastTheirEnd) {
       Pack({{"a", "12345"}}, 1),                   // a size past the end of the pack
       "FSP1" + std::string("\x02\0\0\0", 4),  // an index the file does not hold
       "FSP2" + std::string(4, '\0'),             // another magic
+      // an entry whose 64-byte name holds no zero, last in the index
+      "FSP1" + std::string("\x01\0\0\0", 4) + std::string(64, 'A') + std::string(8, '\0'),
   };
   for (const std::string& bytes : bad) {
     dir.Write("bad.fsp", bytes);

@@ -156,8 +156,12 @@ TEST(ProfileWrite, CreatesTheFileOnlyWhenWriting) {
   TempDir dir;
   std::string file = dir / "New.ini";
   EXPECT_TRUE(WritePrivateProfileStringA("S", "k", nullptr, file.c_str()));
-  EXPECT_TRUE(WritePrivateProfileStringA("S", nullptr, nullptr, file.c_str()));
-  EXPECT_FALSE(FileExists(file)) << "deleting from a missing file creates nothing";
+  EXPECT_TRUE(FileExists(file)) << "deleting a key from a missing file leaves an empty file";
+  EXPECT_EQ(ReadBytes(file), "");
+  std::remove(file.c_str());
+  EXPECT_TRUE(WritePrivateProfileStringA("S", nullptr, "string", file.c_str()));
+  EXPECT_EQ(ReadBytes(file), "") << "so does deleting a section";
+  EXPECT_TRUE(FileExists(file));
 
   EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", file.c_str()));
   EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
@@ -306,6 +310,23 @@ TEST(ProfileLines, ReferenceRows) {
   }
 }
 
+// A value cut by the buffer keeps whole characters only, as the code page conversion does.
+TEST(ProfileLines, AValueThatDoesNotFitIsCutAtAWholeCharacter) {
+  TempDir dir;
+  std::string file = dir / "cut.ini";
+  WriteBytes(file, "[S]\nname=a\xD5\xC5\xC8\xFD\n");  // a张三
+  const struct {
+    DWORD size;
+    std::string want;
+  } cases[] = {{2, "a"}, {3, "a"}, {4, "a\xD5\xC5"}, {5, "a\xD5\xC5"}, {6, "a\xD5\xC5\xC8\xFD"}};
+  for (const auto& c : cases) {
+    char out[8];
+    memset(out, 'x', sizeof out);
+    EXPECT_EQ(GetPrivateProfileStringA("S", "name", "", out, c.size, file.c_str()), c.want.size()) << c.size;
+    EXPECT_EQ(std::string(out), c.want) << c.size;
+  }
+}
+
 TEST(ProfileLines, ReferenceListRows) {
   struct Case {
     const char* label;
@@ -396,11 +417,25 @@ TEST(ProfileSection, ListsKeyLinesAndSectionNames) {
   n = GetPrivateProfileSectionNamesA(out, 4, file.c_str());
   EXPECT_EQ(n, 2u);
   EXPECT_EQ(std::string(out, 4), std::string("A\0\0\0", 4));
+  // Names that fill the buffer exactly are cut as names that do not fit.
+  memset(out, 'x', sizeof out);
+  n = GetPrivateProfileSectionNamesA(out, 7, file.c_str());
+  EXPECT_EQ(n, 5u);
+  EXPECT_EQ(std::string(out, 7), std::string("A\0B\0C\0\0", 7));
+  n = GetPrivateProfileSectionNamesA(out, 8, file.c_str());
+  EXPECT_EQ(n, 6u);
 
   memset(out, 'x', sizeof out);
   n = GetPrivateProfileSectionNamesA(out, sizeof out, (dir / "none.ini").c_str());
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(std::string(out, 2), std::string("\0x", 2)) << "a missing file gives one zero";
+
+  // A zero byte that ends the file ends its last line.
+  WriteBytes(file, std::string("[section1]\r\nk=1\r\n[section3]\r\n=val5\r\n\0", 37));
+  memset(out, 'x', sizeof out);
+  n = GetPrivateProfileSectionA("section3", out, sizeof out, file.c_str());
+  EXPECT_EQ(n, 6u);
+  EXPECT_EQ(std::string(out, 7), std::string("=val5\0\0", 7));
 }
 
 // The last errors the section functions leave, as Windows leaves them.
@@ -419,6 +454,8 @@ TEST(ProfileSection, ReferenceErrorRows) {
       {"section absent", [&] { return GetPrivateProfileSectionA("Q", out, sizeof out, file.c_str()); }, 0, 0},
       {"section of a missing file", [&] { return GetPrivateProfileSectionA("A", out, sizeof out, none.c_str()); }, 0,
        ERROR_FILE_NOT_FOUND},
+      {"section of the system profile, which is missing",
+       [&] { return GetPrivateProfileSectionA("section1", out, sizeof out, nullptr); }, 0, ERROR_FILE_NOT_FOUND},
       {"no section name", [&] { return GetPrivateProfileSectionA(nullptr, out, sizeof out, file.c_str()); }, 0,
        ERROR_INVALID_PARAMETER},
       {"no buffer", [&] { return GetPrivateProfileSectionA("A", nullptr, 16, file.c_str()); }, 0,
