@@ -15,8 +15,13 @@ bool ReadLayoutInt(IResObject* res, const char* name, int32_t* out) {
   return true;
 }
 
+// The first letters are compared first: the control tables ask every child's type
+// against each of their names, and most differ at once.
 bool IsLayoutType(IResObject* res, const char* name) {
-  return res && res->GetType() && _stricmp(res->GetType(), name) == 0;
+  const char* type = res ? res->GetType() : nullptr;
+  if (!type) return false;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  return lower(*type) == lower(*name) && _stricmp(type, name) == 0;
 }
 
 void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id) {

@@ -13,6 +13,8 @@ CImageLoader* CImageLoader::GetInstance() {
 namespace {
 // What the spare pictures may hold: their pixels and alpha planes.
 constexpr uint64_t kSpareBytes = 48u << 20;
+// How many missing names are remembered; past that a missing one is looked for again.
+constexpr size_t kMissingNames = 4096;
 
 uint64_t BytesOf(IBitmap* bitmap) { return uint64_t(bitmap->GetWidth()) * uint64_t(bitmap->GetHeight()) * 3; }
 }  // namespace
@@ -27,6 +29,7 @@ void CImageLoader::ReleaseSpare() {
   for (auto& [key, spare] : m_spare) spare.entry.bitmap->Release();
   m_spare.clear();
   m_spareBytes = 0;
+  m_missing.clear();
 }
 
 // The name inside the picture file system: full paths lose everything up to
@@ -96,8 +99,12 @@ IBitmap* CImageLoader::LoadImageA(const char* name) {
     m_byName[key] = entry;
     return entry.bitmap;
   }
+  if (m_missing.count(key)) return nullptr;
   IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
-  if (bitmap) m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
+  if (bitmap)
+    m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
+  else if (m_missing.size() < kMissingNames)
+    m_missing.insert(std::move(key));
   return bitmap;
 }
 
