@@ -15,13 +15,9 @@ bool ReadLayoutInt(IResObject* res, const char* name, int32_t* out) {
   return true;
 }
 
-// The first letters are compared first: the control tables ask every child's type
-// against each of their names, and most differ at once.
 bool IsLayoutType(IResObject* res, const char* name) {
   const char* type = res ? res->GetType() : nullptr;
-  if (!type) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return lower(*type) == lower(*name) && _stricmp(type, name) == 0;
+  return type && SameLayoutType(type, name);
 }
 
 void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id) {

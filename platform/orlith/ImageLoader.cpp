@@ -47,8 +47,7 @@ static std::string PictureName(const char* name) {
 
 // ASCII letters lowered; the second byte of a GBK character is left alone, since it
 // may fall in the letters' range and mean another character.
-static std::string CacheKey(const std::string& name) {
-  std::string key(name);
+static std::string CacheKey(std::string key) {
   for (size_t i = 0; i < key.size(); ++i) {
     uint8_t c = uint8_t(key[i]);
     if (IsGbkLead(c) && i + 1 < key.size()) {
@@ -82,8 +81,7 @@ static IBitmap* ReadPicture(IFileSystem* fs, const std::string& name) {
 
 IBitmap* CImageLoader::LoadImageA(const char* name) {
   if (!name || !*name || !m_pFileSystem) return nullptr;
-  std::string file = PictureName(name);
-  std::string key = CacheKey(file);
+  std::string key = CacheKey(PictureName(name));
   auto it = m_byName.find(key);
   if (it != m_byName.end()) {
     ++it->second.refs;
@@ -100,6 +98,7 @@ IBitmap* CImageLoader::LoadImageA(const char* name) {
     return entry.bitmap;
   }
   if (m_missing.count(key)) return nullptr;
+  std::string file = PictureName(name);  // as asked for: the file system finds the case
   IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
   if (bitmap)
     m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
