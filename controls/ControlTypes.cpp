@@ -74,8 +74,10 @@ XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject*
   if (!ok) ok = &dummy;
   *ok = false;
   if (!helper || !res) return nullptr;
+  const char* type = res->GetType();
+  if (!type) return nullptr;
   for (const SControlType& t : kTypes)
-    if (IsLayoutType(res, t.name)) return t.make(helper, parent, res, id, ok);
+    if (SameLayoutType(type, t.name)) return t.make(helper, parent, res, id, ok);
   return nullptr;
 }
 

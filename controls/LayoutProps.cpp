@@ -16,7 +16,8 @@ bool ReadLayoutInt(IResObject* res, const char* name, int32_t* out) {
 }
 
 bool IsLayoutType(IResObject* res, const char* name) {
-  return res && res->GetType() && _stricmp(res->GetType(), name) == 0;
+  const char* type = res ? res->GetType() : nullptr;
+  return type && SameLayoutType(type, name);
 }
 
 void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id) {

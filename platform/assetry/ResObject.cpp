@@ -68,12 +68,22 @@ const char* CResObject::GetPropertyName(int index) {
   return m_properties[index].name.c_str();
 }
 
+// One of 64 bits for a name, from its length and its last letter without case: a
+// control's readers mostly ask for properties its layout does not give, and the bit
+// answers most of them without looking at a name.
+uint64_t CResObject::NameBit(const char* name, size_t length) {
+  unsigned last = length ? uint8_t(name[length - 1]) : 0;
+  if (last >= 'A' && last <= 'Z') last += 'a' - 'A';
+  return uint64_t(1) << ((length * 7 + last) & 63);
+}
+
 // Most objects hold a handful of properties: looking through them is quicker than
 // lowering the name and hashing it, which only the long lists (tooltip groups) do.
 const ResProperty* CResObject::Find(const char* name) const {
   if (!name) return nullptr;
+  const size_t length = strlen(name);  // names of another length are passed over at once
+  if (!(m_nameBits & NameBit(name, length))) return nullptr;
   if (m_properties.size() <= kScanLimit) {
-    const size_t length = strlen(name);  // names of another length are passed over at once
     for (const ResProperty& p : m_properties)
       if (p.name.size() == length && SameName(p.name, name)) return &p;
     return nullptr;
@@ -152,6 +162,7 @@ bool CResObject::AddProperty(ResProperty property) {
       for (size_t i = 0; i < m_properties.size(); ++i) m_byName.emplace(Lower(m_properties[i].name.c_str()), i);
     if (!m_byName.emplace(Lower(property.name.c_str()), m_properties.size()).second) return false;
   }
+  m_nameBits |= NameBit(property.name.c_str(), property.name.size());
   m_properties.push_back(std::move(property));
   return true;
 }

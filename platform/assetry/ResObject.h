@@ -1,6 +1,7 @@
 // One object of a parsed resource script: type, id, name, properties, sub-objects.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,8 @@ class CResObject final : public IResObject {
  private:
   static constexpr size_t kScanLimit = 8;
   const ResProperty* Find(const char* name) const;
+  static uint64_t NameBit(const char* name, size_t length);
+
 
   std::string m_type;
   int m_id;
@@ -63,6 +66,7 @@ class CResObject final : public IResObject {
   int m_index;
   std::vector<std::unique_ptr<CResObject>> m_children;
   std::vector<ResProperty> m_properties;
+  uint64_t m_nameBits = 0;  // NameBit of every property: most reads ask for one it does not hold
   std::unordered_map<std::string, size_t> m_byName;  // lower-case name to index, for long lists
 };
 

@@ -13,6 +13,8 @@ CImageLoader* CImageLoader::GetInstance() {
 namespace {
 // What the spare pictures may hold: their pixels and alpha planes.
 constexpr uint64_t kSpareBytes = 48u << 20;
+// How many missing names are remembered; past that a missing one is looked for again.
+constexpr size_t kMissingNames = 4096;
 
 uint64_t BytesOf(IBitmap* bitmap) { return uint64_t(bitmap->GetWidth()) * uint64_t(bitmap->GetHeight()) * 3; }
 }  // namespace
@@ -27,6 +29,7 @@ void CImageLoader::ReleaseSpare() {
   for (auto& [key, spare] : m_spare) spare.entry.bitmap->Release();
   m_spare.clear();
   m_spareBytes = 0;
+  m_missing.clear();
 }
 
 // The name inside the picture file system: full paths lose everything up to
@@ -44,8 +47,7 @@ static std::string PictureName(const char* name) {
 
 // ASCII letters lowered; the second byte of a GBK character is left alone, since it
 // may fall in the letters' range and mean another character.
-static std::string CacheKey(const std::string& name) {
-  std::string key(name);
+static std::string CacheKey(std::string key) {
   for (size_t i = 0; i < key.size(); ++i) {
     uint8_t c = uint8_t(key[i]);
     if (IsGbkLead(c) && i + 1 < key.size()) {
@@ -79,8 +81,7 @@ static IBitmap* ReadPicture(IFileSystem* fs, const std::string& name) {
 
 IBitmap* CImageLoader::LoadImageA(const char* name) {
   if (!name || !*name || !m_pFileSystem) return nullptr;
-  std::string file = PictureName(name);
-  std::string key = CacheKey(file);
+  std::string key = CacheKey(PictureName(name));
   auto it = m_byName.find(key);
   if (it != m_byName.end()) {
     ++it->second.refs;
@@ -96,8 +97,13 @@ IBitmap* CImageLoader::LoadImageA(const char* name) {
     m_byName[key] = entry;
     return entry.bitmap;
   }
+  if (m_missing.count(key)) return nullptr;
+  std::string file = PictureName(name);  // as asked for: the file system finds the case
   IBitmap* bitmap = ReadPicture(m_pFileSystem, file);
-  if (bitmap) m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
+  if (bitmap)
+    m_byName[key] = {bitmap, 1, file, bitmap->GetAlpha()};
+  else if (m_missing.size() < kMissingNames)
+    m_missing.insert(std::move(key));
   return bitmap;
 }
 

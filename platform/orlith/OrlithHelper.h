@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -88,6 +89,10 @@ class ORLITH_API CImageLoader {
   std::map<std::string, Spare> m_spare;   // lower-cased name
   uint64_t m_spareBytes = 0;
   uint64_t m_spareOrder = 0;
+  // Names that held no readable picture under this file system: windows ask for the
+  // same missing ones each time they are made. Bounded, and forgotten with the spare
+  // pictures.
+  std::set<std::string> m_missing;  // lower-cased name
 };
 
 class ORLITH_API CToolTipLoader {

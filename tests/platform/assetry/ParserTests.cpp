@@ -1,7 +1,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "tests/platform/assetry/Scripts.h"
 #include "tests/platform/storebank/TempDir.h"
@@ -123,6 +125,32 @@ TEST_F(ScriptTest, TooltipScriptsReadIdsFromPropertyNames) {
   ASSERT_EQ(group->GetPropertyCount(), 2);
   EXPECT_STREQ(group->GetPropertyName(1), "12");
   EXPECT_STREQ(group->GetPropertyString("12"), "twelve");
+  s->Release();
+}
+
+// Short objects are looked through and long ones indexed; either way a name is found
+// in any case, and a name it lacks (even of the same length and last letter) is not.
+TEST_F(ScriptTest, PropertiesAreFoundByNameInAnyCaseAndOnlyThose) {
+  IResScript* s = Parse(
+      "resscript \"wxqm\"\nA 1 \"\" {\n rect = 1\n Image = \"i\"\n alpha = 3\n}\n"
+      "B 2 \"\" {\n p1 = 1\n p2 = 2\n p3 = 3\n p4 = 4\n p5 = 5\n p6 = 6\n p7 = 7\n p8 = 8\n"
+      " p9 = 9\n downImage = \"d\"\n X = 11\n}\n");
+  ASSERT_NE(s, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    IResObject* obj = s->GetRoot()->GetSubObj(i);
+    ASSERT_NE(obj, nullptr);
+    for (int p = 0; p < obj->GetPropertyCount(); ++p) {
+      std::string name = obj->GetPropertyName(p), upper = name, lower = name;
+      for (char& c : upper) c = char(toupper(c));
+      for (char& c : lower) c = char(tolower(c));
+      EXPECT_TRUE(obj->HasProperty(upper.c_str())) << upper;
+      EXPECT_TRUE(obj->HasProperty(lower.c_str())) << lower;
+    }
+    for (const char* absent : {"reCt2", "ract", "imagf", "image ", "alpho", "p0", "p10", "upimage", "Y", ""})
+      EXPECT_FALSE(obj->HasProperty(absent)) << absent;
+  }
+  EXPECT_EQ(s->GetRoot()->GetSubObj(1)->GetPropertyInt("x", 0), 11);
+  EXPECT_EQ(s->GetRoot()->GetSubObj(0)->GetPropertyInt("ALPHA", 0), 3);
   s->Release();
 }
 

@@ -284,6 +284,29 @@ TEST_F(HelperTest, APictureGivenBackIsHandedOutAgainAsFreshlyRead) {
   loader->SetFileSystem(&files);
 }
 
+TEST_F(HelperTest, AMissingOrBrokenPictureIsLookedForOnceUnderAFileSystem) {
+  CImageLoader* loader = CImageLoader::GetInstance();
+  files.files["broken.tga"] = "not a picture";
+  EXPECT_EQ(loader->LoadImageA("Broken.tga"), nullptr);
+  EXPECT_EQ(loader->LoadImageA("missing.tga"), nullptr);
+  EXPECT_EQ(files.opened, 1);
+  EXPECT_EQ(loader->LoadImageA("BROKEN.tga"), nullptr);
+  EXPECT_EQ(loader->LoadImageA("D:\\Client\\Data\\Pic\\broken.tga"), nullptr);
+  EXPECT_EQ(files.opened, 1) << "the broken picture is not read again";
+
+  // Another file system (the module started again) may hold them.
+  files.files["broken.tga"] = MakeTga(3, 1);
+  files.files["missing.tga"] = MakeTga(1, 1);
+  loader->SetFileSystem(&files);
+  IBitmap* mended = loader->LoadImageA("broken.tga");
+  IBitmap* found = loader->LoadImageA("missing.tga");
+  ASSERT_NE(mended, nullptr);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(mended->GetWidth(), 3);
+  loader->FreeImage(mended);
+  loader->FreeImage(found);
+}
+
 TEST_F(HelperTest, WindowsGiveTheirImagesBack) {
   CImageLoader* loader = CImageLoader::GetInstance();
   FakeRes res("XButton");
