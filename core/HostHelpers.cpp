@@ -800,10 +800,11 @@ void ToggleOccupationWnd() {
 }
 
 void ToggleCultivationWnd() {
-  static const char kNoCamp[] = "您还没有选择您的修验阵营。";
+  // Posted from its 30-byte buffer: the host reads the text to its zero.
+  static const char kNoCamp[30] = "您还没有选择您的修验阵营。";
   ICultivationData* camp = Data<ICultivationData>(DATA_CULTIVATION);
   if (!camp) {
-    ShowText(kNoCamp);
+    ShowSystemMsg(kNoCamp, sizeof kNoCamp);
     return;
   }
   IVaskel* vaskel = Manager();
@@ -815,7 +816,7 @@ void ToggleCultivationWnd() {
   }
   int value = camp->GetCamp();
   ShowCampWnd(vaskel, value);
-  if (value == 0) ShowText(kNoCamp);
+  if (value == 0) ShowSystemMsg(kNoCamp, sizeof kNoCamp);
 }
 
 void ShowCultivationWnd(int show) {

@@ -474,6 +474,7 @@ TEST_F(ManagerHelperTest, TheCampChoosesTheShapeShiftWindow) {
   ToggleCultivationWnd();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"show 240 5", "show 241 0"}));
   EXPECT_EQ(Records("sysmsg"), (std::vector<std::string>{"您还没有选择您的修验阵营。"}));
+  EXPECT_EQ(Records("sysmsgsize"), (std::vector<std::string>{"30"}));
   ShowCultivationWnd(0);
   Set("camp", "2");
   ShowCultivationWnd(1);
