@@ -5,8 +5,8 @@
 #include "activities/DailyTaskWnd.h"
 #include "activities/DefenceWaveWnd.h"
 #include "activities/DestiniesDoorWnd.h"
-#include "activities/DungeonStageWnd.h"
 #include "activities/DifficulSwitch.h"
+#include "activities/DungeonStageWnd.h"
 #include "activities/FeastWnd.h"
 #include "activities/FishingWnd.h"
 #include "activities/HolyWaterWnd.h"
@@ -23,7 +23,7 @@
 #include "activities/TreasureRaiderWnd.h"
 #include "activities/WndGameHelper.h"
 #include "activities/ZuvBroadHomeWnd.h"
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "activities/BoardTaskTables.h"
 #include "activities/DifficulSwitch.h"
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/MultiColorListBox.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 

@@ -4,11 +4,11 @@
 
 #include "activities/BoardTaskTables.h"
 #include "activities/DifficulSwitch.h"
+#include "contract/WindowIds.h"
 #include "controls/ChatText.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "maps/MapDef.h"
 
 namespace {

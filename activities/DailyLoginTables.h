@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 struct DailyLoginPrizeRecord {
   int ID = 0;

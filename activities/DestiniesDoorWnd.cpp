@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/LinkTextItem.h"
@@ -9,7 +10,6 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"

@@ -2,11 +2,11 @@
 
 #include "activities/BoardTaskListWnd.h"
 #include "activities/BoardTaskType.h"
+#include "contract/WindowIds.h"
 #include "controls/ChatText.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 int CDifficulSwitch::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/LinkTextItem.h"
 #include "controls/ProcessBarEx.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 
 namespace {
 

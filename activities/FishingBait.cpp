@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/Records.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/host/Records.h"
 #include "platform/orlith/OrlithHelper.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
 #include "controls/ProcessBarEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/easel/Easel.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

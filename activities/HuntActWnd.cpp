@@ -5,12 +5,12 @@
 
 #include "activities/KunLunCiFuWnd.h"
 #include "activities/LotteryViewBoxMgr.h"
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XFontCreate.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "activities/MazeDoor.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 namespace {
 const int kSwaps[31] = {6,  6,  8,  9,  17, 16, 18, 18, 19, 30, 30, 30, 30, 28, 31, 33,

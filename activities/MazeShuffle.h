@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "contract/HostTypes.h"
 #include "core/HostRegistrations.h"
-#include "core/host/HostTypes.h"
 #include "platform/orlith/TimeAxis.h"
 
 class CMazeDoorCell;

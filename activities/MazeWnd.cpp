@@ -7,6 +7,7 @@
 
 #include "activities/MazeDoor.h"
 #include "chat/CustomMsgBox.h"
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
@@ -14,7 +15,6 @@
 #include "core/Logging.h"
 #include "core/RelayedRecord.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XListBox.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 
 CMetaSoulClearAttrOperation::CMetaSoulClearAttrOperation(const SOperationParam& param) : CWeaponSoulOperation(param) {

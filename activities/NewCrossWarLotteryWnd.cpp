@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "activities/KunLunCiFuWnd.h"
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 
 namespace {
 

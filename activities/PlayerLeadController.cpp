@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/Utility.h"
 #include "activities/NewPlayerLeadTable.h"
 #include "activities/PlayerLeadBubbleWnd.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "platform/orlith/XDesktop.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "activities/PlayerLeadController.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 

@@ -1,12 +1,12 @@
 #include "activities/RichManWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/FrameAnimate.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XRadio.h"
 #include "platform/orlith/XRadioGroup.h"

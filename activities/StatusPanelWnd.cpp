@@ -3,9 +3,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XFontCreate.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 #include "core/PendingQuestion.h"
 

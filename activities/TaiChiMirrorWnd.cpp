@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"
 

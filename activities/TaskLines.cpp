@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "activities/TaskTables.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/WebLinkItem.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"

@@ -4,6 +4,7 @@
 
 #include "activities/MazeMapCtl.h"
 #include "activities/SecretRoomCtrl.h"
+#include "contract/WindowIds.h"
 #include "controls/FrameAnimate.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
@@ -11,7 +12,6 @@
 #include "core/PlayerAttrs.h"
 #include "core/RelayedRecord.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

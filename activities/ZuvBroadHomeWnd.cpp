@@ -3,11 +3,11 @@
 #include "activities/BoardTaskListWnd.h"
 #include "activities/BoardTaskTables.h"
 #include "activities/DifficulSwitch.h"
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 

@@ -20,9 +20,9 @@
 
 #include <sys/resource.h>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "host/Player.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/WorkFolder.h"

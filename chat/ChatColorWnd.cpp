@@ -4,8 +4,8 @@
 
 #include "chat/ChatColorTable.h"
 #include "chat/ChatEditEx.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XEdit.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "chat/ChatColorTable.h"
 #include "chat/ChatEditEx.h"
 #include "chat/ChatText.h"
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 namespace {
 

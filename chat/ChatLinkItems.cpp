@@ -3,8 +3,8 @@
 #include <string>
 
 #include "chat/ChatWnd.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 void CPrivateChatLinkText::Emit() {
   if (IVaskel* vaskel = Manager())

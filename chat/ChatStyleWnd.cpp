@@ -3,9 +3,9 @@
 #include <string>
 
 #include "chat/ChatWnd.h"
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "chat/HistoryListWnd.h"
 #include "chat/ImeSelectWnd.h"
 #include "chat/InputWnd.h"
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "chat/ChatEditEx.h"
 #include "chat/ChatText.h"
 #include "chat/FaceImageCache.h"
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/EditEx.h"
 #include "core/ChildPicture.h"
@@ -14,7 +15,6 @@
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 

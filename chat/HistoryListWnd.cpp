@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 int CHistoryListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;

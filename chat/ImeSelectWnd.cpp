@@ -3,11 +3,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/Utility.h"
 #include "chat/ChatWnd.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "platform/orlith/XDesktop.h"
 
 namespace {

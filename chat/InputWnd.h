@@ -4,8 +4,8 @@
 #pragma once
 
 #include "chat/QueuedBox.h"
+#include "contract/WindowIds.h"
 #include "core/MsgBoxRequest.h"
-#include "core/WindowIds.h"
 
 class XButton;
 class XEdit;

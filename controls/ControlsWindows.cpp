@@ -1,6 +1,6 @@
 // The windows of the controls the factory makes.
+#include "contract/WindowIds.h"
 #include "controls/ProcessBarWnd.h"
-#include "core/WindowIds.h"
 #include "core/WndFactory.h"
 
 namespace {

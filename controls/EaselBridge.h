@@ -2,7 +2,7 @@
 // its three bitmap factories called as entry(1, out, 0).
 #pragma once
 
-#include "core/LibraryHolder.h"
+#include "contract/LibraryHolder.h"
 #include "platform/easel/Easel.h"
 
 // Loads "Easel.dll" into the holder; throws the text "Can not load Easel.dll" on failure.

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
-#include "core/Utility.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 
 namespace {
 

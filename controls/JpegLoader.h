@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/LibraryHolder.h"
+#include "contract/LibraryHolder.h"
 #include "core/ThreadRoute.h"
 #include "platform/easel/Easel.h"
 #include "platform/storebank/Storebank.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Signal.h"
 #include "platform/orlith/XScrollBar.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/GameHost.h"
 #include "controls/NineGrid.h"
-#include "core/GameHost.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Signal.h"
 #include "platform/orlith/XScrollBar.h"

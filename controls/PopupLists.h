@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CButtonEx;
 class XListBox;

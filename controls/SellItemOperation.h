@@ -2,7 +2,7 @@
 // offers it to the window (event 1000); any other click ends the selling.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XWindow;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "contract/GameHost.h"
 #include "controls/ViewBoxMask.h"
-#include "core/GameHost.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 

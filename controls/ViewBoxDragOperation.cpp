@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxMgr.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 // The windows told that a drag ended, in this order.
 static const int kDragEndWnds[] = {WND_PET_MAIN, WND_EQUIPMENT, WND_AVATAR, WND_METASOUL_QUADRANT};

@@ -2,7 +2,7 @@
 // tells the windows that highlight matching slots when it starts and when it ends.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CViewBoxMgr;
 

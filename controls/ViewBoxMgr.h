@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "itemdesc/MetasoulToolTipBuilder.h"
 
 class CViewBoxButtonBase;

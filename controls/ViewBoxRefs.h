@@ -2,7 +2,7 @@
 // skill. Neither is a game object.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CViewBoxMgr;
 

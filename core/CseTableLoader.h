@@ -3,7 +3,7 @@
 // (IScriptFileService::Watch with the same name and listener) before the loader goes.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CCseTableLoader : public IScriptFileListener {
  public:

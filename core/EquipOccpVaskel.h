@@ -1,7 +1,7 @@
 // Closes the equipment-occupation windows when a work skill is learnt or upgraded.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 #include "core/MsgIds.h"
 

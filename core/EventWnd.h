@@ -1,25 +1,17 @@
 // The bases every window of the module derives from, and the listener interfaces
-// windows implement. The manager reaches a window's events through IEventListener.
+// windows implement. The manager reaches a window's events through IEventListener
+// (contract/Vaskel.h).
 #pragma once
 
 #include <functional>
 #include <typeinfo>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostPtr.h"
 #include "core/HostRegistrations.h"
 #include "core/PendingQuestion.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/Signal.h"
-
-// A window event: p1 and p2 are two values, or p1 points to a block of p2 bytes.
-class IEventListener {
- public:
-  virtual int OnEvent(int eventId, int p1, int p2) = 0;
-
- protected:
-  ~IEventListener() = default;
-};
 
 class IMouseEventHandler {
  public:

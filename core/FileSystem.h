@@ -1,7 +1,7 @@
 // File systems of the storage library, loaded into a holder on first use.
 #pragma once
 
-#include "core/LibraryHolder.h"
+#include "contract/LibraryHolder.h"
 #include "platform/storebank/Storebank.h"
 
 // mode 0: path names a directory, 1: a pack file. 1 when *out was made; every

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
@@ -17,7 +18,6 @@
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
 

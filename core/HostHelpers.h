@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CDataArchive;
 class XWindow;

@@ -2,7 +2,7 @@
 // every window, never cleared.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 extern IGameHost* g_pGameHost;
 

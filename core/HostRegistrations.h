@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CHostRegistrations {
  public:

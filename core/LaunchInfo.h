@@ -2,7 +2,7 @@
 // itself with the account it names, or by the player (ILaunchInfo).
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // Whether the host says the client was started by the account launcher; a host without
 // launch information counts as not.

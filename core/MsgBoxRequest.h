@@ -2,7 +2,7 @@
 // the input box (window 20, event 5). Each window accepts a block of exactly its size.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 struct SMsgBoxRequest {
   char text[1024];       // at most 1023 characters and a zero

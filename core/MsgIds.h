@@ -2,7 +2,7 @@
 // registry, and of the messages it sends.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 enum : u16 {
   PZUV_STATE0 = 0,  // a state list changed (kind 11); kind 7: an item is offered to a container

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // A box that keeps questions: it forgets every question that answers to the callback,
 // without answering it. Boxes register themselves for their life.

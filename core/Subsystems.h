@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class COrlithHelper;
 class IResObject;

@@ -3,7 +3,7 @@
 // element sees the converted value.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CTableCell {
  public:

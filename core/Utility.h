@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/HostTypes.h"
 #include "platform/orlith/TimeAxis.h"
 #include "platform/win32/Win32.h"
 
@@ -124,20 +125,7 @@ class CCountdownTimer : public ITimerCallback {
   int m_nRemaining = kFullMs;
 };
 
-// The key of a server object; the records below start all zero, they have no padding.
-struct SGuid {
-  bool operator==(const SGuid& o) const {
-    return data1 == o.data1 && data2 == o.data2 && data3 == o.data3 && data4 == o.data4 && data5 == o.data5;
-  }
-  bool operator!=(const SGuid& o) const { return !(*this == o); }
-
-  uint32_t data1 = 0;
-  uint16_t data2 = 0;
-  uint16_t data3 = 0;
-  uint32_t data4 = 0;
-  uint32_t data5 = 0;
-};
-static_assert(sizeof(SGuid) == 16, "object key layout");
+// The records below start all zero, they have no padding.
 
 struct IntPair {
   int32_t first = 0;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/Utility.h"
+#include "contract/WindowIds.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/StateIconBitmap.h"
 #include "core/ClientConfig.h"
@@ -16,7 +16,7 @@
 #include "core/Logging.h"
 #include "core/MsgBoxRequest.h"
 #include "core/Subsystems.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "core/WndFactory.h"
 #include "platform/orlith/XToolTip.h"
 

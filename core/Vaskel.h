@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "contract/GameHost.h"
 #include "core/EquipOccpVaskel.h"
-#include "core/GameHost.h"
 #include "core/ResMgrHelper.h"
 #include "platform/orlith/OrlithHelper.h"
 

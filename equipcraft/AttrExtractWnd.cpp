@@ -2,11 +2,11 @@
 
 #include <iterator>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "equipcraft/CraftShared.h"
 #include "equipcraft/EquipOccpAttrWnd.h"
 #include "platform/orlith/XButton.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -10,7 +11,6 @@
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ProcessBarEx.h"
@@ -11,7 +12,6 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"

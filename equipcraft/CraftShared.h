@@ -1,7 +1,7 @@
 // Small pieces the crafting windows of this folder share.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XChat;
 class XWindow;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "equipcraft/CraftShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

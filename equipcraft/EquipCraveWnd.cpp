@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "equipcraft/CraftShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"

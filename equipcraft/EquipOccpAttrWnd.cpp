@@ -1,10 +1,10 @@
 #include "equipcraft/EquipOccpAttrWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "equipcraft/CraftShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

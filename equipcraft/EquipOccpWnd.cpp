@@ -1,10 +1,10 @@
 #include "equipcraft/EquipOccpWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/CraftRecords.h"
 

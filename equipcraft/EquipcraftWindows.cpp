@@ -1,5 +1,5 @@
 // The windows of equipment crafting the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "equipcraft/AttrChangeResultWnd.h"
 #include "equipcraft/AttrExtractWnd.h"
@@ -10,8 +10,8 @@
 #include "equipcraft/ChopZhaiQuWnd.h"
 #include "equipcraft/ComposeWnd.h"
 #include "equipcraft/CraveAttrSelectWnd.h"
-#include "equipcraft/EquipCraveWnd.h"
 #include "equipcraft/EpurateWnd.h"
+#include "equipcraft/EquipCraveWnd.h"
 #include "equipcraft/EquipOccpAttrSlotWnd.h"
 #include "equipcraft/EquipOccpAttrWnd.h"
 #include "equipcraft/EquipOccpStarWnd.h"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/HelperHost.h"
 #include "platform/orlith/XListBox.h"

@@ -4,7 +4,7 @@
 // drives it.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XListBox;
 

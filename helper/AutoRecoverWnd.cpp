@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
 #include "hud/UserSetting.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 
 class CGameHelperConfig : public IPacketListener {

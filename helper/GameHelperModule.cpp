@@ -6,10 +6,10 @@
 #include <ctime>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/HelperHost.h"
 #include "helper/HelperKeys.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/Utility.h"
 
 class CGameHelperModule : public ITimerCallback {

@@ -2,7 +2,7 @@
 // the service.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 

@@ -1,5 +1,5 @@
 // The game helper's windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "helper/AutoRecoverWnd.h"
 #include "helper/PluginMainWnd.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <type_traits>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/SysLog.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/PluginMainWnd.h"
 #include "hud/TargetRimWnd.h"

@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/GameHelperModule.h"
 #include "helper/HelperKeys.h"

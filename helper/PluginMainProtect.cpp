@@ -7,13 +7,13 @@
 #include <string>
 #include <type_traits>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/HelperHost.h"

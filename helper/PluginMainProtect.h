@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 #include "platform/orlith/Signal.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/GameHelperModule.h"
 #include "platform/orlith/XFontCreate.h"

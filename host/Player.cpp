@@ -8,14 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "platform/host/Hex.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XToolTip.h"
-#include "platform/storebank/HostPath.h"
 #include "platform/orlith/XWindow.h"
+#include "platform/storebank/HostPath.h"
 #include "platform/win32/Win32Host.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <string>
 #include <thread>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "host/Player.h"
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/StandInHost.h"

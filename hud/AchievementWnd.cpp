@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 

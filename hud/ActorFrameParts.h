@@ -2,7 +2,7 @@
 // children and the system tooltip over a control.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class COrlithHelper;
 class CProcessBarEx;

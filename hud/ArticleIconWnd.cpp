@@ -1,7 +1,7 @@
 #include "hud/ArticleIconWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 int CArticleIconWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "contract/GameHost.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/GameHost.h"
 
 class CCellCoolDown : public ICoolDownListener {
  public:

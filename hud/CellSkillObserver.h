@@ -2,8 +2,8 @@
 // them on the cell. It holds one registration at a time and takes it off when it goes.
 #pragma once
 
+#include "contract/GameHost.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/GameHost.h"
 
 class CCellSkillObserver : public ISkillIconObserver {
  public:

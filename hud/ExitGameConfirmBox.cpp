@@ -1,8 +1,8 @@
 #include "hud/ExitGameConfirmBox.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XWindow.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 
 namespace {

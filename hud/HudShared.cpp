@@ -3,13 +3,13 @@
 #include <cstring>
 #include <set>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/ExitCountdownWnd.h"
 #include "platform/orlith/XWindow.h"
 

@@ -1,5 +1,5 @@
 // The windows of the main window and HUD the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "hud/AchievementWnd.h"
 #include "hud/ArticleIconWnd.h"
@@ -9,8 +9,8 @@
 #include "hud/GraphicSettingWnd.h"
 #include "hud/Level25ToggleWnd.h"
 #include "hud/LevelItemWnd.h"
-#include "hud/MainWnd.h"
 #include "hud/MainAnimBarWnd.h"
+#include "hud/MainWnd.h"
 #include "hud/PassportInfoWnd.h"
 #include "hud/PlayerInfoWnd.h"
 #include "hud/PrivilegeExpireWnd.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/ViewBoxMask.h"
@@ -11,7 +12,6 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 
 namespace {

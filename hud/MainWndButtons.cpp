@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ProcessBarEx.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "hud/HudShared.h"
 #include "hud/MainWnd.h"
 #include "platform/orlith/XDesktop.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
@@ -10,7 +11,6 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "platform/win32/Win32.h"
 
 namespace {

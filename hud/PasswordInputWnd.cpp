@@ -2,10 +2,10 @@
 
 #include <string.h>
 
+#include "contract/WindowIds.h"
 #include "controls/EncryptEdit.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 

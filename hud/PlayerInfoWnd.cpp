@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/StateIconBitmap.h"
 #include "core/ChildPicture.h"
@@ -12,7 +13,6 @@
 #include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "helper/AutoRecoverMgr.h"
 #include "helper/GameHelperConfig.h"
 #include "hud/HudShared.h"
@@ -21,8 +21,8 @@
 #include "login/ReselectPreProcess.h"
 #include "maps/HotAreaTriggerMgr.h"
 #include "maps/MapDef.h"
-#include "pets/PetDyInfoPart.h"
 #include "pets/JieHunHelper.h"
+#include "pets/PetDyInfoPart.h"
 #include "pets/PetReviveListener.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/MsgBoxRequest.h"
-#include "core/WindowIds.h"
 #include "hud/ExitCountdownWnd.h"
 #include "hud/UserSetting.h"
 #include "login/ReselectPreProcess.h"

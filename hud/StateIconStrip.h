@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "contract/GameHost.h"
 #include "controls/StateIconBitmap.h"
-#include "core/GameHost.h"
 
 class XToolTip;
 

@@ -1,7 +1,7 @@
 #include "hud/SystemMenuWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/HudShared.h"
 #include "hud/ReSelectActorProcess.h"

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ProcessBarEx.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/HudShared.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "hud/UISettingWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/ClientConfig.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/GraphicSettingWnd.h"
 #include "hud/HudShared.h"
 #include "hud/UserSetting.h"

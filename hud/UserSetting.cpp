@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "helper/AutoRecoverMgr.h"

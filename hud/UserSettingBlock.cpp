@@ -2,10 +2,10 @@
 // character is left.
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 
 namespace {

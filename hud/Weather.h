@@ -2,7 +2,7 @@
 // when the broadcast's duration has passed, on another broadcast, or on re-select.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // The record after the broadcast code.
 struct SWeatherMsg {

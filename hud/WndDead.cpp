@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/HudShared.h"
 #include "platform/orlith/XButton.h"
 

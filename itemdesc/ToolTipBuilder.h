@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 struct IToolTipBuilder {
   virtual void AddSection(int sectionId) = 0;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // The text printf gives, cut where a buffer of bufferSize bytes would cut it but
 // never inside a GBK character.

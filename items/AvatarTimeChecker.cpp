@@ -1,7 +1,7 @@
 #include "items/AvatarTimeChecker.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // them hides stops the ticks for both.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CAvatarTimeChecker : public ITimerCallback {
  public:

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "items/AvatarWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/AvatarTimeChecker.h"
 #include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"

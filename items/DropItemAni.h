@@ -3,7 +3,7 @@
 // on each tick, and every paint shows the next frame.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CDropItemAni : public ITimerCallback {
  public:

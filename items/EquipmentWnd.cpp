@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
@@ -13,7 +14,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/EquipWndViewBoxMgr.h"
 #include "items/ItemsShared.h"
 #include "items/SafeLock.h"

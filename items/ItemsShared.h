@@ -1,7 +1,7 @@
 // What the item windows and the target operations do alike.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class COrlithHelper;
 class CViewBoxMgr;

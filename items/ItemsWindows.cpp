@@ -1,5 +1,5 @@
 // The item windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "items/AvatarWnd.h"
 #include "items/AvatarWnd_Other.h"

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "activities/MetaSoulClearAttrOperation.h"
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "items/OpRecords.h"
 #include "items/RuneStoneWndOpenFlag.h"

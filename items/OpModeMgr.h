@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/PendingQuestion.h"
 #include "hud/Weather.h"
 

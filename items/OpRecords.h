@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 #pragma pack(push, 1)
 

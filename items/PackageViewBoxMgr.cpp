@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -12,7 +13,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/AvatarTimeChecker.h"
 #include "items/ItemsShared.h"
 #include "items/PackageViewBoxMgr.h"

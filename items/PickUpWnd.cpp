@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -11,7 +12,6 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 

@@ -3,7 +3,7 @@
 // clears it although another may still be open.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CWndOpenFlag {
  public:

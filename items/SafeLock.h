@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 // Exactly six bytes, each '0'..'9'.
 bool IsSixDigits(const char* text);

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/EncryptEdit.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XDesktop.h"
 
 namespace {

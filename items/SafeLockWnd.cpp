@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/FocusEncryptEdit.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "items/SafeLock.h"
 #include "items/SafeLockKeypadWnd.h"
 #include "platform/orlith/XButton.h"

@@ -1,10 +1,10 @@
 #include "items/SafeProtectInfoWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XLinkText.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class COrlithHelper;
 class IResObject;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/PendingQuestion.h"
 #include "items/OpRecords.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "items/LockLabel.h"
 #include "platform/orlith/XButton.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
@@ -11,7 +12,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/EquipmentWnd.h"
 #include "items/ItemsShared.h"
 #include "items/OtherEquipViewBoxMgr.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/LaunchInfo.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "login/LoginWnd.h"
 
 namespace {

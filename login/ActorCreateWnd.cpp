@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ActorHeadIcon.h"
 #include "controls/AnimateX.h"
 #include "controls/BorderHtml.h"
@@ -9,7 +10,6 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XEdit.h"

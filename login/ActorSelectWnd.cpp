@@ -5,13 +5,13 @@
 #include <cstring>
 #include <ctime>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/HighlightButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/PasswordInputWnd.h"
 #include "hud/UserSetting.h"
 #include "login/ActorPWD.h"

@@ -1,7 +1,7 @@
 // The character records of the account as the host hands them to the select screen.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // One character, a layout shared with the host (little-endian).
 struct SActorSlotInfo {

@@ -1,7 +1,7 @@
 #include "login/AgreementWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 

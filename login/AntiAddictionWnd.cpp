@@ -1,11 +1,11 @@
 #include "login/AntiAddictionWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
-#include "platform/orlith/XLinkText.h"
 #include "login/LoginWnd.h"
 #include "platform/orlith/XCheckBox.h"
+#include "platform/orlith/XLinkText.h"
 
 namespace {
 

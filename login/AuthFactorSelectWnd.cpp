@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "login/AuthQuestionWnd.h"
 #include "platform/orlith/XButton.h"
 

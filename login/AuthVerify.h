@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 enum : int {
   AUTH_FACTOR_QUESTIONS = 1,

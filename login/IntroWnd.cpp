@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/LaunchInfo.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "login/LoginWnd.h"
 #include "platform/easel/Easel.h"

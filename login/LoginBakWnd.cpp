@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/ClientConfig.h"
 #include "core/HostPtr.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XButton.h"
 

@@ -1,9 +1,9 @@
 #include "login/LoginButtonListWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/MultiLineButton.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "login/LoginWnd.h"
 
 int CLoginButtonListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

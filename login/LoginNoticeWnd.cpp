@@ -1,8 +1,8 @@
 #include "login/LoginNoticeWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "hud/WebLinkItem.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XButton.h"

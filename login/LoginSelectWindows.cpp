@@ -1,5 +1,5 @@
 // The character screens' windows, by id.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "hud/PasswordInputWnd.h"
 #include "login/ActorCreateWnd.h"

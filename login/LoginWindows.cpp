@@ -1,5 +1,5 @@
 // The windows of the login stage the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "login/AgreementWnd.h"
 #include "login/AntiAddictionWnd.h"

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/Utility.h"
 #include "chat/CustomMsgBox.h"
+#include "contract/WindowIds.h"
 #include "controls/EncryptEdit.h"
 #include "core/HostPtr.h"
 #include "core/LaunchInfo.h"
 #include "core/Logging.h"
+#include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "login/LoginBakWnd.h"
 #include "platform/orlith/XButton.h"

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "login/LoginWnd.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XLinkText.h"

@@ -1,8 +1,8 @@
 #include "login/ReselectPreProcess.h"
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/Weather.h"
 #include "maps/HotAreaTriggerMgr.h"
 

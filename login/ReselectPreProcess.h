@@ -2,7 +2,7 @@
 // (message 2 of kind 13) then stops the world's background managers.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CReselectPreProcess : public IActionListener {
  public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/assetry/Assetry.h"
 
 struct SServerInfo {

@@ -1,11 +1,11 @@
 #include "login/SoftKeyboardWnd.h"
 
-#include "core/Utility.h"
-#include "core/HostHelpers.h"
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "login/LoginWnd.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "login/ActorCreateWnd.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/ClientConfig.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "login/AuthFactorSelectWnd.h"
 
 CAuthAccountEvent g_AuthAccountEvent;

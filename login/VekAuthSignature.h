@@ -3,7 +3,7 @@
 // the service reports a signature, a failure or a verification it demands first.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CVekAuthSignatrue {
  public:

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/Utility.h"
-#include "core/HostHelpers.h"
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "core/ChildPicture.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "maps/WorldMapWnd.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"

@@ -1,7 +1,7 @@
 // The request that opens the family map: the server answers on channel 12.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 #pragma pack(push, 1)
 struct SFamilyMapRequest {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
 #include "maps/MapWndSteps.h"
 #include "platform/orlith/XButton.h"

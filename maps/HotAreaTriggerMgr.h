@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/Utility.h"
 
 // A hot area as the operation-mode command brings it.

@@ -2,7 +2,7 @@
 // conversion of a map position to a marker rectangle on the screen.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // Byte offsets in the map record; the name and the sound come first.
 enum : int {

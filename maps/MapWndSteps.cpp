@@ -1,9 +1,9 @@
 #include "maps/MapWndSteps.h"
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "maps/FamilyMapRequest.h"
 #include "maps/PowerMapWnd.h"
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XWindow;
 class CHostRegistrations;

@@ -1,5 +1,5 @@
 // The map windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "maps/BigWorldMapWnd.h"
 #include "maps/FamilyMapWnd.h"

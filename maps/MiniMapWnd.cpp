@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "core/ClientConfig.h"
 #include "core/HostHelpers.h"
@@ -11,7 +12,6 @@
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 

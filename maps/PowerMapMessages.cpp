@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "maps/PowerMapWnd.h"
 
 namespace {

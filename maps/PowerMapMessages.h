@@ -2,7 +2,7 @@
 // it sends, and the pages, single records and own state the server answers with.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "maps/PowerRecords.h"
 
 enum : u16 {

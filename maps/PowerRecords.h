@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 #pragma pack(push, 1)
 struct SPowerRecord {

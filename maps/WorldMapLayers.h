@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 #pragma pack(push, 1)
 struct SMapIconRecord {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "controls/ImageListBox.h"
@@ -12,9 +13,8 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
-#include "maps/MapWndSteps.h"
 #include "maps/MapDef.h"
+#include "maps/MapWndSteps.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 

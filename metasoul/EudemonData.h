@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 enum : int {
   ATTR_EUDEMON_LEVEL = 1078,

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 
 namespace {

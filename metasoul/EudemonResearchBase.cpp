@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
 #include "platform/orlith/XButton.h"

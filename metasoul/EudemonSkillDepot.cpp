@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 
 class CEudemonSkillDepot : public IActionListener {

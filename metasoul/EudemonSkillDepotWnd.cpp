@@ -1,8 +1,8 @@
 #include "metasoul/EudemonSkillDepotWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
 #include "platform/orlith/XButton.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -9,7 +10,6 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
 #include "platform/orlith/XButton.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ControlHandler.h"
 #include "controls/LayoutProps.h"
@@ -11,11 +12,10 @@
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
-#include "metasoul/EudemonViewParts.h"
 #include "metasoul/EudemonSkillDepot.h"
+#include "metasoul/EudemonViewParts.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "metasoul/EudemonSkillResearchTabWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonHelpers.h"
 
 namespace {

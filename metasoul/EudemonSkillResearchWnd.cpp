@@ -1,10 +1,10 @@
 #include "metasoul/EudemonSkillResearchWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonSkillDepot.h"
 

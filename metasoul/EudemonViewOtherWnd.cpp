@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ForwardingViewBoxMgr.h"
 #include "controls/LayoutProps.h"
@@ -11,7 +12,6 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"

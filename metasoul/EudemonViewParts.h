@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "metasoul/EudemonData.h"
 
 class COrlithHelper;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -12,7 +13,6 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/EquipWndViewBoxMgr.h"
 #include "platform/orlith/OrlithHelper.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "contract/WindowIds.h"
 #include "controls/PopupLists.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"

@@ -1,8 +1,8 @@
 #include "metasoul/MetaSoulTabWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 const int CMetaSoulTabWnd::kPageIds[kTabs] = {WND_METASOUL_FEED_SETTING, WND_METASOUL_FEED_LIFE,

@@ -1,12 +1,12 @@
 #include "metasoul/MetaSoulWorkSkillWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"

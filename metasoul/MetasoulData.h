@@ -2,7 +2,7 @@
 // tables that name those values, its icon and the records sent about it.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class IBitmap;
 class XWindow;

@@ -1,5 +1,5 @@
 // The metasoul windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "metasoul/EudemonSkillDepotWnd.h"
 #include "metasoul/EudemonSkillDiegstWnd.h"

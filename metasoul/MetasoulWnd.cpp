@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ChatText.h"
 #include "controls/ItemViewBoxMgr.h"
@@ -11,14 +12,13 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "itemdesc/ToolTipBuilderHub.h"
 #include "metasoul/MetasoulControls.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"
+#include "refine/CraftRecords.h"
 
 namespace {
 

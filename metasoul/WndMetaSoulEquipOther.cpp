@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "items/OtherEquipViewBoxMgr.h"
 #include "platform/orlith/XButton.h"

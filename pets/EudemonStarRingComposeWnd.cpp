@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
@@ -11,7 +12,6 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonHelpers.h"
 #include "platform/orlith/XButton.h"
 

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CJieHunHelper : public ITimerCallback, public IActionListener {
  public:

@@ -3,13 +3,13 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "contract/WindowIds.h"
 #include "controls/ControlHandler.h"
 #include "controls/StretchBitmap.h"
 #include "core/ChildPicture.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "pets/PetBibleWnd.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"

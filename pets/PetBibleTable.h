@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/ResTableLoader.h"
 
 class XListBox;

@@ -1,10 +1,10 @@
 #include "pets/PetCmdWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/win32/Win32.h"
 

@@ -1,10 +1,10 @@
 #include "pets/PetConjureAfterListener.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetUtility.h"
 
 CPetConjureAfterListener CPetConjureAfterListener::s_instance(PZUV_PETSTATE);

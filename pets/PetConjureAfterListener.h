@@ -2,7 +2,7 @@
 // summoned soul is announced by name. The pet skill bar starts and stops it.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CPetConjureAfterListener : public IActionListener {
  public:

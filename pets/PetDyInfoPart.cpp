@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 

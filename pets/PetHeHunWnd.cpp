@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"

@@ -1,10 +1,10 @@
 #include "pets/PetListShortCutWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/Utility.h"
 #include "pets/PetRecord.h"
 #include "platform/orlith/XWindow.h"

@@ -2,7 +2,7 @@
 // main window by id and takes the main window's events.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/orlith/OrlithHelper.h"
 
 class CViewBoxButton;

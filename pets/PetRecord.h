@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/Utility.h"
 
 enum : int {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/ResTableLoader.h"
 
 class CPetResExcludeTable : public CResTableLoader {

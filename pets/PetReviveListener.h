@@ -2,7 +2,7 @@
 // check, and the check's timer.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CPetReviveListener : public IActionListener, public ITimerCallback {
  public:

@@ -1,11 +1,11 @@
 #include "pets/PetSkillBarWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "pets/PetConjureAfterListener.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUseSkill.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "pets/PetSkillViewBoxMgr.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 

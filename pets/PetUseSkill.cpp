@@ -1,11 +1,11 @@
 #include "pets/PetUseSkill.h"
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/win32/Win32.h"

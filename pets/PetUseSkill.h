@@ -4,7 +4,7 @@
 // the cast no faster than once every 2 seconds.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 
 enum : int { CURSOR_KIND_PET_SKILL = 10 };

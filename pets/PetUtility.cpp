@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "pets/PetRecord.h"
 #include "pets/PetResExcludeTable.h"
 #include "platform/orlith/XListBox.h"

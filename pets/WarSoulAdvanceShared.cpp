@@ -1,8 +1,8 @@
 #include "pets/WarSoulAdvanceShared.h"
 
-#include "core/HostPtr.h"
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
-#include "core/WindowIds.h"
+#include "core/HostPtr.h"
 #include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/OrlithHelper.h"

@@ -3,7 +3,7 @@
 // encyclopedia toggle.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XWindow;
 

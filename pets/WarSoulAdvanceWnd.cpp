@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/StretchBitmap.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"

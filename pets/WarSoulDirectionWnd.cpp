@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
@@ -13,7 +14,6 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

@@ -2,7 +2,7 @@
 // the automatic box and the target edit, and the steps that read and switch them.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XButton;
 class XCheckBox;

@@ -1,12 +1,12 @@
 #include "refine/ComposeWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/RuneStoneParts.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 inline u32 ReadU32(const void* record, int offset) {
   u32 v = 0;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

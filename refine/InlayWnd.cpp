@@ -1,9 +1,9 @@
 #include "refine/InlayWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"

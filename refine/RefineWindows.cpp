@@ -1,5 +1,5 @@
 // The windows of refining and compounding the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "refine/8LHechengWnd.h"
 #include "refine/ArtifactEquipComposeWnd.h"

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/MaterialLabel.h"

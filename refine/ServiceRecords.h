@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // Event 10 on both clients, before the service window shows.
 struct SWorkSkillSession {

@@ -1,10 +1,10 @@
 #include "refine/TianYuanRefineWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/WindowIds.h"
 #include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
@@ -11,7 +12,6 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

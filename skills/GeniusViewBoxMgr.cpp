@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "skills/SkillDescLines.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // picture changes or it goes.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class XWindow;
 

@@ -1,11 +1,11 @@
 #include "skills/JobSkillWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "skills/SkillWndNav.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "skills/NewMaxLimitListener.h"
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/MainWnd.h"
 
 CNewMaxLimitListener& CNewMaxLimitListener::GetInstance() {

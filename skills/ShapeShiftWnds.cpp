@@ -1,5 +1,5 @@
 // The values that make the two shape-shift windows twins.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "skills/ShapeShiftMDWnd.h"
 #include "skills/ShapeShiftSDWnd.h"
 

@@ -1,8 +1,8 @@
 #include "skills/SkillTwinWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "skills/SkillWndNav.h"
 

@@ -1,9 +1,9 @@
 #include "skills/SkillUpgradeListener.h"
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "hud/ExtraShortCutWnd.h"
 #include "hud/MainWnd.h"
 #include "skills/JobSkillWnd.h"

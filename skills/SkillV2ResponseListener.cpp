@@ -1,6 +1,6 @@
 #include "skills/SkillV2ResponseListener.h"
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "hud/ExtraShortCutWnd.h"
 #include "hud/MainWnd.h"
 #include "skills/JobSkillWnd.h"

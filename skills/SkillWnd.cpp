@@ -1,6 +1,6 @@
 #include "skills/SkillWnd.h"
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "skills/SkillWndNav.h"
 
 CSkillWnd::CSkillWnd() : CSkillTwinWnd(WND_JOB_SKILL) {}

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CViewBoxMgr;
 class IResObject;

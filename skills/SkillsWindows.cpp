@@ -1,5 +1,5 @@
 // The windows of the skills the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "skills/JobSkillWnd.h"
 #include "skills/NewMaxLimitWnd.h"
@@ -7,12 +7,6 @@
 #include "skills/ShapeShiftSDWnd.h"
 #include "skills/SkillTabWnd.h"
 #include "skills/SkillWnd.h"
-#include "skills/workskill/EmptyScrollWnd.h"
-#include "skills/workskill/LianYaoWnd.h"
-#include "skills/workskill/RequestWorkSkill.h"
-#include "skills/workskill/ResponseWorkSkill.h"
-#include "skills/workskill/WorkSkillComposeWnd.h"
-#include "skills/workskill/WorkSkillWnd2.h"
 #include "skills/advanced/OccupationLearnWnd.h"
 #include "skills/advanced/OccupationWnd.h"
 #include "skills/advanced/WashPointConfirmWnd.h"
@@ -22,6 +16,12 @@
 #include "skills/bloodline/BloodLineSkillWnd.h"
 #include "skills/bloodline/CharacterTabWnd.h"
 #include "skills/bloodline/CommonSkillWnd.h"
+#include "skills/workskill/EmptyScrollWnd.h"
+#include "skills/workskill/LianYaoWnd.h"
+#include "skills/workskill/RequestWorkSkill.h"
+#include "skills/workskill/ResponseWorkSkill.h"
+#include "skills/workskill/WorkSkillComposeWnd.h"
+#include "skills/workskill/WorkSkillWnd2.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "chat/ChatLinkItems.h"
+#include "chat/ChatWnd.h"
+#include "chat/FaceWnd.h"
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ChatText.h"
 #include "controls/ControlHandler.h"
 #include "core/ChildPicture.h"
-#include "chat/ChatWnd.h"
-#include "chat/FaceWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/SelectGrid.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"
 #include "social/BattleTeamWnd.h"

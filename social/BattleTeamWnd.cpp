@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/LinkTextItem.h"
 #include "controls/ListCtrl.h"
@@ -10,7 +11,6 @@
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 

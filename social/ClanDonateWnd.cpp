@@ -1,9 +1,9 @@
 #include "social/ClanDonateWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
 #include "social/ClanResourceWnd.h"

@@ -1,7 +1,7 @@
 #include "social/ClanHomeSteadMenuWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "items/EquipmentWnd.h"
 #include "platform/orlith/XButton.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ListCtrl.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "social/ClanBuildingWnd.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 

@@ -1,7 +1,7 @@
 #include "social/ClanResourceWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <strings.h>
 
+#include "contract/WindowIds.h"
 #include "controls/ControlHandler.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XChatItems.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 struct SClanTotemRow {
   int level = 0;

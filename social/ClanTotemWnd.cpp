@@ -1,10 +1,10 @@
 #include "social/ClanTotemWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XCheckBox.h"
 

@@ -1,8 +1,8 @@
 #include "social/FamilyMsgListener.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "hud/UISettingWnd.h"
 
 CFamilyMsgListener CFamilyMsgListener::s_instance;

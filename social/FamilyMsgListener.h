@@ -3,7 +3,7 @@
 // display switch on again.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CFamilyMsgListener : public IActionListener, public ITimerCallback {
  public:

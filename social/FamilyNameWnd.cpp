@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

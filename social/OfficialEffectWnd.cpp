@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ListCtrl.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ListCtrl.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CListCtrl;
 class XWindow;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XEdit.h"
 #include "social/Teacher.h"
 

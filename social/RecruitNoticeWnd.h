@@ -2,8 +2,8 @@
 // emoticon and colour pickers as popups at its two picker buttons.
 #pragma once
 
+#include "contract/Services.h"
 #include "core/EventWnd.h"
-#include "core/host/Services.h"
 
 class CButtonEx;
 class XEdit;

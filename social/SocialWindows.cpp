@@ -1,5 +1,5 @@
 // The windows of the social, clan and PvP subsystem the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "social/BattleTeamChatWnd.h"
 #include "social/BattleTeamDialogs.h"

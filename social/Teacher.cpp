@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "chat/CustomMsgBox.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XListBox.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/Services.h"
 #include "core/PendingQuestion.h"
-#include "core/host/Services.h"
 
 class XListBox;
 class XWindow;

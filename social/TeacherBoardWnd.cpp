@@ -7,11 +7,11 @@
 
 #include "chat/ChatColorWnd.h"
 #include "chat/ChatWnd.h"
+#include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XCheckBox.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "contract/Services.h"
 #include "core/EventWnd.h"
 #include "core/PendingQuestion.h"
-#include "core/host/Services.h"
 #include "social/Teacher.h"
 
 class XButton;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "contract/Services.h"
 #include "core/EventWnd.h"
 #include "core/PendingQuestion.h"
-#include "core/host/Services.h"
 
 class XButton;
 class XEdit;

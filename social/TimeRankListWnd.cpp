@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ListCtrl.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 CTimeRankListWnd::CTimeRankListWnd() { m_registrations.AddPacketListener(this, kRankChannel, 0); }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
 #include "core/ChildPicture.h"
@@ -11,7 +12,6 @@
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

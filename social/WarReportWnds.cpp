@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ListCtrl.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ControlHandler.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XFontCreate.h"
 #include "platform/orlith/XLinkText.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
@@ -10,7 +11,6 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/easel/Easel.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "itemdesc/ToolTipBuilder.h"
 
 #pragma pack(push, 1)

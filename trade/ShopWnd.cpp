@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
@@ -11,7 +12,6 @@
 #include "core/PlayerAttrs.h"
 #include "core/SysLog.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XEdit.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ProcessBarEx.h"
 #include "controls/ViewBoxButton.h"
@@ -9,7 +10,6 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "trade/TradeCityData.h"
 #include "trade/TradeCityWnd.h"

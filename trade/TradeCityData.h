@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "contract/GameHost.h"
 #include "core/CseTableLoader.h"
-#include "core/GameHost.h"
 
 // One catalogue row.
 struct STradeCityGoods {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "core/WindowIds.h"
 #include "trade/TradeCityData.h"
 
 CTradeCityNetHelper g_TradeCityNetHelper;

@@ -3,7 +3,7 @@
 // a window receives the message through.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/MsgIds.h"
 
 // Request kinds.

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
 #include "core/WebAddress.h"
-#include "core/WindowIds.h"
 #include "login/VekAuthSignature.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"

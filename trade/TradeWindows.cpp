@@ -1,5 +1,5 @@
 // The windows of the trade subsystem the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "trade/ItemExchangeWnd.h"
 #include "trade/ShopWnd.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/TraderTypeListBox.h"
 #include "controls/ViewBoxButton.h"
@@ -13,7 +14,6 @@
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/mount/HorsePackageWnd.h"
 #include "pets/mount/MountRequests.h"
 #include "platform/orlith/XButton.h"

@@ -1,7 +1,7 @@
 #include "pets/mount/HorseModelWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // merge mode's locks, slots and requests.
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/mount/HorsePackageWnd.h"
 #include "platform/orlith/XButton.h"
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
@@ -14,7 +15,6 @@
 #include "core/MsgIds.h"
 #include "core/SysLog.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XFontCreate.h"
 #include "refine/CraftRecords.h"

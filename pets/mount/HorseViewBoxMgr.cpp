@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

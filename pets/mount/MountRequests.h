@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // The 28-byte body of a merge request.
 struct SMountMergeRequest {

@@ -1,5 +1,5 @@
 // The mount windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "pets/mount/ChongsudanUseWnd.h"
 #include "pets/mount/HorseCollectionWnd.h"

@@ -1,5 +1,5 @@
 // The war-soul work-skill windows the factory makes.
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "core/WndFactory.h"
 #include "pets/workskill/NeiDanCraftWnd.h"
 #include "pets/workskill/OccpPetBookComposeWnd.h"

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/SlotEffects.h"
 #include "pets/PetRecord.h"
 #include "pets/workskill/PetLearnSkillWnd.h"

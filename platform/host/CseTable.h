@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CCseTable final : public ITable {
  public:

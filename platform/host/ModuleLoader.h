@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CModuleLoader {
  public:

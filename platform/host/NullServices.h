@@ -2,7 +2,7 @@
 // operations: derive, and override what the test needs.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CNullGameData : public IGameData {
  public:

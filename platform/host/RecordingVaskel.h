@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CRecordingVaskel final : public IVaskel {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
-#include "core/Utility.h"
+#include "contract/GameHost.h"
+#include "contract/HostTypes.h"
 #include "platform/host/RecordingService.h"
 #include "platform/host/Trace.h"
 

@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInServices.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/EventWnd.h"
+#include "contract/GameHost.h"
 #include "platform/host/StateArgs.h"
 #include "platform/orlith/XDesktop.h"
 

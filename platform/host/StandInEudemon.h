@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CStandInEudemonTable final : public IEudemonTable {
  public:

@@ -1409,7 +1409,7 @@ void CStandInGameState::RegisterItemKeys() {
                       items.m_workSkills.m_skills[type]->m_controlRecord = bytes;
                       return true;
                     }));
-  // The answers of the recipe-based skills' control codes (core/host/Skills.h).
+  // The answers of the recipe-based skills' control codes (contract/Skills.h).
   auto skillOf = [&items](Args& a) -> CStandInWorkSkill* {
     int type;
     if (a.Count() < 1 || !WordInt(a, 0, &type) || !items.m_workSkills.m_skills.count(type)) return nullptr;

@@ -13,16 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
-#include "core/Utility.h"
+#include "contract/GameHost.h"
+#include "contract/HostTypes.h"
 #include "platform/host/StandInActors.h"
 #include "platform/host/StandInEudemon.h"
 #include "platform/host/StandInItemParts.h"
-#include "platform/host/Trace.h"
 #include "platform/host/StandInProtectLists.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/StandInServices.h"
 #include "platform/host/StandInSkills.h"
+#include "platform/host/Trace.h"
 
 class CStandInHost;
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/RecordingVaskel.h"
 #include "platform/host/StandInCharacterState.h"
 #include "platform/host/StandInGameData.h"

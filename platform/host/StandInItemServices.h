@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/StandInRecords.h"
 #include "platform/host/Trace.h"
@@ -57,7 +57,7 @@ class CStandInWorkSkillChecker final : public IWorkSkillChecker {
 // calls "workskill TYPE control CODE A B", code 0 writing the fee; code 3 with a
 // record (the refine of a service) shows its 32 bytes in place of A. A skill given
 // recipes, materials, categories or furnace texts answers those codes in their forms
-// (core/host/Skills.h); CreateContainer hands out the skill's own container.
+// (contract/Skills.h); CreateContainer hands out the skill's own container.
 class CStandInWorkSkill final : public IWorkSkill {
  public:
   CStandInWorkSkill(int type, CTrace* trace) : m_type(type), m_container(0), m_pTrace(trace) {}

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInMessageCenter final : public IMessageCenter {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/ListenerList.h"
 
 class CStandInMsgRegistry final : public IMsgRegistry {

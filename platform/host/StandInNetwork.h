@@ -2,7 +2,7 @@
 // "sent MAIN.SUB HEX" record.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInSession final : public INetworkSession {

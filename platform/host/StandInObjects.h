@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInGameData.h"
 
 class CStandInObjectTable final : public IObjectTable {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInOptions final : public IOptionService {

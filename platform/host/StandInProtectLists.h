@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CStandInHost;
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CStandInRecordStore {
  public:

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/NullServices.h"
 #include "platform/host/Trace.h"
 

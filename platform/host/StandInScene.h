@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CTrace;
 

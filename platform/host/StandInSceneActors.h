@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInActors.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/host/Trace.h"

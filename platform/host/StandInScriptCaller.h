@@ -1,7 +1,7 @@
 // Server script calls: each becomes a "script TEXT" record.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInScriptCaller final : public IScriptCaller {

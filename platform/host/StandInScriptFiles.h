@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/assetry/Assetry.h"
 #include "platform/host/CseTable.h"
 

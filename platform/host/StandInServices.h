@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/ListenerList.h"
 #include "platform/host/RecordingService.h"
 #include "platform/host/Trace.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/ListenerList.h"
 #include "platform/host/RecordingService.h"
 #include "platform/host/StandInTimers.h"

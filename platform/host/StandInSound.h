@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInSound final : public ISoundService {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Trace.h"
 
 class CStandInWorldMap final : public IWorldMapService {

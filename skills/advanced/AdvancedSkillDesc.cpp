@@ -2,13 +2,13 @@
 // learning it needs, each requirement red while unmet.
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
-#include "skills/advanced/OccUpViewBoxMgr.h"
 #include "skills/SkillDescLines.h"
+#include "skills/advanced/OccUpViewBoxMgr.h"
 #include "skills/bloodline/BloodLineData.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
@@ -10,7 +11,6 @@
 #include "core/Logging.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 
 namespace {
 

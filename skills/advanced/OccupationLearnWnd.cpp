@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "skills/bloodline/BloodLineData.h"
 #include "skills/bloodline/BloodLineNormalWnd.h"
 

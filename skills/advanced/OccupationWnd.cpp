@@ -1,5 +1,6 @@
 #include "skills/advanced/OccupationWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
@@ -7,7 +8,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "skills/SkillWndNav.h"
 

@@ -1,9 +1,9 @@
 #include "skills/advanced/WashPointViewBoxMgr.h"
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 const char* CWashPointViewBoxMgr::GetGoodsDesc(int index) {
   m_descText.clear();

@@ -1,7 +1,7 @@
 #include "skills/advanced/WashPointWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 
 const COccupationWnd::SFamily& CWashPointWnd::Family() const {
   static const SFamily kFamily{{WND_WASHPOINT_PAGE1, WND_WASHPOINT_PAGE2, WND_WASHPOINT_PAGE3},

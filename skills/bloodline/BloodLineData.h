@@ -3,7 +3,7 @@
 // derive from them.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // Attributes 1110 to 1122, read in this order; all zero without the game data.
 struct SBloodLineAttrs {

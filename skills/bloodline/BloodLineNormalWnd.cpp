@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
@@ -11,7 +12,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

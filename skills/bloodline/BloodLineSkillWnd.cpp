@@ -1,5 +1,6 @@
 #include "skills/bloodline/BloodLineSkillWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -7,7 +8,6 @@
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

@@ -1,11 +1,11 @@
 #include "skills/bloodline/CharacterTabWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 
 const int CCharacterTabWnd::kPageIds[kTabs] = {WND_EQUIPMENT, WND_METASOUL_QUADRANT, WND_EUDEMON_VIEW,
                                                WND_BLOODLINE_NORMAL};

@@ -1,10 +1,10 @@
 #include "skills/bloodline/CommonSkillWnd.h"
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
-#include "core/WindowIds.h"
 #include "skills/SkillWndNav.h"
 
 CCommonSkillWnd::CCommonSkillWnd() : CSkillBookPageWnd({WND_PACKAGE, WND_JOB_SKILL, WND_EQUIPMENT, WND_WORK_SKILL}, false) {}

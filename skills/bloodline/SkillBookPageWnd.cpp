@@ -1,8 +1,8 @@
 #include "skills/bloodline/SkillBookPageWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "skills/SkillTabWnd.h"
 #include "skills/SkillWndNav.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XListBox.h"
 #include "skills/workskill/BlankScrollTable.h"
 

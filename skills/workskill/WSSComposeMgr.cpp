@@ -1,9 +1,9 @@
 #include "skills/workskill/WSSComposeMgr.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "skills/workskill/EmptyScrollWnd.h"
 
 namespace {

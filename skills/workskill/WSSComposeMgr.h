@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "core/HostRegistrations.h"
 
 class WSSComposeMgr : public ITimerCallback {

@@ -3,7 +3,7 @@
 // windows read it.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 struct SWorkSkillPriceTable {
   static constexpr int kRows = 4;  // row r: work-skill type r + 4

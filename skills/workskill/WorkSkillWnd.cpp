@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "chat/CustomMsgBox.h"
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XChatItems.h"

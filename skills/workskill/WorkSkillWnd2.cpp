@@ -1,8 +1,8 @@
 #include "skills/workskill/WorkSkillWnd2.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "skills/SkillWndNav.h"
 
 namespace {

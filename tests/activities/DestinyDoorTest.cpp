@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "activities/DestiniesDoorWnd.h"
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/LinkTextItem.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XCheckBox.h"
 #include "tests/support/ModuleFixture.h"

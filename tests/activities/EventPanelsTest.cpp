@@ -11,7 +11,7 @@
 #include "activities/DungeonStageWnd.h"
 #include "activities/HuaJiBaoBeiWnd.h"
 #include "activities/StatusPanelWnd.h"
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "tests/support/ModuleFixture.h"
 

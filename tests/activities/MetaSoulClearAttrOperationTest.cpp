@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "activities/MetaSoulClearAttrOperation.h"
+#include "contract/WindowIds.h"
 #include "core/HostPtr.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 #include "tests/support/NullVaskel.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/GoodsViewBoxMgr.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ItemViewBoxMgr.h"
@@ -15,7 +16,6 @@
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

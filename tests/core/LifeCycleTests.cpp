@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "core/WndFactory.h"
 #include "tests/support/ModuleFixture.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
-#include "core/GameHost.h"
-#include "tests/support/NullVaskel.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInHost.h"
 #include "platform/orlith/XWindow.h"
+#include "tests/support/NullVaskel.h"
+#include "tests/support/TempFolder.h"
 
 // A window manager that only keeps what the helpers ask of it.
 class FakeVaskel final : public CNullVaskel {

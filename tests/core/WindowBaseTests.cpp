@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "contract/WindowIds.h"
+#include "controls/AnimateX.h"
 #include "core/EventWnd.h"
 #include "core/HostRegistrations.h"
-#include "core/WindowIds.h"
 #include "core/WndFactory.h"
-#include "controls/AnimateX.h"
 #include "maps/BigWorldMapWnd.h"
 #include "tests/support/ModuleFixture.h"
 

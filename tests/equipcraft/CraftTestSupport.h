@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 #include "platform/win32/Win32.h"
 #include "tests/equipcraft/RecordHex.h"
 #include "tests/support/ModuleFixture.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "equipcraft/EquipCraveWnd.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/orlith/XCheckBox.h"

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "equipcraft/EquipOccpAttrViewBoxMgr.h"
 #include "equipcraft/EquipOccpStarWnd.h"
 #include "equipcraft/EquipOccpWnd.h"

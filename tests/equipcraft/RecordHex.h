@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 // The little-endian hex of one 32-bit field.
 inline std::string U32(u32 v) {

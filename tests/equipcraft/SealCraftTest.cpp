@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "equipcraft/ChopCraftWnd.h"
 #include "equipcraft/ChopXiangQianWnd.h"
 #include "platform/host/StandInGameState.h"

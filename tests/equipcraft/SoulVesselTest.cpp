@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
+#include "core/Utility.h"
 #include "equipcraft/SoulVesselBlessWnd.h"
 #include "platform/orlith/XCheckBox.h"
 #include "tests/equipcraft/CraftTestSupport.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "tests/helper/HelperSettings.h"
 #include "tests/support/ModuleFixture.h"

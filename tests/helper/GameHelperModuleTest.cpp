@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "tests/helper/HelperSettings.h"
 #include "tests/support/ModuleFixture.h"

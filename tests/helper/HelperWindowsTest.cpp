@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "helper/AutoRecoverMgr.h"
 #include "helper/AutoRecoverWnd.h"
 #include "helper/SanHuangRightWnd.h"

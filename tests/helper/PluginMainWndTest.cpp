@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/GameHelperModule.h"
 #include "maps/FamilyMap.h"

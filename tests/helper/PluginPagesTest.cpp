@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "helper/GameHelperConfig.h"
 #include "helper/PluginMainFreshMons.h"
 #include "helper/PluginMainProtect.h"

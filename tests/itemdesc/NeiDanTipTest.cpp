@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/host/Records.h"
+#include "contract/Records.h"
 #include "platform/host/Hex.h"
 #include "tests/itemdesc/ItemDescFixture.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "items/AvatarWnd.h"
 #include "items/AvatarWnd_Other.h"
 #include "platform/host/Hex.h"

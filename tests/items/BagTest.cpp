@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
-#include "core/WindowIds.h"
 #include "items/AvatarTimeChecker.h"
 #include "items/DropItemAni.h"
 #include "items/PackageViewBoxMgr.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "items/DropItem.h"
 #include "items/DropScrollWnd.h"
 #include "tests/controls/ControlsFixture.h"

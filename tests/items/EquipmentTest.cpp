@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
-#include "core/WindowIds.h"
 #include "items/EquipWndViewBoxMgr.h"
 #include "items/EquipmentWnd.h"
 #include "items/OtherEquipViewBoxMgr.h"

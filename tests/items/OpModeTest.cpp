@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/MsgIds.h"
-#include "core/WindowIds.h"
 #include "items/OpModeMgr.h"
 #include "items/OpRecords.h"
 #include "items/TargetOperations.h"

@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/FocusEncryptEdit.h"
 #include "core/EventWnd.h"
-#include "core/WindowIds.h"
 #include "items/SafeLock.h"
 #include "items/SafeLockKeypadWnd.h"
 #include "items/SafeLockWnd.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ListBox.h"
 #include "core/EventWnd.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/SafeProtectPetWnd.h"
 #include "items/SafeProtectWhiteListWnd.h"
-#include "platform/orlith/XLinkText.h"
 #include "platform/host/Hex.h"
+#include "platform/orlith/XLinkText.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {

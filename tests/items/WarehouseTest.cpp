@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
-#include "core/WindowIds.h"
+#include "core/Utility.h"
 #include "items/PackageViewBoxMgr.h"
 #include "items/PackageWnd.h"
 #include "items/WarehouseRentWnd.h"

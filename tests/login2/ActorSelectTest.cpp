@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/HighlightButton.h"
+#include "core/Utility.h"
 #include "login/ActorSelectWnd.h"
 #include "platform/host/StandInCharacters.h"
 #include "platform/orlith/XButton.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "login/ActorSlotInfo.h"
 #include "tests/support/ModuleFixture.h"
 

@@ -10,6 +10,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "maps/PowerMapWnd.h"
 #include "tests/maps/MapsFixture.h"
 #include "tests/support/PostedSizes.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/MsgIds.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonDepotBase.h"
 #include "metasoul/EudemonSkillDepot.h"
 #include "tests/metasoul/EudemonFixture.h"

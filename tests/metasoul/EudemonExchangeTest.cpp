@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonSkillExchangeWnd.h"
 #include "tests/metasoul/EudemonFixture.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonResearchBase.h"
 #include "metasoul/EudemonSkillResearchWnd.h"
-#include "controls/ViewBoxButtonBase.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XCheckBox.h"
 #include "tests/metasoul/EudemonFixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonViewOtherWnd.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "tests/metasoul/EudemonFixture.h"

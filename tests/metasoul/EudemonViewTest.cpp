@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonHelpers.h"
 #include "metasoul/EudemonViewWnd.h"

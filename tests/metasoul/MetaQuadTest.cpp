@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetaQuadWnd.h"
 #include "metasoul/WndMetaSoulEquipOther.h"
 #include "platform/orlith/OrlithHelper.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "items/OpRecords.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetaSoulFeedWnd.h"
 #include "tests/controls/ControlsFixture.h"
 

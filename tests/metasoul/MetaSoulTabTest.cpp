@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/MetaSoulAutoFeedWnd.h"
 #include "metasoul/MetaSoulFeedPointWnd.h"
 #include "metasoul/MetaSoulTabWnd.h"

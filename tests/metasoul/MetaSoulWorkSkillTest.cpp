@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
-#include "core/WindowIds.h"
 #include "metasoul/EudemonViewOtherWnd.h"
 #include "metasoul/EudemonViewWnd.h"
 #include "metasoul/MetaSoulEvolveWnd.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "metasoul/MetasoulControls.h"
 #include "metasoul/MetasoulData.h"
 #include "metasoul/MetasoulWnd.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/mount/ChongsudanUseWnd.h"
 #include "pets/mount/HorseCollectionWnd.h"
 #include "pets/mount/HorseModelWnd.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/WindowIds.h"
 #include "pets/JieHunHelper.h"
 #include "pets/PetCmdWnd.h"
 #include "pets/PetListShortCutWnd.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "pets/PetChoiceOperation.h"
 #include "pets/PetConjureAfterListener.h"
 #include "pets/PetResExcludeTable.h"

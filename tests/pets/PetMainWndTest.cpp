@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
-#include "core/WindowIds.h"
 #include "pets/PetListPart.h"
 #include "pets/PetMainWnd.h"
 #include "platform/orlith/XListBox.h"

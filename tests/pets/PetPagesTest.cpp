@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetSkillPart.h"
 #include "platform/host/StandInItemServices.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
-#include "core/WindowIds.h"
 #include "pets/PetSkillViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/pets/PetsFixture.h"

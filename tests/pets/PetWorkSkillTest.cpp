@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "pets/workskill/NeiDanCraftWnd.h"
 #include "pets/workskill/OccpPetBookComposeWnd.h"
 #include "pets/workskill/PetGuiYuanWnd.h"

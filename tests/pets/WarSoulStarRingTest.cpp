@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "pets/EudemonStarRingComposeWnd.h"
 #include "pets/StarRingConfig.h"
 #include "pets/WarSoulAdvanceWnd.h"

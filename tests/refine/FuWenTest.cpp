@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {

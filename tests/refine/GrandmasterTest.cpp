@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/Utility.h"
-#include "core/WindowIds.h"
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/Utility.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

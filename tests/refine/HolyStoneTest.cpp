@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/WindowIds.h"
-#include "refine/CraftRecords.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
+#include "refine/CraftRecords.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstring>
 
+#include "contract/WindowIds.h"
 #include "controls/CraftMaterialViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/orlith/XEdit.h"
 #include "refine/ComposeWnd.h"
 #include "refine/MaterialLabel.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "contract/WindowIds.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "items/RuneStoneWndOpenFlag.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "controls/ViewBoxButtonBase.h"
 #include "refine/8LHechengWnd.h"
 #include "refine/ArtifactComposeTable.h"
 #include "refine/ArtifactEquipComposeWnd.h"

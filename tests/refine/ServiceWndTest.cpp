@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "core/WindowIds.h"
 #include "platform/host/Hex.h"
 #include "platform/host/StandInItemServices.h"
 #include "platform/orlith/XCheckBox.h"

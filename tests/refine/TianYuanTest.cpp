@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
-#include "core/WindowIds.h"
 #include "refine/TianYuanRefineWnd.h"
 #include "tests/support/ModuleFixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "core/WindowIds.h"
 #include "items/OpRecords.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 #include "platform/host/Hex.h"
 
 inline std::string WorkSkillDefHex(int type, const char* name, const char* desc, u32 icon = 0) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ListCtrl.h"
-#include "core/WindowIds.h"
 #include "social/PlayerQueryListWnd.h"
 #include "social/RankListWnd.h"
 #include "social/Ranking.h"

@@ -14,6 +14,7 @@
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/MsgBoxRequest.h"
+#include "core/Utility.h"
 #include "maps/PowerRecords.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"

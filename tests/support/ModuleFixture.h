@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHost.h"
-#include "platform/orlith/XDesktop.h"
+#include "contract/GameHost.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/WorkFolder.h"
+#include "platform/orlith/XDesktop.h"
 
 class ModuleTest : public ::testing::Test {
  protected:

@@ -2,7 +2,7 @@
 // what they watch.
 #pragma once
 
-#include "core/GameHost.h"
+#include "contract/GameHost.h"
 
 class CNullVaskel : public IVaskel {
  public:

@@ -28,11 +28,11 @@
 #include <set>
 #include <vector>
 
-#include "core/GameHost.h"
-#include "tests/support/NullVaskel.h"
-#include "core/WindowIds.h"
+#include "contract/GameHost.h"
+#include "contract/WindowIds.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/orlith/XWindow.h"
+#include "tests/support/NullVaskel.h"
 
 namespace {
 

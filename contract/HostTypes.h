@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/LibraryHolder.h"
+#include "contract/LibraryHolder.h"
 #include "platform/basalt/Logger.h"
 #include "platform/orlith/TimeAxis.h"
 #include "platform/win32/Win32.h"
@@ -23,7 +23,6 @@ struct IBitmap;
 struct IResMgr;
 class XWindow;
 class CPlayerLeadBubbleWnd;
-struct SGuid;
 
 struct IGameObject;
 struct IViewBoxItem;
@@ -33,6 +32,21 @@ struct IWorkSkill;
 struct IWorkSkillChecker;
 struct IMountData;
 struct IGameModel;
+
+// The key of a server object, all zero until set.
+struct SGuid {
+  bool operator==(const SGuid& o) const {
+    return data1 == o.data1 && data2 == o.data2 && data3 == o.data3 && data4 == o.data4 && data5 == o.data5;
+  }
+  bool operator!=(const SGuid& o) const { return !(*this == o); }
+
+  uint32_t data1 = 0;
+  uint16_t data2 = 0;
+  uint16_t data3 = 0;
+  uint32_t data4 = 0;
+  uint32_t data5 = 0;
+};
+static_assert(sizeof(SGuid) == 16, "object key layout");
 
 // A map position as the host packs it: x in the low 16 bits, y in the high 16, both
 // signed cells.

@@ -4,7 +4,7 @@ struct ILootBox;
 // pets, monsters) and items, with the sub-objects items carry.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 struct IDataObject;
 struct INamePlate;

@@ -3,7 +3,7 @@
 // checker.
 #pragma once
 
-#include "core/host/GameData.h"
+#include "contract/GameData.h"
 
 // Skill records of the skill table.
 struct SkillRecord {

@@ -2,16 +2,16 @@
 // fields. Every service may be absent: callers test and skip.
 #pragma once
 
-#include "core/host/Containers.h"
-#include "core/host/GameData.h"
-#include "core/host/Messages.h"
-#include "core/host/Objects.h"
-#include "core/host/Pets.h"
-#include "core/host/Records.h"
-#include "core/host/Services.h"
-#include "core/host/Skills.h"
-#include "core/host/Tables.h"
-#include "core/host/Vaskel.h"
+#include "contract/Containers.h"
+#include "contract/GameData.h"
+#include "contract/Messages.h"
+#include "contract/Objects.h"
+#include "contract/Pets.h"
+#include "contract/Records.h"
+#include "contract/Services.h"
+#include "contract/Skills.h"
+#include "contract/Tables.h"
+#include "contract/Vaskel.h"
 
 HOST_INTERFACE IGameHost {
   virtual ISoundService* GetSoundService() = 0;

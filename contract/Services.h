@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 HOST_INTERFACE INetworkSession {
   virtual int GetState() = 0;  // 0 not connected

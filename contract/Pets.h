@@ -2,8 +2,8 @@
 // riding (23).
 #pragma once
 
-#include "core/host/GameData.h"
-#include "core/host/Objects.h"
+#include "contract/GameData.h"
+#include "contract/Objects.h"
 
 HOST_INTERFACE IPetData : IDataObject {  // 28
   virtual int IsLoaded() = 0;

@@ -5,7 +5,7 @@
 // records are exchanged as bytes. Records no caller reads by field are byte blocks.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 struct IWorkSkillChecker;
 

@@ -3,7 +3,7 @@
 // work skills are in Skills.h; pets and mounts in Pets.h.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 // A data object of the game data (IGameData::GetService); each id answers its own
 // interface, derived from this one.

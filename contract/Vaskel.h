@@ -2,7 +2,18 @@
 // module passes through it.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
+
+// The events of a window, as the manager delivers them to the module's windows and to
+// those the client places on the desktop itself: p1 and p2 are two values, or p1
+// points to a block of p2 bytes.
+class IEventListener {
+ public:
+  virtual int OnEvent(int eventId, int p1, int p2) = 0;
+
+ protected:
+  ~IEventListener() = default;
+};
 
 // A listener the host added for (window id, event number) through IVaskel::AddListener.
 HOST_INTERFACE IWndListener {

@@ -3,7 +3,7 @@
 // automatic play.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 HOST_INTERFACE IUpdateEvent {
   virtual u16 GetMsgId() = 0;

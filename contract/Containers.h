@@ -2,7 +2,7 @@
 // cells hold, and the services that make containers and use items.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 // What a view box shows; the host's container entries are such items. Unnamed slots are
 // the host's own.

@@ -1,7 +1,7 @@
 // Parsed ".cse" tables, as the host's script-file service hands them over.
 #pragma once
 
-#include "core/host/HostTypes.h"
+#include "contract/HostTypes.h"
 
 enum : u32 { TABLE_NIL = 0, TABLE_INT = 1, TABLE_DOUBLE = 2, TABLE_TEXT = 3, TABLE_TABLE = 4 };
 
