@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/HostHelpers.h"
-#include "trade/RoamTraderTable.h"
+#include "core/RoamTraderTable.h"
 
 int CTraderTypeListBox::InitParams(IResObject* res) {
   if (!InitListParams(res)) return 0;

@@ -16,9 +16,9 @@
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
+#include "core/PowerRecords.h"
 #include "core/Utility.h"
 #include "core/Vaskel.h"
-#include "maps/PowerRecords.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // text window and the removal goes to work skill 58.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XCheckBox;
 

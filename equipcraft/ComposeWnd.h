@@ -3,8 +3,8 @@
 // the host switches to. The grandmaster compose windows replace its four operations.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XButton;
 class XCheckBox;

@@ -2,8 +2,8 @@
 // request. The grandmaster extract window replaces its four operations.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XButton;
 

@@ -4,8 +4,8 @@
 // shown, hidden or retargeted, and turns an entry's characters back into digits.
 #pragma once
 
+#include "controls/DigitPad.h"
 #include "core/EventWnd.h"
-#include "login/DigitPad.h"
 
 class CButtonEx;
 class CEncryptEdit;

@@ -2,8 +2,8 @@
 // of the item put in; the request goes through that work skill. The host opens it.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "items/SafeProtectSlotWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XChat;
 

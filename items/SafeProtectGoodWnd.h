@@ -2,8 +2,8 @@
 // unmarked through that work skill; the label shows the item type's own text.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "items/SafeProtectSlotWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class CSafeProtectGoodWnd : public CSafeProtectSlotWnd {
  public:

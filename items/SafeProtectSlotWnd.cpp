@@ -1,10 +1,10 @@
 #include "items/SafeProtectSlotWnd.h"
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 bool CSafeProtectSlotWnd::CreateSlot(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {

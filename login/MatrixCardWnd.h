@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "controls/DigitPad.h"
 #include "core/EventWnd.h"
-#include "login/DigitPad.h"
 
 class XEdit;
 

@@ -3,8 +3,8 @@
 // with event 2.
 #pragma once
 
+#include "controls/DigitPad.h"
 #include "core/EventWnd.h"
-#include "login/DigitPad.h"
 
 class CButtonEx;
 class XEdit;

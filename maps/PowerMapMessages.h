@@ -3,7 +3,7 @@
 #pragma once
 
 #include "contract/GameHost.h"
-#include "maps/PowerRecords.h"
+#include "core/PowerRecords.h"
 
 enum : u16 {
   POWER_LIST_REQ = 10,

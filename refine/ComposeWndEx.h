@@ -3,7 +3,7 @@
 // stones, and offers a price; the provider composes.
 #pragma once
 
-#include "refine/FixedCellViewBoxMgr.h"
+#include "controls/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;

@@ -2,7 +2,7 @@
 // sockets into the seven shared cells and offers a price; the provider extracts.
 #pragma once
 
-#include "refine/FixedCellViewBoxMgr.h"
+#include "controls/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;

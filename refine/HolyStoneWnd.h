@@ -4,9 +4,9 @@
 // five and a refusal below three.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class CHolyStoneInlayWnd final : public CEventGeneralWnd {
  public:

@@ -3,9 +3,9 @@
 // confirms it.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "core/PendingQuestion.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XButton;
 

@@ -3,8 +3,8 @@
 // has a button for each.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/PendingQuestion.h"
-#include "refine/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;

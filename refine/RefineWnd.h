@@ -4,9 +4,9 @@
 // to a target level with a pause after every result.
 #pragma once
 
+#include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "refine/AutoRefine.h"
-#include "refine/FixedCellViewBoxMgr.h"
 
 class XButton;
 class XCheckBox;

@@ -4,7 +4,7 @@
 // one-cell service container. The requester runs the refine checks before an offer.
 #pragma once
 
-#include "refine/FixedCellViewBoxMgr.h"
+#include "controls/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;

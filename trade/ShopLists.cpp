@@ -6,7 +6,7 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "maps/PowerRecords.h"
+#include "core/PowerRecords.h"
 
 namespace {
 

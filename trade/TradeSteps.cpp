@@ -1,7 +1,7 @@
 // The trade subsystem's part in the module's shut-down.
 #include "core/HostPtr.h"
+#include "core/RoamTraderTable.h"
 #include "core/Subsystems.h"
-#include "trade/RoamTraderTable.h"
 #include "trade/TradeCityData.h"
 
 namespace {

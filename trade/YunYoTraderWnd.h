@@ -5,7 +5,7 @@
 
 #include "controls/GoodsViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "trade/RoamTraderTable.h"
+#include "core/RoamTraderTable.h"
 
 class CTraderTypeListBox;
 class CViewBoxButton;

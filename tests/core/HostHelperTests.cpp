@@ -12,8 +12,8 @@
 
 #include "core/HostHelpers.h"
 #include "core/EquipOccpVaskel.h"
+#include "core/PowerRecords.h"
 #include "core/Utility.h"
-#include "maps/PowerRecords.h"
 #include "platform/host/NullServices.h"
 #include "platform/orlith/XButton.h"
 #include "tests/core/ServicesFixture.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "tests/trade/TradeFixture.h"
-#include "maps/PowerRecords.h"
-#include "trade/RoamTraderTable.h"
+#include "core/PowerRecords.h"
+#include "core/RoamTraderTable.h"
 #include "trade/ShopData.h"
 #include "trade/ShopWnd.h"
 #include "trade/YunYoTraderWnd.h"

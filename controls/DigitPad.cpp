@@ -1,4 +1,4 @@
-#include "login/DigitPad.h"
+#include "controls/DigitPad.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "refine/FixedCellViewBoxMgr.h"
+#include "controls/FixedCellViewBoxMgr.h"
 
 #include "core/HostPtr.h"
 #include "platform/orlith/XWindow.h"

@@ -1,4 +1,4 @@
-#include "maps/PowerRecords.h"
+#include "core/PowerRecords.h"
 
 #include <strings.h>
 

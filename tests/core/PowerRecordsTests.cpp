@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "maps/PowerRecords.h"
+#include "core/PowerRecords.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "trade/RoamTraderTable.h"
+#include "core/RoamTraderTable.h"
 
 #include "core/TableCell.h"
 
