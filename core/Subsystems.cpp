@@ -6,6 +6,7 @@
 extern const SSubsystemSteps g_hudSteps;
 extern const SSubsystemSteps g_itemdescSteps;
 extern const SSubsystemSteps g_loginSteps;
+extern const SSubsystemSteps g_mapsSteps;
 extern const SSubsystemSteps g_activitiesSteps;
 extern const SSubsystemSteps g_helperSteps;
 extern const SSubsystemSteps g_skillsSteps;
@@ -15,8 +16,10 @@ extern const SSubsystemSteps g_petsSteps;
 extern const SSubsystemSteps g_metasoulSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
-// registrations until the windows it points into have gone.
+// registrations until the windows it points into have gone. The hot areas stop before
+// the weather when the module stops.
 static const SSubsystemSteps* const kSteps[] = {
+    &g_mapsSteps,
     &g_hudSteps,
     &g_itemdescSteps,
     &g_activitiesSteps,

@@ -5,7 +5,6 @@
 #include "hud/MainWnd.h"
 #include "hud/UserSetting.h"
 #include "hud/Weather.h"
-#include "maps/HotAreaTriggerMgr.h"
 
 namespace {
 
@@ -29,12 +28,9 @@ void Stop() {
   g_loaded = false;
 }
 
-// The world's managers that the player frame starts are the program's: their timers
-// must not outlive the module, even when no re-select stopped them.
-void StopAfterWindows() {
-  CHotAreaTriggerMgr::Get().Stop();
-  CWeatherManager::Get().Reset();
-}
+// The weather manager is the program's: its timer must not outlive the module, even
+// when no re-select stopped it.
+void StopAfterWindows() { CWeatherManager::Get().Reset(); }
 
 }  // namespace
 
