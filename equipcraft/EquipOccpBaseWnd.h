@@ -11,6 +11,7 @@
 
 #include "core/EventWnd.h"
 #include "equipcraft/EquipOccpTipViewBoxMgr.h"
+#include "equipcraft/WorkSkillBinding.h"
 
 class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
@@ -80,9 +81,5 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   XWindow* m_pName[kRows] = {};
 
  private:
-  void LeaveContainer(IItemContainer* container, int wndId);
-
-  IItemContainer* m_pBound = nullptr;  // the container bound while shown
-  int m_nBoundWnd = 0;
-  bool m_bBagListened = false;
+  CWorkSkillBinding m_binding{this, &m_tipCells};  // after the cells: it goes first
 };

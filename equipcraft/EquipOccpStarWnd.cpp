@@ -4,6 +4,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/CraftRecords.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr int kIdAt = 0, kChanceBaseAt = 68, kChanceAt = 72, kMoneyAt = 76, kSecondAmountAt = 88;
 constexpr int kTextMax = 63;
 const int kSockets[] = {7, 8, 9};
-
-void SetShown(std::initializer_list<XWindow*> wnds, int shown) {
-  for (XWindow* w : wnds)
-    if (w) w->SetVisible(shown);
-}
-
-void ZeroMoney(XWindow* const money[3]) {
-  for (int i = 0; i < 3; ++i) {
-    money[i]->SetWindowTextA("0");
-    money[i]->SetVisible(0);
-  }
-}
 
 // The attack range when both ends are above 0, else the defence range.
 std::string RangeText(const char* attackFormat, const i32 attack[2], const char* defenceFormat, const i32 defence[2]) {
@@ -126,7 +115,7 @@ void CEquipOccpStarWnd::ShowStarDef(const void* def) {
 
 void CEquipOccpStarWnd::ClearView() {
   ClearRows(false);
-  ZeroMoney(m_pMoney);
+  ZeroMoney(m_pMoney, 0);
   SetShown({m_pCaption[0], m_pCaption[1], m_pSecondCaption, m_pSecondValue}, 0);
 }
 
@@ -211,6 +200,6 @@ void CEquipOccpHighStarWnd::ClearView() {
   SetShown({m_pLabel45, m_pLabel46, m_pLabel53}, 0);
   for (XWindow* w : {m_pRatio, m_pRange[0], m_pRange[1], m_pRange[2], m_pRange[3], m_pChance})
     if (w) w->SetWindowTextA("");
-  ZeroMoney(m_pMoney);
+  ZeroMoney(m_pMoney, 0);
   SetShown({m_pCaption[0], m_pCaption[1], m_pSecondCaption, m_pSecondValue}, 0);
 }

@@ -5,6 +5,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/CraftRecords.h"
 
@@ -17,18 +18,6 @@ const char kSourceFile[] = "EquipOccpQualityWnd";
 constexpr int kLineBox = 128, kLineText = 129;
 const char kInheritFormat[] = "使用%d个%s传承装备的铭刻等级";
 const char kInheritDefault[] = "使用钛晶石传承装备的铭刻等级";
-
-void SetShown(std::initializer_list<XWindow*> wnds, int shown) {
-  for (XWindow* w : wnds)
-    if (w) w->SetVisible(shown);
-}
-
-void ZeroMoney(XWindow* const money[3], int shown) {
-  for (int i = 0; i < 3; ++i) {
-    money[i]->SetWindowTextA("0");
-    money[i]->SetVisible(shown);
-  }
-}
 
 }  // namespace
 
