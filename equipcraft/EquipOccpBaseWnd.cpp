@@ -4,6 +4,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
@@ -112,6 +113,34 @@ void CEquipOccpBaseWnd::ClearRows(bool clearItemIds) {
 void CEquipOccpBaseWnd::ShowMoneySplit(XWindow* const labels[3], u32 money) {
   XWindow* wnds[3] = {labels[0], labels[1], labels[2]};
   SetMoneyTexts(wnds, money);
+}
+
+void CEquipOccpBaseWnd::FindMoneyLine(SMoneyLine* line, int money0, int captionA, int captionB, int secondCaption,
+                                      int secondValue) {
+  for (int i = 0; i < 3; ++i) line->money[i] = Require<XWindow>(money0 + i);
+  line->caption[0] = Require<XWindow>(captionA);
+  line->caption[1] = Require<XWindow>(captionB);
+  line->secondCaption = Require<XWindow>(secondCaption);
+  line->secondValue = Require<XWindow>(secondValue);
+}
+
+void CEquipOccpBaseWnd::ShowMoneyLine(const SMoneyLine& line, u32 money, u32 second) {
+  const std::initializer_list<XWindow*> split = {line.caption[0], line.caption[1], line.money[0], line.money[1],
+                                                 line.money[2]};
+  if (money == 0) {
+    line.secondValue->SetWindowTextA(StrFormat("%d", int(second)).c_str());
+    SetShown({line.secondValue, line.secondCaption}, 1);
+    SetShown(split, 0);
+    return;
+  }
+  ShowMoneySplit(line.money, money);
+  SetShown(split, 1);
+  SetShown({line.secondValue, line.secondCaption}, 0);
+}
+
+void CEquipOccpBaseWnd::ClearMoneyLine(const SMoneyLine& line) {
+  ZeroMoney(line.money, 0);
+  SetShown({line.caption[0], line.caption[1], line.secondCaption, line.secondValue}, 0);
 }
 
 void CEquipOccpBaseWnd::SendOccpRequest(int code, int wndId, const void* data, int size) {
