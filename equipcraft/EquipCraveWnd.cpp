@@ -182,20 +182,18 @@ void CEquipCraveWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
   IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
-  if (!container && !shown) m_binding.Leave(nullptr, m_setup.wndId);  // the one bound before
-  if (container) {
-    if (m_setup.equipment) m_registrations.KillTimer(this, kAutoTimer);
-    if (!shown) {
-      m_binding.Leave(container, m_setup.wndId);
-      m_cells.ForgetDragSource();
-    } else {
-      m_binding.Attach(container, m_setup.wndId, m_setup.tag);
-      if (m_setup.equipment) {
-        m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
-        SetShown({m_pStop}, 0);
-        if (m_pTarget) m_pTarget->SetWindowTextA("");
-        SetShown({m_pCrave}, 1);
-      }
+  if (container && m_setup.equipment) m_registrations.KillTimer(this, kAutoTimer);
+  if (!shown) {
+    // Also without a container now: the one bound before is left.
+    m_binding.Leave(container, m_setup.wndId);
+    if (container) m_cells.ForgetDragSource();
+  } else if (container) {
+    m_binding.Attach(container, m_setup.wndId, m_setup.tag);
+    if (m_setup.equipment) {
+      m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
+      SetShown({m_pStop}, 0);
+      if (m_pTarget) m_pTarget->SetWindowTextA("");
+      SetShown({m_pCrave}, 1);
     }
   }
   m_binding.ListenBag(shown);

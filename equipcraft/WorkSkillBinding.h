@@ -1,10 +1,11 @@
 // What a work-skill window holds while shown: its place as a viewer of the work skill's
-// container, with an update listener on it, and a listener on the bag. Every crafting
-// window of this folder binds and leaves through it, so the order of the calls to the
-// host is one: BeginUse, AttachWindow, the cells on the container, the tagged listener;
-// EndUse, DetachWindow, the cells on nothing, the listener gone. Each part is undone on
-// its own; whatever is still held goes with the binding. A holder whose cells go
-// before the binding does leaves from its own destructor (LeaveBound).
+// container, with an update listener on it, and a listener on the bag. The occupation,
+// attribute, engraving, seal, tempering and holy-stone removal windows bind and leave
+// through it, so the order of the calls to the host is one: BeginUse, AttachWindow, the
+// cells on the container, the tagged listener; EndUse, DetachWindow, the cells on
+// nothing, the listener gone. Each part is undone on its own; whatever is still held
+// goes with the binding. A holder whose cells go before the binding does leaves from
+// its own destructor (LeaveBound).
 #pragma once
 
 #include "core/HostRegistrations.h"
