@@ -29,11 +29,7 @@ static_assert(std::size(kTitles) == CAttrExtractWnd::kGradeMax, "a title for eac
 CAttrExtractWnd::~CAttrExtractWnd() {
   // The work skill must not keep the address of this window's grade.
   IWorkSkill* skill = CraftWorkSkill(kSkill);
-  if (m_pBound) {
-    m_pBound->EndUse();
-    m_pBound->DetachWindow(GetID());
-    m_cells.SetContainer(nullptr);
-  }
+  m_binding.LeaveBound();
   if (skill) skill->SetArg(nullptr);
 }
 
@@ -90,18 +86,12 @@ int CAttrExtractWnd::OnEvent(int eventId, int p1, int p2) {
 void CAttrExtractWnd::Bind(bool shown) {
   if (!ClientHelper()) return;
   IWorkSkill* skill = CraftWorkSkill(kSkill);
-  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  if (!skill) return;
+  IItemContainer* container = skill->GetContainer();
+  // No listener: the host reports the cells with event 0 only.
+  m_binding.Bind(container, GetID(), shown, nullptr);
   if (!container) return;
-  if (shown) {
-    container->BeginUse();
-    container->AttachWindow(GetID());
-    m_cells.SetContainer(container);
-    m_pBound = container;
-  } else {
-    container->EndUse();
-    container->DetachWindow(GetID());
-    m_cells.SetContainer(nullptr);
-    m_pBound = nullptr;
+  if (!shown) {
     for (int i = 0; i < m_cells.GetCellCount(); ++i)
       if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->ClearBitmaps();
   }

@@ -5,6 +5,7 @@
 
 #include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
+#include "equipcraft/WorkSkillBinding.h"
 
 class XCheckBox;
 
@@ -43,5 +44,5 @@ class CAttrExtractWnd : public CEventGeneralWnd {
   int m_rowEntry[kRows] = {-1, -1, -1};
   int m_nGrade = 0;       // its address is handed to the work skill
   int m_nSelected = -1;   // 1 to 3: row m_nSelected - 1
-  IItemContainer* m_pBound = nullptr;
+  CWorkSkillBinding m_binding{nullptr, &m_cells};
 };

@@ -4,18 +4,15 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {
 
-constexpr int kKindContainer = 7;
 const char kBlankImage[] = "Eudemon\\Blank.bmp";
 
 }  // namespace
@@ -36,41 +33,20 @@ bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObjec
   return true;
 }
 
-void CChopCraftWnd::Leave() {
-  if (!m_pBound) return;
-  UseCraftContainer(m_pBound, GetID(), &m_cells, false);
-  m_pBound = nullptr;
-}
+void CChopCraftWnd::Leave() { m_binding.LeaveBound(); }
 
 bool CChopCraftWnd::BindWorkSkill(bool shown, const char* tag) {
   if (!ClientHelper()) return false;
   if (!GameData()) return true;
   IWorkSkill* skill = OwnWorkSkill();
-  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
-    if (shown) {
-      UseCraftContainer(container, GetID(), &m_cells, true);
-      m_pBound = container;
-      if (tag) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, container, tag);
-    } else {
-      if (m_pBound && m_pBound != container) Leave();
-      UseCraftContainer(container, GetID(), &m_cells, false);
-      m_pBound = nullptr;
-    }
-  }
-  if (!tag) return true;
-  if (!shown) {
-    // The container's and the bag's registrations go together.
-    m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
-    return true;
-  }
-  if (IItemContainer* bag = GetMainBag())
-    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, bag, nullptr);
+  if (skill) m_binding.Bind(skill->GetContainer(), GetID(), shown, tag);
+  // Only a tagged window listens, to its container and to the bag alike.
+  if (tag) m_binding.ListenBag(shown);
   return true;
 }
 
 void CChopCraftWnd::OnUpdate(IUpdateEvent* e) {
-  IItemContainer* bag = GetMainBag();
-  if (e && bag && e->GetSource() == bag) OnBagChanged();
+  if (CWorkSkillBinding::IsBagUpdate(e)) OnBagChanged();
 }
 
 BOOL CChopCraftWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -7,6 +7,7 @@
 #include "controls/ButtonImage.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/EventWnd.h"
+#include "equipcraft/WorkSkillBinding.h"
 
 class CViewBoxButtonBase;
 
@@ -28,7 +29,7 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   static IGameObject* FindItem(IViewBoxItem* item);
 
  protected:
-  explicit CChopCraftWnd(CItemViewBoxMgr& cells) : m_cells(cells) {}
+  explicit CChopCraftWnd(CItemViewBoxMgr& cells) : m_cells(cells), m_binding(this, &cells) {}
   // The window, then its children: "ItemViewBox" ones become the cells in their order;
   // extra is asked first for a layout type of the window's own.
   bool CreateChop(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
@@ -56,8 +57,7 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   CButtonImage m_blank;
 
  private:
-
-  IItemContainer* m_pBound = nullptr;
+  CWorkSkillBinding m_binding;
 };
 
 // The icon of an item type, null when the host has none.

@@ -11,6 +11,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "equipcraft/CraftShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
@@ -53,10 +54,6 @@ bool CopyCraveDef(const void* def, CraveDef* out) {
   return true;
 }
 u32 Field(const CraveDef& def, int at) { return ReadU32(def.data(), at); }
-
-void SetShown(XWindow* w, int shown) {
-  if (w) w->SetVisible(shown);
-}
 
 CEquipCraveWnd::SSetup EquipSetup() {
   return {WND_EQUIP_CRAVE, 56, true, {{573, 385}, {258, 499}}, 2, 5, 5,
@@ -124,9 +121,9 @@ int CEquipCraveWnd::Create(COrlithHelper* builder, XWindow* parent, IResObject* 
       cell->SetVisible(0);
     }
   for (int i = 0; i < kRows; ++i)
-    for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
-  for (XWindow* w : m_pMoney) SetShown(w, 0);
-  SetShown(find(CHILD_SHOWN), 1);
+    SetShown({m_pOwned[i], m_pSeparator[i], m_pRequired[i]}, 0);
+  SetShown({m_pMoney[0], m_pMoney[1], m_pMoney[2]}, 0);
+  SetShown({find(CHILD_SHOWN)}, 1);
   m_pEffect->SetVisible(0);
   m_pEffect->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) { OnEffectEnd(); });
   m_pEffect->SetDelay(kEffectDelayMs);
@@ -172,8 +169,7 @@ int CEquipCraveWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CEquipCraveWnd::OnUpdate(IUpdateEvent* e) {
-  IItemContainer* bag = GetMainBag();
-  if (!e || !bag || e->GetSource() != bag) return;
+  if (!CWorkSkillBinding::IsBagUpdate(e)) return;
   const int cells[] = {0};
   OnCellsChanged(cells, 1);
 }
@@ -185,19 +181,19 @@ void CEquipCraveWnd::ShowMsg(const std::string& text) { ShowSystemMsg(text.c_str
 void CEquipCraveWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
   IWorkSkill* skill = CraftWorkSkill(GetWorkSkillId());
-  if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
-    if (m_setup.equipment) m_registrations.KillTimer(this, kAutoTimer);
-    if (!shown) {
-      m_binding.Leave(container, m_setup.wndId);
-      m_cells.ForgetDragSource();
-    } else {
-      m_binding.Attach(container, m_setup.wndId, m_setup.tag);
-      if (m_setup.equipment) {
-        m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
-        SetShown(m_pStop, 0);
-        if (m_pTarget) m_pTarget->SetWindowTextA("");
-        SetShown(m_pCrave, 1);
-      }
+  IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  if (container && m_setup.equipment) m_registrations.KillTimer(this, kAutoTimer);
+  if (!shown) {
+    // Also without a container now: the one bound before is left.
+    m_binding.Leave(container, m_setup.wndId);
+    if (container) m_cells.ForgetDragSource();
+  } else if (container) {
+    m_binding.Attach(container, m_setup.wndId, m_setup.tag);
+    if (m_setup.equipment) {
+      m_pProtect->SetVisible(g_pGameHost->IsFeatureEnabled() == 1 ? 0 : 1);
+      SetShown({m_pStop}, 0);
+      if (m_pTarget) m_pTarget->SetWindowTextA("");
+      SetShown({m_pCrave}, 1);
     }
   }
   m_binding.ListenBag(shown);
@@ -265,7 +261,7 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
     if (!cell) continue;
     const u32 id = Field(def, kPairsAt + 8 * i), need = Field(def, kPairsAt + 8 * i + 4);
     if (!id || !need) {
-      for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
+      SetShown({m_pOwned[i], m_pSeparator[i], m_pRequired[i]}, 0);
       cell->ClearBitmaps();
       continue;
     }
@@ -281,7 +277,7 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
       m_pRequired[i]->SetWindowTextA(StrFormat("%d", int(need)).c_str());
       m_pRequired[i]->SetVisible(1);
     }
-    SetShown(m_pSeparator[i], 1);
+    SetShown({m_pSeparator[i]}, 1);
     if (m_pMoney[0] && m_pMoney[1] && m_pMoney[2]) {
       SetMoneyTexts(m_pMoney, Field(def, kPriceAt));
       for (XWindow* w : m_pMoney) w->SetVisible(1);
@@ -328,17 +324,13 @@ void CEquipCraveWnd::HideLuck() {
 
 void CEquipCraveWnd::ClearView() {
   for (int i = 0; i < kRows; ++i)
-    for (XWindow* w : {m_pOwned[i], m_pSeparator[i], m_pRequired[i]}) SetShown(w, 0);
+    SetShown({m_pOwned[i], m_pSeparator[i], m_pRequired[i]}, 0);
   for (int c = 0; c < kCells; ++c)
     if (CViewBoxButtonBase* cell = m_cells.GetCell(c)) {
       cell->ClearBitmaps();
       if (c > 0) cell->SetVisible(0);
     }
-  for (XWindow* w : m_pMoney)
-    if (w) {
-      w->SetWindowTextA("0");
-      w->SetVisible(1);
-    }
+  ZeroMoney(m_pMoney, 1);
   m_pProtect->SetState(0);
   m_pProtect->SetVisible(0);
   if (m_setup.equipment) HideLuck();
@@ -450,8 +442,8 @@ void CEquipCraveWnd::OnEffectEnd() {
 // ---- automatic engraving ---------------------------------------------------------------
 
 void CEquipCraveWnd::SwitchToEngrave() {
-  SetShown(m_pCrave, 1);
-  SetShown(m_pStop, 0);
+  SetShown({m_pCrave}, 1);
+  SetShown({m_pStop}, 0);
 }
 
 void CEquipCraveWnd::OnStopClick() {
@@ -461,8 +453,8 @@ void CEquipCraveWnd::OnStopClick() {
 
 void CEquipCraveWnd::OnAutoStarted() {
   if (BoxState(m_pAuto) != 1) return;
-  SetShown(m_pCrave, 0);
-  SetShown(m_pStop, 1);
+  SetShown({m_pCrave}, 0);
+  SetShown({m_pStop}, 1);
 }
 
 void CEquipCraveWnd::OnResult() {

@@ -121,8 +121,7 @@ int CEquipOccpAttrWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CEquipOccpAttrWnd::OnUpdate(IUpdateEvent* e) {
-  IItemContainer* bag = GetMainBag();
-  if (!e || !bag || e->GetSource() != bag) return;
+  if (!CWorkSkillBinding::IsBagUpdate(e)) return;
   if (m_setup.remove) return ShowRemoveCell();
   const int cells[] = {0, 1};
   OnCellsChanged(cells, 2);
@@ -139,12 +138,7 @@ void CEquipOccpAttrWnd::OnShowWnd(bool shown) {
       vaskel->DestroyWnd(m_setup.sibling);
     }
     skill->Control(m_setup.code, m_setup.wndId, kThirdArg);
-    if (IItemContainer* container = skill->GetContainer()) {
-      if (shown)
-        m_binding.Attach(container, m_setup.wndId, m_setup.tag);
-      else
-        m_binding.Leave(container, m_setup.wndId);
-    }
+    m_binding.Bind(skill->GetContainer(), m_setup.wndId, shown, m_setup.tag);
   }
   m_binding.ListenBag(shown);
   ClearView();

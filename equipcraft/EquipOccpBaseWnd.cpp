@@ -3,15 +3,14 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/MsgIds.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XButton.h"
 #include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {
 
-constexpr int kKindContainer = 7;
 constexpr int kCountAt = 4, kPairsAt = 8, kPairSize = 8;
 constexpr int kOwnedMax = 7;
 
@@ -20,10 +19,9 @@ constexpr int kOwnedMax = 7;
 CEquipOccpBaseWnd::CEquipOccpBaseWnd() { m_tipCells.SetCellCount(kCells); }
 
 CEquipOccpBaseWnd::~CEquipOccpBaseWnd() {
-  // Destroyed while shown: the container is left as a hide leaves it.
-  if (m_pBound) LeaveContainer(m_pBound, m_nBoundWnd);
-  IItemContainer* bag = GetMainBag();
-  if (m_bBagListened && bag && MsgRegistry()) MsgRegistry()->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+  // Destroyed while shown: the container is left as a hide leaves it, then the bag.
+  m_binding.LeaveBound();
+  m_binding.ListenBag(false);
 }
 
 IGameObject* CEquipOccpBaseWnd::FindItemByGuid(u32 low, u32 high) { return FindObject(low, high); }
@@ -51,50 +49,17 @@ bool CEquipOccpBaseWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IRes
   return true;
 }
 
-void CEquipOccpBaseWnd::LeaveContainer(IItemContainer* container, int wndId) {
-  container->EndUse();
-  container->DetachWindow(wndId);
-  m_tipCells.SetContainer(nullptr);
-  if (IMsgRegistry* registry = MsgRegistry())
-    registry->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
-  if (container == m_pBound) m_pBound = nullptr;
-}
-
 void CEquipOccpBaseWnd::BindWorkSkill(bool shown, int code, int wndId, const char* tag) {
   if (!ClientHelper() || !GameData()) return;
   if (IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillId()))) {
     skill->Control(code, wndId, kThirdArg);
-    if (IItemContainer* container = skill->GetContainer()) {
-      if (shown) {
-        container->BeginUse();
-        container->AttachWindow(wndId);
-        m_tipCells.SetContainer(container);
-        m_pBound = container;
-        m_nBoundWnd = wndId;
-        if (IMsgRegistry* registry = MsgRegistry())
-          registry->RegisterUpdateListener(this, PZUV_STATE1, kKindContainer, container, tag);
-      } else {
-        // A container bound to another id earlier is left too, so nothing stays bound.
-        if (m_pBound && m_pBound != container) LeaveContainer(m_pBound, m_nBoundWnd);
-        LeaveContainer(container, wndId);
-      }
-    }
+    m_binding.Bind(skill->GetContainer(), wndId, shown, tag);
   }
-  IItemContainer* bag = GetMainBag();
-  IMsgRegistry* registry = MsgRegistry();
-  if (!bag || !registry) return;
-  if (shown) {
-    registry->RegisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
-    m_bBagListened = true;
-  } else {
-    registry->UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
-    m_bBagListened = false;
-  }
+  m_binding.ListenBag(shown);
 }
 
 void CEquipOccpBaseWnd::OnUpdate(IUpdateEvent* e) {
-  IItemContainer* bag = GetMainBag();
-  if (!e || !bag || e->GetSource() != bag) return;
+  if (!CWorkSkillBinding::IsBagUpdate(e)) return;
   const int first[] = {0};
   OnCellsChanged(first, 1);
 }
@@ -148,6 +113,34 @@ void CEquipOccpBaseWnd::ClearRows(bool clearItemIds) {
 void CEquipOccpBaseWnd::ShowMoneySplit(XWindow* const labels[3], u32 money) {
   XWindow* wnds[3] = {labels[0], labels[1], labels[2]};
   SetMoneyTexts(wnds, money);
+}
+
+void CEquipOccpBaseWnd::FindMoneyLine(SMoneyLine* line, int money0, int captionA, int captionB, int secondCaption,
+                                      int secondValue) {
+  for (int i = 0; i < 3; ++i) line->money[i] = Require<XWindow>(money0 + i);
+  line->caption[0] = Require<XWindow>(captionA);
+  line->caption[1] = Require<XWindow>(captionB);
+  line->secondCaption = Require<XWindow>(secondCaption);
+  line->secondValue = Require<XWindow>(secondValue);
+}
+
+void CEquipOccpBaseWnd::ShowMoneyLine(const SMoneyLine& line, u32 money, u32 second) {
+  const std::initializer_list<XWindow*> split = {line.caption[0], line.caption[1], line.money[0], line.money[1],
+                                                 line.money[2]};
+  if (money == 0) {
+    line.secondValue->SetWindowTextA(StrFormat("%d", int(second)).c_str());
+    SetShown({line.secondValue, line.secondCaption}, 1);
+    SetShown(split, 0);
+    return;
+  }
+  ShowMoneySplit(line.money, money);
+  SetShown(split, 1);
+  SetShown({line.secondValue, line.secondCaption}, 0);
+}
+
+void CEquipOccpBaseWnd::ClearMoneyLine(const SMoneyLine& line) {
+  ZeroMoney(line.money, 0);
+  SetShown({line.caption[0], line.caption[1], line.secondCaption, line.secondValue}, 0);
 }
 
 void CEquipOccpBaseWnd::SendOccpRequest(int code, int wndId, const void* data, int size) {

@@ -11,6 +11,7 @@
 
 #include "core/EventWnd.h"
 #include "equipcraft/EquipOccpTipViewBoxMgr.h"
+#include "equipcraft/WorkSkillBinding.h"
 
 class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
@@ -69,6 +70,21 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   void ClearRows(bool clearItemIds);
   // "%d" of m / 10000, (m % 10000) / 100 and m % 100 into the three labels.
   static void ShowMoneySplit(XWindow* const labels[3], u32 money);
+  // The money line of the quality and star windows: the three money labels with their
+  // two captions, or, for a cost without money, the second amount with its caption.
+  struct SMoneyLine {
+    XWindow* money[3] = {};
+    XWindow* caption[2] = {};
+    XWindow* secondCaption = nullptr;
+    XWindow* secondValue = nullptr;
+  };
+  // The line's children, money0 and the two after it for the money; what is missing
+  // RequiredFound tells.
+  void FindMoneyLine(SMoneyLine* line, int money0, int captionA, int captionB, int secondCaption, int secondValue);
+  // The money split with its captions, or, when the money is 0, the second amount.
+  static void ShowMoneyLine(const SMoneyLine& line, u32 money, u32 second);
+  // The money labels read "0"; the whole line hidden.
+  static void ClearMoneyLine(const SMoneyLine& line);
   // Sends the request through the work skill: Control (code, wndId, 5) then Request.
   void SendOccpRequest(int code, int wndId, const void* data, int size);
   IViewBoxItem* CellItem(int index) { return m_tipCells.GetCellItem(index); }
@@ -80,9 +96,5 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   XWindow* m_pName[kRows] = {};
 
  private:
-  void LeaveContainer(IItemContainer* container, int wndId);
-
-  IItemContainer* m_pBound = nullptr;  // the container bound while shown
-  int m_nBoundWnd = 0;
-  bool m_bBagListened = false;
+  CWorkSkillBinding m_binding{this, &m_tipCells};  // after the cells: it goes first
 };

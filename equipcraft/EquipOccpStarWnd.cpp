@@ -4,6 +4,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/CraftRecords.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr int kIdAt = 0, kChanceBaseAt = 68, kChanceAt = 72, kMoneyAt = 76, kSecondAmountAt = 88;
 constexpr int kTextMax = 63;
 const int kSockets[] = {7, 8, 9};
-
-void SetShown(std::initializer_list<XWindow*> wnds, int shown) {
-  for (XWindow* w : wnds)
-    if (w) w->SetVisible(shown);
-}
-
-void ZeroMoney(XWindow* const money[3]) {
-  for (int i = 0; i < 3; ++i) {
-    money[i]->SetWindowTextA("0");
-    money[i]->SetVisible(0);
-  }
-}
 
 // The attack range when both ends are above 0, else the defence range.
 std::string RangeText(const char* attackFormat, const i32 attack[2], const char* defenceFormat, const i32 defence[2]) {
@@ -37,11 +26,7 @@ std::string RangeText(const char* attackFormat, const i32 attack[2], const char*
 
 int CEquipOccpStarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateFrame(helper, parent, res, wndId)) return 0;
-  for (int i = 0; i < 3; ++i) m_pMoney[i] = Require<XWindow>(CHILD_MONEY0 + i);
-  m_pCaption[0] = Require<XWindow>(CHILD_CAPTION_A);
-  m_pCaption[1] = Require<XWindow>(CHILD_CAPTION_B);
-  m_pSecondCaption = Require<XWindow>(CHILD_SECOND_CAPTION);
-  m_pSecondValue = Require<XWindow>(CHILD_SECOND_VALUE);
+  FindMoneyLine(&m_money, CHILD_MONEY0, CHILD_CAPTION_A, CHILD_CAPTION_B, CHILD_SECOND_CAPTION, CHILD_SECOND_VALUE);
   if (!FindOptions(CHILD_NOTICE)) return 0;
   EnableShowEvents();
   return 1;
@@ -104,30 +89,19 @@ void CEquipOccpStarWnd::ShowNotice() {
   m_pNotice->SetVisible(0);
 }
 
-void CEquipOccpStarWnd::ShowMoneyLine(const void* def, XWindow* const money[3], XWindow* const captions[2],
-                                      XWindow* secondCaption, XWindow* secondValue) {
-  u32 amount = ReadU32(def, kMoneyAt);
-  if (amount == 0) {
-    secondValue->SetWindowTextA(StrFormat("%d", int(ReadU32(def, kSecondAmountAt))).c_str());
-    SetShown({secondValue, secondCaption}, 1);
-    SetShown({captions[0], captions[1], money[0], money[1], money[2]}, 0);
-    return;
-  }
-  ShowMoneySplit(money, amount);
-  SetShown({captions[0], captions[1], money[0], money[1], money[2]}, 1);
-  SetShown({secondValue, secondCaption}, 0);
+void CEquipOccpStarWnd::ShowRecordMoney(const void* def) {
+  ShowMoneyLine(m_money, ReadU32(def, kMoneyAt), ReadU32(def, kSecondAmountAt));
 }
 
 void CEquipOccpStarWnd::ShowStarDef(const void* def) {
   if (!def) return ClearView();
   for (int i = 0; i < kRows; ++i)
-    if (ShowCostRow(def, i, true)) ShowMoneyLine(def, m_pMoney, m_pCaption, m_pSecondCaption, m_pSecondValue);
+    if (ShowCostRow(def, i, true)) ShowRecordMoney(def);
 }
 
 void CEquipOccpStarWnd::ClearView() {
   ClearRows(false);
-  ZeroMoney(m_pMoney);
-  SetShown({m_pCaption[0], m_pCaption[1], m_pSecondCaption, m_pSecondValue}, 0);
+  ClearMoneyLine(m_money);
 }
 
 void CEquipOccpStarWnd::OnOption1Changed() {
@@ -157,11 +131,8 @@ CEquipOccpHighStarWnd::CEquipOccpHighStarWnd() {
 
 int CEquipOccpHighStarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateFrame(helper, parent, res, wndId)) return 0;
-  for (int i = 0; i < 3; ++i) m_pMoney[i] = Require<XWindow>(CHILD_HS_MONEY0 + i);
-  m_pCaption[0] = Require<XWindow>(CHILD_HS_CAPTION_A);
-  m_pCaption[1] = Require<XWindow>(CHILD_HS_CAPTION_B);
-  m_pSecondCaption = Require<XWindow>(CHILD_HS_SECOND_CAPTION);
-  m_pSecondValue = Require<XWindow>(CHILD_HS_SECOND_VALUE);
+  FindMoneyLine(&m_money, CHILD_HS_MONEY0, CHILD_HS_CAPTION_A, CHILD_HS_CAPTION_B, CHILD_HS_SECOND_CAPTION,
+                CHILD_HS_SECOND_VALUE);
   m_pLabel45 = Require<XWindow>(CHILD_LABEL45);
   m_pLabel46 = Require<XWindow>(CHILD_LABEL46);
   m_pLabel53 = Require<XWindow>(CHILD_LABEL53);
@@ -203,7 +174,7 @@ void CEquipOccpHighStarWnd::ShowPreview(const void* def) {
   // As the record gives it: the chance is the field at 72 less the one at 68.
   int chance = int(ReadU32(def, kChanceAt) - ReadU32(def, kChanceBaseAt));
   m_pChance->SetWindowTextA(StrFormatCut(kTextMax, "本次成功概率：%d%%", chance).c_str());
-  ShowMoneyLine(def, m_pMoney, m_pCaption, m_pSecondCaption, m_pSecondValue);
+  ShowRecordMoney(def);
 }
 
 void CEquipOccpHighStarWnd::ClearView() {
@@ -211,6 +182,5 @@ void CEquipOccpHighStarWnd::ClearView() {
   SetShown({m_pLabel45, m_pLabel46, m_pLabel53}, 0);
   for (XWindow* w : {m_pRatio, m_pRange[0], m_pRange[1], m_pRange[2], m_pRange[3], m_pChance})
     if (w) w->SetWindowTextA("");
-  ZeroMoney(m_pMoney);
-  SetShown({m_pCaption[0], m_pCaption[1], m_pSecondCaption, m_pSecondValue}, 0);
+  ClearMoneyLine(m_money);
 }

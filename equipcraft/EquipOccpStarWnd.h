@@ -44,17 +44,13 @@ class CEquipOccpStarWnd : public CEquipOccpBaseWnd {
   bool FindOptions(int noticeId);
   void SendStarRequest(int wndId);
   void ShowNotice();
-  // The money line of a record: the split, or the second amount when the money is 0.
-  void ShowMoneyLine(const void* def, XWindow* const money[3], XWindow* const captions[2], XWindow* secondCaption,
-                     XWindow* secondValue);
+  // The money line of a star record: the split, or the second amount when the money is 0.
+  void ShowRecordMoney(const void* def);
 
   XCheckBox* m_pOptionA = nullptr;
   XCheckBox* m_pOptionB = nullptr;
   XWindow* m_pNotice = nullptr;
-  XWindow* m_pMoney[3] = {};
-  XWindow* m_pCaption[2] = {};
-  XWindow* m_pSecondCaption = nullptr;
-  XWindow* m_pSecondValue = nullptr;
+  SMoneyLine m_money;
   // The show handler's window id and tag: each window's own.
   int m_nShowId = WND_STAR;
   const char* m_szTag = "CEquipOccpStarWnd";

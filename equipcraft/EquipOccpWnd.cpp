@@ -5,6 +5,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/CraftRecords.h"
 
@@ -18,29 +19,13 @@ constexpr int kLineBox = 128, kLineText = 129;
 const char kInheritFormat[] = "使用%d个%s传承装备的铭刻等级";
 const char kInheritDefault[] = "使用钛晶石传承装备的铭刻等级";
 
-void SetShown(std::initializer_list<XWindow*> wnds, int shown) {
-  for (XWindow* w : wnds)
-    if (w) w->SetVisible(shown);
-}
-
-void ZeroMoney(XWindow* const money[3], int shown) {
-  for (int i = 0; i < 3; ++i) {
-    money[i]->SetWindowTextA("0");
-    money[i]->SetVisible(shown);
-  }
-}
-
 }  // namespace
 
 // ---- 352 ---------------------------------------------------------------------------------------
 
 int CEquipOccpQualityWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateFrame(helper, parent, res, wndId)) return 0;
-  for (int i = 0; i < 3; ++i) m_pMoney[i] = Require<XWindow>(CHILD_MONEY0 + i);
-  m_pCaption[0] = Require<XWindow>(CHILD_CAPTION_A);
-  m_pCaption[1] = Require<XWindow>(CHILD_CAPTION_B);
-  m_pSecondCaption = Require<XWindow>(CHILD_SECOND_CAPTION);
-  m_pSecondValue = Require<XWindow>(CHILD_SECOND_VALUE);
+  FindMoneyLine(&m_money, CHILD_MONEY0, CHILD_CAPTION_A, CHILD_CAPTION_B, CHILD_SECOND_CAPTION, CHILD_SECOND_VALUE);
   if (!RequiredFound()) return 0;
   m_pInheritBox = dynamic_cast<XCheckBox*>(FindCheckedChild(CHILD_INHERIT_BOX, WNDTYPE_CHECKBOX, kSourceFile, kLineBox));
   if (!m_pInheritBox) return 0;
@@ -85,17 +70,7 @@ void CEquipOccpQualityWnd::OnCellsChanged(const int* cells, int count) {
 void CEquipOccpQualityWnd::ShowQualityDef(const void* def) {
   if (!def) return ClearView();
   for (int i = 0; i < kRows; ++i) {
-    if (!ShowCostRow(def, i, true)) continue;
-    u32 money = ReadU32(def, kMoneyAt);
-    if (money == 0) {
-      m_pSecondValue->SetWindowTextA(StrFormat("%d", int(ReadU32(def, kSecondAmountAt))).c_str());
-      SetShown({m_pSecondValue, m_pSecondCaption}, 1);
-      SetShown({m_pCaption[0], m_pCaption[1], m_pMoney[0], m_pMoney[1], m_pMoney[2]}, 0);
-    } else {
-      ShowMoneySplit(m_pMoney, money);
-      SetShown({m_pCaption[0], m_pCaption[1], m_pMoney[0], m_pMoney[1], m_pMoney[2]}, 1);
-      SetShown({m_pSecondValue, m_pSecondCaption}, 0);
-    }
+    if (ShowCostRow(def, i, true)) ShowMoneyLine(m_money, ReadU32(def, kMoneyAt), ReadU32(def, kSecondAmountAt));
   }
   ShowInheritOption();
 }
@@ -129,9 +104,9 @@ void CEquipOccpQualityWnd::ShowInheritOption() {
 
 void CEquipOccpQualityWnd::ClearView() {
   ClearRows(true);
-  ZeroMoney(m_pMoney, 0);
+  ClearMoneyLine(m_money);
   // The box keeps its state: a confirm after the cell was emptied still sends it.
-  SetShown({m_pCaption[0], m_pCaption[1], m_pSecondCaption, m_pSecondValue, m_pInheritBox, m_pInheritText}, 0);
+  SetShown({m_pInheritBox, m_pInheritText}, 0);
 }
 
 void CEquipOccpQualityWnd::OnCloseClick() {

@@ -38,10 +38,7 @@ class CEquipOccpQualityWnd : public CEquipOccpBaseWnd {
   void ClearView();
   void SendRequest();
 
-  XWindow* m_pMoney[3] = {};
-  XWindow* m_pCaption[2] = {};
-  XWindow* m_pSecondCaption = nullptr;
-  XWindow* m_pSecondValue = nullptr;
+  SMoneyLine m_money;
   XCheckBox* m_pInheritBox = nullptr;
   XWindow* m_pInheritText = nullptr;
 };

@@ -1,0 +1,116 @@
+// The bind-and-leave rule every work-skill window of the folder follows, as the host
+// sees it: the container's viewer and uses, and the listeners left in the registry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "contract/WindowIds.h"
+#include "core/EventWnd.h"
+#include "core/HostHelpers.h"
+#include "platform/host/StandInGameState.h"
+#include "tests/support/ModuleFixture.h"
+
+namespace {
+
+struct SWindowCase {
+  int wnd, skill;
+  const char* tag;  // the container listener's tag; null for a window without listeners
+  bool bag;         // it listens to the bag while shown
+};
+
+const SWindowCase kWindows[] = {
+    {WND_EQUIP_OCCP_QUALITY, 44, "CEquipOccpQualityWnd", true},
+    {WND_EQUIP_OCCP_HIGH_STAR, 82, "CEquipOccpHighStarWnd", true},
+    {WND_EQUIP_OCCP_ATTR_ADD, 47, "CEquipOccpAttrAddWnd", true},
+    {WND_EQUIP_CRAVE, 56, "CEquipCraveWnd", true},
+    {WND_CHOP_JINGLIAN, 78, "CChopJingLianWnd", true},
+    {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true},
+    {WND_CHOP_ZHAIQU, 84, nullptr, false},
+    {WND_ATTR_EXTRACT, 58, nullptr, false},
+};
+
+constexpr int kGrade = 3;  // the holy-stone removal window binds only for a grade
+
+class WorkSkillBindingTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    ASSERT_EQ(Start(), 1);
+  }
+  CStandInContainer* Container(int skill) {
+    IWorkSkill* ws = GetWorkSkill(u8(skill));
+    return ws ? dynamic_cast<CStandInContainer*>(ws->GetContainer()) : nullptr;
+  }
+  int Listening(const std::string& tag) {
+    std::vector<std::string> r = m_host->m_registry.Describe();
+    return int(std::count(r.begin(), r.end(), "update 1 7 " + tag));
+  }
+  void Show(const SWindowCase& c, int shown) { m_vaskel->SendEvent(c.wnd, EVENT_SHOW_NOTICE, shown, kGrade); }
+  void Open(const SWindowCase& c) {
+    Set("workskill", std::to_string(c.skill) + " cells=7");
+    ASSERT_NE(m_vaskel->CreateWnd(c.wnd), nullptr) << c.wnd;
+  }
+};
+
+TEST_F(WorkSkillBindingTest, ShownTwiceAWindowHoldsOneListenerOnEachAndOneHideLeavesAll) {
+  for (const SWindowCase& c : kWindows) {
+    Open(c);
+    const int bagBefore = Listening("");
+    Show(c, 1);
+    Show(c, 1);
+    CStandInContainer* cells = Container(c.skill);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
+    if (c.tag) {
+      EXPECT_EQ(Listening(c.tag), 1) << c.wnd;
+    }
+    EXPECT_EQ(Listening(""), bagBefore + (c.bag ? 1 : 0)) << c.wnd;
+
+    Show(c, 0);
+    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
+    if (c.tag) {
+      EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
+    }
+    EXPECT_EQ(Listening(""), bagBefore) << c.wnd;
+    m_vaskel->DestroyWnd(c.wnd);
+  }
+}
+
+TEST_F(WorkSkillBindingTest, AHideAfterTheWorkSkillLostItsContainerLeavesTheOneItBound) {
+  for (const SWindowCase& c : kWindows) {
+    Open(c);
+    Show(c, 1);
+    CStandInContainer* cells = Container(c.skill);
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
+    Set("workskill", std::to_string(c.skill) + " container=0");
+    Show(c, 0);
+    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
+    if (c.tag) {
+      EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
+    }
+    m_vaskel->DestroyWnd(c.wnd);
+  }
+}
+
+TEST_F(WorkSkillBindingTest, DestroyedWhileShownEveryWindowLeavesItsContainerAndTheBag) {
+  for (const SWindowCase& c : kWindows) {
+    Open(c);
+    const int bagBefore = Listening("");
+    Show(c, 1);
+    CStandInContainer* cells = Container(c.skill);
+    ASSERT_NE(cells, nullptr);
+    m_vaskel->DestroyWnd(c.wnd);
+    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
+    if (c.tag) {
+      EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
+    }
+    EXPECT_EQ(Listening(""), bagBefore) << c.wnd;
+  }
+}
+
+}  // namespace
