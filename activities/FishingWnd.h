@@ -53,7 +53,7 @@ class CFishingCloseMsgBoxSink final : public CAnswer {
 
 class CFishingWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/activities68.res.
+  // Child ids; they must match client/layouts/activities.res.
   enum : int {
     CHILD_CAST = 2,
     CHILD_PULL = 3,

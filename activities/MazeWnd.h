@@ -26,7 +26,7 @@ class CMazeMsgCallback : public CAnswer {
 
 class CMazeWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/activities68.res.
+  // Child ids; they must match client/layouts/activities.res.
   enum : int {
     CHILD_LIST_A = 2,
     CHILD_LIST_B = 3,

@@ -1,16 +1,18 @@
 # cmake -DLAYOUT_DIR=... -DDST=... -P AssembleWindowRes.cmake
-# Data\scp\Window.res: the key header, then every layout source in name order.
+# Data\scp\Window.res: the key header, then every layout source in the order of its
+# path under layouts/ (a folder's source, then those of its window families:
+# pets.res, pets/mount.res). Windows are found by id, so the order is not read.
 # Layout sources are UTF-8; the script is written in GBK, and a source that is not
 # UTF-8 (or holds a character GBK lacks) stops the build.
-file(GLOB layouts "${LAYOUT_DIR}/*.res")
+file(GLOB_RECURSE layouts RELATIVE "${LAYOUT_DIR}" "${LAYOUT_DIR}/*.res")
 list(SORT layouts)
 set(text "resscript \"wxqm\"\n")
-foreach(layout IN LISTS layouts)
+foreach(name IN LISTS layouts)
+  set(layout "${LAYOUT_DIR}/${name}")
   execute_process(COMMAND iconv -f UTF-8 -t GBK "${layout}" OUTPUT_QUIET RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${layout}: not UTF-8 text that GBK can hold: ${err}")
   endif()
-  get_filename_component(name "${layout}" NAME)
   file(READ "${layout}" body)
   string(APPEND text "\n# ---- layouts/${name}\n${body}")
   if(NOT body MATCHES "\n$")

@@ -105,6 +105,12 @@ void CItemViewBoxMgr::DetachWindow(int wndId) {
 
 // The same item object in the same cell of the eudemon skill store or the star
 // rings goes into the chat line as a link.
+void CItemViewBoxMgr::SendItemLink(u64 objectId) {
+  m_linkedItem = objectId;
+  if (IVaskel* manager = Manager())
+    manager->SendEvent(WND_CHAT, kEventLinkItem, int(reinterpret_cast<intptr_t>(&m_linkedItem)), 0);
+}
+
 int CItemViewBoxMgr::LinkIntoChat(int index) {
   IViewBoxItem* mine = GetCellItem(index);
   if (!mine) return 0;
@@ -112,10 +118,7 @@ int CItemViewBoxMgr::LinkIntoChat(int index) {
     IItemContainer* package = PackageOf(service);
     IViewBoxItem* there = package ? package->GetItem(index) : nullptr;
     if (!there || there->GetObjectId() != mine->GetObjectId()) continue;
-    static u64 s_linked;  // the chat window reads it after the event
-    s_linked = there->GetObjectId();
-    if (IVaskel* manager = Manager())
-      manager->SendEvent(WND_CHAT, kEventLinkItem, int(reinterpret_cast<intptr_t>(&s_linked)), 0);
+    SendItemLink(there->GetObjectId());
     return 1;
   }
   return 0;

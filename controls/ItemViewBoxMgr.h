@@ -38,6 +38,9 @@ class CItemViewBoxMgr : public CViewBoxMgr {
   void ForRefreshRange(int index, const std::function<void(CViewBoxButtonBase*, int)>& fn);
   // Red tint and icon of the cell's item; the item (null for an empty cell).
   IViewBoxItem* ShowCellItem(CViewBoxButtonBase* cell, int i);
+  // Puts the item into the chat line as a link. The chat reads the id through the
+  // pointer the event hands it, which stays good until the next link from these cells.
+  void SendItemLink(u64 objectId);
 
   IItemContainer* m_pContainer = nullptr;
   int m_nCellCount = 0;
@@ -45,6 +48,7 @@ class CItemViewBoxMgr : public CViewBoxMgr {
 
  private:
   int LinkIntoChat(int index);
+  u64 m_linkedItem = 0;
   int OfferToSellOperation(int index);
 };
 

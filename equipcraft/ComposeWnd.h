@@ -11,7 +11,7 @@ class XCheckBox;
 
 class CComposeWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/equipcraft52.res.
+  // Child ids; they must match client/layouts/equipcraft.res.
   enum : int {
     CHILD_TITLE = 0,
     CHILD_FIRST_STAGE = 4,  // 4 to 7

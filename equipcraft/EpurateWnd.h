@@ -9,7 +9,7 @@ class XButton;
 
 class CEpurateWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/equipcraft52.res.
+  // Child ids; they must match client/layouts/equipcraft.res.
   enum : int { CHILD_TITLE = 0, CHILD_CONFIRM = 3, CHILD_CLOSE = 4, CHILD_PROFICIENCY = 7 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_LEVEL = 98 };
   static constexpr int kCells = 7;

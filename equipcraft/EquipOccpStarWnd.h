@@ -10,7 +10,7 @@ class XCheckBox;
 
 class CEquipOccpStarWnd : public CEquipOccpBaseWnd {
  public:
-  // Child ids; they must match client/layouts/equipcraft55.res.
+  // Child ids; they must match client/layouts/equipcraft.res.
   enum : int {
     CHILD_OPTION_A = 36,
     CHILD_OPTION_B = 38,

@@ -9,7 +9,7 @@ class XCheckBox;
 
 class CEquipOccpQualityWnd : public CEquipOccpBaseWnd {
  public:
-  // Child ids; they must match client/layouts/equipcraft55.res.
+  // Child ids; they must match client/layouts/equipcraft.res.
   enum : int {
     CHILD_CAPTION_A = 37,
     CHILD_CAPTION_B = 38,

@@ -8,7 +8,7 @@
 
 class CMaterialCraftWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/equipcraft55.res.
+  // Child ids; they must match client/layouts/equipcraft.res.
   enum : int { CHILD_CLOSE = 4, CHILD_FIRST = 5, CHILD_SECOND = 6 };
   static constexpr int kOwnId = 217;
   static constexpr int kWorkSkill = 11;

@@ -14,7 +14,7 @@ class IClickGate;
 
 class CAchievementWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/hud4.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_CLOSE = 0, CHILD_TAB_MANAGE = 2, CHILD_TAB_EMPTY = 3, CHILD_POINTS = 4, CHILD_SWITCH = 5 };
   enum : int {
     EVENT_OPEN = 300,         // right before the minimap shows the panel: refresh

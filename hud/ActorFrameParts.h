@@ -23,7 +23,7 @@ enum : int {
   ACTOR_ATTR_MAX_SHIELD = 1095,
 };
 
-// The children both frames have, by id; they must match client/layouts/hud5a.res.
+// The children both frames have, by id; they must match client/layouts/hud.res.
 enum : int {
   FRAME_CHILD_NAME = 0,
   FRAME_CHILD_HP = 1,

@@ -5,7 +5,7 @@
 
 class CArticleIconWnd : public CEventMainWnd {
  public:
-  // Child ids; they must match client/layouts/hud4.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_ICON = 0 };
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);

@@ -12,7 +12,7 @@ class XChat;
 
 class CArticleWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/hud4.res. The lists are found by type.
+  // Child ids; they must match client/layouts/hud.res. The lists are found by type.
   enum : int { CHILD_CLOSE = 0, CHILD_SOURCE = 3, CHILD_CONTENT = 5, CHILD_BACK = 6 };
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);

@@ -6,7 +6,7 @@
 
 class CLevel25ToggleWnd : public CEventMainWnd {
  public:
-  // Child ids; they must match client/layouts/hud4.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_BUTTON = 0 };
   // The least time between two accepted clicks, in ms.
   static constexpr DWORD kClickInterval = 30000;

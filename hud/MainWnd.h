@@ -16,7 +16,7 @@ class XToolTip;
 
 class CMainWnd : public CEventMainWnd, public IUpdateListener, public IActionListener, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/hud2.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int {
     CHILD_BAG = 0,
     CHILD_SKILL = 1,

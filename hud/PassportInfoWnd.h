@@ -13,7 +13,7 @@ class CPassportInfoWnd : public CEventGeneralWnd {
     WE_PASSPORT_INFO = 100,     // p1 the passport record (its part from byte 22)
     WE_PASSPORT_ACCOUNT = 101,  // p1 the account record (the name from byte 22)
   };
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/hud.res.
   enum : int {
     CHILD_ACCOUNT = 2,
     CHILD_LEVEL = 3,

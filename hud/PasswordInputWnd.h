@@ -12,7 +12,7 @@ class XChat;
 
 class CPasswordInputWnd : public CEventGeneralWnd, public IQuestionBox {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_OK = 1, CHILD_CANCEL = 2, CHILD_CAPTION = 3 };
   enum : int {
     EVENT_OPEN = 1,  // p1 the IMsgBoxCallback, p2 the caption text

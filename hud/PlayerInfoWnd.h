@@ -17,7 +17,7 @@ class XStateIconBitmap;
 
 class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IActionListener, public ITimerCallback {
  public:
-  // Its own child ids besides the FRAME_CHILD_ ones; they must match client/layouts/hud5a.res.
+  // Its own child ids besides the FRAME_CHILD_ ones; they must match client/layouts/hud.res.
   enum : int {
     CHILD_SOUL = 20,
     CHILD_SHIELD = 21,

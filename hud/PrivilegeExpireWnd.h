@@ -6,7 +6,7 @@
 
 class CPrivilegeExpireWnd : public CPrivilegeWnd {
  public:
-  // Child ids; they must match client/layouts/hud4.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_EXPIRY = 2 };
   enum : int {
     // p1 points to a server message whose data, from byte 22, are i32 date

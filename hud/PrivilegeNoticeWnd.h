@@ -6,7 +6,7 @@
 
 class CPrivilegeNoticeWnd : public CPrivilegeWnd {
  public:
-  // Child ids; they must match client/layouts/hud4.res.
+  // Child ids; they must match client/layouts/hud.res.
   enum : int { CHILD_PART_A = 4, CHILD_PART_B = 5 };
   enum : int { MODE_A = 1, MODE_B = 2, MODE_BOTH = 3 };
 

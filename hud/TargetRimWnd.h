@@ -24,7 +24,7 @@ static_assert(sizeof(SOwnershipRecord) == 20, "ownership record layout");
 
 class CTargetRimWnd : public CEventMainWnd, public IUpdateListener, public INotifyListener, public ITimerCallback {
  public:
-  // Its own child ids besides the FRAME_CHILD_ ones; they must match client/layouts/hud5a.res.
+  // Its own child ids besides the FRAME_CHILD_ ones; they must match client/layouts/hud.res.
   enum : int { CHILD_SHIELD = 20, CHILD_STATES2 = 21 /* state slots 14..20 */ };
   enum : int {
     WE_TARGETRIM_0 = 0,  // select the actor of p1, or none

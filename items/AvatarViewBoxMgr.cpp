@@ -13,7 +13,6 @@
 namespace {
 
 constexpr u32 kLinkKeys = 2;
-constexpr int kEventLinkItem = 5;
 constexpr int kNoStatus = 3;
 constexpr int kUsable = 1;
 constexpr int kEquipMainType = 1;
@@ -48,11 +47,7 @@ void CAvatarViewBoxMgr::RefreshCells(int index) {
 
 int CAvatarViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) {
   if (keys != kLinkKeys || !m_pContainer) return CItemViewBoxMgr::OnCellMouseDown(button, keys, x, y, index);
-  if (IViewBoxItem* item = GetCellItem(index)) {
-    static u64 s_linked;  // the chat window reads it during the event
-    s_linked = item->GetObjectId();
-    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_CHAT, kEventLinkItem, int(reinterpret_cast<intptr_t>(&s_linked)), 0);
-  }
+  if (IViewBoxItem* item = GetCellItem(index)) SendItemLink(item->GetObjectId());
   return 0;
 }
 

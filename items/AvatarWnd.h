@@ -11,7 +11,7 @@
 // of the host's model renderer.
 class CAvatarWndBase : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_CLOSE = 0, CHILD_FIRST_CELL = 1 };
   static constexpr int kBodyParts = 32;
   static constexpr int kMaxStrength = 21;

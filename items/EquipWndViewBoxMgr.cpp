@@ -14,7 +14,6 @@
 namespace {
 
 constexpr u32 kLinkKeys = 2;
-constexpr int kChatLinkEvent = 5;
 constexpr int kLockOpened = 1, kLockEngaged = 4;
 constexpr int kWeaponSubtype = 12, kJewelSubtype = 11;
 constexpr int kTrigrams = 8;
@@ -78,11 +77,7 @@ int CEquipWndViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int x, int y, int
     return 0;
   }
   if (keys == kLinkKeys) {
-    if (item) {
-      static u64 s_linked;  // the chat window reads it during the event
-      s_linked = item->GetObjectId();
-      vaskel->SendEvent(WND_CHAT, kChatLinkEvent, int(reinterpret_cast<intptr_t>(&s_linked)), 0);
-    }
+    if (item) SendItemLink(item->GetObjectId());
     return 0;
   }
   if (button == MOUSE_LEFT && kind == CURSOR_KIND_BAG_ITEM_ID) {

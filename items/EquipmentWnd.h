@@ -29,7 +29,7 @@ void ShowOfficialBadge(XWindow* badge, int rank);
 
 class CEquipmentWnd : public CTabPageWnd, public IUpdateListener, public ITimerCallback, public IPacketListener {
  public:
-  // Child ids; they must match client/layouts/items35.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_TIP_FIRST = 1,  // 1-5: the labels whose tooltips event 8 sets

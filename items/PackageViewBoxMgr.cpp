@@ -17,7 +17,6 @@ namespace {
 constexpr int kTipPlain = 0, kTipSplit = 2;
 constexpr int kEudemonSkillSubType = 24;
 constexpr int kUseItemEvent = 5;
-constexpr int kChatLinkEvent = 5;
 constexpr int kInputFrontTagEvent = 8;
 constexpr int kSplitTag = 2;
 constexpr int kSplitMaxLen = 6;
@@ -51,11 +50,7 @@ int CPackageViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int, int, int inde
   }
   if (button != MOUSE_LEFT) return 0;
   if (keys == KEYS_LINK && m_pContainer) {
-    if (IViewBoxItem* item = m_pContainer->GetItem(index)) {
-      static u64 s_linked;  // the chat line reads it after the event
-      s_linked = item->GetObjectId();
-      vaskel->SendEvent(WND_CHAT, kChatLinkEvent, int(reinterpret_cast<intptr_t>(&s_linked)), 0);
-    }
+    if (IViewBoxItem* item = m_pContainer->GetItem(index)) SendItemLink(item->GetObjectId());
     return 0;
   }
   ICursorOperation* op = vaskel->GetCursorState();
@@ -93,9 +88,8 @@ int CPackageViewBoxMgr::OnCellMouseUp(u32 button, u32, int, int, int index) {
   } else if (button == MOUSE_RIGHT && kind == CURSOR_KIND_NONE) {
     IViewBoxItem* item = m_pContainer ? m_pContainer->GetItem(index) : nullptr;
     if (m_nPendingRight == index && item && !IsMountItem(item->GetTypeId())) {
-      static u64 s_used;  // the bag window reads it during the event
-      s_used = item->GetObjectId();
-      vaskel->SendEvent(WND_PACKAGE, kUseItemEvent, item->GetTypeId(), int(reinterpret_cast<intptr_t>(&s_used)));
+      m_usedItem = item->GetObjectId();
+      vaskel->SendEvent(WND_PACKAGE, kUseItemEvent, item->GetTypeId(), int(reinterpret_cast<intptr_t>(&m_usedItem)));
     }
   } else if (button == MOUSE_RIGHT) {
     vaskel->ResetCursor();

@@ -34,6 +34,7 @@ class CPackageViewBoxMgr : public CItemViewBoxMgr {
 
   int m_nPendingRight = -1;
   CPendingQuestion m_splitQuestion;
+  u64 m_usedItem = 0;  // the bag window reads it through the use event
 };
 
 // The input box's answer: the count moves into the first empty cell.

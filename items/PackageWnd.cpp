@@ -330,9 +330,9 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
   if (service->CanUse(idLow, idHigh, IdLow(player), IdHigh(player), position)) {
     const int mode = effect[66];
     if (mode >= 2 && mode <= 4) {
-      static u64 s_target;  // the game reads it while it asks for the target
-      s_target = u64(idHigh) << 32 | idLow;
-      if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_MAINBAR, kTargetChooseEvent, mode, int(reinterpret_cast<intptr_t>(&s_target)));
+      m_targetItem = u64(idHigh) << 32 | idLow;
+      if (IVaskel* vaskel = Manager())
+        vaskel->FireEvent(WND_MAINBAR, kTargetChooseEvent, mode, int(reinterpret_cast<intptr_t>(&m_targetItem)));
       return 1;
     }
     service->Use(idLow, idHigh, IdLow(player), IdHigh(player), position);

@@ -80,6 +80,7 @@ class CPackageWnd : public CEventGeneralWnd, public IUpdateListener {
   u32 m_nLastArrange = 0;
   bool m_bTicking = false;  // this window started the avatar tick
   CPendingQuestion m_question;
+  u64 m_targetItem = 0;  // the item being used on a target: the game reads it while it asks for one
 };
 
 // OK to the drop question: the item goes (dropped or destroyed) where it was let go.

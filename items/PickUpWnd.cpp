@@ -223,9 +223,9 @@ void CPickUpWnd::TakeAllExcept(const int* types, int count) {
     taken = true;
   }
   if (taken) return;
-  static u64 s_box;  // read by the event
-  s_box = GetBoxId();
-  if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_PICKUP, EVENT_CLOSE_BOX, 0, int(reinterpret_cast<intptr_t>(&s_box)));
+  m_closedBox = GetBoxId();
+  if (IVaskel* vaskel = Manager())
+    vaskel->SendEvent(WND_PICKUP, EVENT_CLOSE_BOX, 0, int(reinterpret_cast<intptr_t>(&m_closedBox)));
 }
 
 BOOL CPickUpWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {

@@ -74,4 +74,5 @@ class CPickUpWnd : public CEventGeneralWnd {
   u32 m_nBoxLow = 0xFFFFFFFFu;
   u32 m_nBoxHigh = 0xFFFFFFFFu;
   int m_nContainerId = 0;
+  u64 m_closedBox = 0;  // the close event reads it through its pointer
 };

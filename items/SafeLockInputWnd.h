@@ -6,7 +6,7 @@
 
 class CSafeLockInputWnd : public CSafeLockWnd {
  public:
-  // Child ids; they must match client/layouts/items35.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_PASSWORD = 0, CHILD_OK = 2, CHILD_CLOSE = 3, CHILD_CANCEL = 4 };
   CSafeLockInputWnd() : CSafeLockWnd({CHILD_PASSWORD}, CHILD_OK, {CHILD_CLOSE, CHILD_CANCEL}) {}
 

@@ -12,7 +12,7 @@ class CEncryptEdit;
 
 class CSafeLockKeypadWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/items35.res. Children 0 to 9 are the digits.
+  // Child ids; they must match client/layouts/items.res. Children 0 to 9 are the digits.
   enum : int { CHILD_BACKSPACE = 10, CHILD_CLEAR = 11, CHILD_CLOSE = 13 };
   enum : int {
     EVENT_TARGET = 0,

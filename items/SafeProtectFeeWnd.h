@@ -9,7 +9,7 @@ class XChat;
 
 class CSafeProtectFeeWnd : public CSafeProtectSlotWnd {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_CLOSE = 0, CHILD_TEXT = 1, CHILD_FEE = 5, CHILD_REQUEST = 6, CHILD_CLOSE2 = 7 };
   static constexpr int kWorkSkill = 81;
 

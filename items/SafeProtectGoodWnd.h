@@ -7,7 +7,7 @@
 
 class CSafeProtectGoodWnd : public CSafeProtectSlotWnd {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_CLOSE = 0, CHILD_MARK = 2, CHILD_UNMARK = 3, CHILD_LABEL = 4 };
   static constexpr int kWorkSkill = 76;
   enum : u32 { REQUEST_MARK = 1, REQUEST_UNMARK = 2 };

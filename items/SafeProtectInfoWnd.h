@@ -6,7 +6,7 @@
 
 class CSafeProtectInfoWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_GOODS = 1,

@@ -13,7 +13,7 @@ class XButton;
 
 class CSafeProtectPetWnd : public CEventGeneralWnd, public IActionListener {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_CLOSE = 0, CHILD_LIST = 1, CHILD_MARK = 2, CHILD_UNMARK = 3 };
   enum : u32 { REQUEST_MARK = 1, REQUEST_UNMARK = 2 };
   static constexpr u8 kSafeMarkRequest = 17;

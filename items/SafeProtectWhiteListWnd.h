@@ -12,7 +12,7 @@ class XButton;
 
 class CSafeProtectWhiteListWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int {
     CHILD_LIST = 1,
     CHILD_CLOSE = 2,

@@ -8,7 +8,7 @@ class XChat;
 
 class CSimpleTextWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int { CHILD_TEXT = 0, CHILD_CLOSE = 1, CHILD_CONFIRM = 2, CHILD_CLOSE2 = 3 };
   enum : int {
     WE_SIMPLETEXT_SHOW = 100,     // p1 the asking window, p2 the text

@@ -31,7 +31,7 @@ struct SWarehouseTime {
 
 class CWarehouseRentWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/items3.res.
+  // Child ids; they must match client/layouts/items.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_HIDDEN1 = 1,

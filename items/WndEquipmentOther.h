@@ -12,7 +12,7 @@ class COtherEquipViewBoxMgr;
 
 class CWndEquipment_Other : public CEventGeneralWnd, public IActionListener {
  public:
-  // Child ids; they must match client/layouts/items35.res. Cells 0-15 are children 1-16.
+  // Child ids; they must match client/layouts/items.res. Cells 0-15 are children 1-16.
   enum : int { CHILD_CLOSE = 0, CHILD_CELL_FIRST = 1, CHILD_FAMILY = 20, CHILD_CLAN = 21, CHILD_CAMP = 23,
                CHILD_CAMP_RANK = 25, CHILD_BADGE = 27 };
   enum : int {

@@ -17,7 +17,7 @@ class XEdit;
 
 class CActorCreateWnd : public CEventMainWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int {
     CHILD_FRAME = 0,
     CHILD_BACK = 4,

@@ -13,7 +13,7 @@ class XLinkText;
 
 class CActorPWD : public CEventMainWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int {
     CHILD_DIGIT0 = 0,  // digits 0..9 are children 0..9
     CHILD_BACKSPACE = 10,

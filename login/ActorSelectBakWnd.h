@@ -7,7 +7,7 @@
 
 class CActorSelectBakWnd : public CEventMainWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int { CHILD_FRAME = 0 };
   enum : int { EVENT_ENABLE = 8 };  // p1 0 or 1
 

@@ -15,7 +15,7 @@ class XButton;
 
 class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int {
     CHILD_BACK = 0,
     CHILD_ENTER = 1,

@@ -7,7 +7,7 @@ class XEdit;
 
 class CAuithMiBaoWnd : public CAuthQuestionWnd {
  public:
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/login.res.
   enum : int {
     CHILD_QUESTION = 3,
     CHILD_CONFIRM = 5,

@@ -8,7 +8,7 @@ class XEdit;
 
 class CAuthAccountWnd : public CAuthQuestionWnd {
  public:
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/login.res.
   enum : int { CHILD_CONFIRM = 5, CHILD_CLOSE1 = 6, CHILD_CLOSE2 = 7 };
   static constexpr int kPanes[kAuthMaxQuestions] = {4, 10, 12};
   static constexpr int kEdits[kAuthMaxQuestions] = {8, 13, 14};

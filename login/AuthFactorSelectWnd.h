@@ -12,7 +12,7 @@ class CAuthFactorSelectWnd : public CEventGeneralWnd {
     WE_AUTHFACTOR_VERIFYINFO = 1,  // p1 an SAuthVerifyInfo
     WE_AUTHFACTOR_CLOSE = 2,       // hides the question windows and this one
   };
-  // Child ids; they match client/layouts/login3.res. The factor buttons are 8 to 12.
+  // Child ids; they match client/layouts/login.res. The factor buttons are 8 to 12.
   enum : int { CHILD_CLOSE = 5, CHILD_FIRST_FACTOR = 8 };
   static constexpr int kFactorButtons = 5;
 

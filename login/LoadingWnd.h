@@ -13,7 +13,7 @@ class CProcessBarEx;
 
 class CLoadingWnd : public CEventMainWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int { CHILD_BAR = 0, CHILD_STATUS = 1, CHILD_TIP = 2 };
   enum : int { EVENT_LOGIN = 1 };  // shows the window at login, gone by itself after 15 s
   static constexpr int kLoginTimer = 0;

@@ -13,7 +13,7 @@ class XEdit;
 class CMatrixCardWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
   enum : int { WE_MATRIX_CELLS = 0 };  // p1 three i32 cell numbers, p2 their size
-  // Child ids; they match client/layouts/login3.res. Children 0 to 9 are the digits.
+  // Child ids; they match client/layouts/login.res. Children 0 to 9 are the digits.
   enum : int {
     CHILD_BACKSPACE = 10,
     CHILD_CLEAR = 11,

@@ -11,7 +11,7 @@ class XListBox;
 
 class CValidCodeBaseWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/login2.res.
+  // Child ids; they must match client/layouts/login.res.
   enum : int {
     CHILD_CONFIRM = 0,
     CHILD_PICTURE = 1,

@@ -7,7 +7,7 @@ class XEdit;
 
 class CVekAuthMobileVerifyWnd : public CAuthQuestionWnd {
  public:
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/login.res.
   enum : int {
     CHILD_TEXT_A = 3,
     CHILD_CONFIRM = 5,

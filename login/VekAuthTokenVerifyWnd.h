@@ -7,7 +7,7 @@ class XEdit;
 
 class CVekAuthTokenVerifyWnd : public CAuthQuestionWnd {
  public:
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/login.res.
   enum : int { CHILD_CONFIRM = 4, CHILD_CLOSE1 = 5, CHILD_CLOSE2 = 6, CHILD_CODE = 10 };
 
   CVekAuthTokenVerifyWnd();

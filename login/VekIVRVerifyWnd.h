@@ -7,7 +7,7 @@ class XEdit;
 
 class CVekIVRVerifyWnd : public CAuthQuestionWnd {
  public:
-  // Child ids; they match client/layouts/login3.res.
+  // Child ids; they match client/layouts/login.res.
   enum : int {
     CHILD_TEXT_B = 3,
     CHILD_CONFIRM = 4,

@@ -7,7 +7,7 @@
 
 class CEudemonSkillDepotWnd : public CEudemonDepotBase {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 1, CHILD_SELL_CURSOR = 3, CHILD_OPEN = 4, CHILD_SELL_ALL = 5, CHILD_CHOSEN = 7,
                CHILD_TOGGLE = 8, CHILD_LIST = 9 };
   enum : int { FIRST_CELL_ID = 100 };

@@ -10,7 +10,7 @@ class XCheckBox;
 
 class CEudemonSkillDiegstWnd : public CEudemonDepotBase {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 1, CHILD_MONEY = 6, CHILD_WEN_COINS = 11, CHILD_SELL_ALL = 13, CHILD_OPEN = 14,
                CHILD_SELL_CURSOR = 15, CHILD_PAY_GOLD = 19, CHILD_PAY_SILVER = 20, CHILD_PRICE = 21,
                CHILD_COMPREHEND = 22, CHILD_COMPREHEND_1 = 23, CHILD_FIRST_TIER = 24, CHILD_CHOSEN = 29,

@@ -10,7 +10,7 @@ class XButton;
 
 class CEudemonSkillExchangeWnd : public CEventGeneralWnd, public IUpdateListener, public INotifyListener {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 0, CHILD_EXCHANGE = 2, CHILD_CLOSE_2 = 3, CHILD_FRAGMENTS = 4 };
   enum : int { CELLS = 10, FIRST_CELL_ID = 100 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_REFRESH_HOOK = 98 };

@@ -11,7 +11,7 @@ class WndCAnimateX;
 
 class CEudemonSkillMergeWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 1, CHILD_TACIT = 5, CHILD_MERGE = 7, CHILD_CLOSE_2 = 8 };
   enum : int { MERGE_CELLS = 19, STORE_CELLS = 36, EFFECTS = 18, FIRST_CELL_ID = 500, FIRST_EFFECT_ID = 1500 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_CELL_OPENED = 10000, EVENT_NOTE_CELLS = 10001, EVENT_MERGED = 10002 };

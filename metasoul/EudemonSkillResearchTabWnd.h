@@ -12,7 +12,7 @@ class CButtonEx;
 
 class CEudemonSkillResearchTabWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 0, CHILD_PAGE_905 = 1, CHILD_PAGE_904 = 2 };
   enum : int { EVENT_HELP = 20000 };
 

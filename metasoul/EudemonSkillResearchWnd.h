@@ -6,7 +6,7 @@
 
 class CEudemonSkillResearchWnd : public CEudemonResearchBase {
  public:
-  // Child ids; they match client/layouts/metasoul50.res.
+  // Child ids; they match client/layouts/metasoul.res.
   enum : int { CHILD_MONEY = 4, CHILD_WEN_COINS = 9, CHILD_PAY_GOLD = 12, CHILD_PAY_SILVER = 13, CHILD_FIRST_LINE = 18,
                CHILD_FIRST_PROTECT = 23, CHILD_PRICE = 28, CHILD_RESEARCH = 29, CHILD_CLOSE = 30, CHILD_SILVER = 44 };
   enum : int { EQUIP_CELLS = 8 };

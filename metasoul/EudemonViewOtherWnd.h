@@ -14,7 +14,7 @@
 
 class CEudemonViewWnd_Other final : public IActionListener, public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int { CHILD_BACKGROUND = 0, CHILD_FULL_EFFECT = 13, CHILD_FIRST_CELL_EFFECT = 14, CHILD_QUALITY = 21,
                CHILD_CLOSE = 22 };
   enum : int { EVENT_SHOW_PLAYER = 1, EVENT_SHOW_PLAYER_ID = 7 };

@@ -16,7 +16,7 @@ class WndCAnimateX;
 
 class CEudemonViewWnd : public CTabPageWnd, public IUpdateListener {
  public:
-  // Child ids; they match client/layouts/metasoul50.res. The quality effect is the
+  // Child ids; they match client/layouts/metasoul.res. The quality effect is the
   // child whose id is the layout's child count less 9.
   enum : int { CHILD_BACKGROUND = 0, CHILD_FIRST_ROW = 4, CHILD_HOT_AREA = 20, CHILD_FIRST_CELL_EFFECT = 31,
                CHILD_FULL_EFFECT = 38 };

@@ -23,7 +23,7 @@ class CQuadrantButton final : public CButtonEx {
 
 class CMetaQuadWnd final : public CTabPageWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int {
     CHILD_FULL_SET = 2,
     CHILD_WHEEL_B = 3,
@@ -106,7 +106,7 @@ class CMetaQuadWnd final : public CTabPageWnd, public ITimerCallback {
 
 class CMetaQuadTalkWnd final : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int { CHILD_CLOSE = 4, CHILD_ANSWER_FIRST = 5 };
   static constexpr int kAnswers = 4;
 

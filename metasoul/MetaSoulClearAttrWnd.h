@@ -19,7 +19,7 @@ class CMetaSoulClearAttrConfirm final : public CAnswer {
 
 class CMetaSoulClearAttrWnd final : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int { CHILD_LIST = 1, CHILD_REMOVE = 6, CHILD_CLOSE = 7 };
   enum : int { EVENT_OPEN = 1, EVENT_REQUEST = 2 };
   static constexpr int kProperties = 5;

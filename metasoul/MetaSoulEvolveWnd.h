@@ -22,7 +22,7 @@ const char* MetaSoulGrowthName(int grade);
 
 class CMetaSoulEvolveWnd final : public CMetaSoulWorkSkillWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int {
     CHILD_ITEM_LABEL = 0,
     CHILD_CLOSE = 1,

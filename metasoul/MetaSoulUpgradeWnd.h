@@ -9,7 +9,7 @@ class XCheckBox;
 
 class CMetaSoulSelectWnd final : public CMetaSoulWorkSkillWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int { CHILD_LABEL0 = 6, CHILD_TICK0 = 11, CHILD_COUNT = 19, CHILD_REQUEST = 20, CHILD_CLOSE = 21, CHILD_CLOSE2 = 22 };
   static constexpr int kRows = 5;
 
@@ -35,7 +35,7 @@ class CMetaSoulSelectWnd final : public CMetaSoulWorkSkillWnd {
 
 class CMetaSoulUpgradeWnd final : public CMetaSoulWorkSkillWnd {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_ACTION = 1,

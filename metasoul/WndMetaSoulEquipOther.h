@@ -13,7 +13,7 @@ class WndCAnimateX;
 
 class CWndMetaSoulEquip_Other final : public CEventGeneralWnd, public IActionListener {
  public:
-  // Child ids; they must match client/layouts/metasoul54.res.
+  // Child ids; they must match client/layouts/metasoul.res.
   enum : int {
     CHILD_FULL_SET = 2,
     CHILD_WHEEL_B = 3,

@@ -1,5 +1,5 @@
 // The war-soul encyclopedia (252): the entries of one kind, each with its description,
-// levels and model. Child ids match client/layouts/pets44.res.
+// levels and model. Child ids match client/layouts/pets.res.
 #pragma once
 
 #include "core/EventWnd.h"

@@ -1,6 +1,6 @@
 // The soul merge (249): the war souls of the two players of a party side by side, the
 // rules, and each player's choice sent to the server as a script call. Child ids
-// match client/layouts/pets44.res.
+// match client/layouts/pets.res.
 #pragma once
 
 #include "core/EventWnd.h"

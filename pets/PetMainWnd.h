@@ -1,6 +1,6 @@
 // The war-soul window (246): the pages share the selected pet, its model preview, the
 // two labels with pop-up texts, the experience-bonus label and the close button.
-// Child ids match client/layouts/pets1.res.
+// Child ids match client/layouts/pets.res.
 #pragma once
 
 #include <array>

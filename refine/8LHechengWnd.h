@@ -13,7 +13,7 @@ class XChat;
 
 class C8LHechengWnd final : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/refine52.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_COMPOSE = 1,

@@ -19,7 +19,7 @@ class CArtifactTipViewBoxMgr final : public CEquipOccpTipViewBoxMgr {
 
 class CArtifactEquipComposeWnd final : public CEquipOccpBaseWnd {
  public:
-  // Child ids; they must match client/layouts/refine52.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_COMPOSE = 8,
     CHILD_CANCEL = 9,

@@ -9,7 +9,7 @@ class XButton;
 
 class CEpurateWndEx final : public CWorkSkillServiceWnd {
  public:
-  // Child ids; they must match client/layouts/refine51.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_TITLE = 0,
     CHILD_EXTRACT = 3,

@@ -8,7 +8,7 @@
 
 class CFuWenWnd : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/refine53.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_OPERATE = 1, CHILD_CLOSE = 2, CHILD_HELP = 5 };
   enum : int { EVENT_CELLS = 0 };
 

@@ -10,7 +10,7 @@
 
 class CHolyStoneInlayWnd final : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/refine53.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_CLOSE = 4, CHILD_INLAY = 6 };
   enum : int { kWorkSkill = 57 };
 

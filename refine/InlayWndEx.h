@@ -23,7 +23,7 @@ class CRemoveGemConfirm final : public CAnswer {
 
 class CInlayWndEx final : public CWorkSkillServiceWnd {
  public:
-  // Child ids; they must match client/layouts/refine51.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_TITLE = 0,
     CHILD_CLOSE = 5,

@@ -12,7 +12,7 @@ class XCheckBox;
 
 class CRefineWndEx final : public CWorkSkillServiceWnd {
  public:
-  // Child ids; they must match client/layouts/refine51.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_TITLE = 0,
     CHILD_REFINE = 10,

@@ -17,7 +17,7 @@ class XCheckBox;
 
 class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/refine52.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_COMPOSE = 1,

@@ -15,7 +15,7 @@ class XButton;
 
 class CRuneStoneSkillBaseWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/refine52.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_OPERATE = 4, CHILD_CLOSE = 5, CHILD_CLOSE2 = 6 };
   enum : int { EVENT_CELLS_CHANGED = 0 };
   static constexpr long long kWalkLimit = 10;

@@ -23,7 +23,7 @@ class CTianYuanViewBoxMgr final : public CMainWndViewBoxMgr {
 
 class CTianYuanRefineWnd final : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/refine53.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_REFINE = 0, CHILD_CLOSE = 1, CHILD_CURRENT = 2, CHILD_CLOSE2 = 4, CHILD_COST = 5, CHILD_CHANCE = 6 };
   enum : int { EVENT_WEAPON = 1, kEntries = 11 };
 

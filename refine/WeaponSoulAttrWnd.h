@@ -14,7 +14,7 @@ class XListBox;
 
 class CWeaponSoulAttrWndBase : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/refine53.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_LIST = 1, CHILD_CONFIRM = 6, CHILD_CLOSE = 7 };
   enum : int { EVENT_PREPARE = 1, EVENT_REQUEST = 2 };
   static constexpr int kMaxRows = 10;

@@ -33,7 +33,7 @@ struct SWeaponSoulKind {
 
 class CWeaponSoulWndBase : public CEventGeneralWnd, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/refine53.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_CLOSE = 0, CHILD_OPERATE = 4, CHILD_CLOSE2 = 5, CHILD_TITLE = 7 };
   enum : int { WE_WEAPONSOUL_0 = 0, WE_WEAPONSOUL_1 = 1 };
   enum : int { kResultTextAt = 5, kResultTextMax = 127, kMaxLabels = 4 };

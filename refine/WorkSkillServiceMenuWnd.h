@@ -9,7 +9,7 @@ class XButton;
 
 class CWorkSkillServiceMenuWnd final : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/refine51.res.
+  // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_CLOSE = 0, CHILD_ENTRY0 = 2 };
   enum : int { EVENT_MENU = 180 };
   static constexpr int kEntries = 5;

@@ -24,7 +24,7 @@ static_assert(sizeof(SCSWarMatch) == 64, "cross-server match layout");
 
 class CCSWarFightScheduleWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/social61.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_HIDDEN1 = 1, CHILD_HIDDEN2 = 2, CHILD_HIDDEN3 = 3, CHILD_CLOSE = 4 };
   enum : int { WE_CSWAR_KIND = 99, WE_CSWAR_DATA = 100 };  // p1 the kind / p1 the size, p2 the records
   static constexpr int kMaxMatches = 8;

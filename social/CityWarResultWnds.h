@@ -59,7 +59,7 @@ void AppendColumn(std::string& line, const std::string& text, size_t width, bool
 
 class CCityWarResultWndBase : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/social61.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_PLAYERS = 0, CHILD_CLOSE = 1, CHILD_SECOND = 5, CHILD_HEADER1 = 6, CHILD_HEADER2 = 7, CHILD_RESULT = 9 };
   enum : int { WE_CITYWAR_RESULT = 1 };  // p1: the result record
 

@@ -9,7 +9,7 @@ class XCheckBox;
 
 class CPKModelWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/hud2.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_OK = 4, CHILD_FIRST_BOX = 8, CHILD_CANCEL = 16 };
   static constexpr int kBoxes = 8;
   static constexpr u32 kDefaultMask = 34;  // boxes 1 and 5

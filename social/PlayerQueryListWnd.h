@@ -14,7 +14,7 @@ class XButton;
 
 class CPlayerQueryListWnd : public CEventGeneralWnd, public IPacketListener {
  public:
-  // Child ids; they must match client/layouts/social3.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int {
     CHILD_LIST = 0,
     CHILD_CLOSE = 1,

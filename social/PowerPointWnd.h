@@ -10,7 +10,7 @@ class XChat;
 
 class CPowerPointWnd : public CEventGeneralWnd, public IPacketListener {
  public:
-  // Child ids; they must match client/layouts/social61.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int {
     CHILD_CLOSE = 0,
     CHILD_FRAME = 3,

@@ -16,7 +16,7 @@ class XButton;
 
 class CRankListWnd : public CEventGeneralWnd, public IPacketListener {
  public:
-  // Child ids; they must match client/layouts/social3.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int {
     CHILD_CLOSE = 1,
     CHILD_MY_RANK = 2,

@@ -10,7 +10,7 @@ class XEdit;
 
 class CRecruitNoticeWnd : public CEventGeneralWnd {
  public:
-  // Child ids; they must match client/layouts/social2.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_CLOSE = 0, CHILD_TEXT = 2, CHILD_OK = 3, CHILD_CLEAR = 4, CHILD_FACE = 5, CHILD_COLOUR = 6 };
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);

@@ -19,7 +19,7 @@ class XListBox;
 
 class CTeacherBoardWnd : public CEventGeneralWnd, public ITeacherListener {
  public:
-  // Child ids; they must match client/layouts/social2.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int {
     CHILD_CLOSE = 0, CHILD_SEARCH_EDIT = 6, CHILD_SEARCH = 7, CHILD_FIRST_HEADER = 8, CHILD_LAST_HEADER = 14,
     CHILD_PREV = 15, CHILD_NEXT = 16, CHILD_ACTION = 17, CHILD_LIST = 18, CHILD_PAGE = 19, CHILD_NOTICE = 20,

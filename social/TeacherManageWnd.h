@@ -15,7 +15,7 @@ class XListBox;
 
 class CTeacherManageWnd : public ITeacherListener, public CTabPageWnd {
  public:
-  // Child ids; they must match client/layouts/social2.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int {
     CHILD_RANK = 2, CHILD_COUNT = 3, CHILD_EXPEL = 8, CHILD_RELATION = 9, CHILD_EDIT = 10, CHILD_NOTICE = 11,
     CHILD_MEMBERS = 12

@@ -13,7 +13,7 @@ class CListCtrl;
 
 class CTimeRankListWnd : public CEventGeneralWnd, public IPacketListener {
  public:
-  // Child ids; they must match client/layouts/social3.res.
+  // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_LIST = 0, CHILD_CLOSE = 1, CHILD_STAGE = 2, CHILD_TOTAL = 3, CHILD_CAPTION = 6 };
   enum : int { WE_TIMERANKLIST_101 = 101 };
 

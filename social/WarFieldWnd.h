@@ -36,7 +36,7 @@ static_assert(sizeof(SWarFieldSeat) == 56 && sizeof(SWarFieldDuel) == 80, "war f
 
 class CWarFieldWnd : public CEventMainWnd, public IPacketListener, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/social61.res. The seats, their fight and
+  // Child ids; they must match client/layouts/social.res. The seats, their fight and
   // wait marks are made from templates under ids of their own.
   enum : int { CHILD_CLOSE = 0, CHILD_FIGHT_MARK = 2, CHILD_BOUTS = 3, CHILD_TITLE = 4, CHILD_WAIT_MARK = 7 };
   enum : int { ID_SEAT = 100, ID_FIGHT = 200, ID_WAIT = 300 };

@@ -1,6 +1,6 @@
 // Window 1000034: composes soul-skill books through work skill 75 and shows the chance
 // of each of six outcomes; a special item in the last cell switches to the second set
-// of chances. Children by id match client/layouts/petworkskill46.res.
+// of chances. Children by id match client/layouts/pets/workskill.res.
 #pragma once
 
 #include "controls/ItemViewBoxMgr.h"

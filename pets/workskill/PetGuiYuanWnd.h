@@ -1,5 +1,5 @@
 // Window 247: resets a war soul with a reset elixir placed in its first input cell,
-// through work skill 24. Children by id match client/layouts/petworkskill46.res.
+// through work skill 24. Children by id match client/layouts/pets/workskill.res.
 #pragma once
 
 #include "pets/workskill/PetWorkSkillWnd.h"

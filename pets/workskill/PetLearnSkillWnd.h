@@ -1,5 +1,5 @@
 // Window 251: teaches a war soul a soul skill from the book in its input cells,
-// through work skill 27. Children by id match client/layouts/petworkskill46.res.
+// through work skill 27. Children by id match client/layouts/pets/workskill.res.
 #pragma once
 
 #include "pets/workskill/PetWorkSkillWnd.h"

@@ -1,6 +1,6 @@
 // Window 1000029: turns a war soul into an inner elixir through work skill 72, with a
 // preview of the elixir it would become. Children by id match
-// client/layouts/petworkskill46.res.
+// client/layouts/pets/workskill.res.
 #pragma once
 
 #include <string>

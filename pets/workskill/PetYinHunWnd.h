@@ -1,6 +1,6 @@
 // Soul guiding through work skill 25: window 248 with a main and an assist soul, and
 // window 256 with a soul and the item value the game hands it. Children by id match
-// client/layouts/petworkskill46.res.
+// client/layouts/pets/workskill.res.
 #pragma once
 
 #include "pets/workskill/PetWorkSkillWnd.h"

@@ -1,6 +1,6 @@
 // Window 1000028: teaches an advanced war soul an advanced soul skill into the slot
 // the player picks, through work skill 71. Children by id match
-// client/layouts/petworkskill46.res; its "ItemViewBox" children are the skill slots.
+// client/layouts/pets/workskill.res; its "ItemViewBox" children are the skill slots.
 #pragma once
 
 #include <vector>

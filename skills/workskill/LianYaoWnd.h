@@ -10,7 +10,7 @@ class XButton;
 
 class CLianYaoWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/workskill.res.
+  // Child ids; they must match client/layouts/skills/workskill.res.
   enum : int { CHILD_CLOSE = 0, CHILD_DESC = 3, CHILD_CONFIRM = 4 };
   enum : int { WE_LIANYAO_0 = 0 };  // p1 the changed cells, p2 their count
   enum : int { TIMER_DISTANCE = 11 };

@@ -31,7 +31,7 @@ static_assert(sizeof(SComposeRequest) == 8, "compose request layout");
 
 class CWorkSkillComposeWnd : public CEventGeneralWnd, public ITimerCallback {
  public:
-  // Child ids; they must match client/layouts/workskill.res. The product and material
+  // Child ids; they must match client/layouts/skills/workskill.res. The product and material
   // regions and the category box are found by their layout type.
   enum : int {
     CHILD_RECIPES = 1,

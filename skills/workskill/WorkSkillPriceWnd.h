@@ -15,7 +15,7 @@ class XEdit;
 class CWorkSkillPriceWnd : public CEventGeneralWnd, public IActionListener {
  public:
   static constexpr int kRows = SWorkSkillPriceTable::kRows;
-  // Child ids; they must match client/layouts/workskill.res.
+  // Child ids; they must match client/layouts/skills/workskill.res.
   enum : int { CHILD_CLOSE = 0, CHILD_LABEL0 = 2, CHILD_ROW0 = 6 };  // a row: name, gold, silver, copper
   enum : int { WE_WORKSKILLPRICE_28 = 28, WE_WORKSKILLPRICE_180 = 180 };
   static constexpr int kFirstType = 4;

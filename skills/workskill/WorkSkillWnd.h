@@ -14,7 +14,7 @@ class XChat;
 
 class CWorkSkillWnd : public CEventGeneralWnd, public IWorkSkillSelectSink, public IUpdateListener {
  public:
-  // Child ids; they must match client/layouts/workskill.res.
+  // Child ids; they must match client/layouts/skills/workskill.res.
   enum : int {
     CHILD_CLOSE = 1,
     CHILD_TAB2 = 2,

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
+#include "contract/WindowIds.h"
 #include "core/FileSystem.h"
 #include "core/Logging.h"
+#include "core/Vaskel.h"
 #include "platform/win32/Win32Host.h"
 #include "platform/host/WrittenFiles.h"
 #include "tests/support/ModuleFixture.h"
@@ -98,6 +101,27 @@ TEST(ShippedClient, TheFolderHoldsTheClientAndNothingOfTheBuild) {
                 name != "Makefile" && name != "build.ninja" && relative != "layouts" && relative != "tools")
         << relative << " is not part of the client";
   }
+}
+
+// A window's layout is the top-level object of Window.res with the window's id, from
+// whichever source under client/layouts/ (a family's subfolder too) it was assembled:
+// each window the factory makes has exactly one, and no other stands at the top.
+TEST_F(ModuleTest, EveryFactoryWindowHasOneTopLevelLayout) {
+  ASSERT_EQ(Start(), 1);
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  ASSERT_NE(module, nullptr);
+  IResScript* script = module->GetResScript();
+  ASSERT_NE(script, nullptr);
+  IResObject* root = script->GetRoot();
+  std::map<int, int> tops;
+  for (int i = 0; i < root->GetSubObjCount(); ++i) ++tops[root->GetSubObj(i)->GetID()];
+  for (const WndIdInfo& w : kWindowIds) {
+    auto top = tops.find(w.id);
+    EXPECT_EQ(top == tops.end() ? 0 : top->second, 1) << w.id << " " << w.className;
+    IResObject* found = script->GetObjectByID(w.id);
+    EXPECT_TRUE(found && found->GetParent() == root) << w.id << ": found at the top";
+  }
+  EXPECT_EQ(tops.size(), kWindowIdCount) << "a top-level object that is no window";
 }
 
 TEST(WorkFolder, LeavesNothingBehind) {

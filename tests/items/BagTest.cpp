@@ -330,6 +330,33 @@ TEST_F(BagTest, CellsHandTheClickedItemToAHeldBagOperation) {
   EXPECT_TRUE(Records("useitem").empty());
 }
 
+// The game asks for the target after the use event has returned: the id the event
+// points to is still the item's then, and a second use points to the second item.
+TEST_F(BagTest, TheItemToUseOnATargetStaysReadableWhileTheGameAsks) {
+  CPackageWnd* bag = ShowBag();
+  Set("item", "603 卷 2 1");
+  Set("bag", "3 603 1 0x100000603");
+  Set("bag", "5 603 1 0x200000605");
+  Set("record", "GetUseItemDef 603 " + Dwords(296, {{164, 71}}));
+  Set("itemuse.effect", "71 " + Dwords(67, {{66, 3}}));
+  struct Heard : IWndListener {
+    std::vector<int> items;
+    void OnWndEvent(int, int p2, int*) override { items.push_back(p2); }
+  } target;
+  m_vaskel->AddListener(WND_MAINBAR, 2, &target);
+  ASSERT_EQ(bag->UseItem(603, 0x603, 1), 1);
+  ASSERT_EQ(target.items.size(), 1u);
+  const auto* first = reinterpret_cast<const u64*>(intptr_t(target.items[0]));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(*first, 0x100000603u);
+  m_host->m_timers.Advance(1000);
+  EXPECT_EQ(*first, 0x100000603u) << "the game reads it while the player picks the target";
+  ASSERT_EQ(bag->UseItem(603, 0x605, 2), 1);
+  m_vaskel->RemoveListener(WND_MAINBAR, 2, &target);
+  ASSERT_EQ(target.items.size(), 2u);
+  EXPECT_EQ(*reinterpret_cast<const u64*>(intptr_t(target.items[1])), 0x200000605u);
+}
+
 TEST_F(BagTest, RightClicksUseAndCtrlLinksIntoTheChat) {
   CPackageWnd* bag = ShowBag();
   Set("item", "501 药 3 1");

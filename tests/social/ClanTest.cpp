@@ -213,7 +213,8 @@ TEST_F(ClanTest, SkillLevelsStayBelowThirtyAndDescriptionsFollowThem) {
 
 TEST_F(ClanTest, SkillListGeometryAndAZeroRowHeight) {
   StartModule();
-  EditLayout("ItemWidth = 135\n    ItemHeight = 18\n    ItemDispCount = 10", "ItemHeight = 0");
+  EditLayout("Skills\" {\n    rect = 10, 30, 150, 180\n    ItemWidth = 135\n    ItemHeight = 18\n    ItemDispCount = 10",
+             "Skills\" {\n    rect = 10, 30, 150, 180\n    ItemHeight = 0");
   m_vaskel->DestroyWnd(211);
   auto* wnd = Make<CClanSkillWnd>(211);
   ASSERT_NE(wnd, nullptr);
