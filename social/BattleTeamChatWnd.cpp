@@ -27,8 +27,6 @@ const uint16_t kMagenta = WPixel(255, 0, 255);
 const uint16_t kTipText = WPixel(0, 0, 0);
 const uint16_t kTipBack = WPixel(255, 245, 200);
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
 }  // namespace
 
 int CBattleTeamChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

@@ -103,8 +103,6 @@ int SendShopMsg(u16 mainId, const void* body, int len) {
   return SendArchive(archive);
 }
 
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
 bool GetGoods(const void* record, SShopGoodsRecord* out) {
   *out = SShopGoodsRecord{};
   if (!record) return false;
@@ -225,18 +223,18 @@ void CShopToolTipBuilder::AddSection(int sectionId) {
   }
 }
 
-void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + Field(m_item.desc, sizeof m_item.desc) + kEnd; }
+void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + FieldText(m_item.desc, sizeof m_item.desc) + kEnd; }
 
 void CDiscountShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
   bool own = m_goods.category == 3;
-  m_title += tag + (own ? Field(m_goods.ownName, sizeof m_goods.ownName) : Field(m_item.name, sizeof m_item.name)) + kEnd;
+  m_title += tag + (own ? FieldText(m_goods.ownName, sizeof m_goods.ownName) : FieldText(m_item.name, sizeof m_item.name)) + kEnd;
 }
 
 void CDiscountShopToolTipBuilder::AddDesc() {
   if (m_goods.category == 3)
-    m_title += "[wc]" + Field(m_goods.ownDesc, sizeof m_goods.ownDesc) + kEnd;
+    m_title += "[wc]" + FieldText(m_goods.ownDesc, sizeof m_goods.ownDesc) + kEnd;
   else
     CShopToolTipBuilder::AddDesc();
 }
@@ -261,7 +259,7 @@ void CDiscountShopToolTipBuilder::AddPrice() {
 void CExchangeShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
-  std::string name = Field(m_item.name, sizeof m_item.name);
+  std::string name = FieldText(m_item.name, sizeof m_item.name);
   if (m_goods.batchSize > 0)
     m_title += StrFormatCut(kLineMax, "%s%s×%d\r\n", tag.c_str(), name.c_str(), m_goods.batchSize);
   else

@@ -24,7 +24,7 @@ constexpr const char* kToStart = "距竞拍开始：";
 
 // A name field as the records hold it: ended at its last byte, blanks at both ends gone.
 std::string Name(const char (&field)[32]) {
-  std::string s(field, strnlen(field, sizeof field - 1));
+  std::string s = FieldText(field, sizeof field - 1);
   size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);

@@ -22,12 +22,6 @@ constexpr u32 kTopLevelCode = 120;
 
 void Say(const std::string& text) { ShowSystemMsgCut(text.c_str(), int(text.size()) + 1); }
 
-// A text of a record's field, ending inside it.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 u32 Shown(u32 stored) { return stored * 10 / 1000; }
 
 }  // namespace
