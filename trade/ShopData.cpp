@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "itemdesc/ChopToolTipBuilder.h"
+#include "trade/BagSpace.h"
 #include "trade/TradeCityToolTipBuilder.h"
 
 u8 g_ExchangeShopType = 0;
@@ -185,23 +186,14 @@ bool GetExchangeGoods(int goodsId, int shopType, SShopGoodsRecord* out) {
 
 int UsedEntries(const SShopGoodsRecord& record, int most) { return Clamp(record.entryCount, 0, most); }
 
+// A bundle fills a cell for each of its entries and one for the goods itself.
 bool CheckDiscountBagSpace(const SShopGoodsRecord& record) {
-  int need = UsedEntries(record, SShopGoodsRecord::kEntries) + 1;
-  if (CountFreeBagSlots() >= need) return true;
-  ShowSystemMsgCut(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", need).c_str(), kTipMsgSize);
-  return false;
+  return CheckFreeBagSlots(UsedEntries(record, SShopGoodsRecord::kEntries) + 1,
+                           [](const char* text) { ShowSystemMsgCut(text, kTipMsgSize); });
 }
 
 bool CheckExchangeGoods(const SShopGoodsRecord& record) {
-  int stack = GetItemMaxStack(record.itemId);
-  if (stack <= 0) {
-    ShowShopTip("所选物品数据有误, 请与客服联系!");
-    return false;
-  }
-  int64_t need = (int64_t(record.maxPerPurchase) + stack - 1) / stack;
-  if (CountFreeBagSlots() >= need) return true;
-  ShowShopTip(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
-  return false;
+  return CheckItemBagSpace(record.itemId, record.maxPerPurchase, ShowShopTip);
 }
 
 // ---- Descriptions ----------------------------------------------------------------------------
