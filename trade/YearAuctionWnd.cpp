@@ -33,13 +33,13 @@ std::string Name(const char (&field)[32]) {
 std::string ItemName(int itemId) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  return def ? std::string(def->name, strnlen(def->name, sizeof def->name)) : std::string();
+  return def ? FieldText(def->name) : std::string();
 }
 
 std::string ItemDesc(int itemId) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  return def ? std::string(def->desc, strnlen(def->desc, sizeof def->desc)) : std::string();
+  return def ? FieldText(def->desc) : std::string();
 }
 
 // Through the icon cache, which keeps the host's resource until shut-down.
