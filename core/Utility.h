@@ -51,9 +51,9 @@ void CopyGbkCut(char (&dst)[N], const char* src) {
 // text cut to at most maxBytes, at a whole GBK character.
 std::string GbkPrefix(const std::string& text, size_t maxBytes);
 
-// The text of a record's fixed field: up to its first zero and never past its size bytes,
-// as a full field has no zero; a lead byte left last has lost its second half
-// and is dropped. A null field is an empty text.
+// The text of a record's fixed field: up to its first zero, and never past its size bytes,
+// for a full field has none. A lead byte left last has lost its second half and is
+// dropped. A null field is an empty text.
 std::string FieldText(const char* field, size_t size);
 inline std::string FieldText(const uint8_t* field, size_t size) {
   return FieldText(reinterpret_cast<const char*>(field), size);

@@ -1,7 +1,5 @@
 #include "items/AvatarViewBoxMgr.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"

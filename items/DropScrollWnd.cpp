@@ -1,7 +1,5 @@
 #include "items/DropScrollWnd.h"
 
-#include <cstring>
-
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"

@@ -1,6 +1,5 @@
 #include "items/SafeProtectGoodWnd.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/HostHelpers.h"

@@ -1,7 +1,5 @@
 #include "items/TargetOperations.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"

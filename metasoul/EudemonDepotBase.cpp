@@ -1,7 +1,5 @@
 #include "metasoul/EudemonDepotBase.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"

@@ -1,7 +1,5 @@
 #include "metasoul/EudemonResearchBase.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"

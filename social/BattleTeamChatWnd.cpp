@@ -1,7 +1,6 @@
 #include "social/BattleTeamChatWnd.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "chat/ChatLinkItems.h"

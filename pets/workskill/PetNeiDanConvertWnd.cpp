@@ -1,7 +1,5 @@
 #include "pets/workskill/PetNeiDanConvertWnd.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
