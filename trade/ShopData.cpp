@@ -215,18 +215,18 @@ void CShopToolTipBuilder::AddSection(int sectionId) {
   }
 }
 
-void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + FieldText(m_item.desc, sizeof m_item.desc) + kEnd; }
+void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + FieldText(m_item.desc) + kEnd; }
 
 void CDiscountShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
   bool own = m_goods.category == 3;
-  m_title += tag + (own ? FieldText(m_goods.ownName, sizeof m_goods.ownName) : FieldText(m_item.name, sizeof m_item.name)) + kEnd;
+  m_title += tag + (own ? FieldText(m_goods.ownName) : FieldText(m_item.name)) + kEnd;
 }
 
 void CDiscountShopToolTipBuilder::AddDesc() {
   if (m_goods.category == 3)
-    m_title += "[wc]" + FieldText(m_goods.ownDesc, sizeof m_goods.ownDesc) + kEnd;
+    m_title += "[wc]" + FieldText(m_goods.ownDesc) + kEnd;
   else
     CShopToolTipBuilder::AddDesc();
 }
@@ -251,7 +251,7 @@ void CDiscountShopToolTipBuilder::AddPrice() {
 void CExchangeShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
-  std::string name = FieldText(m_item.name, sizeof m_item.name);
+  std::string name = FieldText(m_item.name);
   if (m_goods.batchSize > 0)
     m_title += StrFormatCut(kLineMax, "%s%s×%d\r\n", tag.c_str(), name.c_str(), m_goods.batchSize);
   else

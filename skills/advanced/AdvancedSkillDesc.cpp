@@ -97,7 +97,7 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
     StrAppendCut(text, kLimit, "\r\n%s %s", skilldesc::kYellow, record->active == 1 ? "主动技能" : "被动技能");
   }
   if (levelRecord->text[0])
-    StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text, sizeof levelRecord->text).c_str());
+    StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text).c_str());
   skilldesc::AppendFormLine(text, kLimit, record, skills);
   const bool active = record->active == 1;
   const u32 key = (u32(level) << 16) | record->castSkillId;
