@@ -58,13 +58,13 @@ std::string CBoardTaskType::GetMapName(int mapId) {
   IDataCenter* data = DataCenter();
   const char* record = data ? static_cast<const char*>(data->GetMapDef(mapId)) : nullptr;
   if (!record) return "无效地图名";
-  std::string name(record + MAPDEF_NAME, strnlen(record + MAPDEF_NAME, kMaxMapNameBytes));
+  std::string name = FieldText(record + MAPDEF_NAME, kMaxMapNameBytes);
   return name.empty() ? "无效地图名" : name;
 }
 
 std::string CBoardTaskType::GetActorName(int actorId) {
   const SActorDef* actor = GetPetTemplate(actorId);
-  return actor ? std::string(actor->name, strnlen(actor->name, sizeof actor->name)) : std::string();
+  return actor ? FieldText(actor->name) : std::string();
 }
 
 void CBoardTaskType1::SetData(const CRelayedRecord& r) {

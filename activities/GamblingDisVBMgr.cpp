@@ -156,9 +156,9 @@ const char* CGamblingDisVBMgr::GetCellTipText(int index) {
   const SItemDef* def = goods && dc ? dc->GetItemDef(goods) : nullptr;
   if (!def || def->id == 0) return m_cellTip.c_str();
   std::string text = "[:255,255,255,c] ";
-  text.append(def->name, strnlen(def->name, sizeof def->name));
+  text.append(FieldText(def->name));
   text += "\r\n\r\n";
-  text.append(def->desc, strnlen(def->desc, sizeof def->desc));
+  text.append(FieldText(def->desc));
   text += "\r\n";
   m_cellTip = GbkPrefix(text, kTipLimit);
   return m_cellTip.c_str();

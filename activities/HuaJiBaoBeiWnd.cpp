@@ -8,6 +8,7 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void CHuaJiBaoBeiWnd::ShowPrize(int i) {
   m_pItemBox->SetIcon(2, int(m_prizes[i].itemId));
   if (IDataCenter* data = DataCenter()) {
     const SItemDef* def = data->GetItemDef(int(m_prizes[i].itemId));
-    if (def && def->id != 0) m_pNameText->SetWindowTextA(std::string(def->name, strnlen(def->name, sizeof def->name)).c_str());
+    if (def && def->id != 0) m_pNameText->SetWindowTextA(FieldText(def->name).c_str());
   }
   m_pNameText->SetForeColor(m_prizes[i].colour);
 }

@@ -60,6 +60,12 @@ std::string GbkPrefix(const std::string& text, size_t maxBytes) {
   return text.substr(0, GbkPrefixLength(text, maxBytes));
 }
 
+std::string FieldText(const char* field, size_t size) {
+  if (!field) return std::string();
+  const std::string_view text(field, strnlen(field, size));
+  return std::string(text.substr(0, GbkPrefixLength(text, size)));
+}
+
 namespace {
 
 constexpr size_t kMaxSpecDigits = 3;  // a width or precision of at most 999

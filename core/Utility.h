@@ -51,6 +51,22 @@ void CopyGbkCut(char (&dst)[N], const char* src) {
 // text cut to at most maxBytes, at a whole GBK character.
 std::string GbkPrefix(const std::string& text, size_t maxBytes);
 
+// The text of a record's fixed field: up to its first zero, and never past its size bytes,
+// for a full field has none. A lead byte left last has lost its second half and is
+// dropped. A null field is an empty text.
+std::string FieldText(const char* field, size_t size);
+inline std::string FieldText(const uint8_t* field, size_t size) {
+  return FieldText(reinterpret_cast<const char*>(field), size);
+}
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+template <size_t N>
+std::string FieldText(const uint8_t (&field)[N]) {
+  return FieldText(field, N);
+}
+
 // One argument of a format taken from a client file: a number for "%d", a text for "%s".
 struct SFormatArg {
   SFormatArg(int v) : number(v) {}  // NOLINT: numbers and texts mix in one list

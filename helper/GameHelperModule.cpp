@@ -16,6 +16,7 @@
 #include "pets/PetRecord.h"
 #include "pets/PetUseSkill.h"
 #include "pets/PetUtility.h"
+#include "trade/BagSpace.h"
 #include "trade/TradeCityData.h"
 #include "trade/TradeCityNet.h"
 
@@ -368,16 +369,7 @@ void CGameHelperModule::AutoMakeJZGYL() { CallServerScript("RMV_AutoMake_JZGYL")
 void CGameHelperModule::BuyMallGoods(int goodsId) {
   const STradeCityGoods* goods = g_TradeCityData.FindGoods(goodsId);
   if (!goods || HelperBagCount(goods->itemId) >= 1) return;
-  const int stack = GetItemMaxStack(goods->itemId);
-  if (stack == 0) {
-    if (IMessageCenter* center = MessageCenter()) center->ShowTip("所选物品数据有误, 请与客服联系!", 0);
-    return;
-  }
-  const int slots = (1 + stack - 1) / stack;
-  if (CountFreeBagSlots() < slots) {
-    Tip(StrFormatCut(63, "背包空间不足, 请确认背包有 %d 个空位!", slots));
-    return;
-  }
+  if (!CheckItemBagSpace(goods->itemId, 1, ShowTradeCityTip)) return;
   STradeCityBuyReq req{};
   static_cast<STradeCityReq&>(req) = MakeTradeCityReq(1);
   req.goodsId = u32(goods->goodsId);

@@ -44,13 +44,6 @@ int TypedNumber(XWindow* edit) { return edit ? ClampToInt(strtoll(edit->GetText(
 
 bool IsHotkeyPage(int page) { return page == 15 || page == 47; }
 
-// Field text of a fixed field that need not end inside it, cut at a whole character.
-std::string FieldText(const char* field, size_t size) {
-  std::string text(field, strnlen(field, size));
-  text.resize(GbkPrefixLength(text, size - 1));
-  return text;
-}
-
 }  // namespace
 
 // ---- making ------------------------------------------------------------------------------
@@ -291,14 +284,16 @@ void CPluginMainWnd::FillMineList(const void* data, int size) {
     const SMapIconRecord mine = *found;
     const char* map = center ? static_cast<const char*>(center->GetMapDef(int(mine.mapId))) : nullptr;
     if (!map) break;
-    const std::string name = FieldText(map + MAPDEF_NAME, MAPDEF_SOUND - MAPDEF_NAME) + FieldText(mine.text, sizeof mine.text);
+    // Each field is kept as a zero-ended buffer of its size holds it, one byte short of full.
+    const std::string name =
+        FieldText(map + MAPDEF_NAME, MAPDEF_SOUND - MAPDEF_NAME - 1) + FieldText(mine.text, sizeof mine.text - 1);
     std::string left = "--:--:--", family = "未占领";
     auto it = occupied.find(mine.id);
     if (it != occupied.end()) {
       const int64_t remaining = int64_t(kOccupationTime) - int64_t(it->second.seconds);
       left = remaining > 0 ? StrFormat("%02d:%02d:%02d", int(remaining / 3600), int(remaining % 3600 / 60), int(remaining % 60))
                            : std::string("可挑战");
-      family = FieldText(it->second.family, sizeof it->second.family);
+      family = FieldText(it->second.family, sizeof it->second.family - 1);
     }
     m_pMineList->AddItem(StrFormatCut(kMineRowBytes, "%-22s%-10s%-10s", name.c_str(), left.c_str(), family.c_str()).c_str());
   }

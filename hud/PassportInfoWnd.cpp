@@ -57,7 +57,7 @@ int CPassportInfoWnd::OnEvent(int eventId, int p1, int) {
     // The name is taken within its field, terminated or not.
     const char* name = reinterpret_cast<const char*>(record + kRecordOffset);
     char copy[kMaxAccountName + 1];
-    CopyGbkCut(copy, std::string(name, strnlen(name, kMaxAccountName)).c_str());
+    CopyGbkCut(copy, FieldText(name, kMaxAccountName).c_str());
     ShowAccount(copy);
   }
   return 1;

@@ -4,6 +4,7 @@
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {

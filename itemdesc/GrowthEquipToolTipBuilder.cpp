@@ -1,6 +1,7 @@
 #include "itemdesc/GrowthEquipToolTipBuilder.h"
 
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {

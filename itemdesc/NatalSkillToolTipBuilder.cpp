@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
 namespace {

@@ -34,8 +34,6 @@ std::string FormatLine(size_t bufferSize, const char* format, ...) {
   return bufferSize ? CutText(text, bufferSize - 1) : std::string();
 }
 
-std::string FieldText(const char* field, size_t size) { return field ? std::string(field, strnlen(field, size)) : ""; }
-
 std::string CutText(const std::string& text, size_t maxBytes) {
   return text.size() <= maxBytes ? text : text.substr(0, GbkPrefixLength(text, maxBytes));
 }

@@ -11,13 +11,6 @@
 // never inside a GBK character.
 std::string FormatLine(size_t bufferSize, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// A text field of a host record: up to its first zero, never beyond the field.
-std::string FieldText(const char* field, size_t size);
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return FieldText(field, N);
-}
-
 // At most maxBytes of text, ending at a whole character.
 std::string CutText(const std::string& text, size_t maxBytes);
 

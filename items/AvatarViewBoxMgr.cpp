@@ -1,7 +1,5 @@
 #include "items/AvatarViewBoxMgr.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
@@ -96,7 +94,7 @@ void CAvatarViewBoxMgr::AppendSuitText(IViewBoxItem* item, std::string& text) {
   const SSuitDef suit = *found;  // the data centre's buffer is the next lookup's
   int worn = CountActiveSetItems(GameData(), suitId);
   if (worn > suit.items) worn = suit.items;
-  const std::string name(suit.name, strnlen(suit.name, sizeof suit.name));
+  const std::string name = FieldText(suit.name);
   text += StrFormatCut(254, "\r\n[:035,255,000,c]%s (%d/%d)\r\n", name.c_str(), worn, suit.items);
   ISkillText* skills = g_pGameHost ? g_pGameHost->GetSkillText() : nullptr;
   if (worn <= 0 || worn > kMaxBonusRows || !skills) return;

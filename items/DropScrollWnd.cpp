@@ -1,7 +1,5 @@
 #include "items/DropScrollWnd.h"
 
-#include <cstring>
-
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -41,7 +39,7 @@ int CDropScrollWnd::OnEvent(int eventId, int p1, int) {
     case WE_DROPSCROLL_1:
       if (record) {
         char name[kScriptNameMax + 1];
-        CopyGbkCut(name, std::string(record->script, strnlen(record->script, sizeof record->script)).c_str());
+        CopyGbkCut(name, FieldText(record->script).c_str());
         AddDrop(record->dropId, record->picture, name);
       }
       break;

@@ -47,12 +47,6 @@ i32 Dword(const u8* payload, int n) {
   return v;
 }
 
-// A text field of the server's, cut to end inside it at a whole character.
-std::string FieldText(const u8* field, size_t size) {
-  const char* text = reinterpret_cast<const char*>(field);
-  return GbkPrefix(std::string(text, strnlen(text, size)), size - 1);
-}
-
 // The script name at offset 4 of a command, read no further than the payload.
 std::string ScriptNameOf(const u8* payload, int size) {
   if (size <= 4) return "";
@@ -312,7 +306,8 @@ void COpModeMgr::OnWndEvent(const u8* p, int n) {
 
 void COpModeMgr::OnConfirm(const u8* p, int n) {
   if (n < 336) return;
-  const std::string text = FieldText(p + 4, 256), name = FieldText(p + 260, 64);
+  // Kept as a zero-ended buffer the size of its field holds them: 255 and 63 bytes at most.
+  const std::string text = FieldText(p + 4, 256 - 1), name = FieldText(p + 260, 64 - 1);
   i32 style, a, b;
   memcpy(&style, p + 324, 4);
   memcpy(&a, p + 328, 4);
@@ -367,8 +362,7 @@ void COpModeMgr::OnMapIcons(const u8* payload, int size) {
 SOperationParam SOperationParam::FromPayload(const void* payload, int size) {
   SOperationParam param;
   if (payload && size > 0) memcpy(static_cast<void*>(&param), payload, size_t(std::min<int>(size, sizeof param)));
-  CopyGbkCut(param.scriptName, FieldText(reinterpret_cast<const u8*>(param.scriptName), sizeof param.scriptName).c_str());
-  CopyGbkCut(param.confirmText,
-             FieldText(reinterpret_cast<const u8*>(param.confirmText), sizeof param.confirmText).c_str());
+  CopyGbkCut(param.scriptName, FieldText(param.scriptName).c_str());
+  CopyGbkCut(param.confirmText, FieldText(param.confirmText).c_str());
   return param;
 }

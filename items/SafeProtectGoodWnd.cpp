@@ -1,10 +1,10 @@
 #include "items/SafeProtectGoodWnd.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 
@@ -61,7 +61,7 @@ void CSafeProtectGoodWnd::Refresh(const int* cells, int count) {
     return;
   }
   const char* text = record + (marked ? kMarkedText : kUnmarkedText);
-  m_pLabel->SetWindowTextA(std::string(text, strnlen(text, kTextMax)).c_str());
+  m_pLabel->SetWindowTextA(FieldText(text, kTextMax).c_str());
   m_pLabel->SetVisible(1);
 }
 

@@ -8,6 +8,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "items/SafeProtectGoodWnd.h"
 #include "platform/orlith/XButton.h"
 
@@ -82,7 +83,7 @@ void CSafeProtectPetWnd::RefreshList() {
     const u8* record = static_cast<const u8*>(pets->GetPet(&keys[i]));
     if (!record) continue;
     const char* at = reinterpret_cast<const char*>(record + kNameOffset);
-    const std::string name(at, strnlen(at, kNameMax));
+    const std::string name = FieldText(at, kNameMax);
     m_pList->AddItem(RowText(name.c_str(), DeadlineOf(record), now).c_str(), u32(m_keys.size()));
     m_keys.push_back(keys[i]);
   }

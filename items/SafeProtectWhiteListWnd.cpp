@@ -134,7 +134,7 @@ void CSafeProtectWhiteListWnd::FillList(const u8* bytes) {
   for (u32 i = 0; i < record.count && i < u32(kMaxEntries); ++i) {
     const SWhiteListEntry& e = record.entries[i];
     char name[kNameSize];
-    CopyGbkCut(name, std::string(e.name, strnlen(e.name, sizeof e.name)).c_str());
+    CopyGbkCut(name, FieldText(e.name).c_str());
     if (record.now - e.added < kAddDelay) {
       const u32 remaining = e.added + kAddDelay - record.now;
       const u32 hours = remaining / 3600, minutes = (remaining - hours * 3600) / 60;
@@ -147,7 +147,7 @@ void CSafeProtectWhiteListWnd::FillList(const u8* bytes) {
   if (record.count >= 1 && record.count <= u32(kMaxEntries) && m_nAddPending) {
     const SWhiteListEntry& newest = record.entries[record.count - 1];
     char name[kNameSize];
-    CopyGbkCut(name, std::string(newest.name, strnlen(newest.name, sizeof newest.name)).c_str());
+    CopyGbkCut(name, FieldText(newest.name).c_str());
     AddToHistory(name);
   }
   m_pAdd->SetEnabled(record.count < u32(kMaxEntries) ? TRUE : FALSE);
@@ -160,7 +160,7 @@ void CSafeProtectWhiteListWnd::ReadHistory() {
   // Each name ends inside its field, whatever the file held.
   for (int i = 0; i < kHistoryNames; ++i) {
     char* name = m_history + i * kNameSize;
-    CopyGbkCut(name, kNameSize, std::string(name, strnlen(name, kNameSize)).c_str());
+    CopyGbkCut(name, kNameSize, FieldText(name, kNameSize).c_str());
   }
 }
 

@@ -1,7 +1,5 @@
 #include "items/TargetOperations.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -28,9 +26,8 @@ const char kChoosePlayer[] = "请选择一个玩家 ";
 const char kChooseMonster[] = "请选择一个怪物 ";
 
 // The param's script name and question, read only inside their fields.
-std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-std::string NameOf(const SOperationParam& p) { return Field(p.scriptName, sizeof p.scriptName); }
-std::string QuestionOf(const SOperationParam& p) { return Field(p.confirmText, sizeof p.confirmText); }
+std::string NameOf(const SOperationParam& p) { return FieldText(p.scriptName); }
+std::string QuestionOf(const SOperationParam& p) { return FieldText(p.confirmText); }
 
 
 bool HasDurability(IGameObject* object) {

@@ -8,6 +8,7 @@
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Utility.h"
 #include "login/ActorCreateWnd.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
@@ -81,7 +82,7 @@ void CValidCodeBaseWnd::FillAnswers(const char* block) {
   for (int j = 0; j < kAnswers; ++j) {
     const char* answer = block + (j + r) % kAnswers * kAnswerBytes;
     char line[32];
-    snprintf(line, sizeof line, "答案%d:%.*s", j + 1, int(strnlen(answer, kAnswerBytes)), answer);
+    snprintf(line, sizeof line, "答案%d:%s", j + 1, FieldText(answer, kAnswerBytes).c_str());
     m_pAnswers->AddString(line);
   }
 }

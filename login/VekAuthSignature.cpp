@@ -10,6 +10,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/Utility.h"
 #include "login/AuthFactorSelectWnd.h"
 
 CAuthAccountEvent g_AuthAccountEvent;
@@ -141,7 +142,7 @@ void CAuthAccountSink::OnFetchAuthSignalFail(const SAuthError* error) {
   LogPrintf(HostLogger(), m_bVerify ? "CAuthAccountVerityEvent::OnFetchAuthSignalFail"
                                     : "CAuthAccountEvent::OnFetchAuthSignalFail");
   int code = error ? error->code : 0;
-  std::string text = error ? std::string(error->text, strnlen(error->text, sizeof error->text)) : std::string();
+  std::string text = error ? FieldText(error->text) : std::string();
   char message[kErrorMsgSize];
   if (m_bVerify) {
     snprintf(message, sizeof message, "拉取密保签名失败，错误码:%d:%s", code, text.c_str());

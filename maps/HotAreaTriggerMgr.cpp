@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "platform/win32/Win32.h"
 
 // The script name within its 32 bytes, which the server need not terminate.
 static std::string ScriptName(const SHotAreaMsg& msg) {
-  return std::string(msg.script, strnlen(msg.script, sizeof msg.script));
+  return FieldText(msg.script);
 }
 
 CHotAreaTriggerMgr& CHotAreaTriggerMgr::Get() {

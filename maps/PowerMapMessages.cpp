@@ -7,6 +7,7 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "maps/PowerMapWnd.h"
 
 namespace {
@@ -51,8 +52,8 @@ void OnPowerRecord(const u8* data, int size) {
 }
 
 void FormatNames(const char* first, const char* second, const char* leader, char* out, int size) {
-  snprintf(out, size_t(size), "%.*s(%.*s %.*s)", int(strnlen(first, 32)), first, int(strnlen(second, 32)), second,
-           int(strnlen(leader, 32)), leader);
+  snprintf(out, size_t(size), "%s(%s %s)", FieldText(first, 32).c_str(), FieldText(second, 32).c_str(),
+           FieldText(leader, 32).c_str());
 }
 
 void SendPowerMessage(u16 subCommand, const u8* body, int len) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "maps/MapDef.h"
 #include "platform/orlith/OrlithHelper.h"
 
@@ -31,9 +32,6 @@ void DrawMarker(ICanvas* canvas, const RECT& r, IBitmap* picture, uint16_t fill)
   else
     canvas->FillRect(r, fill, 3, 255);
 }
-
-// A text of at most size bytes that may lack its terminator.
-std::string BoundedText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 SHostPos Unpack(u32 packed) { return SHostPos{int16_t(packed & 0xFFFF), int16_t(packed >> 16)}; }
 
@@ -80,7 +78,7 @@ void CWorldMapIconLayer::DrawIcon(ICanvas* canvas, const SIcon& icon) {
 }
 
 std::string CWorldMapIconLayer::IconText(const SIcon& icon) {
-  return BoundedText(icon.record.text, sizeof icon.record.text);
+  return FieldText(icon.record.text, sizeof icon.record.text);
 }
 
 void CWorldMapIconLayer::Draw(ICanvas* canvas, int mapId) {

@@ -206,7 +206,7 @@ std::string EudemonBoundSkillTip(int lowest, const SStarRingDef& ring, const cha
     const char* text = texts->GetText(effectId);
     return std::string(text ? text : "");
   };
-  const std::string name(ring.name, strnlen(ring.name, sizeof ring.name));
+  const std::string name = FieldText(ring.name);
   std::string tip;
   if (!skillsFilled) {
     tip += StrFormatCut(kTipLine, "%s%s(未激活)", GetQualityColorTag(lowest), name.c_str()) + "\r\n";

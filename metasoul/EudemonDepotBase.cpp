@@ -1,7 +1,5 @@
 #include "metasoul/EudemonDepotBase.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
 #include "controls/LayoutProps.h"
@@ -183,7 +181,7 @@ void CEudemonDepotBase::SellOne(const u64* id) {
     Message("该技能物品品质较高，请重新设定可出售技能的品质");
     return;
   }
-  const std::string name(skill.def.name, strnlen(skill.def.name, sizeof skill.def.name));
+  const std::string name = FieldText(skill.def.name);
   u32 gold = 0, silver = 0;
   std::string text;
   if (!skill.PaysSilver() && skill.def.goldPrice >= 1) {

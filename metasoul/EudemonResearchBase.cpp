@@ -1,7 +1,5 @@
 #include "metasoul/EudemonResearchBase.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -170,7 +168,7 @@ int CEudemonResearchBase::BandOf(const SEudemonAttrDef& def, int value) {
 
 std::string CEudemonResearchBase::AttrLine(const SEudemonAttrDef& def, int value, int* band) {
   *band = value == def.bands[5] ? 0 : BandOf(def, value);
-  const std::string name(def.name, strnlen(def.name, sizeof def.name));
+  const std::string name = FieldText(def.name);
   if (def.whole == 0)
     return StrFormatCut(511, "%s%.1f%%(%.1f%%-%.1f%%)", name.c_str(), value / 100.0, def.bands[0] / 100.0,
                         def.bands[5] / 100.0);
@@ -274,7 +272,7 @@ void CEudemonResearchBase::OnResearch() {
       const int band = BandOf(*attr, value);
       if ((band != 4 && band != 5) || m_protects[k]->GetState()) continue;
       ++count;
-      const std::string name(attr->name, strnlen(attr->name, sizeof attr->name));
+      const std::string name = FieldText(attr->name);
       if (count == 1 && attr->whole == 0)
         warning = StrFormatCut(255, "本次技能研究中的属性：%s%.1f%%已经达到了一个较大的数值，研究后该属性会发生随机的变化，是否确认研究",
                                name.c_str(), value / 100.0);

@@ -83,7 +83,7 @@ void CMetaSoulEvolveWnd::OnEvolveClick() {
                                  soul->GetProp(MSATTR_BODY), soul->GetProp(MSATTR_BODYRANK)))
                            : nullptr;
   if (!def) return;
-  const std::string body(def->name, strnlen(def->name, sizeof def->name));
+  const std::string body = FieldText(def->name);
   const std::string text = MetaSoulEvolveText(body.c_str(), MetaSoulLevelNumeral(int(def->rank)),
                                               MetaSoulStageName(soul->GetForm()),
                                               MetaSoulGrowthName(soul->GetProp(MSATTR_QUALITY)));

@@ -25,11 +25,6 @@ constexpr u16 kComposersRequest = 6;
 constexpr size_t kNameSize = 32, kSecondSize = 16;
 constexpr size_t kTipMax = 1023;
 
-std::string FieldText(const u8* at, size_t size) {
-  const char* text = reinterpret_cast<const char*>(at);
-  return std::string(text, strnlen(text, size));
-}
-
 IItemContainer* ComposeContainer() {
   if (!GameData() || !ClientHelper()) return nullptr;
   IWorkSkill* skill = GetWorkSkill(CEudemonStarRingComposeWnd::kWorkSkill);

@@ -23,7 +23,7 @@ int CPetChoiceOperation::OnTargetItem(intptr_t target, int) {
     return 0;
   }
   const std::string call = StrFormatCut(255, "%s?1=%d", GetParam().scriptName, int(GetParam().selector));
-  const std::string question(GetParam().confirmText, strnlen(GetParam().confirmText, sizeof GetParam().confirmText));
+  const std::string question = FieldText(GetParam().confirmText);
   TargetOperationQuestion().AskMessage(std::make_unique<CPetChoiceConfirm>(call.c_str(), *id), question.c_str(), 1, 2,
                                        0);
   EndCursorOperation();

@@ -9,6 +9,7 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 
@@ -160,8 +161,7 @@ void CPetDyInfoPart::OnPetMsg(IAction* msg) {
       // The name ends within the message and within its field, whatever the server sent.
       const char* name = reinterpret_cast<const char*>(data + 1 + sizeof(SGuid));
       const size_t left = size_t(size) - 1 - sizeof(SGuid);
-      const size_t length = strnlen(name, left < size_t(NAME_FIELD) ? left : size_t(NAME_FIELD));
-      petpage::SetText(m_pName, std::string(name, length));
+      petpage::SetText(m_pName, FieldText(name, left < size_t(NAME_FIELD) ? left : size_t(NAME_FIELD)));
       m_lastRename = time(nullptr);
       break;
     }

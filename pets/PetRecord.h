@@ -72,8 +72,7 @@ inline SGuid Key(const void* r, int at = PET_KEY) {
 // The name, ending inside its 17 bytes whatever the record holds.
 inline std::string Name(const void* r) {
   if (!r) return std::string();
-  const char* name = static_cast<const char*>(r) + PET_NAME;
-  return std::string(name, strnlen(name, PET_NAME_SIZE));
+  return FieldText(static_cast<const char*>(r) + PET_NAME, PET_NAME_SIZE);
 }
 inline int SkillId(const void* r, int i) { return U16(r, PET_SKILLS + i * PET_SKILL_ENTRY_SIZE); }
 // Advanced: a direction 1..7 and a level above 0.

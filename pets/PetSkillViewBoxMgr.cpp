@@ -105,8 +105,8 @@ const char* CPetSkillViewBoxMgr::GetCellDesc(int index) {
   if (!record || !level) return m_descText.c_str();
   const size_t limit = kDescSize - 1;
   std::string text;
-  const std::string name(record->name, strnlen(record->name, sizeof record->name));
-  const std::string levelText(level->text, strnlen(level->text, sizeof level->text));
+  const std::string name = FieldText(record->name);
+  const std::string levelText = FieldText(level->text);
   StrAppendCut(text, limit, "%s%s \r\n", kTitle, name.c_str());
   StrAppendCut(text, limit, "\r\n%s%s\r\n", kGreen, levelText.c_str());
   StrAppendCut(text, limit, "\r\n%s%s\r\n", kYellow, CPetUtility::GetSkillKindName(def->kind));

@@ -199,7 +199,7 @@ void CWarSoulDirectionWnd::SelectDirection(int direction) {
     row->SetVisible(TRUE);
   }
   m_pDesc->Clear();
-  const std::string desc(def->desc, strnlen(def->desc, sizeof def->desc));
+  const std::string desc = FieldText(def->desc);
   AddChatText(m_pDesc, desc.c_str(), GetFont(), WPixel(255, 245, 200), true, "CWarSoulDirectionWnd::SelectDirection");
   std::array<u8, PET_RECORD_SIZE> skills{};
   for (int i = 0; i < PET_SKILL_COUNT; ++i) {

@@ -7,11 +7,11 @@
 #include "core/HostPtr.h"
 #include "core/HostRegistrations.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "platform/orlith/XEdit.h"
 
 std::string RecordText(const void* record, int offset, int max) {
-  const char* text = static_cast<const char*>(record) + offset;
-  return std::string(text, strnlen(text, size_t(max)));
+  return FieldText(static_cast<const char*>(record) + offset, size_t(max));
 }
 
 int ReadTarget(XEdit* edit, int max) {

@@ -172,8 +172,7 @@ void CWeaponSoulWndBase::ResetView() {
 void CWeaponSoulWndBase::OnResult(const void* record) {
   if (record) {
     const char* text = static_cast<const char*>(record) + kResultTextAt;
-    const std::string_view field(text, strnlen(text, kResultTextMax));
-    const std::string line(field.substr(0, GbkPrefixLength(field, kResultTextMax)));
+    const std::string line = FieldText(text, kResultTextMax);
     // The server's text goes out with the size 1 the client has always been given.
     ShowSystemMsg(line.c_str(), 1);
   }

@@ -1,7 +1,6 @@
 #include "social/BattleTeamChatWnd.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "chat/ChatLinkItems.h"
@@ -26,8 +25,6 @@ const uint16_t kWhite = WPixel(255, 255, 255);
 const uint16_t kMagenta = WPixel(255, 0, 255);
 const uint16_t kTipText = WPixel(0, 0, 0);
 const uint16_t kTipBack = WPixel(255, 245, 200);
-
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 

@@ -193,7 +193,7 @@ int CBattleTeamWnd::Refresh() {
     int row = 0;
     for (const SBattleTeamMember& m : *members) {
       if (onlineOnly && m.online == 0) continue;
-      std::string memberName(m.name, strnlen(m.name, sizeof m.name));
+      std::string memberName = FieldText(m.name);
       int value1 = m.value2 > 0 ? 0 : m.value1;
       m_pList->InsertItem(row, FormatNumber(int(m.id), true), m.id, false);
       m_pList->SetItemText(row, COL_NAME, memberName.c_str(), 0);

@@ -98,11 +98,6 @@ void CClanBuildingWnd::Request(const std::string& text, size_t buffer, bool hide
   if (hide) HideSelf();
 }
 
-std::string ClanRecordText(const u8* field, size_t width) {
-  const char* text = reinterpret_cast<const char*>(field);
-  return std::string(text, strnlen(text, width));
-}
-
 i32 ClanRecordInt(const u8* record, size_t offset) {
   i32 v;
   memcpy(&v, record + offset, sizeof v);

@@ -80,8 +80,6 @@ class CClanBuildingWnd : public CEventGeneralWnd {
   std::map<int, std::string> m_rowIcons;
 };
 
-// The texts of an answer: a fixed-width text of a record ends within its field.
-std::string ClanRecordText(const u8* field, size_t width);
 // A 32-bit value of a record at a byte offset.
 i32 ClanRecordInt(const u8* record, size_t offset);
 // The text of a control, or nothing when it is missing.

@@ -47,8 +47,8 @@ void CClanLogWnd::OnPage(const u8* data, size_t size) {
     const int row = std::max(0, std::min(ClampToInt(int64_t(start) + i), m_pTable->GetItemCount()));
     const i32 when = ClanRecordInt(record, 0);
     m_pTable->InsertItem(row, TimeText(when, now).c_str(), u32(when), false);
-    m_pTable->SetItemText(row, 1, ClanRecordText(record + 4, 32).c_str(), 0);
-    m_pTable->SetItemText(row, 2, ClanRecordText(record + 36, 128).c_str(), 0);
+    m_pTable->SetItemText(row, 1, FieldText(record + 4, 32).c_str(), 0);
+    m_pTable->SetItemText(row, 2, FieldText(record + 36, 128).c_str(), 0);
   }
   m_received = ClampToInt(int64_t(m_received) + count);
   if (m_received == m_total)

@@ -86,11 +86,11 @@ int CClanSkillWnd::OnEvent(int eventId, int p1, int) {
 
 void CClanSkillWnd::OnValues(const u8* record) {
   // The two texts and the six numbers, at their places in the record.
-  m_pValues[0]->SetWindowTextA(GbkPrefix(ClanRecordText(record + 4, 33), 63).c_str());
+  m_pValues[0]->SetWindowTextA(GbkPrefix(FieldText(record + 4, 33), 63).c_str());
   const size_t numbers[5] = {37, 41, 45, 49, 53};
   for (int i = 0; i < 5; ++i)
     m_pValues[1 + i]->SetWindowTextA(StrFormatCut(63, "%d", ClanRecordInt(record, numbers[i])).c_str());
-  m_pValues[6]->SetWindowTextA(GbkPrefix(ClanRecordText(record + 57, 33), 63).c_str());
+  m_pValues[6]->SetWindowTextA(GbkPrefix(FieldText(record + 57, 33), 63).c_str());
   m_pValues[7]->SetWindowTextA(StrFormatCut(63, "%d", ClanRecordInt(record, 90)).c_str());
 }
 

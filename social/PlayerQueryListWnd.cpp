@@ -96,7 +96,7 @@ int CPlayerQueryListWnd::ShowPage() {
     if (!r) continue;
     std::string rank = FormatRankValue(int(r->rank), true);
     std::string id = FormatRankValue(int(r->playerId), true);
-    std::string name = RankName(r->name, sizeof r->name);
+    std::string name = FieldText(r->name, sizeof r->name);
     std::string level = FormatPlayerLevel(r->levelIndex);
     const SRankCell cells[] = {{rank.c_str(), r->rank},
                                {name.c_str(), 0},

@@ -7,6 +7,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/ListCtrl.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void CRankListWnd::AddRow(const Record64& r) {
   const int32_t raw[4] = {r.valueA, r.valueB, r.valueC, r.valueD};
   for (int i = 0; i < 4; ++i) values[i] = raw[i] == -1 ? "-" : FormatRankValue(raw[i], true);
   std::string rank = FormatRankValue(int(r.rank), true);
-  std::string name = RankName(r.name, sizeof r.name);
+  std::string name = FieldText(r.name, sizeof r.name);
   const SRankCell cells[] = {{rank.c_str(), r.rank},
                              {name.c_str(), 0},
                              {values[0].c_str(), u32(r.valueA)},

@@ -124,15 +124,6 @@ const char* GetGradeName(int grade) {
   return grade >= 1 && grade <= 4 ? kGrades[grade - 1] : nullptr;
 }
 
-std::string RankName(const char* field, size_t size) {
-  // The field's end closes the text: a lead byte left last has lost its second half.
-  std::string name(field, strnlen(field, size));
-  const size_t length = name.size();
-  name += ' ';
-  name.resize(GbkPrefixLength(name, length));
-  return name;
-}
-
 int AddRankRow(CListCtrl* list, const SRankCell* cells, int count) {
   if (!list || count < 1 || !cells[0].text) return -1;
   int row = list->GetItemCount();

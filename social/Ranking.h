@@ -140,9 +140,6 @@ const char* GetStageName(u8 stage);              // 1 to 109
 const char* GetRankClassName(int classCode, int levelIndex);  // advanced from 120
 const char* GetGradeName(int grade);             // 1 to 4
 
-// A name field read no further than its bytes, cut at a whole GBK character.
-std::string RankName(const char* field, size_t size);
-
 // One cell of a list row: its text (null: blank) and its data.
 struct SRankCell {
   const char* text;

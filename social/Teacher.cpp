@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "chat/CustomMsgBox.h"
@@ -34,12 +33,6 @@ const SRank& RankOf(int points) {
 constexpr size_t kRowBytes = 127;
 constexpr int kHighLevelByte = 120;  // from here the level shows in the advanced column
 constexpr int kAdvancedBase = 119;
-
-// The text of a fixed field up to its terminator or its end.
-template <size_t N>
-std::string_view Field(const char (&field)[N]) {
-  return std::string_view(field, strnlen(field, N));
-}
 
 // text left-aligned in width columns; with a precision, cut first to that many bytes at
 // a whole GBK character.
@@ -91,10 +84,10 @@ ITeacherService* HostTeacherService() {
 
 std::string FormatTeacherBoardRow(const STeacherBoardEntry& e, const char* classText) {
   std::string row;
-  Column(row, Field(e.name), 17, 17);
+  Column(row, FieldText(e.name), 17, 17);
   row += ' ';
   LevelColumns(row, e.level, 9);
-  Column(row, Field(e.info), 18);
+  Column(row, FieldText(e.info), 18);
   Column(row, OnlineText(e.online), 13);
   Column(row, classText ? classText : "", 14);
   NumberColumn(row, e.number, 2);
@@ -103,11 +96,11 @@ std::string FormatTeacherBoardRow(const STeacherBoardEntry& e, const char* class
 
 std::string FormatTeacherMemberRow(const STeacherMember& m) {
   std::string row;
-  Column(row, Field(m.name), 20, 20);
+  Column(row, FieldText(m.name), 20, 20);
   row += ' ';
   LevelColumns(row, m.level, 7);
   Column(row, RoleText(m.role), 8, 8);
-  Column(row, Field(m.info), 18, 18);
+  Column(row, FieldText(m.info), 18, 18);
   row += "  ";
   row += OnlineText(m.online);
   return EndRow(std::move(row));

@@ -166,7 +166,7 @@ void CTeacherBoardWnd::ShowNotice(int row) {
   if (!e) return;
   m_pNotice->Clear();
   std::string line = "        ";
-  line.append(e->notice, strnlen(e->notice, sizeof e->notice));
+  line.append(FieldText(e->notice));
   line.resize(GbkPrefixLength(line, kNoticeBytes));
   AppendRichNotice(line.c_str());
   UpdateActionButton();

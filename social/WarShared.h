@@ -1,8 +1,7 @@
-// What the war windows share: a font of their own given to their controls, the text
-// of a fixed field of a server record, and the texts they add to a chat.
+// What the war windows share: a font of their own given to their controls and the texts
+// they add to a chat.
 #pragma once
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,13 +31,6 @@ class CWarFont {
   ITTFont* m_pFont = nullptr;
   std::vector<XWindow*> m_controls;
 };
-
-// The text of a fixed field: up to its first NUL, never past the field.
-inline std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return FieldText(field, N);
-}
 
 // One text line appended to the chat's items with the hints (1, hint1, hint2); false,
 // and nothing kept, when the chat refuses it.

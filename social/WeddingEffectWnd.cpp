@@ -109,7 +109,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
       const char* text = static_cast<const char*>(body) + sizeof pack;
       m_pText->Clear();
       m_pText->GetItemContainer()->AddItem(
-          new XItemText(std::string(text, strnlen(text, kMainTextLimit)).c_str(), m_pFont, WPixel(0, 255, 0)), 1);
+          new XItemText(FieldText(text, kMainTextLimit).c_str(), m_pFont, WPixel(0, 255, 0)), 1);
       m_pText->SetVisible(FALSE);
       m_pMain->SetVisible(FALSE);
       m_pClose->SetVisible(FALSE);

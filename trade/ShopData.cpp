@@ -8,6 +8,7 @@
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "itemdesc/ChopToolTipBuilder.h"
+#include "trade/BagSpace.h"
 #include "trade/TradeCityToolTipBuilder.h"
 
 u8 g_ExchangeShopType = 0;
@@ -103,8 +104,6 @@ int SendShopMsg(u16 mainId, const void* body, int len) {
   return SendArchive(archive);
 }
 
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
 bool GetGoods(const void* record, SShopGoodsRecord* out) {
   *out = SShopGoodsRecord{};
   if (!record) return false;
@@ -187,23 +186,14 @@ bool GetExchangeGoods(int goodsId, int shopType, SShopGoodsRecord* out) {
 
 int UsedEntries(const SShopGoodsRecord& record, int most) { return Clamp(record.entryCount, 0, most); }
 
+// A bundle fills a cell for each of its entries and one for the goods itself.
 bool CheckDiscountBagSpace(const SShopGoodsRecord& record) {
-  int need = UsedEntries(record, SShopGoodsRecord::kEntries) + 1;
-  if (CountFreeBagSlots() >= need) return true;
-  ShowSystemMsgCut(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", need).c_str(), kTipMsgSize);
-  return false;
+  return CheckFreeBagSlots(UsedEntries(record, SShopGoodsRecord::kEntries) + 1,
+                           [](const char* text) { ShowSystemMsgCut(text, kTipMsgSize); });
 }
 
 bool CheckExchangeGoods(const SShopGoodsRecord& record) {
-  int stack = GetItemMaxStack(record.itemId);
-  if (stack <= 0) {
-    ShowShopTip("所选物品数据有误, 请与客服联系!");
-    return false;
-  }
-  int64_t need = (int64_t(record.maxPerPurchase) + stack - 1) / stack;
-  if (CountFreeBagSlots() >= need) return true;
-  ShowShopTip(StrFormatCut(kTipMsgSize - 1, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
-  return false;
+  return CheckItemBagSpace(record.itemId, record.maxPerPurchase, ShowShopTip);
 }
 
 // ---- Descriptions ----------------------------------------------------------------------------
@@ -225,18 +215,18 @@ void CShopToolTipBuilder::AddSection(int sectionId) {
   }
 }
 
-void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + Field(m_item.desc, sizeof m_item.desc) + kEnd; }
+void CShopToolTipBuilder::AddDesc() { m_title += "[wc]" + FieldText(m_item.desc) + kEnd; }
 
 void CDiscountShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
   bool own = m_goods.category == 3;
-  m_title += tag + (own ? Field(m_goods.ownName, sizeof m_goods.ownName) : Field(m_item.name, sizeof m_item.name)) + kEnd;
+  m_title += tag + (own ? FieldText(m_goods.ownName) : FieldText(m_item.name)) + kEnd;
 }
 
 void CDiscountShopToolTipBuilder::AddDesc() {
   if (m_goods.category == 3)
-    m_title += "[wc]" + Field(m_goods.ownDesc, sizeof m_goods.ownDesc) + kEnd;
+    m_title += "[wc]" + FieldText(m_goods.ownDesc) + kEnd;
   else
     CShopToolTipBuilder::AddDesc();
 }
@@ -261,7 +251,7 @@ void CDiscountShopToolTipBuilder::AddPrice() {
 void CExchangeShopToolTipBuilder::AddName() {
   std::string tag = "[wc]";
   SetQualityTag(m_item, tag);
-  std::string name = Field(m_item.name, sizeof m_item.name);
+  std::string name = FieldText(m_item.name);
   if (m_goods.batchSize > 0)
     m_title += StrFormatCut(kLineMax, "%s%s×%d\r\n", tag.c_str(), name.c_str(), m_goods.batchSize);
   else

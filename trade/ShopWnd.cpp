@@ -62,8 +62,6 @@ bool LocalTime(u32 seconds, tm* out) {
   return localtime_r(&when, out) != nullptr;
 }
 
-std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
 const SShopKind kDiscountKind = {WND_DISCOUNT_SHOP, WND_DISCOUNT_SHOP_BUY, 17, SendDiscountShopMsg,
                                  GetDiscountResultText, SHOP_SUB_TIME};
 const SShopKind kExchangeKind = {WND_EXCHANGE_SHOP, WND_EXCHANGE_SHOP_BUY, 19, SendExchangeShopMsg,
@@ -593,7 +591,7 @@ void CDiscountShopBuyWnd::ShowGoods(const SShopGoodsRecord& record) {
   std::string name;
   if (record.category == 3) {
     if (IBitmap* icon = GetIconImage(u32(record.iconId))) m_pCell->SetAllBitmaps(icon);
-    name = Name(record.ownName, sizeof record.ownName);
+    name = FieldText(record.ownName, sizeof record.ownName);
   } else {
     m_pCell->SetIcon(2, record.itemId);
     name = GetItemName(record.itemId);

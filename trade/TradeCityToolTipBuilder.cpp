@@ -20,8 +20,6 @@ int PlayerAttr(int id) {
   return data ? data->GetAttr(id) : 0;
 }
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
 }  // namespace
 
 bool CopyItemDef(int itemId, SItemDef* out) {

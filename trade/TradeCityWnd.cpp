@@ -16,6 +16,7 @@
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
+#include "trade/BagSpace.h"
 #include "trade/TradeCityConfirmWnd.h"
 #include "trade/TradeCityData.h"
 
@@ -281,19 +282,7 @@ void CTradeCityWnd::OnQuantityText(const char* text) {
 }
 
 // The bag must hold quantity items of that stack size; false after the tip.
-bool CheckTradeCityBagSpace(int itemId, int quantity) {
-  int stack = GetItemMaxStack(itemId);
-  if (stack == 0) {
-    ShowTradeCityTip("所选物品数据有误, 请与客服联系!");
-    return false;
-  }
-  int needed = int((int64_t(quantity) + stack - 1) / stack);
-  if (CountFreeBagSlots() < needed) {
-    ShowTradeCityTip(StrFormatCut(63, "背包空间不足, 请确认背包有 %d 个空位!", needed).c_str());
-    return false;
-  }
-  return true;
-}
+bool CheckTradeCityBagSpace(int itemId, int quantity) { return CheckItemBagSpace(itemId, quantity, ShowTradeCityTip); }
 
 void CTradeCityWnd::OnBuy() {
   if (m_nSelected == -1) return ShowTradeCityTip("请选择要购买的物品!");

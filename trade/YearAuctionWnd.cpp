@@ -24,7 +24,7 @@ constexpr const char* kToStart = "距竞拍开始：";
 
 // A name field as the records hold it: ended at its last byte, blanks at both ends gone.
 std::string Name(const char (&field)[32]) {
-  std::string s(field, strnlen(field, sizeof field - 1));
+  std::string s = FieldText(field, sizeof field - 1);
   size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -33,13 +33,13 @@ std::string Name(const char (&field)[32]) {
 std::string ItemName(int itemId) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  return def ? std::string(def->name, strnlen(def->name, sizeof def->name)) : std::string();
+  return def ? FieldText(def->name) : std::string();
 }
 
 std::string ItemDesc(int itemId) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  return def ? std::string(def->desc, strnlen(def->desc, sizeof def->desc)) : std::string();
+  return def ? FieldText(def->desc) : std::string();
 }
 
 // Through the icon cache, which keeps the host's resource until shut-down.

@@ -15,6 +15,7 @@
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
+#include "trade/BagSpace.h"
 
 namespace {
 
@@ -50,9 +51,6 @@ std::string Discount(int64_t silver, int64_t list, bool pair) {
   return pair ? StrFormatCut(kLabelMax, "%1.2f折(为您节省%d点券) ", double(q * 10), saving)
               : StrFormatCut(kLabelMax, "%1.2f折(为您节省%d点券)", double(q * 10), saving);
 }
-
-// Whole bag cells for count items of a stack size.
-int64_t Cells(int64_t count, int64_t stack) { return (count + stack - 1) / stack; }
 
 }  // namespace
 
@@ -440,30 +438,19 @@ void CYunYoTraderBuyWnd::OnPayGameMoney() {
 }
 
 int CYunYoTraderBuyWnd::CheckBagSpace(int goodsId, int count) {
-  static const char kBadData[] = "所选物品数据有误, 请与客服联系!";
-  int stack = GetItemMaxStack(goodsId);
-  if (stack <= 0) {
-    ShowShopTip(kBadData);
-    return 0;
-  }
+  const int stack = CheckedItemStack(goodsId, ShowShopTip);
+  if (!stack) return 0;
   const SRoamTraderRow* row = g_RoamTraderTable.Find(goodsId);
   if (!row) return 0;
-  int64_t need = Cells(int64_t(count) * row->col[1], stack);
+  int64_t need = BagSlotsFor(int64_t(count) * row->col[1], stack);
   if (m_request.mode == 1) {
     const SRoamMatchRow* pair = GetPairRow(goodsId);
     if (!pair) return 0;
-    int stack2 = GetItemMaxStack(pair->col[4]);
-    if (stack2 <= 0) {
-      ShowShopTip(kBadData);
-      return 0;
-    }
-    need = Cells(int64_t(count) * pair->col[2], stack) + Cells(int64_t(count) * pair->col[5], stack2);
+    const int stack2 = CheckedItemStack(pair->col[4], ShowShopTip);
+    if (!stack2) return 0;
+    need = BagSlotsFor(int64_t(count) * pair->col[2], stack) + BagSlotsFor(int64_t(count) * pair->col[5], stack2);
   }
-  if (CountFreeBagSlots() < need) {
-    ShowShopTip(StrFormatCut(kLineMax, "背包空间不足, 请确认背包有 %d 个空位!", ClampToInt(need)).c_str());
-    return 0;
-  }
-  return 1;
+  return CheckFreeBagSlots(need, ShowShopTip) ? 1 : 0;
 }
 
 int CYunYoTraderBuyWnd::SendBuy(int payKind) {

@@ -101,8 +101,7 @@ int CHorseCollectionWnd::OnEvent(int eventId, int p1, int p2) {
         SMountCollectionEntry entry;
         memcpy(&entry, static_cast<const u8*>(data) + i * kEntry, sizeof entry);
         if (entry.itemTypeId <= 0) continue;
-        m_pList->AddItem(std::string(entry.name, strnlen(entry.name, sizeof entry.name)).c_str(),
-                         u32(entry.itemTypeId));
+        m_pList->AddItem(FieldText(entry.name).c_str(), u32(entry.itemTypeId));
       }
       return 1;
     }
@@ -172,7 +171,7 @@ std::string CHorseCollectionWnd::TipAt(int x, int y) {
     return "";
   IDataCenter* dc = DataCenter();
   auto* def = dc ? static_cast<const SMountDef*>(dc->GetMountDef(int(data))) : nullptr;
-  return def ? std::string(def->desc, strnlen(def->desc, sizeof def->desc)) : "";
+  return def ? FieldText(def->desc) : "";
 }
 
 BOOL CHorseCollectionWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -548,7 +548,7 @@ std::string CHorsePackageWnd::TipAt(POINT pt) {
     IDataCenter* dc = DataCenter();
     if (!mount || !dc || !IsMountItem(int(mount->GetTypeId()))) return "";
     auto* def = static_cast<const SMountDef*>(dc->GetMountDef(int(mount->GetTypeId())));
-    return def ? std::string(def->desc, strnlen(def->desc, sizeof def->desc)) : "";
+    return def ? FieldText(def->desc) : "";
   }
   return "";
 }

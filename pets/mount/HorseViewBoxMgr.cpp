@@ -187,14 +187,13 @@ void BuildMountSkillTip(int skillId, int level, char* text, int size) {
   auto* levelRecord = skill ? static_cast<const SkillLevelRecord*>(skill->GetLevelRecord(level)) : nullptr;
   if (!record || !levelRecord) return;
   const size_t limit = size_t(size) - 1;
-  const std::string name(record->name, strnlen(record->name, sizeof record->name));
+  const std::string name = FieldText(record->name);
   std::string tip = level == 0 ? StrFormatCut(limit, "[:088,208,243,c]%s 未学会 \r\n", name.c_str())
                                : StrFormatCut(limit, "[:088,208,243,c]%s %d级\r\n", name.c_str(), level);
   const bool active = record->active != 0;
   if (!active) StrAppendCut(tip, limit, "\r\n%s %s", skilldesc::kYellow, "被动技能");
   if (levelRecord->text[0])
-    StrAppendCut(tip, limit, "\r\n[:255,255,255,c]%s\r\n ",
-                 std::string(levelRecord->text, strnlen(levelRecord->text, sizeof levelRecord->text)).c_str());
+    StrAppendCut(tip, limit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text).c_str());
   skilldesc::AppendFormLine(tip, limit, record, static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS)));
   const u32 key = u32(level) << 16 | record->castSkillId;
   if (active) skilldesc::AppendUseLines(tip, limit, table, key);

@@ -20,7 +20,7 @@ void ShowNameAndRace(XWindow* name, XWindow* race, const void* record) {
   const auto* def = dc ? static_cast<const SSoulAdvanceDef*>(dc->GetSoulAdvanceDef(
                              petrecord::U8(record, PET_KIND), petrecord::U8(record, PET_RANK)))
                        : nullptr;
-  if (def) race->SetWindowTextA(std::string(def->name, strnlen(def->name, sizeof def->name)).c_str());
+  if (def) race->SetWindowTextA(FieldText(def->name).c_str());
 }
 
 void ShowCaptions(XWindow* name, XWindow* race) {

@@ -1,7 +1,5 @@
 #include "pets/workskill/PetNeiDanConvertWnd.h"
 
-#include <cstring>
-
 #include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
@@ -21,12 +19,6 @@ const int kLabelIds[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21};
 constexpr u32 kTopLevelCode = 120;
 
 void Say(const std::string& text) { ShowSystemMsgCut(text.c_str(), int(text.size()) + 1); }
-
-// A text of a record's field, ending inside it.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 u32 Shown(u32 stored) { return stored * 10 / 1000; }
 

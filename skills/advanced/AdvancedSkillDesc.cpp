@@ -25,11 +25,9 @@ ISkillData* Skills() { return static_cast<ISkillData*>(GetDataObject(GameData(),
 ISkillTable* Table() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nullptr; }
 int Attr(int id) { return GameData() ? GameData()->GetAttr(id) : 0; }
 
-std::string Text(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
 std::string ItemName(int itemTypeId) {
   const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
-  return def && def->id != 0 ? Text(def->name, sizeof def->name) : std::string();
+  return def && def->id != 0 ? FieldText(def->name, sizeof def->name) : std::string();
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ std::string AdvancedSkillName(int skillId) {
   if (ISkill* skill = group->GetKindRecord(1)) {
     name = skill->GetName() ? skill->GetName() : "";
   } else if (ISkill* advanced = group->GetKindRecord(2)) {
-    if (const SkillRecord* record = advanced->GetRecord()) name = Text(record->name, sizeof record->name);
+    if (const SkillRecord* record = advanced->GetRecord()) name = FieldText(record->name, sizeof record->name);
   }
   return GbkPrefix(name, kNameChars);
 }
@@ -62,7 +60,7 @@ bool SkillBaseName(int skillId, std::string* name) {
   if (!group || (!group->GetKindRecord(1) && !group->GetKindRecord(2))) return false;
   const SkillBaseRecord* base = group->GetBaseRecord();
   if (!base) return false;
-  *name = Text(base->name, sizeof base->name);
+  *name = FieldText(base->name, sizeof base->name);
   return true;
 }
 
@@ -79,7 +77,7 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
   const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
   auto* levelRecord = skill ? static_cast<const SkillLevelRecord*>(skill->GetLevelRecord(level)) : nullptr;
   if (!record || !levelRecord) return;
-  const std::string name = Text(record->name, sizeof record->name);
+  const std::string name = FieldText(record->name, sizeof record->name);
   const bool bloodLine = !washPoint && IsBloodLineMode();
   const int top = washPoint ? kWashPointTop : GetMaxLevel();
   // With extra levels the top moves up by one; the wash-point cells know no extra levels.
@@ -99,7 +97,7 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
     StrAppendCut(text, kLimit, "\r\n%s %s", skilldesc::kYellow, record->active == 1 ? "主动技能" : "被动技能");
   }
   if (levelRecord->text[0])
-    StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", Text(levelRecord->text, sizeof levelRecord->text).c_str());
+    StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text).c_str());
   skilldesc::AppendFormLine(text, kLimit, record, skills);
   const bool active = record->active == 1;
   const u32 key = (u32(level) << 16) | record->castSkillId;

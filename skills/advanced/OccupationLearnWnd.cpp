@@ -21,7 +21,7 @@ int Attr(int id) { return GameData() ? GameData()->GetAttr(id) : 0; }
 
 std::string ItemName(int itemTypeId) {
   const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
-  return def && def->id != 0 ? std::string(def->name, strnlen(def->name, sizeof def->name)) : std::string();
+  return def && def->id != 0 ? FieldText(def->name) : std::string();
 }
 
 }  // namespace

@@ -29,11 +29,9 @@ constexpr char kTipHead[] = "[:000,255,000,l]";
 constexpr char kLineRed[] = "\r\n[:255,000,000,l]";
 constexpr char kLineGreen[] = "\r\n[:000,255,000,l]";
 
-std::string Name32(const char* name, size_t size) { return std::string(name, strnlen(name, size)); }
-
 std::string ItemName(int itemTypeId) {
   const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
-  return def && def->id != 0 ? Name32(def->name, sizeof def->name) : std::string();
+  return def && def->id != 0 ? FieldText(def->name, sizeof def->name) : std::string();
 }
 
 bool Counts(const SBloodLineCostItem& item) { return item.itemId != 0 && item.count != 0; }
@@ -311,7 +309,7 @@ void CBloodLineNormalWnd::Refresh() {
   }
   SetText(CHILD_POWER, StrFormat("%d/%d", attrs.power, cur.maxPower));
   auto* def = DataCenter() ? static_cast<const SAwakeDef*>(DataCenter()->GetAwakeDef(attrs.bloodLineId)) : nullptr;
-  if (def) SetText(CHILD_NAME, Name32(def->name, sizeof def->name));
+  if (def) SetText(CHILD_NAME, FieldText(def->name, sizeof def->name));
   SetText(CHILD_STATE, StrFormat("血脉状态：%s", BloodLineStateName(attrs.state)));
   SetText(CHILD_HP, StrFormat("生命值：%d", cur.hp));
   XWindow* attack1 = m_children[CHILD_ATTACK1];

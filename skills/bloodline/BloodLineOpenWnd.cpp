@@ -196,7 +196,7 @@ bool CBloodLineOpenWnd::AwakeDef(int id, SAwakeDef* def, std::string* hoverText)
   memcpy(def, record, sizeof *def);
   if (hoverText) {
     const char* hover = record + SAwakeDef::kHoverTextOffset;
-    hoverText->assign(hover, strnlen(hover, kHoverTextMax));
+    hoverText->assign(FieldText(hover, kHoverTextMax));
   }
   return true;
 }
@@ -366,8 +366,8 @@ void CBloodLineOpenWnd::OnTimer(int) {
         RestartTimer(kStepMs);
         SAwakeDef def;
         if (AwakeDef(m_nChosenId, &def, nullptr)) {
-          m_children[CHILD_NAME]->SetWindowTextA(std::string(def.name, strnlen(def.name, sizeof def.name)).c_str());
-          m_children[CHILD_DESC]->SetWindowTextA(std::string(def.desc, strnlen(def.desc, sizeof def.desc)).c_str());
+          m_children[CHILD_NAME]->SetWindowTextA(FieldText(def.name).c_str());
+          m_children[CHILD_DESC]->SetWindowTextA(FieldText(def.desc).c_str());
           SetTextGrey(0);
           m_children[CHILD_NAME]->SetVisible(TRUE);
           m_children[CHILD_DESC]->SetVisible(TRUE);

@@ -80,7 +80,7 @@ void CLianYaoWnd::OnCellsChanged(const int* cells, int count) {
   char text[kWorkSkillFurnaceTextSize] = {};
   skill->Control(WORKSKILL_CONTROL_FURNACE_TEXT, item->GetTypeId(), intptr_t(text));
   // The host's text may end inside a character.
-  m_pDesc->SetWindowTextA(GbkPrefix(std::string(text, strnlen(text, sizeof text)), sizeof text - 1).c_str());
+  m_pDesc->SetWindowTextA(FieldText(text, sizeof text - 1).c_str());
 }
 
 void CLianYaoWnd::OnConfirm() {

@@ -5,6 +5,7 @@
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 
@@ -39,7 +40,7 @@ void CRequestWorkSkill::RefreshOffer(int) {
       continue;
     }
     auto* level = static_cast<const SWorkSkillLevelDef*>(helper->GetWorkSkillLevelDef(kFirstType + r, m_levels[r]));
-    std::string title = level ? std::string(level->title, strnlen(level->title, sizeof level->title)) : "";
+    std::string title = level ? FieldText(level->title) : "";
     SetLabel(r, name.c_str(), title.c_str(), true);
     ShowRow(r, level ? TRUE : FALSE);
   }

@@ -152,6 +152,6 @@ bool CWorkSkillPriceWnd::RowSkillName(int row, std::string* name) {
   IClientHelper* helper = ClientHelper();
   auto* def = helper ? static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(kFirstType + row)) : nullptr;
   if (!def) return false;
-  name->assign(def->name, strnlen(def->name, sizeof def->name));
+  name->assign(FieldText(def->name));
   return true;
 }

@@ -127,8 +127,8 @@ std::string CWorkSkillViewBoxMgr::BuildLearnTip() const {
                        : nullptr;
   if (!found) return "";
   const SWorkSkillLevelDef rec = *found;  // the host reuses its record buffer
-  std::string name(rec.name, strnlen(rec.name, sizeof rec.name));
-  std::string title(rec.title, strnlen(rec.title, sizeof rec.title));
+  std::string name = FieldText(rec.name);
+  std::string title = FieldText(rec.title);
   std::string tip;
   const char* met = "[:255,255,200,l]";
   const char* unmet = "[:255,000,000,l]";

@@ -121,14 +121,14 @@ void CWorkSkillWnd::OnWorkSkillSelected(int type) {
   ShowDetails(TRUE);
   IWorkSkill* skill = GetWorkSkillByType(u8(type));
   const char* title = skill && skill->GetTitle() ? skill->GetTitle() : "";
-  std::string name(def.name, strnlen(def.name, sizeof def.name));
+  std::string name = FieldText(def.name);
   m_pDetails[CHILD_NAME - CHILD_FRAME]->SetWindowTextA(
       StrFormatCut(kNameMax, "%s : %s", name.c_str(), skill ? title : kNotLearnt).c_str());
   m_pDetails[CHILD_PROFICIENCY - CHILD_FRAME]->SetWindowTextA(
       skill ? StrFormat("熟练度 : %d/%d", skill->GetProficiency(), skill->GetNextProficiency()).c_str() : "熟练度 : ");
   m_pDesc->Clear();
   auto* item = new XItemText;
-  item->SetText(std::string(def.desc, strnlen(def.desc, sizeof def.desc)).c_str());
+  item->SetText(FieldText(def.desc).c_str());
   item->SetTextColor(LearntColour());
   if (ITTFont* font = GetFont()) item->SetFont(font);
   if (!m_pDesc->GetItemContainer()->AddItem(item, 1, 0, 2)) delete item;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 
 #include <iterator>
 #include <string>
@@ -71,6 +72,35 @@ TEST(CopyGbkCut, EndsOnAWholeCharacterAndAlwaysTerminates) {
   CopyGbkCut(out, "ab\xB0");
   EXPECT_STREQ(out, "ab");
   EXPECT_EQ(GbkPrefix(std::string("a\xD6\xD0\xB0"), 10), "a\xD6\xD0");
+}
+
+TEST(FieldText, ReadsWithinTheFieldAndEndsOnAWholeCharacter) {
+  const struct {
+    std::string bytes;  // the field's whole content
+    std::string text;
+  } kCases[] = {
+      {std::string("abc\0zz\0\0", 8), "abc"},  // up to the first zero, nothing behind it
+      {"abcdefgh", "abcdefgh"},                 // a full field has no zero and is whole
+      {"abcdef\xD6\xD0", "abcdef\xD6\xD0"},     // a character in its last two bytes is whole
+      {"abcdefg\xD6", "abcdefg"},              // a lead byte last has lost its second half
+      {std::string("ab\xD6\0\xD0xyz", 8), "ab"},  // so has one just before the zero
+      {std::string("\0abcdefg", 8), ""},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_EQ(c.bytes.size(), 8u);
+    char field[8];
+    memcpy(field, c.bytes.data(), sizeof field);
+    EXPECT_EQ(FieldText(field), c.text) << c.text;
+    EXPECT_EQ(FieldText(field, sizeof field), c.text);
+    uint8_t raw[8];
+    memcpy(raw, field, sizeof raw);
+    EXPECT_EQ(FieldText(raw), c.text);
+    EXPECT_EQ(FieldText(raw + 0, sizeof raw), c.text);
+  }
+  // The size bounds the read: a field inside a larger record ends where it does.
+  EXPECT_EQ(FieldText("abcdefgh", 3), "abc");
+  EXPECT_EQ(FieldText("ab\xD6\xD0", 3), "ab");
+  EXPECT_EQ(FieldText(static_cast<const char*>(nullptr), 8), "");
 }
 
 TEST(DistanceTable, WholeDistancesWithin32Cells) {

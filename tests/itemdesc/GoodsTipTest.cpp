@@ -1,6 +1,8 @@
 // Consumables and mounts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/itemdesc/ItemDescFixture.h"
 
 namespace {
@@ -42,6 +44,18 @@ TEST_F(ItemDescTest, ConsumableNameAndKindByTypes) {
     Set("object", "0x8110 4 type=8110");
     EXPECT_EQ(TipForItem(8110, 0x8110, {1, 4, 5}), c.text) << c.record;
   }
+}
+
+TEST_F(ItemDescTest, ConsumableNameAndTextEndOnAWholeCharacter) {
+  Set("item", "8130 x 2 1 desc=\"y\"");
+  Set("object", "0x8130 4 type=8130");
+  // A name that fills its field and a text cut short, each ending in the lead byte of a
+  // character whose second half is gone.
+  SItemDef& def = m_host->m_gameState.m_dataCenter.m_items[8130];
+  memset(def.name, 'n', sizeof def.name);
+  def.name[sizeof def.name - 1] = char(0xBB);
+  memcpy(def.desc, "\xBB\xD8\xB5\xBD\xB3", 6);
+  EXPECT_EQ(TipForItem(8130, 0x8130, {1, 2}), "[wc]" + std::string(31, 'n') + "\r\n[wc]\xBB\xD8\xB5\xBD");
 }
 
 TEST_F(ItemDescTest, ConsumableExtraTextsSoulRefiningAndRatedPrice) {

@@ -129,6 +129,21 @@ TEST_F(HotAreaTest, TheScriptNameIsCalledAsTheServerGaveItWithinIts32Bytes) {
   CHotAreaTriggerMgr::Get().Stop();
 }
 
+// A name whose last byte is the lead byte of a character it lost the second half of goes
+// back without that half: what is called ends on a whole character.
+TEST_F(HotAreaTest, TheScriptNameEndsOnAWholeCharacter) {
+  char cut[33] = "abcdefghijklmnopqrstuvwxyz01234";
+  cut[31] = char(0xBB);  // all 32 bytes, the last a lead byte
+  for (const char* script : {static_cast<const char*>(cut), "ab\xBB"}) {
+    CHotAreaTriggerMgr::Get().Stop();
+    CHotAreaTriggerMgr::Get().Start();
+    Send(Area(1, 1, 10, 10, 1, script));
+    const std::string whole(script, strlen(script) - 1);
+    EXPECT_EQ(CallsIn(6000), std::vector<std::string>{whole + "?1=1&2=1"});
+  }
+  CHotAreaTriggerMgr::Get().Stop();
+}
+
 TEST_F(HotAreaTest, AShortRecordIsRefused) {
   Send(Area(1, 1, 10, 10, 1, "gate"), 1);
   EXPECT_TRUE(CHotAreaTriggerMgr::Get().Areas().empty());

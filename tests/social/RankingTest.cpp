@@ -12,6 +12,7 @@
 #include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/ListCtrl.h"
+#include "core/Utility.h"
 #include "social/PlayerQueryListWnd.h"
 #include "social/RankListWnd.h"
 #include "social/Ranking.h"
@@ -219,11 +220,11 @@ TEST(RankingTexts, StagesClassesGradesTimesAndLevels) {
 TEST(RankingTexts, ANameIsReadWithinItsFieldAndCutAtAWholeCharacter) {
   char field[32];
   memset(field, 'a', sizeof field);
-  EXPECT_EQ(RankName(field, sizeof field), std::string(32, 'a')) << "a full field without its end";
+  EXPECT_EQ(FieldText(field, sizeof field), std::string(32, 'a')) << "a full field without its end";
   memset(field, 0, sizeof field);
   memset(field, 'b', 31);
   field[31] = char(0xC4);  // a lead byte whose second half the field lost
-  EXPECT_EQ(RankName(field, sizeof field), std::string(31, 'b'));
+  EXPECT_EQ(FieldText(field, sizeof field), std::string(31, 'b'));
 }
 
 // ---- 397: the stage records ---------------------------------------------------------------

@@ -198,6 +198,21 @@ TEST_F(SocialTest, MeetingLinesSplitEmoticonsAndBreaks) {
   EXPECT_EQ(face->GetDelay(), 300);
 }
 
+// A sender's name that fills its field and a text cut short by the server each end in the
+// lead byte of a character whose second half is gone: the transcript shows neither half.
+TEST_F(SocialTest, MeetingLinesEndTheirFieldsOnAWholeCharacter) {
+  m_vaskel->CreateWnd(70);
+  auto* wnd = Make<CBattleTeamChatWnd>(385);
+  ASSERT_NE(wnd, nullptr);
+  SBattleTeamMeetingMsg msg = {};
+  memset(msg.senderName, 'n', sizeof msg.senderName);
+  msg.senderName[sizeof msg.senderName - 1] = char(0xBB);
+  strcpy(msg.time, "12:30");
+  strcpy(msg.text, "ab\xBB");
+  m_vaskel->SendEvent(385, CBattleTeamChatWnd::EVENT_MESSAGE, int(intptr_t(&msg)), 0);
+  EXPECT_EQ(Transcript(wnd), "[" + std::string(sizeof msg.senderName - 1, 'n') + " 12:30]  ab");
+}
+
 // The meeting moves its transcript's text to where the scroll bar was and the bar to
 // the text's right, both keeping their sizes.
 TEST_F(SocialTest, MeetingTranscriptSwapsItsBarAndText) {

@@ -235,4 +235,20 @@ TEST_F(TradeTest, GoodsDescriptionLines) {
   EXPECT_EQ(builder.SetGoods(g), 0) << "an unknown item";
 }
 
+TEST_F(TradeTest, GoodsDescriptionEndsItsNameAndTextOnAWholeCharacter) {
+  StartWithItems();
+  Load(this);
+  // A name that fills its field and a text cut short by the server, each ending in the
+  // lead byte of a character whose second half is gone.
+  SItemDef& def = m_host->m_gameState.m_dataCenter.m_items[501];
+  memset(def.name, 'n', sizeof def.name);
+  def.name[sizeof def.name - 1] = char(0xBB);
+  memset(def.desc, 0, sizeof def.desc);
+  memcpy(def.desc, "\xBB\xD8\xB5\xBD\xB3", 5);
+  CTradeCityToolTipBuilder builder;
+  ASSERT_EQ(builder.SetGoods(*g_TradeCityData.FindGoods(1)), 1);
+  EXPECT_EQ(std::string(builder.BuildGoodsTip()),
+            "[wc]" + std::string(31, 'n') + "\r\n\r\n[:000,255,234,c]单价: 100 点劵\r\n[wc]\xBB\xD8\xB5\xBD\r\n");
+}
+
 }  // namespace

@@ -148,6 +148,20 @@ TEST_F(MallTest, BuyChecksInOrderThenHandsOver) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(220));
 }
 
+// An item record whose stack is not a whole positive count gives no count of slots: the
+// purchase stops with the data tip and nothing goes to the server.
+TEST_F(MallTest, ConfirmationRefusesAnItemWithoutAStack) {
+  for (const char* stack : {"0", "-1"}) {
+    Set("item", std::string("501 \"回城符\" 2 1 stack=") + stack);
+    m_vaskel->SendEvent(222, 1, 1, 25);
+    const size_t tips = Records("msgbox").size(), sent = Records("sent").size();
+    Click("222/0");
+    EXPECT_EQ(Records("msgbox").size(), tips + 1) << stack;
+    EXPECT_EQ(LastTip(), "所选物品数据有误, 请与客服联系!") << stack;
+    EXPECT_EQ(Records("sent").size(), sent) << stack;
+  }
+}
+
 TEST_F(MallTest, ConfirmationSendsTheBuyAndReportsTheResult) {
   Set("item", "501 \"回城符\" 2 1 stack=10");
   m_vaskel->SendEvent(222, 1, 1, 25);
