@@ -60,10 +60,13 @@ std::string GbkPrefix(const std::string& text, size_t maxBytes) {
   return text.substr(0, GbkPrefixLength(text, maxBytes));
 }
 
+std::string FieldName(const char* field, size_t size) {
+  return field ? std::string(field, strnlen(field, size)) : std::string();
+}
+
 std::string FieldText(const char* field, size_t size) {
-  if (!field) return std::string();
-  const std::string_view text(field, strnlen(field, size));
-  return std::string(text.substr(0, GbkPrefixLength(text, size)));
+  const std::string name = FieldName(field, size);
+  return name.substr(0, GbkPrefixLength(name, size));
 }
 
 namespace {

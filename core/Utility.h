@@ -66,6 +66,13 @@ template <size_t N>
 std::string FieldText(const uint8_t (&field)[N]) {
   return FieldText(field, N);
 }
+// A script name of the server's, handed back as the server wrote it: the same bytes up
+// to its first zero and never past its size, nothing dropped.
+std::string FieldName(const char* field, size_t size);
+template <size_t N>
+std::string FieldName(const char (&field)[N]) {
+  return FieldName(field, N);
+}
 
 // One argument of a format taken from a client file: a number for "%d", a text for "%s".
 struct SFormatArg {

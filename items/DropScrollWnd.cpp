@@ -39,7 +39,7 @@ int CDropScrollWnd::OnEvent(int eventId, int p1, int) {
     case WE_DROPSCROLL_1:
       if (record) {
         char name[kScriptNameMax + 1];
-        CopyGbkCut(name, FieldText(record->script).c_str());
+        CopyGbkCut(name, FieldName(record->script).c_str());
         AddDrop(record->dropId, record->picture, name);
       }
       break;

@@ -26,7 +26,7 @@ const char kChoosePlayer[] = "请选择一个玩家 ";
 const char kChooseMonster[] = "请选择一个怪物 ";
 
 // The param's script name and question, read only inside their fields.
-std::string NameOf(const SOperationParam& p) { return FieldText(p.scriptName); }
+std::string NameOf(const SOperationParam& p) { return FieldName(p.scriptName); }
 std::string QuestionOf(const SOperationParam& p) { return FieldText(p.confirmText); }
 
 

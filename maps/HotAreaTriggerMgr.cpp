@@ -9,7 +9,7 @@
 
 // The script name within its 32 bytes, which the server need not terminate.
 static std::string ScriptName(const SHotAreaMsg& msg) {
-  return FieldText(msg.script);
+  return FieldName(msg.script);
 }
 
 CHotAreaTriggerMgr& CHotAreaTriggerMgr::Get() {

@@ -111,7 +111,7 @@ void CMetaSoulClearAttrWnd::SendRemoveRequest() {
   if (row < 0 || row >= m_nRows) return;
   m_nChosen = m_rows[row];
   // The server's script name, with its own "?" and first arguments, stays inside its field.
-  const std::string prefix = FieldText(m_param.scriptName);
+  const std::string prefix = FieldName(m_param.scriptName);
   CallServerScript(StrFormatCut(255, "%s&1=%d&2=%d&3=%d", prefix.c_str(), m_nItemType, m_nChosen, m_nCell).c_str());
   HideSelf();
 }

@@ -27,7 +27,7 @@ const char kUpNoRow[] = "请确认已选择要提升的圣武魂属性再尝试�
 const char* const kAttrNames[kHolyAttrs] = {"物理攻击", "物理防御", "法术攻击", "法术防御"};
 
 std::string ScriptName(const SOperationParam& p) {
-  return FieldText(p.scriptName);
+  return FieldName(p.scriptName);
 }
 
 }  // namespace

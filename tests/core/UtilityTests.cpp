@@ -74,17 +74,18 @@ TEST(CopyGbkCut, EndsOnAWholeCharacterAndAlwaysTerminates) {
   EXPECT_EQ(GbkPrefix(std::string("a\xD6\xD0\xB0"), 10), "a\xD6\xD0");
 }
 
-TEST(FieldText, ReadsWithinTheFieldAndEndsOnAWholeCharacter) {
+TEST(FieldText, ReadsWithinTheFieldAndEndsOnAWholeCharacterUnlessItIsAName) {
   const struct {
     std::string bytes;  // the field's whole content
     std::string text;
+    std::string name;  // as a script name: the server's bytes
   } kCases[] = {
-      {std::string("abc\0zz\0\0", 8), "abc"},  // up to the first zero, nothing behind it
-      {"abcdefgh", "abcdefgh"},                 // a full field has no zero and is whole
-      {"abcdef\xD6\xD0", "abcdef\xD6\xD0"},     // a character in its last two bytes is whole
-      {"abcdefg\xD6", "abcdefg"},              // a lead byte last has lost its second half
-      {std::string("ab\xD6\0\xD0xyz", 8), "ab"},  // so has one just before the zero
-      {std::string("\0abcdefg", 8), ""},
+      {std::string("abc\0zz\0\0", 8), "abc", "abc"},  // up to the first zero, nothing behind it
+      {"abcdefgh", "abcdefgh", "abcdefgh"},                 // a full field has no zero and is whole
+      {"abcdef\xD6\xD0", "abcdef\xD6\xD0", "abcdef\xD6\xD0"},     // a character in its last two bytes is whole
+      {"abcdefg\xD6", "abcdefg", "abcdefg\xD6"},              // a lead byte last has lost its second half
+      {std::string("ab\xD6\0\xD0xyz", 8), "ab", "ab\xD6"},  // so has one just before the zero
+      {std::string("\0abcdefg", 8), "", ""},
   };
   for (const auto& c : kCases) {
     ASSERT_EQ(c.bytes.size(), 8u);
@@ -96,6 +97,7 @@ TEST(FieldText, ReadsWithinTheFieldAndEndsOnAWholeCharacter) {
     memcpy(raw, field, sizeof raw);
     EXPECT_EQ(FieldText(raw), c.text);
     EXPECT_EQ(FieldText(raw + 0, sizeof raw), c.text);
+    EXPECT_EQ(FieldName(field), c.name);
   }
   // The size bounds the read: a field inside a larger record ends where it does.
   EXPECT_EQ(FieldText("abcdefgh", 3), "abc");

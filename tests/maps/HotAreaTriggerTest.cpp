@@ -129,17 +129,16 @@ TEST_F(HotAreaTest, TheScriptNameIsCalledAsTheServerGaveItWithinIts32Bytes) {
   CHotAreaTriggerMgr::Get().Stop();
 }
 
-// A name whose last byte is the lead byte of a character it lost the second half of goes
-// back without that half: what is called ends on a whole character.
-TEST_F(HotAreaTest, TheScriptNameEndsOnAWholeCharacter) {
+// The script is called by the server's own bytes, even a name that ends on a lead byte
+// or fills its field without a zero.
+TEST_F(HotAreaTest, TheScriptNameIsCalledAsTheServerWroteIt) {
   char cut[33] = "abcdefghijklmnopqrstuvwxyz01234";
   cut[31] = char(0xBB);  // all 32 bytes, the last a lead byte
   for (const char* script : {static_cast<const char*>(cut), "ab\xBB"}) {
     CHotAreaTriggerMgr::Get().Stop();
     CHotAreaTriggerMgr::Get().Start();
     Send(Area(1, 1, 10, 10, 1, script));
-    const std::string whole(script, strlen(script) - 1);
-    EXPECT_EQ(CallsIn(6000), std::vector<std::string>{whole + "?1=1&2=1"});
+    EXPECT_EQ(CallsIn(6000), std::vector<std::string>{std::string(script) + "?1=1&2=1"});
   }
   CHotAreaTriggerMgr::Get().Stop();
 }
