@@ -5,7 +5,7 @@
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "items/ItemsShared.h"
+#include "core/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "items/EquipmentWnd.h"
-#include "items/ItemsShared.h"
 #include "items/OtherEquipViewBoxMgr.h"
 #include "platform/orlith/XButton.h"
 

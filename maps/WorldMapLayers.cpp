@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
-#include "maps/MapDef.h"
+#include "core/MapDef.h"
 #include "platform/orlith/OrlithHelper.h"
 
 namespace {
