@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "controls/CellCoolDown.h"
 #include "controls/ViewBoxMgr.h"
 #include "controls/ViewBoxRefs.h"
-#include "hud/CellCoolDown.h"
 #include "hud/CellSkillObserver.h"
 
 struct SShortcutEntry {

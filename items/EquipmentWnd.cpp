@@ -6,6 +6,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
+#include "controls/EquipWndViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
@@ -15,7 +16,6 @@
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "items/EquipWndViewBoxMgr.h"
 #include "items/SafeLock.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "contract/WindowIds.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
@@ -14,7 +15,6 @@
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "items/EquipmentWnd.h"
-#include "items/OtherEquipViewBoxMgr.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "items/EquipWndViewBoxMgr.h"
+#include "controls/EquipWndViewBoxMgr.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "items/OtherEquipViewBoxMgr.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 
 #include <algorithm>
 
