@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "controls/CellCoolDown.h"
+#include "controls/CellSkillObserver.h"
 #include "controls/ViewBoxMgr.h"
 #include "controls/ViewBoxRefs.h"
-#include "hud/CellSkillObserver.h"
 
 struct SShortcutEntry {
   int type = -1;  // -1 empty, 1 or 2 an item type, 3 a skill
