@@ -1,4 +1,4 @@
-#include "skills/GeniusViewBoxMgr.h"
+#include "controls/GeniusViewBoxMgr.h"
 
 #include <algorithm>
 #include <cstdio>
