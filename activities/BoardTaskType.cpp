@@ -8,8 +8,8 @@
 #include "controls/ChatText.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/MapDef.h"
 #include "core/Utility.h"
-#include "maps/MapDef.h"
 
 namespace {
 

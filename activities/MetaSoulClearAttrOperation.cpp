@@ -5,7 +5,7 @@
 #include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
-#include "items/ItemsShared.h"
+#include "core/ItemsShared.h"
 
 CMetaSoulClearAttrOperation::CMetaSoulClearAttrOperation(const SOperationParam& param) : CWeaponSoulOperation(param) {
   memcpy(static_cast<void*>(&m_own), &param, sizeof m_own);

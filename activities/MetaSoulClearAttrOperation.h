@@ -4,7 +4,7 @@
 // and the operation ends.
 #pragma once
 
-#include "items/OpRecords.h"
+#include "core/OpRecords.h"
 #include "items/TargetOperations.h"
 
 class CMetaSoulClearAttrOperation : public CWeaponSoulOperation {

@@ -5,9 +5,9 @@
 
 #include "activities/TaskTables.h"
 #include "contract/WindowIds.h"
+#include "controls/WebLinkItem.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "hud/WebLinkItem.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

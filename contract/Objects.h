@@ -42,7 +42,7 @@ HOST_INTERFACE IExtraEntry {
 
 HOST_INTERFACE IPetInfo {
   virtual const SGuid* GetKey() = 0;
-  // The pet's 149-byte record (pets/PetRecord.h); null while the host has none.
+  // The pet's 149-byte record (core/PetRecord.h); null while the host has none.
   virtual const void* GetRecord() = 0;
 
  protected:

@@ -43,3 +43,14 @@ void ResetPowerRecords();
 int IsPowerLedByPlayer(const SPowerRecord& record, int playerKey);
 // The number of the first power the player rules, or 0.
 u8 GetLedPowerState();
+
+// Power n's record, or null outside the table.
+const SPowerRecord* FindPowerRecord(int number);
+
+// "%s(%s %s)" of holder, second and ruler name for an occupied power, else "无"; each
+// name is cut at its field.
+void FormatPowerHolder(const SPowerRecord& record, char* out, int size);
+// The same of a clan: "无" for clan id 0.
+void FormatPowerClan(const SPowerClan& clan, char* out, int size);
+// A single record (its bytes at record) into the table, when its number is in it.
+void StorePowerRecord(const u8* record);

@@ -4,6 +4,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -11,7 +12,6 @@
 #include "equipcraft/EquipOccpAttrWnd.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

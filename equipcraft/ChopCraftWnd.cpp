@@ -2,6 +2,7 @@
 
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"

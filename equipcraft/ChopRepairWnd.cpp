@@ -1,12 +1,12 @@
 #include "equipcraft/ChopRepairWnd.h"
 
+#include "core/CraftRecords.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

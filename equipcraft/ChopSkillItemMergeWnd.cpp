@@ -9,12 +9,12 @@
 #include "controls/ProcessBarEx.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XWindow.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

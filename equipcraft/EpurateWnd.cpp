@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 CEpurateWnd::CEpurateWnd() { m_cells.SetCellCount(kCells); }

@@ -8,6 +8,7 @@
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -17,7 +18,6 @@
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

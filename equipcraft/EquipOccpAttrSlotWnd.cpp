@@ -1,13 +1,13 @@
 #include "equipcraft/EquipOccpAttrSlotWnd.h"
 
 #include "contract/WindowIds.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "equipcraft/CraftShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

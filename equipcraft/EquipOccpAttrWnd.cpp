@@ -2,6 +2,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -9,7 +10,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

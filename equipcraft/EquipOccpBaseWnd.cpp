@@ -1,12 +1,12 @@
 #include "equipcraft/EquipOccpBaseWnd.h"
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

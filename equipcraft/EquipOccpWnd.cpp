@@ -2,12 +2,12 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "equipcraft/CraftLabels.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

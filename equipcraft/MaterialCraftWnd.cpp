@@ -1,10 +1,10 @@
 #include "equipcraft/MaterialCraftWnd.h"
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 CMaterialCraftWnd::~CMaterialCraftWnd() {

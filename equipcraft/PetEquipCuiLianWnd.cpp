@@ -4,12 +4,12 @@
 #include <string>
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "equipcraft/WorkSkillBinding.h"
 
 #include "controls/ItemViewBoxMgr.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/MsgIds.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

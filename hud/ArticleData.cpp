@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "controls/LayoutProps.h"
+#include "controls/WebLinkItem.h"
 #include "core/ResTableLoader.h"
-#include "hud/WebLinkItem.h"
 
 namespace {
 

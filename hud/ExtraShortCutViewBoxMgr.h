@@ -2,7 +2,7 @@
 // soul is out, cell 0 is locked and holds the profession's fixed skill.
 #pragma once
 
-#include "hud/MainWndViewBoxMgr.h"
+#include "controls/MainWndViewBoxMgr.h"
 
 class CExtraShortCutViewBoxMgr : public CMainWndViewBoxMgr {
  public:

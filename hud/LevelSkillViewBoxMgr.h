@@ -2,7 +2,7 @@
 // description of that skill.
 #pragma once
 
-#include "skills/GeniusViewBoxMgr.h"
+#include "controls/GeniusViewBoxMgr.h"
 
 class CLevelSkillViewBoxMgr final : public CGeniusViewBoxMgr {
  public:

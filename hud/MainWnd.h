@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "controls/MainWndViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "hud/MainWndViewBoxMgr.h"
 
 class CButtonEx;
 class CProcessBarEx;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "controls/CellCoolDown.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "hud/CellCoolDown.h"
 
 class CViewBoxButtonBase;
 

@@ -5,8 +5,8 @@
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "items/AvatarTimeChecker.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

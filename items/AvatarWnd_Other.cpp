@@ -4,9 +4,9 @@
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "items/ItemsShared.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "items/ItemsShared.h"
+#include "core/ItemsShared.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

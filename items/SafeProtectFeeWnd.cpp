@@ -5,8 +5,8 @@
 #include "controls/ChatText.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 

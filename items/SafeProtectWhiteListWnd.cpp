@@ -5,8 +5,8 @@
 #include "controls/ListBox.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

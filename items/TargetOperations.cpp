@@ -3,8 +3,8 @@
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "contract/GameHost.h"
+#include "core/OpRecords.h"
 #include "core/PendingQuestion.h"
-#include "items/OpRecords.h"
 
 // The confirmations of the operations: the operation is gone by the time the box
 // answers, so the question is held here for all of them (one operation is armed at a

@@ -8,8 +8,8 @@
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 #include "items/LockLabel.h"
 #include "platform/orlith/XButton.h"
 

@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "contract/WindowIds.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "items/EquipmentWnd.h"
-#include "items/ItemsShared.h"
-#include "items/OtherEquipViewBoxMgr.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

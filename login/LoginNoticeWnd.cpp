@@ -1,9 +1,9 @@
 #include "login/LoginNoticeWnd.h"
 
 #include "contract/WindowIds.h"
+#include "controls/WebLinkItem.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
-#include "hud/WebLinkItem.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"

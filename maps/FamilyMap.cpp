@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/MapDef.h"
 #include "core/Utility.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
-#include "maps/MapDef.h"
 
 CFamilyNpcTable g_FamilyNpcTable;
 

@@ -1,6 +1,5 @@
 #include "maps/PowerMapMessages.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "contract/WindowIds.h"
@@ -51,11 +50,6 @@ void OnPowerRecord(const u8* data, int size) {
   AskPowerMapToRedraw();
 }
 
-void FormatNames(const char* first, const char* second, const char* leader, char* out, int size) {
-  snprintf(out, size_t(size), "%s(%s %s)", FieldText(first, 32).c_str(), FieldText(second, 32).c_str(),
-           FieldText(leader, 32).c_str());
-}
-
 void SendPowerMessage(u16 subCommand, const u8* body, int len) {
   u8 buffer[256];
   CDataArchive archive(buffer, sizeof buffer);
@@ -94,30 +88,3 @@ int OnPowerMapPacket(const void* packet, int size, SPowerMapState* state) {
 void SendPowerListRequest() { SendPowerMessage(POWER_LIST_REQ, nullptr, 0); }
 
 void SendPowerCityClick(u8 city) { SendPowerMessage(POWER_CITY_CLICK, &city, 1); }
-
-const SPowerRecord* FindPowerRecord(int number) {
-  return number >= 1 && size_t(number) <= g_PowerRecords.size() ? &g_PowerRecords[size_t(number) - 1] : nullptr;
-}
-
-void FormatPowerHolder(const SPowerRecord& r, char* out, int size) {
-  if (!out || size <= 0) return;
-  if (!r.occupied) {
-    snprintf(out, size_t(size), "无");
-    return;
-  }
-  FormatNames(r.holderName, r.secondName, r.rulerName, out, size);
-}
-
-void FormatPowerClan(const SPowerClan& clan, char* out, int size) {
-  if (!out || size <= 0) return;
-  if (!clan.clanId) {
-    snprintf(out, size_t(size), "无");
-    return;
-  }
-  FormatNames(clan.firstName, clan.secondName, clan.leaderName, out, size);
-}
-
-void StorePowerRecord(const u8* record) {
-  const size_t index = size_t(record[0]) - 1;
-  if (record[0] != 0 && index < g_PowerRecords.size()) memcpy(&g_PowerRecords[index], record, kRecordSize);
-}

@@ -39,14 +39,3 @@ int OnPowerMapPacket(const void* data, int size, SPowerMapState* state);
 
 void SendPowerListRequest();
 void SendPowerCityClick(u8 city);
-
-// Power n's record, or null outside the table.
-const SPowerRecord* FindPowerRecord(int number);
-
-// "%s(%s %s)" of holder, second and ruler name for an occupied power, else "无"; each
-// name is cut at its field.
-void FormatPowerHolder(const SPowerRecord& record, char* out, int size);
-// The same of a clan: "无" for clan id 0.
-void FormatPowerClan(const SPowerClan& clan, char* out, int size);
-// A single record (its bytes at record) into the table, when its number is in it.
-void StorePowerRecord(const u8* record);

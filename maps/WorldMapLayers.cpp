@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/HostPtr.h"
+#include "core/MapDef.h"
 #include "core/Utility.h"
-#include "maps/MapDef.h"
 #include "platform/orlith/OrlithHelper.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 

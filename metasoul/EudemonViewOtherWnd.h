@@ -7,10 +7,10 @@
 #include <string>
 
 #include "controls/ButtonImage.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "metasoul/EudemonData.h"
 #include "metasoul/EudemonViewParts.h"
-#include "items/OtherEquipViewBoxMgr.h"
 
 class CEudemonViewWnd_Other final : public IActionListener, public CEventGeneralWnd {
  public:

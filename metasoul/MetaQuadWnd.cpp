@@ -7,13 +7,13 @@
 
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
+#include "controls/EquipWndViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "items/EquipWndViewBoxMgr.h"
 #include "platform/orlith/OrlithHelper.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 
 // ---- choosing properties (1000021) ----------------------------------------------------
 

@@ -5,11 +5,11 @@
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "metasoul/MetasoulData.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "controls/LabelEx.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
@@ -18,7 +19,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

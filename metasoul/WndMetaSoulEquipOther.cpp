@@ -5,13 +5,13 @@
 
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "items/ItemsShared.h"
-#include "items/OtherEquipViewBoxMgr.h"
 #include "platform/orlith/XButton.h"
 
 namespace {

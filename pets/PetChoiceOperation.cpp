@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/HostHelpers.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 
 namespace {
 

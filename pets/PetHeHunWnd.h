@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 
 class XButton;
 class XChat;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "contract/GameHost.h"
+#include "core/PetRecord.h"
 #include "core/Utility.h"
-#include "pets/PetRecord.h"
 #include "platform/orlith/XWindow.h"
 
 class CHostRegistrations;

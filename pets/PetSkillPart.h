@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "controls/EquipWndViewBoxMgr.h"
 #include "core/PendingQuestion.h"
-#include "items/EquipWndViewBoxMgr.h"
 #include "pets/PetPageHelpers.h"
 #include "pets/PetPageWnd.h"
 #include "platform/orlith/Signal.h"

@@ -6,8 +6,8 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/PetRecord.h"
 #include "core/Utility.h"
-#include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
+#include "core/PetRecord.h"
 #include "core/Utility.h"
-#include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/win32/Win32.h"
 

@@ -5,7 +5,7 @@
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 #include "pets/PetResExcludeTable.h"
 #include "platform/orlith/XListBox.h"
 

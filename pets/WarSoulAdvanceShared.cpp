@@ -3,7 +3,7 @@
 #include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"

@@ -8,7 +8,7 @@
 
 #include "controls/ControlHandler.h"
 #include "core/EventWnd.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 #include "pets/WarSoulAdvanceShared.h"
 
 class CStretchBitmap;

@@ -10,7 +10,7 @@
 
 #include "controls/ControlHandler.h"
 #include "core/EventWnd.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 #include "pets/PetSkillViewBoxMgr.h"
 #include "pets/WarSoulAdvanceShared.h"
 

@@ -6,6 +6,7 @@
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -13,7 +14,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XChatItems.h"
-#include "refine/CraftRecords.h"
 #include "refine/RuneStoneParts.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // stones, a word for the success chance and the host's retention rates.
 #pragma once
 
+#include "controls/MaterialTipViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "equipcraft/MaterialTipViewBoxMgr.h"
 #include "refine/MaterialLabel.h"
 
 class XButton;

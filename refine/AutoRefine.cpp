@@ -1,11 +1,11 @@
 #include "refine/AutoRefine.h"
 
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "controls/ChatText.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

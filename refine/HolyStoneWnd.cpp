@@ -4,13 +4,13 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 #include "refine/RuneStoneParts.h"
 

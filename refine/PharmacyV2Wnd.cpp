@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "controls/LayoutProps.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
@@ -11,7 +12,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "refine/CraftRecords.h"
 #include "refine/MaterialLabel.h"
 
 namespace {

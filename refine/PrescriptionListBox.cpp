@@ -1,10 +1,10 @@
 #include "refine/PrescriptionListBox.h"
 
 #include "controls/LayoutProps.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -10,7 +11,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
 
 namespace {

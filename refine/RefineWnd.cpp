@@ -6,6 +6,7 @@
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -14,7 +15,6 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -15,7 +16,6 @@
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XChatItems.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/CraftRecords.h"
 #include "refine/RuneStoneParts.h"
 
 namespace {

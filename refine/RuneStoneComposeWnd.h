@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "controls/MaterialTipViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "equipcraft/MaterialTipViewBoxMgr.h"
 #include "refine/MaterialLabel.h"
 #include "refine/RuneStoneParts.h"
 

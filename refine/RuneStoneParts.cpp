@@ -7,12 +7,12 @@
 #include "controls/CraftMaterialViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/RuneStoneWndOpenFlag.h"
 #include "core/Utility.h"
-#include "items/RuneStoneWndOpenFlag.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

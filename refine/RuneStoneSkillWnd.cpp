@@ -4,11 +4,11 @@
 
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "refine/MaterialLabel.h"
 #include "refine/RuneStoneParts.h"
 

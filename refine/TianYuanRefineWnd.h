@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "controls/MainWndViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "hud/MainWndViewBoxMgr.h"
 
 class XButton;
 

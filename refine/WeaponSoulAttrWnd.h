@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/EventWnd.h"
+#include "core/OpRecords.h"
 #include "core/PendingQuestion.h"
-#include "items/OpRecords.h"
 
 class XButton;
 class XListBox;

@@ -8,14 +8,14 @@
 #include "controls/ChatText.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/MsgIds.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
-#include "refine/CraftRecords.h"
 #include "refine/RuneStoneParts.h"
 
 namespace {

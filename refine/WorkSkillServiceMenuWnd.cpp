@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "refine/ServiceRecords.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/WorkSkillPriceTable.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
-#include "refine/CraftRecords.h"
 #include "refine/RefineWnd.h"
-#include "skills/workskill/WorkSkillPriceTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // numbers and without the right click's offer.
 #pragma once
 
-#include "skills/GeniusViewBoxMgr.h"
+#include "controls/GeniusViewBoxMgr.h"
 
 class CJobGeniusViewBoxMgr final : public CGeniusViewBoxMgr {
  public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/MsgIds.h"
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 
 class CNewMaxLimitListener : public IActionListener {
  public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/EventWnd.h"
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 #include "skills/SkillV2ResponseListener.h"
 
 class XButton;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "controls/GeniusViewBoxMgr.h"
 #include "core/EventWnd.h"
-#include "skills/GeniusViewBoxMgr.h"
 #include "skills/JobEmblems.h"
 #include "skills/SkillV2ResponseListener.h"
 

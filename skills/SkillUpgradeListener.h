@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/MsgIds.h"
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 
 class CSkillUpgradeListener : public IActionListener {
  public:

@@ -7,7 +7,6 @@
 #include "core/HostPtr.h"
 #include "core/PowerRecords.h"
 #include "core/Utility.h"
-#include "maps/PowerMapMessages.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "social/WarShared.h"

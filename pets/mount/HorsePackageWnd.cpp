@@ -9,6 +9,7 @@
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -17,7 +18,6 @@
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XFontCreate.h"
-#include "refine/CraftRecords.h"
 
 namespace {
 

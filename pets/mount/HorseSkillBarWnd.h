@@ -4,8 +4,8 @@
 // cells while a cool-down runs and answer right clicks and function keys.
 #pragma once
 
+#include "controls/CellCoolDown.h"
 #include "core/EventWnd.h"
-#include "hud/CellCoolDown.h"
 #include "pets/mount/HorseViewBoxMgr.h"
 
 class CViewBoxButtonBase;

@@ -8,11 +8,11 @@
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/SkillDescLines.h"
 #include "core/Utility.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "skills/SkillDescLines.h"
 
 namespace {
 

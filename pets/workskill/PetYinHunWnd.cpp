@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/HostHelpers.h"
+#include "core/PetRecord.h"
 #include "core/Utility.h"
-#include "pets/PetRecord.h"
 #include "pets/PetUtility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XListBox.h"

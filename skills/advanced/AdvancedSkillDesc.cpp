@@ -6,8 +6,8 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
+#include "core/SkillDescLines.h"
 #include "core/Utility.h"
-#include "skills/SkillDescLines.h"
 #include "skills/advanced/OccUpViewBoxMgr.h"
 #include "skills/bloodline/BloodLineData.h"
 

@@ -8,7 +8,7 @@
 
 #include "controls/SKillViewBoxMgr.h"
 #include "core/MsgIds.h"
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 
 // A prerequisite's name: its ordinary skill's, else its advanced record's, at most 31
 // bytes of whole characters; "" for no group.

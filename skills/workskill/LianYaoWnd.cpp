@@ -4,11 +4,11 @@
 #include <string>
 
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
-#include "refine/CraftRecords.h"
 #include "skills/SkillWndNav.h"
 
 namespace {

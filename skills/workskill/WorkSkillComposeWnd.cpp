@@ -11,13 +11,13 @@
 #include "controls/ComboBox.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
+#include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
 #include "platform/orlith/XListBox.h"
-#include "refine/CraftRecords.h"
 #include "skills/SkillWndNav.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/EventWnd.h"
-#include "skills/workskill/WorkSkillPriceTable.h"
+#include "core/WorkSkillPriceTable.h"
 
 class XButton;
 class XEdit;

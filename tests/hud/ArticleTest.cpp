@@ -1,8 +1,8 @@
 // The in-game guide: its article source read into categories, titles and items, the
 // three views, and the links of the content pane opening web pages only.
+#include "controls/WebLinkItem.h"
 #include "hud/ArticleTitleListBox.h"
 #include "hud/ArticleWnd.h"
-#include "hud/WebLinkItem.h"
 #include "platform/easel/Easel.h"
 #include "platform/orlith/XChat.h"
 #include "tests/hud/HudTestSupport.h"

@@ -11,11 +11,11 @@
 
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
+#include "controls/EquipWndViewBoxMgr.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/EventWnd.h"
-#include "items/EquipWndViewBoxMgr.h"
 #include "items/EquipmentWnd.h"
-#include "items/OtherEquipViewBoxMgr.h"
 #include "items/SlotEffects.h"
 #include "items/WndEquipmentOther.h"
 #include "platform/orlith/OrlithHelper.h"

@@ -10,8 +10,8 @@
 
 #include "contract/WindowIds.h"
 #include "core/MsgIds.h"
+#include "core/OpRecords.h"
 #include "items/OpModeMgr.h"
-#include "items/OpRecords.h"
 #include "items/TargetOperations.h"
 #include "maps/WorldMapLayers.h"
 #include "platform/orlith/XListBox.h"

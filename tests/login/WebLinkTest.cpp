@@ -1,6 +1,6 @@
 // Web addresses the module opens, the rich-text link item, and the login notice
 // panel (window 230) that shows one.
-#include "hud/WebLinkItem.h"
+#include "controls/WebLinkItem.h"
 #include "login/LoginNoticeWnd.h"
 #include "platform/easel/Easel.h"
 #include "platform/orlith/XChat.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/HostPtr.h"
-#include "maps/MapDef.h"
+#include "core/MapDef.h"
 #include "maps/WorldMapLayers.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XToolTip.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contract/WindowIds.h"
-#include "items/OpRecords.h"
+#include "core/OpRecords.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 

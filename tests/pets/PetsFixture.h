@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/MsgIds.h"
-#include "pets/PetRecord.h"
+#include "core/PetRecord.h"
 #include "tests/support/ModuleFixture.h"
 
 // Bytes as the stand-in's keys write them.

@@ -9,9 +9,9 @@
 #include "contract/WindowIds.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/CraftRecords.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
-#include "refine/CraftRecords.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/RuneStoneWndOpenFlag.h"
 #include "core/Utility.h"
-#include "items/RuneStoneWndOpenFlag.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"

@@ -11,13 +11,13 @@
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
+#include "core/WorkSkillPriceTable.h"
 #include "platform/host/Hex.h"
 #include "platform/host/StandInItemServices.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/ComposeWndEx.h"
 #include "refine/ServiceRecords.h"
 #include "refine/WorkSkillServiceMenuWnd.h"
-#include "skills/workskill/WorkSkillPriceTable.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButtonBase.h"
-#include "items/OpRecords.h"
+#include "core/OpRecords.h"
 #include "platform/orlith/XListBox.h"
 #include "tests/support/ModuleFixture.h"
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/WorkSkillPriceTable.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
 #include "skills/workskill/RequestWorkSkill.h"
 #include "skills/workskill/ResponseWorkSkill.h"
-#include "skills/workskill/WorkSkillPriceTable.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/skills/WorkSkillTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "skills/GeniusViewBoxMgr.h"
+#include "controls/GeniusViewBoxMgr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
+#include "core/SkillDescLines.h"
 #include "core/Utility.h"
-#include "skills/SkillDescLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hud/MainWndViewBoxMgr.h"
+#include "controls/MainWndViewBoxMgr.h"
 
 #include <algorithm>
 #include <cstring>

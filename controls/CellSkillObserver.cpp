@@ -1,4 +1,4 @@
-#include "hud/CellSkillObserver.h"
+#include "controls/CellSkillObserver.h"
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"

@@ -1,4 +1,4 @@
-#include "refine/CraftRecords.h"
+#include "core/CraftRecords.h"
 
 #include <cstdlib>
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "controls/CellCoolDown.h"
+#include "controls/CellSkillObserver.h"
 #include "controls/ViewBoxMgr.h"
 #include "controls/ViewBoxRefs.h"
-#include "hud/CellCoolDown.h"
-#include "hud/CellSkillObserver.h"
 
 struct SShortcutEntry {
   int type = -1;  // -1 empty, 1 or 2 an item type, 3 a skill

@@ -1,4 +1,4 @@
-#include "equipcraft/MaterialTipViewBoxMgr.h"
+#include "controls/MaterialTipViewBoxMgr.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "skills/workskill/WorkSkillPriceTable.h"
+#include "core/WorkSkillPriceTable.h"
 
 namespace {
 

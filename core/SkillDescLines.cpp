@@ -1,4 +1,4 @@
-#include "skills/SkillDescLines.h"
+#include "core/SkillDescLines.h"
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"

@@ -1,4 +1,4 @@
-#include "hud/WebLinkItem.h"
+#include "controls/WebLinkItem.h"
 
 #include "platform/easel/Easel.h"
 

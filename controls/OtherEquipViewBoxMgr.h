@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "items/EquipWndViewBoxMgr.h"
+#include "controls/EquipWndViewBoxMgr.h"
 
 class COtherEquipViewBoxMgr : public CEquipWndViewBoxMgr {
  public:

@@ -1,3 +1,3 @@
-#include "items/RuneStoneWndOpenFlag.h"
+#include "core/RuneStoneWndOpenFlag.h"
 
 CRuneStoneWndOpenFlag g_runeStoneWndOpenFlag;

@@ -1,4 +1,4 @@
-#include "hud/CellCoolDown.h"
+#include "controls/CellCoolDown.h"
 
 #include <algorithm>
 

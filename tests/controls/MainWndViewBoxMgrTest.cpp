@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "controls/AnimateX.h"
+#include "controls/MainWndViewBoxMgr.h"
 #include "controls/ViewBoxButton.h"
 #include "controls/ViewBoxRefs.h"
 #include "core/HostHelpers.h"
-#include "hud/MainWndViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "items/ItemsShared.h"
+#include "core/ItemsShared.h"
 
 #include <algorithm>
 #include <cstring>

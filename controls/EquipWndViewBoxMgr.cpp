@@ -1,4 +1,4 @@
-#include "items/EquipWndViewBoxMgr.h"
+#include "controls/EquipWndViewBoxMgr.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 
 namespace {
 

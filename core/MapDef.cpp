@@ -1,4 +1,4 @@
-#include "maps/MapDef.h"
+#include "core/MapDef.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 
 #include "core/HostPtr.h"
 

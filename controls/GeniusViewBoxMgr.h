@@ -7,7 +7,7 @@
 
 #include "controls/SKillViewBoxMgr.h"
 #include "core/MsgIds.h"
-#include "skills/SkillMsgRegistration.h"
+#include "core/SkillMsgRegistration.h"
 
 class CGeniusViewBoxMgr : public CSKillViewBoxMgr {
  public:

@@ -1,12 +1,12 @@
-#include "items/OtherEquipViewBoxMgr.h"
+#include "controls/OtherEquipViewBoxMgr.h"
 
 #include <algorithm>
 
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/ItemsShared.h"
 #include "core/Utility.h"
-#include "items/ItemsShared.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 
