@@ -844,9 +844,14 @@ class CStandInGameState : private CStandInContainer::Notifier {
   std::unique_ptr<CStandInItemServices> m_items;  // made by Attach
 
  private:
-  void RegisterKeys();
-  void RegisterItemKeys();
-  void RegisterEudemonKeys();  // StandInEudemon.cpp
+  // The `set` keys of each family, in the file of that family (StandInGameStateRecords.cpp …).
+  void RegisterRecordKeys();
+  void RegisterObjectKeys();
+  void RegisterContainerKeys();
+  void RegisterGameDataKeys();
+  void RegisterSkillKeys();
+  void RegisterPetKeys();
+  void RegisterServiceKeys();
   // Window event 0 through the module's manager; update message 1, kind 7, through
   // the registry.
   void TellWindow(int wndId, const int* cells, int count) override;

@@ -1,0 +1,23 @@
+// The readers that the `set` keys of the game state share across its families.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contract/GameHost.h"
+#include "platform/host/StandInGameState.h"
+#include "platform/host/StateArgs.h"
+
+class CTrace;
+
+// A list of integers, each word one.
+bool WordInts(const Args& a, size_t from, std::vector<int>* out);
+// locked=1 kind=N param.N=V text.N=T of a cell's entry.
+bool SetEntryOptions(Args& a, CStandInEntry* entry);
+// "CELL TYPE COUNT [OBJECTID]" into the container; a count of 0 empties the cell.
+// With names, the entry answers its item record's name, as the client's entries do.
+bool PutCell(Args& a, size_t from, CStandInContainer* c, IDataCenter* names = nullptr);
+// "CELL OBJECTID": the bag item of that object offered to the cell as a drop offers it,
+// then the record "put WHERE CELL accepted|refused".
+bool OfferFromBag(const Args& a, size_t from, IItemContainer* bag, IItemContainer* to, const std::string& where,
+                  CTrace* trace);
