@@ -1,12 +1,13 @@
 // The stand-in's containers: their entries, what a change tells the module, the
 // packages and the item use.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateContainers.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/host/Hex.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StandInItemServices.h"

@@ -1,7 +1,8 @@
 // The stand-in's data objects of the game data: states, bags and equipment, hostility,
 // summons, power, camp, metasouls and the eudemon's cells.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateData.h"
 
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StateArgs.h"

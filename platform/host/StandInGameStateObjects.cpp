@@ -1,7 +1,8 @@
 // The stand-in's live objects: the objects of the object table and their `set` keys.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateObjects.h"
 
 #include "platform/host/Hex.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StateArgs.h"
 

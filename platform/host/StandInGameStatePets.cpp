@@ -1,7 +1,8 @@
 // The stand-in's pets: the player's pet data and their `set` keys.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStatePets.h"
 
 #include "platform/host/Hex.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StateArgs.h"
 

@@ -1,11 +1,12 @@
 // The stand-in's records: the data centre, its natal-skill and eudemon tables, and the
 // client helper's records.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateRecords.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/host/Hex.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StandInItemServices.h"

@@ -1,8 +1,9 @@
 // The stand-in's services of the host's getters: the feature switch, the team, the
 // word filter and the icons of the resource factory.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateServices.h"
 
 #include "platform/easel/Easel.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StandInItemServices.h"
 #include "platform/host/StateArgs.h"

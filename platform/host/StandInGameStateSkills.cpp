@@ -1,11 +1,12 @@
 // The stand-in's skills: the skill table, the player's skill data and the `set` keys of
 // both, of the work skills, the skill texts and the skill sets.
-#include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateSkills.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/host/Hex.h"
+#include "platform/host/StandInGameState.h"
 #include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StandInItemServices.h"
