@@ -224,12 +224,7 @@ void CStandInGameState::RegisterContainerKeys() {
                       return OfferFromBag(a, 1, &m_bags.m_mainBag, items.m_packages.GetPackage(u32(id)),
                                           std::to_string(id), &m_pHost->m_trace);
                     }));
-  host->AddStateKey("itemuse.refuse", With([&items](Args& a) {
-                      u64 id;
-                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
-                      items.m_itemUse.m_unusable.insert(id);
-                      return true;
-                    }));
+  host->AddStateKey("itemuse.refuse", IdSetKey(&items.m_itemUse.m_unusable));
   host->AddStateKey("itemuse.effect", With([&items](Args& a) {
                       int key;
                       std::vector<u8> bytes;

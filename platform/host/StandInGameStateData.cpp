@@ -58,12 +58,7 @@ void CStandInGameState::RegisterGameDataKeys() {
                     }));
   host->AddStateKey("area.kind", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_areaKind); }));
   host->AddStateKey("pk.mode", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_hostility.m_pkMode); }));
-  host->AddStateKey("hostile", With([this](Args& a) {
-                      u64 id;
-                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
-                      m_hostility.m_enemies.insert(id);
-                      return true;
-                    }));
+  host->AddStateKey("hostile", IdSetKey(&m_hostility.m_enemies));
   // ---- bags and equipment ----
   host->AddStateKey("bag.size", With([this](Args& a) {
                       int n;

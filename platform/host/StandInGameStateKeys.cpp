@@ -62,3 +62,12 @@ bool OfferFromBag(const Args& a, size_t from, IItemContainer* bag, IItemContaine
   trace->Add("put", where + " " + std::to_string(cell) + (put ? " accepted" : " refused"));
   return true;
 }
+
+CStandInHost::StateSetter IdSetKey(std::set<u64>* ids) {
+  return With([ids](Args& a) {
+    u64 id;
+    if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
+    ids->insert(id);
+    return true;
+  });
+}

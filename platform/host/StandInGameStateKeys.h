@@ -1,6 +1,8 @@
 // The readers that the `set` keys of the game state share across its families.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,3 +23,15 @@ bool PutCell(Args& a, size_t from, CStandInContainer* c, IDataCenter* names = nu
 // then the record "put WHERE CELL accepted|refused".
 bool OfferFromBag(const Args& a, size_t from, IItemContainer* bag, IItemContainer* to, const std::string& where,
                   CTrace* trace);
+// "ID": the object id joins the set.
+CStandInHost::StateSetter IdSetKey(std::set<u64>* ids);
+// "KEY VALUE": the value of that key in the map.
+template <class K, class V>
+CStandInHost::StateSetter PairKey(std::map<K, V>* values) {
+  return With([values](Args& a) {
+    int key, value;
+    if (a.Count() != 2 || !WordInt(a, 0, &key) || !WordInt(a, 1, &value)) return false;
+    (*values)[K(key)] = V(value);
+    return true;
+  });
+}

@@ -318,12 +318,7 @@ void CStandInGameState::RegisterRecordKeys() {
                       m_dataCenter.m_powers[state] = SPowerDef{state, v1, v2, 0};
                       return true;
                     }));
-  host->AddStateKey("levelexp", With([this](Args& a) {
-                      int level, exp;
-                      if (a.Count() != 2 || !WordInt(a, 0, &level) || !WordInt(a, 1, &exp)) return false;
-                      m_dataCenter.m_levelExp[level] = u32(exp);
-                      return true;
-                    }));
+  host->AddStateKey("levelexp", PairKey(&m_dataCenter.m_levelExp));
   m_dataCenter.m_protect.RegisterKeys(host);
   host->AddStateKey("option", With([this](Args& a) {
                       int list, value;

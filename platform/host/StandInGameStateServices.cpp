@@ -4,6 +4,7 @@
 
 #include "platform/easel/Easel.h"
 #include "platform/host/StandInGameState.h"
+#include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
 #include "platform/host/StandInItemServices.h"
 #include "platform/host/StateArgs.h"
@@ -39,12 +40,7 @@ void CStandInGameState::RegisterServiceKeys() {
                       m_featureSwitch.m_enabled.insert(id);
                       return true;
                     }));
-  host->AddStateKey("stalling", With([this](Args& a) {
-                      u64 id;
-                      if (a.Count() != 1 || !ToId(a.words[0], &id)) return false;
-                      m_featureSwitch.m_stalling.insert(id);
-                      return true;
-                    }));
+  host->AddStateKey("stalling", IdSetKey(&m_featureSwitch.m_stalling));
   host->AddStateKey("team.leader", With([this](Args& a) {
                       int id;
                       if (a.Count() != 1 || !WordInt(a, 0, &id)) return false;

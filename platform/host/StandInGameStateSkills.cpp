@@ -57,24 +57,9 @@ void CStandInSkillData::GetSkillValueOverride(u16 skillId, int* found, int* valu
 void CStandInGameState::RegisterSkillKeys() {
   CStandInHost* host = m_pHost;
   CStandInItemServices& items = *m_items;
-  host->AddStateKey("skill", With([this](Args& a) {
-                      int id, level;
-                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &level)) return false;
-                      m_skills.m_levels[u16(id)] = level;
-                      return true;
-                    }));
-  host->AddStateKey("skill.state", With([this](Args& a) {
-                      int id, value;
-                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &value)) return false;
-                      m_skills.m_states[id] = value;
-                      return true;
-                    }));
-  host->AddStateKey("skill.override", With([this](Args& a) {
-                      int id, value;
-                      if (a.Count() != 2 || !WordInt(a, 0, &id) || !WordInt(a, 1, &value)) return false;
-                      m_skills.m_overrides[u16(id)] = value;
-                      return true;
-                    }));
+  host->AddStateKey("skill", PairKey(&m_skills.m_levels));
+  host->AddStateKey("skill.state", PairKey(&m_skills.m_states));
+  host->AddStateKey("skill.override", PairKey(&m_skills.m_overrides));
   host->AddStateKey("form", With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_form); }));
   host->AddStateKey("formswitch",
                     With([this](Args& a) { return a.Count() == 1 && WordInt(a, 0, &m_skills.m_formSwitch); }));
