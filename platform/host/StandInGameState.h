@@ -1,8 +1,9 @@
 // The game state the core helpers read, beyond the player's attributes: item,
 // equipment, actor, pet-skill and power records; live objects; the player's bags,
 // equipment, skills, states, camp and pets; the skill table; icons; the feature switch
-// and the team. Tests fill the members; scenarios use the `set` keys that Register
-// adds (docs/scenario.md).
+// and the team, each family declared in its StandInGameState… header. Tests fill the
+// members; scenarios use the `set` keys that each family's Register…Keys adds
+// (docs/scenario.md).
 #pragma once
 
 #include <map>
