@@ -571,7 +571,7 @@ HOST_INTERFACE IDataCenter {
   virtual u32 GetAdvancedLevelExp(int level) = 0;
 
   // Maps, territories and camps.
-  virtual const void* GetMapDef(int mapId) = 0;  // laid out in maps/MapDef.h
+  virtual const void* GetMapDef(int mapId) = 0;  // laid out in core/MapDef.h
   virtual const void* GetTerritoryDef(int cityId) = 0;
   virtual const void* GetCultivationDef(int level, int camp) = 0;  // 15 i32
 

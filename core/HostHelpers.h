@@ -184,8 +184,6 @@ class CHostHelper {
   // does not fit its 1024 bytes.
   static int SendGameMsg(u16 param, u8 flag, const void* body, int len);
   static int ShowSystemMsg(const char* text, int size);
-// The text as it stands in a buffer of size bytes: cut at a whole GBK character.
-int ShowSystemMsgCut(const char* text, int size);
   static int ShowSystemText(const char* text);
   static IGameObject* FindObject(u32 low, u32 high);
   // The object when its kind information calls it usable; else null.

@@ -1,0 +1,67 @@
+// The host helpers that show and send messages: the system message, the archive and
+// the tagged, headed and game messages.
+#include "core/HostHelpers.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/DataArchive.h"
+#include "core/HostHelpersShared.h"
+#include "core/HostPtr.h"
+#include "core/MsgIds.h"
+#include "core/Utility.h"
+
+using namespace hosthelpers;
+
+namespace {
+
+constexpr int kTaggedBuffer = 2048;
+
+constexpr int kGameMsgBuffer = 1024;
+
+}  // namespace
+
+int ShowSystemMsg(const char* text, int size) {
+  IGameData* data = GameData();
+  if (!data || !text || size < 1) return 0;
+  return data->PostMsg(PZUV_SYSMSG, text, size);
+}
+
+int ShowSystemMsgCut(const char* text, int size) {
+  if (size < 1) return 0;
+  std::vector<char> buffer(size_t(size), 0);
+  CopyGbkCut(buffer.data(), buffer.size(), text);
+  return ShowSystemMsg(buffer.data(), size);
+}
+
+int SendArchive(CDataArchive& archive) {
+  if (archive.HasOverflowed() || archive.GetPosition() < 1) return 0;
+  if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
+  return g_pGameHost->m_pNetwork->Send(archive.GetBuffer(), archive.GetPosition());
+}
+
+void SendTaggedMsg(u16 msgType, const void* body, int len) {
+  if (!g_pGameHost || !g_pGameHost->m_pNetwork) return;
+  u8 buffer[kTaggedBuffer];
+  CDataArchive archive(buffer, sizeof buffer);
+  if (archive.WriteValue(STagMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
+}
+
+void SendHeaderMsg(u16 msgType, const void* body, int len) {
+  u8 buffer[256];
+  CDataArchive archive(buffer, sizeof buffer);
+  if (archive.WriteValue(SMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
+}
+
+int CHostHelper::SendGameMsg(u16 param, u8 flag, const void* body, int len) {
+  if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
+  u8 buffer[kGameMsgBuffer];
+  CDataArchive archive(buffer, sizeof buffer);
+  bool whole = archive.WriteValue(SMsgHeader(PZUV_GAMEMSG)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
+               (len <= 0 || archive.Write(body, len));
+  return whole ? SendArchive(archive) : 0;
+}
+
+int CHostHelper::ShowSystemMsg(const char* text, int size) { return ::ShowSystemMsg(text, size); }
+
+int CHostHelper::ShowSystemText(const char* text) { return text ? ::ShowSystemMsg(text, int(strlen(text)) + 1) : 0; }

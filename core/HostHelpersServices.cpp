@@ -1,0 +1,165 @@
+// The host helpers of the host's services: icons from the resource factory, the feature
+// switch, the team, the script caller, the sound and the world's name.
+#include "core/HostHelpers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "core/ChildPicture.h"
+#include "core/HostHelpersShared.h"
+#include "core/HostPtr.h"
+#include "core/Utility.h"
+#include "platform/orlith/XButton.h"
+
+using namespace hosthelpers;
+
+namespace {
+
+constexpr int kIconResource = 17;
+constexpr u32 kDefaultIconId = 7112;
+
+IResource* CreateIconResource(u32 iconId) {
+  if (!g_pGameHost || !g_pGameHost->m_pResFactory) return nullptr;
+  return g_pGameHost->m_pResFactory->CreateResource(kIconResource, int(iconId), int(sizeof iconId));
+}
+
+// The resource stays with its image: the image is the resource's.
+struct SCachedIcon {
+  IResource* resource;
+  IBitmap* image;
+};
+
+std::map<u32, SCachedIcon>& IconCache() {
+  static std::map<u32, SCachedIcon> cache;
+  return cache;
+}
+
+// The rate is cut to whole hundreds before it scales the price: the game shows the
+// price it computes that way (rate 150 keeps a price of 10).
+int RatePrice(int price, int rate) { return ClampToInt(int64_t(rate / 100) * price); }
+
+}  // namespace
+
+// Through the icon cache: a resource made for each call would never be given back.
+IBitmap* GetItemIcon(int itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def ? GetIconImage(def->iconId) : nullptr;
+}
+
+IBitmap* GetItemIconOrDefault(int itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  if (!def) return nullptr;
+  if (IBitmap* image = GetIconImage(def->iconId)) return image;
+  // The default stands in for a resource without a picture, not for a missing one.
+  IResource* res = CreateIconResource(def->iconId);
+  if (!res) return nullptr;
+  res->Release();
+  return GetDefaultIcon();
+}
+
+IBitmap* GetIconImage(u32 iconId) {
+  auto& cache = IconCache();
+  auto it = cache.find(iconId);
+  if (it != cache.end()) return it->second.image;
+  IResource* res = CreateIconResource(iconId);
+  if (!res) return nullptr;
+  if (IBitmap* image = res->GetImage()) {
+    cache[iconId] = {res, image};
+    return image;
+  }
+  res->Release();
+  return GetDefaultIcon();
+}
+
+void ReleaseIconCache() {
+  auto& cache = IconCache();
+  for (auto& [id, icon] : cache)
+    if (icon.resource) icon.resource->Release();
+  cache.clear();
+}
+
+IBitmap* GetDefaultIcon() {
+  auto& cache = IconCache();
+  auto it = cache.find(kDefaultIconId);
+  if (it != cache.end()) return it->second.image;
+  IResource* res = CreateIconResource(kDefaultIconId);
+  if (!res) return nullptr;
+  // Even a missing image is kept: the host is not asked again.
+  IBitmap* image = res->GetImage();
+  cache[kDefaultIconId] = {res, image};
+  return image;
+}
+
+IBitmap* LoadIconImage(u32 iconId) {
+  IResource* res = CreateIconResource(iconId);
+  return res ? res->GetImage() : nullptr;
+}
+
+void SetButtonIcons(XButton** buttons, const char* iconIds, int count) {
+  if (!buttons || !iconIds) return;
+  // Split a copy: the caller's text may be a literal or still in use.
+  std::string ids(iconIds);
+  char* save = nullptr;
+  int i = 0;
+  for (char* token = strtok_r(ids.data(), ",", &save); token && i < count; token = strtok_r(nullptr, ",", &save), ++i) {
+    IResource* res = CreateIconResource(u32(strtoul(token, nullptr, 10)));
+    XButton* button = buttons[i];
+    if (!res) continue;
+    if (!button) {
+      res->Release();
+      continue;
+    }
+    IBitmap* image = res->GetImage();
+    GiveChildPicture(button, image);
+    button->SetBitmapHover(ChildReference(image));
+    button->SetBitmapUp(ChildReference(image));
+    button->SetBitmapDown(ChildReference(image));
+    button->SetBitmapDisable(ChildReference(image));
+  }
+}
+
+int CheckActorFlag(u32 low, u32 high) {
+  IFeatureSwitch* features = FeatureSwitch();
+  return features ? features->IsStalling(low, high) : 0;
+}
+
+int CHostHelper::CheckActorFlag(u32 low, u32 high) { return ::CheckActorFlag(low, high); }
+
+int IsTeamLeader() {
+  IGameData* data = GameData();
+  ITeamService* team = g_pGameHost ? g_pGameHost->GetTeamService() : nullptr;
+  return data && team && data->GetPlayerId() == team->GetLeaderId() ? 1 : 0;
+}
+
+void CallServerScript(const char* text) {
+  if (IScriptCaller* caller = ScriptCaller()) caller->CallScript(text);
+}
+
+void CHostHelper::PlaySound(int soundId) {
+  ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr;
+  if (sound) sound->Play(soundId, 0, 0, 0);
+}
+
+int ApplyPriceRate(int price) {
+  IFeatureSwitch* features = FeatureSwitch();
+  return features ? RatePrice(price, features->GetPriceRate()) : 0;
+}
+
+int ApplyPriceRate2(int price) {
+  IFeatureSwitch* features = FeatureSwitch();
+  return features ? RatePrice(price, features->GetPriceRate2()) : 0;
+}
+
+const char* CHostHelper::GetWorldName() {
+  static char s_world[256];
+  memset(s_world, 0, sizeof s_world);
+  char dir[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, dir);
+  char path[MAX_PATH + 16];
+  snprintf(path, sizeof path, "%s/%s", dir, "config.ini");
+  GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", s_world, sizeof s_world, path);
+  return s_world;
+}
