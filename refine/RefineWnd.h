@@ -7,6 +7,7 @@
 #include "core/EventWnd.h"
 #include "refine/AutoRefine.h"
 #include "refine/FixedCellViewBoxMgr.h"
+#include "refine/RefineMaterialLines.h"
 
 class XButton;
 class XCheckBox;
@@ -33,7 +34,6 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95, EVENT_LEVEL = 98 };
   static constexpr int kCells = 7;  // the equipment, then the six material icons
-  static constexpr int kLines = 6;
   static constexpr int kTimerNext = 3;
   static constexpr int kNextStepMs = 2000;
 
@@ -70,10 +70,7 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
 
   XButton* m_pClose = nullptr;
   CRefineViewBoxMgr m_cells;
-  XWindow* m_pNames[kLines] = {};
-  XWindow* m_pCounts[kLines] = {};
-  XWindow* m_pSeparators[kLines] = {};
-  XWindow* m_pNeeds[kLines] = {};
+  CRefineMaterialLines m_lines;
   XWindow* m_pTitle = nullptr;
   XWindow* m_pProficiency = nullptr;
   XWindow* m_pChance = nullptr;

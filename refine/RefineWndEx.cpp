@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "contract/WindowIds.h"
-#include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
@@ -22,7 +21,6 @@ constexpr int kOptionRecordKind = 21;
 constexpr int kMoneyAttr = 1003;
 constexpr int kRefineAttr = 7;     // an object's refine level
 constexpr int kRefineParam = 7;    // a cell item's refine level
-constexpr int kMaxRecipeLevel = 21;
 constexpr int kCountMax = 6;       // bytes of a count text
 constexpr int kMoneyTextMax = 63;
 // Control codes of the own refine skill: 4 (window, 5) shows its own container, 4
@@ -37,12 +35,6 @@ constexpr u32 kRecipeMaterialsMax = 32;
 constexpr u32 kCrescentStone = 51350, kCrescentStoneBound = 51351;
 constexpr int kCrescentGrade = 6;
 constexpr int kBoundLevel = 7, kBoundGrade = 7, kTopLevel = 9;
-
-const char* ChanceWord(int level) {
-  if (level >= 0 && level <= 3) return "希望较大";
-  if (level >= 4 && level <= 5) return "福祸难卜";
-  return "希望不大";
-}
 
 IGameObject* ObjectOfItem(IViewBoxItem* item) {
   u64 id = item ? item->GetObjectId() : ~u64(0);
@@ -61,12 +53,8 @@ int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pRefine = Require<XButton>(CHILD_REFINE);
   m_pClose = Require<XButton>(CHILD_CLOSE);
-  for (int i = 0; i < kLines; ++i) {
-    m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
-    m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
-    m_pSeparators[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
-    m_pNeeds[i] = Require<XWindow>(CHILD_NEED0 + i);
-  }
+  m_lines.Find([this](int id) { return Require<XWindow>(id); }, CHILD_NAME0, CHILD_COUNT0, CHILD_SEPARATOR0,
+               CHILD_NEED0);
   m_pProvider = Require<XWindow>(CHILD_PROVIDER);
   m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pChance = Require<XWindow>(CHILD_CHANCE);
@@ -215,15 +203,7 @@ void CRefineWndEx::OnUpdate(IUpdateEvent* e) {
     OnCellsChanged(first, 1);
     return;
   }
-  if (!m_pContainer || source != m_pContainer) return;
-  IViewBoxItem* item = m_pContainer->GetItem(0);
-  if (!item) {
-    m_pChance->SetWindowTextA("");
-    return;
-  }
-  IGameObject* equipment = ObjectOfItem(item);
-  IObjectKindInfo* kind = equipment ? equipment->GetKindInfo() : nullptr;
-  if (kind && kind->IsValid()) m_pChance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+  if (m_pContainer && source == m_pContainer) ShowRefineChance(m_pChance, m_pContainer);
 }
 
 void CRefineWndEx::OnCellsChanged(const int* cells, int count) {
@@ -231,13 +211,9 @@ void CRefineWndEx::OnCellsChanged(const int* cells, int count) {
   if (!helper || !cells) return;
   for (int n = 0; n < count; ++n) {
     m_cells.RefreshCells(cells[n]);
-    IViewBoxItem* item = m_cells.GetCellItem(n);
-    if (!item) {
-      ClearMaterials();
-      continue;
-    }
-    int level = item->GetParam(kRefineParam);
-    if (level >= 0 && level <= kMaxRecipeLevel) ShowMaterials(helper->GetRefineDef(item->GetTypeId(), level + 1));
+    // The item of the cell at the entry's own position in the list.
+    const void* recipe = nullptr;
+    if (NextRefineRecipe(helper, m_cells.GetCellItem(n), &recipe)) ShowMaterials(recipe);
   }
 }
 
@@ -246,39 +222,13 @@ void CRefineWndEx::ShowMaterials(const void* recipe) {
     ClearMaterials();
     return;
   }
-  u32 count = ReadU32(recipe, kRefineCountAt);
-  // Copied first: the lookups below may reuse the host's record buffer.
-  u32 ids[kLines] = {}, amounts[kLines] = {};
-  for (int i = 0; i < kLines && u32(i) < count; ++i) {
-    ids[i] = ReadU32(recipe, kRefinePairsAt + 8 * i);
-    amounts[i] = ReadU32(recipe, kRefinePairsAt + 8 * i + 4);
-  }
   bool requester = IsRequester();
-  for (int i = 0; i < kLines; ++i) {
-    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
-    if (!cell) continue;
-    XWindow* line[] = {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]};
-    if (u32(i) >= count) {
-      cell->SetVisible(0);
-      for (XWindow* w : line) w->SetVisible(0);
-      continue;
-    }
-    cell->SetAllBitmaps(GetItemIcon(int(ids[i])));
-    cell->SetVisible(1);
-    m_pNames[i]->SetWindowTextA(GetItemName(int(ids[i])));
-    std::string have = requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(ids[i]))) : std::string("*");
-    m_pCounts[i]->SetWindowTextA(have.c_str());
-    m_pNeeds[i]->SetWindowTextA(StrFormatCut(kCountMax, "%d", int(amounts[i])).c_str());
-    for (XWindow* w : line) w->SetVisible(1);
-  }
+  m_lines.Show(&m_cells, recipe, [requester](XWindow* label, u32 material, int) {
+    label->SetWindowTextA(requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(material))).c_str() : "*");
+  });
 }
 
-void CRefineWndEx::ClearMaterials() {
-  for (int i = 0; i < kLines; ++i) {
-    if (CViewBoxButtonBase* cell = m_cells.GetCell(i + 1)) cell->SetVisible(0);
-    for (XWindow* w : {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]}) w->SetVisible(0);
-  }
-}
+void CRefineWndEx::ClearMaterials() { m_lines.Clear(&m_cells); }
 
 void CRefineWndEx::OnOption(XCheckBox* other) {
   if (other->GetState()) other->SetState(0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "refine/FixedCellViewBoxMgr.h"
+#include "refine/RefineMaterialLines.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;
@@ -33,7 +34,6 @@ class CRefineWndEx final : public CWorkSkillServiceWnd {
   enum : int { EVENT_OPTION = 20 };
   enum : int { OPTION_NONE = 0, OPTION_HEAVEN_STONE = 1, OPTION_CRESCENT_STONE = 2 };
   static constexpr int kCells = 7;  // the equipment, then six material icons
-  static constexpr int kLines = 6;
 
   CRefineWndEx();
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -62,10 +62,7 @@ class CRefineWndEx final : public CWorkSkillServiceWnd {
   CRefineViewBoxMgr m_cells;
   XWindow* m_pTitle = nullptr;
   XButton* m_pClose = nullptr;
-  XWindow* m_pNames[kLines] = {};
-  XWindow* m_pCounts[kLines] = {};
-  XWindow* m_pNeeds[kLines] = {};
-  XWindow* m_pSeparators[kLines] = {};
+  CRefineMaterialLines m_lines;
   XButton* m_pRefine = nullptr;
   XWindow* m_pProvider = nullptr;
   XWindow* m_pProficiency = nullptr;
