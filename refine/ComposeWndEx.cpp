@@ -48,8 +48,7 @@ CComposeWndEx::CComposeWndEx() : CWorkSkillServiceWnd(SKILL_COMPOSE, kComposePri
 }
 
 int CComposeWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pNormal[0] = Require<XWindow>(CHILD_PANEL);
   for (int i = 0; i < 4; ++i) m_pNormal[1 + i] = Require<XWindow>(CHILD_NORMAL4 + i);

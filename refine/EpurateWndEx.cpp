@@ -19,8 +19,7 @@ CEpurateWndEx::CEpurateWndEx() : CWorkSkillServiceWnd(SKILL_EXTRACT, kExtractPri
 }
 
 int CEpurateWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pExtract = Require<XButton>(CHILD_EXTRACT);
   m_pClose = Require<XButton>(CHILD_CLOSE);

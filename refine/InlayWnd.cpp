@@ -17,8 +17,7 @@ constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill
 CInlayWnd::CInlayWnd() { m_cells.SetCellCount(kCells); }
 
 int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);
   m_pInsert = Require<XButton>(CHILD_INSERT);
   m_pTitle = Require<XWindow>(CHILD_TITLE);

@@ -28,8 +28,7 @@ CInlayWndEx::CInlayWndEx() : CWorkSkillServiceWnd(SKILL_INLAY, kInlayPriceEntry,
 }
 
 int CInlayWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pClose = Require<XButton>(CHILD_CLOSE);
   m_pProvider = Require<XWindow>(CHILD_PROVIDER);

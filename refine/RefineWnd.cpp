@@ -36,6 +36,11 @@ XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child,
   return cell;
 }
 
+std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
+                                                               CViewBoxMgr* cells) {
+  return [=](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, parent, child, id, cells, ok); };
+}
+
 void ShowProficiency(XWindow* label, IWorkSkill* skill) {
   if (!label || !skill) return;
   int next = skill->GetNextProficiency();
@@ -50,8 +55,7 @@ CRefineWnd::CRefineWnd() { m_cells.SetCellCount(kCells); }
 CRefineWnd::~CRefineWnd() { m_whileShown.ReleaseAll(); }
 
 int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);
   XButton* refine = Require<XButton>(CHILD_REFINE);
   XButton* stop = Require<XButton>(CHILD_STOP);

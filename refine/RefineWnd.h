@@ -85,3 +85,6 @@ void ShowProficiency(XWindow* label, IWorkSkill* skill);
 // Whether a layout child is an item cell ("ItemViewBox"), made as one and added to
 // cells; null when it is not one, *ok false when it could not be made.
 XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok);
+// The child maker of a window whose "ItemViewBox" children are the cells it adds.
+std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
+                                                               CViewBoxMgr* cells);
