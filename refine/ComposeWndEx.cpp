@@ -82,6 +82,7 @@ int CComposeWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   });
   m_pStones->m_sigState.connect(this, [this](int state) { OnStoneOption(state); });
   m_pSuperStones->m_sigState.connect(this, [this](int state) { OnSuperStoneOption(state); });
+  SetServeControls(m_pCompose, [this] { OnCompose(); }, m_pOffer, m_pProficiency);
   EnableShowEvents();
   return 1;
 }
@@ -91,12 +92,6 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_CELLS_CHANGED:
       RefreshListed(&m_cells, p1, p2);
-      break;
-    case EVENT_PRICE:
-      OnPriceOffer(p1, p2, m_pCompose, [this] { OnCompose(); });
-      break;
-    case EVENT_PRICE_WITHDRAWN:
-      WithdrawPrice(m_pOffer);
       break;
     case EVENT_OPTION:
       OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));
@@ -112,9 +107,6 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
       m_pChance->SetWindowTextA(text ? text : "");
       break;
     }
-    case EVENT_LEVEL:
-      ShowOwnProficiency(m_pProficiency);
-      break;
     default:
       break;
   }

@@ -25,9 +25,7 @@ int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, i
   m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pSecondTitle = Require<XWindow>(CHILD_SECOND_TITLE);
   if (!RequiredFound()) return 0;
-  m_pClose->m_sigClick.connect(this, [this] {
-    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
-  });
+  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   m_pInsert->m_sigClick.connect(this, [this] { OnInsert(); });
   m_pExtract->m_sigClick.connect(this, [this] { OnExtract(); });
   EnableShowEvents();

@@ -3,6 +3,7 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "controls/ViewBoxMgr.h"
 #include "core/HostHelpers.h"
+#include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "refine/CraftRecords.h"
 
@@ -71,13 +72,20 @@ bool NextRefineRecipe(IClientHelper* helper, IViewBoxItem* item, const void** re
   return true;
 }
 
-void ShowRefineChance(XWindow* label, IItemContainer* container) {
-  IViewBoxItem* item = container->GetItem(0);
+void OnRefineUpdate(IUpdateEvent* e, IItemContainer* own, XWindow* chance, const std::function<void()>& bagChanged) {
+  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
+  const void* source = e->GetSource();
+  if (source && source == GetMainBag()) {
+    bagChanged();
+    return;
+  }
+  if (!own || source != own) return;
+  IViewBoxItem* item = own->GetItem(0);
   if (!item) {
-    label->SetWindowTextA("");
+    chance->SetWindowTextA("");
     return;
   }
   u64 id = item->GetObjectId();
   if (IGameObject* equipment = CHostHelper::FindValidObject(u32(id), u32(id >> 32)))
-    label->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+    chance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
 }

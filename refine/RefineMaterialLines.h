@@ -38,6 +38,8 @@ class CRefineMaterialLines {
 // (the lines cleared) without an item or a recipe.
 bool NextRefineRecipe(IClientHelper* helper, IViewBoxItem* item, const void** recipe);
 
-// The chance label after a change of the refine container: empty when cell 0 is, else
-// the words of the refine level of the equipment's object when it is valid.
-void ShowRefineChance(XWindow* label, IItemContainer* container);
+// An update the refine window hears, without the bag service nothing: a change of the
+// bag runs bagChanged (the lines follow the bag's counts); one of own, the window's
+// container, sets the chance label: empty when cell 0 is, else the words of the refine
+// level of the equipment's object when it is valid.
+void OnRefineUpdate(IUpdateEvent* e, IItemContainer* own, XWindow* chance, const std::function<void()>& bagChanged);

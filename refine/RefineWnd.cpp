@@ -76,9 +76,7 @@ int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   auto* target = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
   m_auto = SAutoRefine{refine, stop, automatic, target};
 
-  m_pClose->m_sigClick.connect(this, [this] {
-    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
-  });
+  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   refine->m_sigClick.connect(this, [this] { OnRefine(); });
   stop->m_sigClick.connect(this, [this] { OnStop(); });
   m_pOption1->m_sigState.connect(this, [this](int) {
@@ -169,15 +167,10 @@ void CRefineWnd::ShowMaterials(const void* def) {
 void CRefineWnd::ClearMaterials() { m_lines.Clear(&m_cells); }
 
 void CRefineWnd::OnUpdate(IUpdateEvent* e) {
-  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
-  const void* source = e->GetSource();
-  if (source && source == GetMainBag()) {
+  OnRefineUpdate(e, m_cells.GetContainer(), m_pChance, [this] {
     const int first[] = {0};
     OnCellsChanged(first, 1);
-    return;
-  }
-  auto* container = static_cast<IItemContainer*>(const_cast<void*>(source));
-  if (container && container == m_cells.GetContainer()) ShowRefineChance(m_pChance, container);
+  });
 }
 
 void CRefineWnd::ShowLevel() {

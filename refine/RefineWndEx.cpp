@@ -67,6 +67,7 @@ int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
   m_pRefine->m_sigClick.connect(this, [this] { OnRefine(); });
   m_pOption1->m_sigState.connect(this, [this](int) { OnOption(m_pOption2); });
   m_pOption2->m_sigState.connect(this, [this](int) { OnOption(m_pOption1); });
+  SetServeControls(m_pRefine, [this] { OnRefine(); }, m_pOffer, m_pProficiency);
   EnableShowEvents();
   return 1;
 }
@@ -77,17 +78,8 @@ int CRefineWndEx::OnEvent(int eventId, int p1, int p2) {
     case EVENT_CELLS_CHANGED:
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
-    case EVENT_PRICE:
-      OnPriceOffer(p1, p2, m_pRefine, [this] { OnRefine(); });
-      break;
-    case EVENT_PRICE_WITHDRAWN:
-      WithdrawPrice(m_pOffer);
-      break;
     case EVENT_OPTION:
       OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));
-      break;
-    case EVENT_LEVEL:
-      ShowOwnProficiency(m_pProficiency);
       break;
     default:
       break;
@@ -195,14 +187,10 @@ int CRefineWndEx::OnNotify(INotifyEvent* e) {
 }
 
 void CRefineWndEx::OnUpdate(IUpdateEvent* e) {
-  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
-  const void* source = e->GetSource();
-  if (source && source == GetMainBag()) {
+  OnRefineUpdate(e, m_pContainer, m_pChance, [this] {
     const int first[] = {0};
     OnCellsChanged(first, 1);
-    return;
-  }
-  if (m_pContainer && source == m_pContainer) ShowRefineChance(m_pChance, m_pContainer);
+  });
 }
 
 void CRefineWndEx::OnCellsChanged(const int* cells, int count) {

@@ -53,8 +53,14 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   bool RequirePriceEdits(int firstId);
 
   // The events every service window takes alike: the service record (10) and the show
-  // notice (99); false for the others.
+  // notice (99), and with serve controls the price (12), its withdrawal (14) and the
+  // proficiency (98); false for the others.
   bool OnServiceEvent(int eventId, int p1, int p2);
+  // A window whose provider has one button to serve with: event 12 is OnPriceOffer with
+  // it and serve, 14 WithdrawPrice with the offer button, 98 the own proficiency into
+  // the label.
+  void SetServeControls(XButton* serveButton, std::function<void()> serve, XButton* offerButton,
+                        XWindow* proficiency);
   virtual void OnShowService() = 0;
   virtual void OnHideService() = 0;
   // Event 0: each listed cell redrawn.
@@ -129,6 +135,12 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   CHostRegistrations m_whileShown;
 
  private:
+  bool OnServeEvent(int eventId, int p1, int p2);
+
+  XButton* m_pServe = nullptr;
+  std::function<void()> m_serve;
+  XButton* m_pOfferButton = nullptr;
+  XWindow* m_pProficiencyLabel = nullptr;
   u8 m_ownSkill;
   int m_priceEntry;
   const char* m_timerName;
