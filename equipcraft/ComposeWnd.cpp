@@ -111,8 +111,8 @@ void CComposeWnd::OnShowWnd(bool shown) {
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   UseContainer(container, shown);
   if (container && shown) {
-    ShowRankTitle(WorkSkillRank(skill));
-    RefreshProficiency();
+    SetTitle(WorkSkillRank(skill));
+    ShowLevel();
   } else if (container) {
     m_pNotice->SetWindowTextA("");
   }

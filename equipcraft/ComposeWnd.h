@@ -35,7 +35,7 @@ class CComposeWnd : public CWorkSkillCraftWnd {
   // The grandmaster variants replace it, with the proficiency, the work skill and the
   // rank title.
   virtual void SendWorkSkillRequest(u16 op);
-  int GetWorkSkillId() override { return 7; }
+  int GetWorkSkillID() override { return 7; }
 
  private:
   void SetStage(u8 stage);

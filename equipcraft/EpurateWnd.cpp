@@ -10,7 +10,7 @@ CEpurateWnd::CEpurateWnd() : CWorkSkillCraftWnd(kCells) {}
 int CEpurateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
   if (!RequiredFound()) return 0;
-  m_pConfirm->m_sigClick.connect(this, [this] { SendRequest(); });
+  m_pConfirm->m_sigClick.connect(this, [this] { OnEpurate(); });
   EnableShowEvents();
   return 1;
 }
@@ -25,12 +25,12 @@ void CEpurateWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
   IWorkSkill* skill = OwnSkill();
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
-  if (container && shown) RefreshProficiency();
+  if (container && shown) ShowLevel();
   UseContainer(container, shown);
-  if (container && shown) ShowRankTitle(WorkSkillRank(skill));
+  if (container && shown) SetTitle(WorkSkillRank(skill));
   if (!shown) ClearCellImages();
 }
 
-void CEpurateWnd::SendRequest() {
+void CEpurateWnd::OnEpurate() {
   if (IWorkSkill* skill = OwnSkill()) skill->Request(nullptr, 0);
 }

@@ -16,8 +16,8 @@ class CEpurateWnd : public CWorkSkillCraftWnd {
 
   // The grandmaster variant replaces it, with the proficiency, the work skill and the
   // rank title.
-  virtual void SendRequest();
-  int GetWorkSkillId() override { return 4; }
+  virtual void OnEpurate();
+  int GetWorkSkillID() override { return 4; }
 
  private:
   void OnShowWnd(bool shown);

@@ -31,11 +31,11 @@ bool CWorkSkillCraftWnd::OnCraftEvent(int eventId, int p1, int p2) {
     return true;
   }
   if (eventId != EVENT_LEVEL) return false;
-  RefreshProficiency();
+  ShowLevel();
   return true;
 }
 
-IWorkSkill* CWorkSkillCraftWnd::OwnSkill() { return GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr; }
+IWorkSkill* CWorkSkillCraftWnd::OwnSkill() { return GameData() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr; }
 
 void CWorkSkillCraftWnd::UseContainer(IItemContainer* container, bool shown) {
   UseCraftContainer(container, GetID(), &m_cells, shown);
@@ -47,8 +47,8 @@ void CWorkSkillCraftWnd::ClearCellImages() {
     if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->ClearBitmaps();
 }
 
-void CWorkSkillCraftWnd::RefreshProficiency() {
-  if (GameData()) ShowProficiency(m_pProficiency, GetWorkSkill(u8(GetWorkSkillId())));
+void CWorkSkillCraftWnd::ShowLevel() {
+  if (GameData()) ShowProficiency(m_pProficiency, GetWorkSkill(u8(GetWorkSkillID())));
 }
 
-void CWorkSkillCraftWnd::ShowRankTitle(const void* rank) { SetWorkSkillTitle(m_pTitle, rank); }
+void CWorkSkillCraftWnd::SetTitle(const void* rank) { SetWorkSkillTitle(m_pTitle, rank); }

@@ -16,18 +16,18 @@ class CWorkSkillCraftWnd : public CEventGeneralWnd {
   ~CWorkSkillCraftWnd() override;
 
   // The grandmaster variants replace these.
-  virtual void RefreshProficiency();
-  virtual int GetWorkSkillId() = 0;
-  virtual void ShowRankTitle(const void* rank);
+  virtual void ShowLevel();
+  virtual int GetWorkSkillID() = 0;
+  virtual void SetTitle(const void* rank);
 
  protected:
   // The window and its children, each "ItemViewBox" child a cell; then the close and
   // confirm buttons, the title and the proficiency label. The close button hides.
   bool CreateCraft(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, int closeId, int confirmId,
                    int titleId, int proficiencyId);
-  // Events 0 (the listed cells redrawn) and 98 (the proficiency); false for the others.
+  // Events 0 (the listed cells redrawn) and 98 (ShowLevel); false for the others.
   bool OnCraftEvent(int eventId, int p1, int p2);
-  // The player's work skill of GetWorkSkillId; null without game data.
+  // The player's work skill of GetWorkSkillID; null without game data.
   IWorkSkill* OwnSkill();
   // Shown, the container is used by the window and shown in its cells; hidden, that is
   // undone.
