@@ -1,6 +1,6 @@
-// What the compose (154) and extract (149) work-skill windows share, and with them the
-// grandmaster windows over other work skills: the work skill's container in the
-// window's cells while it is shown, its rank title and its proficiency.
+// What the inlay (152), compose (154) and extract (149) work-skill windows share, and
+// with them the grandmaster and fee windows over other work skills: the work skill's
+// container in the window's cells while it is shown, its title and its proficiency.
 #pragma once
 
 #include "core/EventWnd.h"
@@ -15,7 +15,7 @@ class CWorkSkillCraftWnd : public CEventGeneralWnd {
   explicit CWorkSkillCraftWnd(int cellCount);
   ~CWorkSkillCraftWnd() override;
 
-  // The grandmaster variants replace these.
+  // The grandmaster and fee variants replace these.
   virtual void ShowLevel();
   virtual int GetWorkSkillID() = 0;
   virtual void SetTitle(const void* rank);
@@ -30,7 +30,7 @@ class CWorkSkillCraftWnd : public CEventGeneralWnd {
   // The player's work skill of GetWorkSkillID; null without game data.
   IWorkSkill* OwnSkill();
   // Shown, the container is used by the window and shown in its cells; hidden, that is
-  // undone.
+  // undone. A window destroyed while shown leaves the container as a hide leaves it.
   void UseContainer(IItemContainer* container, bool shown);
   // Every cell loses its images, the way a hidden craft window shows nothing.
   void ClearCellImages();
