@@ -10,6 +10,24 @@
 class CViewBoxMgr;
 class XWindow;
 
+// The children of the refine window and its service twin alike; they must match
+// client/layouts/refine.res and client/layouts/refine51.res.
+struct SRefineChildIds {
+  enum : int {
+    CHILD_TITLE = 0,
+    CHILD_REFINE = 10,
+    CHILD_CLOSE = 11,
+    CHILD_NAME0 = 12,
+    CHILD_COUNT0 = 18,
+    CHILD_SEPARATOR0 = 24,
+    CHILD_NEED0 = 30,
+    CHILD_PROFICIENCY = 38,
+    CHILD_CHANCE = 41,
+    CHILD_OPTION1 = 49,
+    CHILD_OPTION2 = 50,
+  };
+};
+
 class CRefineMaterialLines {
  public:
   static constexpr int kLines = 6;

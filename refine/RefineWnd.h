@@ -13,25 +13,10 @@ class XButton;
 class XCheckBox;
 class XEdit;
 
-class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback {
+class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback, public SRefineChildIds {
  public:
-  // Child ids; they must match client/layouts/refine.res.
-  enum : int {
-    CHILD_TITLE = 0,
-    CHILD_REFINE = 10,
-    CHILD_CLOSE = 11,
-    CHILD_NAME0 = 12,
-    CHILD_COUNT0 = 18,
-    CHILD_SEPARATOR0 = 24,
-    CHILD_NEED0 = 30,
-    CHILD_PROFICIENCY = 38,
-    CHILD_CHANCE = 41,
-    CHILD_STOP = 48,
-    CHILD_OPTION1 = 49,
-    CHILD_OPTION2 = 50,
-    CHILD_AUTO = 51,
-    CHILD_TARGET = 52,
-  };
+  // Child ids beyond the service twin's; they must match client/layouts/refine.res.
+  enum : int { CHILD_STOP = 48, CHILD_AUTO = 51, CHILD_TARGET = 52 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95, EVENT_LEVEL = 98 };
   static constexpr int kCells = 7;  // the equipment, then the six material icons
   static constexpr int kTimerNext = 3;

@@ -11,25 +11,14 @@
 class XButton;
 class XCheckBox;
 
-class CRefineWndEx final : public CWorkSkillServiceWnd {
+class CRefineWndEx final : public CWorkSkillServiceWnd, public SRefineChildIds {
  public:
-  // Child ids; they must match client/layouts/refine51.res.
+  // Child ids beyond the refine window's; they must match client/layouts/refine51.res.
   enum : int {
-    CHILD_TITLE = 0,
-    CHILD_REFINE = 10,
-    CHILD_CLOSE = 11,
-    CHILD_NAME0 = 12,
-    CHILD_COUNT0 = 18,
-    CHILD_SEPARATOR0 = 24,
-    CHILD_NEED0 = 30,
     CHILD_PROVIDER = 37,
-    CHILD_PROFICIENCY = 38,
-    CHILD_CHANCE = 41,
     CHILD_PRICE = 43,  // 43, 44, 45
     CHILD_OFFER = 47,
     CHILD_CANCEL = 48,
-    CHILD_OPTION1 = 49,
-    CHILD_OPTION2 = 50,
   };
   enum : int { EVENT_OPTION = 20 };
   enum : int { OPTION_NONE = 0, OPTION_HEAVEN_STONE = 1, OPTION_CRESCENT_STONE = 2 };
