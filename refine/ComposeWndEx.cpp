@@ -1,7 +1,5 @@
 #include "refine/ComposeWndEx.h"
 
-#include <cstring>
-
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/MsgIds.h"
@@ -214,12 +212,8 @@ void CComposeWndEx::OnUpdate(IUpdateEvent* e) {
 }
 
 void CComposeWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
-  IGameData* data = GameData();
-  if (!record || !data) return;
-  SWorkSkillOptionRecord r;
-  memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid()) return;
-  SetOptionState(r.option & 0xFF);
+  u16 option = 0;
+  if (ReadOwnOption(record, &option)) SetOptionState(option & 0xFF);
 }
 
 void CComposeWndEx::SetOptionState(int option) {
@@ -240,15 +234,7 @@ void CComposeWndEx::OnSuperStoneOption(int state) {
 }
 
 void CComposeWndEx::SendOption(int option) {
-  IWorkSkillData* services = Services();
-  IGameData* data = GameData();
-  if (!services || !data) return;
-  SWorkSkillOptionRecord record{};
-  record.option = u16(option);
-  record.provider = m_session.provider;
-  record.requester = m_session.requester;
-  record.flag = data->GetPlayerGuid() != m_session.provider ? 1 : 0;
-  services->SendServiceRecord(m_session.type, &record, sizeof record, kOptionRecordKind);
+  SendOptionRecord(u16(option), false, kOptionRecordKind);
 }
 
 int CComposeWndEx::GetOption() const {

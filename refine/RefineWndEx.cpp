@@ -1,7 +1,6 @@
 #include "refine/RefineWndEx.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
@@ -219,25 +218,14 @@ void CRefineWndEx::ClearMaterials() { m_lines.Clear(&m_cells); }
 
 void CRefineWndEx::OnOption(XCheckBox* other) {
   if (other->GetState()) other->SetState(0);
-  IWorkSkillData* services = Services();
-  IGameData* data = GameData();
-  if (!services || !data) return;
-  SWorkSkillOptionRecord record{};
-  record.option = u16(GetOption());
-  record.provider = m_session.provider;
-  record.requester = m_session.requester;
-  record.flag = data->GetPlayerGuid() == m_session.provider ? 1 : 0;
-  services->SendServiceRecord(m_session.type, &record, sizeof record, kOptionRecordKind);
+  SendOptionRecord(u16(GetOption()), true, kOptionRecordKind);
 }
 
 void CRefineWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
-  IGameData* data = GameData();
-  if (!record || !data) return;
-  SWorkSkillOptionRecord r;
-  memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid()) return;
-  m_pOption1->SetState(r.option == OPTION_HEAVEN_STONE);
-  m_pOption2->SetState(r.option == OPTION_CRESCENT_STONE);
+  u16 option = 0;
+  if (!ReadOwnOption(record, &option)) return;
+  m_pOption1->SetState(option == OPTION_HEAVEN_STONE);
+  m_pOption2->SetState(option == OPTION_CRESCENT_STONE);
 }
 
 int CRefineWndEx::GetOption() const {

@@ -111,6 +111,28 @@ void CWorkSkillServiceWnd::OnPriceOffer(int p1, int p2, XButton* serveButton, co
   HideSelf();
 }
 
+void CWorkSkillServiceWnd::SendOptionRecord(u16 option, bool flagWhenProvider, int kind) {
+  IWorkSkillData* services = Services();
+  IGameData* data = GameData();
+  if (!services || !data) return;
+  SWorkSkillOptionRecord record{};
+  record.option = option;
+  record.provider = m_session.provider;
+  record.requester = m_session.requester;
+  record.flag = (data->GetPlayerGuid() == m_session.provider) == flagWhenProvider ? 1 : 0;
+  services->SendServiceRecord(m_session.type, &record, sizeof record, kind);
+}
+
+bool CWorkSkillServiceWnd::ReadOwnOption(const SWorkSkillOptionRecord* record, u16* option) const {
+  IGameData* data = GameData();
+  if (!record || !data) return false;
+  SWorkSkillOptionRecord r;
+  memcpy(&r, record, sizeof r);
+  if (r.provider != data->GetPlayerGuid()) return false;
+  *option = r.option;
+  return true;
+}
+
 void CWorkSkillServiceWnd::WithdrawPrice(XButton* offerButton) {
   ShowPrice(0);
   if (IsRequester()) offerButton->SetEnabled(1);

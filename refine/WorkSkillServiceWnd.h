@@ -85,6 +85,12 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // Event 12: the offer, when it is at least minSize bytes and made by this service's
   // requester.
   bool TakeOffer(int p1, int p2, int minSize, void* out);
+  // The requester's option mirrored to the other client (SendServiceRecord of kind);
+  // the flag is 1 when the sender's being the provider is flagWhenProvider.
+  void SendOptionRecord(u16 option, bool flagWhenProvider, int kind);
+  // The option of a mirrored record addressed to this client as the provider; false for
+  // any other.
+  bool ReadOwnOption(const SWorkSkillOptionRecord* record, u16* option) const;
   // The provider keeps a stall: offers it took are served at once.
   bool ProviderStalls() const;
 
