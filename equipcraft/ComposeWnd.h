@@ -3,6 +3,7 @@
 // the host switches to. The grandmaster compose windows replace its four operations.
 #pragma once
 
+#include "refine/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillCraftWnd.h"
 
 class XButton;

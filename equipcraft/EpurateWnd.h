@@ -2,6 +2,7 @@
 // request. The grandmaster extract window replaces its four operations.
 #pragma once
 
+#include "refine/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillCraftWnd.h"
 
 class CEpurateWnd : public CWorkSkillCraftWnd {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/PendingQuestion.h"
+#include "refine/FixedCellViewBoxMgr.h"
 #include "refine/WorkSkillCraftWnd.h"
 
 class XButton;
