@@ -200,14 +200,11 @@ void CRefineWnd::OnResult() {
     m_auto.ShowIdle();
     return;
   }
-  m_whileShown.KillTimer(this, kTimerNext);
-  m_whileShown.SetTimer(this, kTimerNext, kNextStepMs, "CRefineWnd::OnResult()");
+  m_auto.StartPause(&m_whileShown, this, "CRefineWnd::OnResult()");
 }
 
 void CRefineWnd::OnTimer(int timerId) {
-  if (timerId != kTimerNext) return;
-  m_whileShown.KillTimer(this, kTimerNext);
-  if (m_auto.AtPauseEnd()) AutoRefineStep();
+  if (m_auto.PauseEnded(&m_whileShown, this, timerId)) AutoRefineStep();
 }
 
 void CRefineWnd::AutoRefineStep() {
@@ -228,7 +225,4 @@ IGameObject* CRefineWnd::FindEquipment() {
   return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
 }
 
-void CRefineWnd::OnStop() {
-  m_auto.ShowIdle();
-  m_whileShown.KillTimer(this, kTimerNext);
-}
+void CRefineWnd::OnStop() { m_auto.Stop(&m_whileShown, this); }

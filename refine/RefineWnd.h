@@ -19,8 +19,6 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   enum : int { CHILD_STOP = 48, CHILD_AUTO = 51, CHILD_TARGET = 52 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95, EVENT_LEVEL = 98 };
   static constexpr int kCells = 7;  // the equipment, then the six material icons
-  static constexpr int kTimerNext = 3;
-  static constexpr int kNextStepMs = 2000;
 
   CRefineWnd();
   ~CRefineWnd() override;
