@@ -9,6 +9,8 @@
 
 class XButton;
 
+// Asked before the last inlaid attribute goes, by the inlay window and by the inlay
+// service's requester.
 inline constexpr char kInlayExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
 
 class CInlayWnd : public CWorkSkillCraftWnd {
