@@ -33,8 +33,8 @@ class CComposeWnd : public CWorkSkillCraftWnd {
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
-  // The grandmaster variants replace it, with the proficiency, the work skill and the
-  // rank title.
+  // The grandmaster variants replace it, with ShowLevel, GetWorkSkillID and
+  // SetTitle.
   virtual void SendWorkSkillRequest(u16 op);
   int GetWorkSkillID() override { return 7; }
 

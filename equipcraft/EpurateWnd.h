@@ -15,8 +15,8 @@ class CEpurateWnd : public CWorkSkillCraftWnd {
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
-  // The grandmaster variant replaces it, with the proficiency, the work skill and the
-  // rank title.
+  // The grandmaster variant replaces it, with ShowLevel, GetWorkSkillID and
+  // SetTitle.
   virtual void OnEpurate();
   int GetWorkSkillID() override { return 4; }
 
