@@ -2,41 +2,23 @@
 
 #include <cstdint>
 
-#include "controls/ViewBoxButtonBase.h"
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
-#include "refine/RefineWnd.h"
 
 namespace {
 
 constexpr u16 kOptionA = 1, kOptionB = 2;
 
-// Every cell loses its images, the way a hidden craft window shows nothing.
-void ClearCellImages(CItemViewBoxMgr& cells) {
-  for (int i = 0; i < cells.GetCellCount(); ++i)
-    if (CViewBoxButtonBase* cell = cells.GetCell(i)) cell->ClearBitmaps();
-}
-
 }  // namespace
 
-CComposeWnd::CComposeWnd() { m_cells.SetCellCount(kCells); }
-
-CComposeWnd::~CComposeWnd() {
-  // Destroyed while shown: the container is left as a hide leaves it.
-  if (m_pBound) UseCraftContainer(m_pBound, GetID(), &m_cells, false);
-}
+CComposeWnd::CComposeWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pClose = Require<XButton>(CHILD_CLOSE);
-  m_pConfirm = Require<XButton>(CHILD_CONFIRM);
-  m_pTitle = Require<XWindow>(CHILD_TITLE);
-  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
+  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
   m_pNotice = Require<XWindow>(CHILD_NOTICE);
   m_pOptionA = Require<XCheckBox>(CHILD_OPTION_A);
   m_pOptionB = Require<XCheckBox>(CHILD_OPTION_B);
@@ -47,7 +29,6 @@ int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   for (int i = 0; i < 4; ++i) m_pFirst[i] = Require<XWindow>(CHILD_FIRST_STAGE + i);
   if (!RequiredFound()) return 0;
 
-  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   m_pConfirm->m_sigClick.connect(this, [this] { SendWorkSkillRequest(0); });
   m_pOptionA->m_sigState.connect(this, [this](int) {
     if (m_pOptionB->GetCheck()) m_pOptionB->SetCheck(0);
@@ -69,10 +50,8 @@ int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
 }
 
 int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
+  if (OnCraftEvent(eventId, p1, p2)) return 0;
   switch (eventId) {
-    case EVENT_CELLS_CHANGED:
-      RefreshListedCells(&m_cells, p1, p2);
-      break;
     case EVENT_STAGE:
       SetStage(u8(p1 & 0xFF));
       break;
@@ -81,9 +60,6 @@ int CComposeWnd::OnEvent(int eventId, int p1, int p2) {
       m_pNotice->SetWindowTextA(text ? text : "");
       break;
     }
-    case EVENT_LEVEL:
-      RefreshProficiency();
-      break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
         m_pOptionA->SetCheck(0);
@@ -131,25 +107,20 @@ void CComposeWnd::ShowStage(bool second) {
 
 void CComposeWnd::OnShowWnd(bool shown) {
   if (!ClientHelper()) return;
-  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
+  IWorkSkill* skill = OwnSkill();
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
-  UseCraftContainer(container, GetID(), &m_cells, shown);
-  if (container) m_pBound = shown ? container : nullptr;
+  UseContainer(container, shown);
   if (container && shown) {
-    ShowRankTitle(WorkSkillRank(skill));
-    RefreshProficiency();
+    SetTitle(WorkSkillRank(skill));
+    ShowLevel();
   } else if (container) {
     m_pNotice->SetWindowTextA("");
   }
   if (shown) return;
-  ClearCellImages(m_cells);
+  ClearCellImages();
   m_pOptionB->SetVisible(1);
   m_pOptionB->SetCheck(0);
   m_pSecondChoice->SetVisible(0);
-}
-
-void CComposeWnd::RefreshProficiency() {
-  if (GameData()) ShowProficiency(m_pProficiency, GetWorkSkill(u8(GetWorkSkillId())));
 }
 
 void CComposeWnd::SendWorkSkillRequest(u16 op) {
@@ -158,12 +129,10 @@ void CComposeWnd::SendWorkSkillRequest(u16 op) {
 }
 
 void CComposeWnd::SendFixed(u16 option, u16 op) {
-  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillId())) : nullptr;
+  IWorkSkill* skill = OwnSkill();
   if (!skill) return;
   SWorkSkillReq req;
   req.mode = option;
   req.value = op;
   skill->Request(&req, sizeof req);
 }
-
-void CComposeWnd::ShowRankTitle(const void* rank) { SetWorkSkillTitle(m_pTitle, rank); }

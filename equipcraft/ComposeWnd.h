@@ -4,12 +4,12 @@
 #pragma once
 
 #include "controls/FixedCellViewBoxMgr.h"
-#include "core/EventWnd.h"
+#include "refine/WorkSkillCraftWnd.h"
 
 class XButton;
 class XCheckBox;
 
-class CComposeWnd : public CEventGeneralWnd {
+class CComposeWnd : public CWorkSkillCraftWnd {
  public:
   // Child ids; they must match client/layouts/equipcraft.res.
   enum : int {
@@ -26,35 +26,25 @@ class CComposeWnd : public CEventGeneralWnd {
     CHILD_SECOND_CHOICE = 27,
     CHILD_OPTION_B = 28,
   };
-  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_STAGE = 4, EVENT_NOTICE = 97, EVENT_LEVEL = 98 };
+  enum : int { EVENT_STAGE = 4, EVENT_NOTICE = 97 };
   static constexpr int kCells = 4;
 
   CComposeWnd();
-  ~CComposeWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
-  // In this order; the grandmaster variants replace all four.
-  virtual void RefreshProficiency();
+  // The grandmaster variants replace it, with ShowLevel, GetWorkSkillID and
+  // SetTitle.
   virtual void SendWorkSkillRequest(u16 op);
-  virtual int GetWorkSkillId() { return 7; }
-  virtual void ShowRankTitle(const void* rank);
-
- protected:
-  XWindow* m_pTitle = nullptr;
-  XWindow* m_pProficiency = nullptr;
+  int GetWorkSkillID() override { return 7; }
 
  private:
   void SetStage(u8 stage);
   void ShowStage(bool second);
   void OnShowWnd(bool shown);
 
-  IItemContainer* m_pBound = nullptr;  // the container bound while shown
   void SendFixed(u16 option, u16 op);
 
-  XButton* m_pClose = nullptr;
-  XButton* m_pConfirm = nullptr;
-  CEquipOpViewBoxMgr m_cells;
   XWindow* m_pNotice = nullptr;
   XCheckBox* m_pOptionA = nullptr;
   XCheckBox* m_pOptionB = nullptr;

@@ -59,8 +59,7 @@ int CArtifactEquipComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IRe
     LogPrintf(HostLogger(), "[Vaskel]: window %d: the artifact compose table did not load", wndId);
     return 0;
   }
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* compose = Require<XButton>(CHILD_COMPOSE);
   XButton* cancel = Require<XButton>(CHILD_CANCEL);

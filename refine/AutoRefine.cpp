@@ -2,12 +2,16 @@
 
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
+#include "core/HostRegistrations.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
 
 namespace {
+
+constexpr int kPauseTimer = 3;
+constexpr int kPauseMs = 2000;
 
 const char kAutoNotice[] = "您选择了自动精炼，精炼过程中请不要关闭精炼装备所在的装备或背包！";
 static_assert(sizeof kAutoNotice == 65, "the notice goes with its size");
@@ -84,4 +88,20 @@ bool SAutoRefine::AtPauseEnd() {
     return false;
   }
   return Running();
+}
+
+void SAutoRefine::StartPause(CHostRegistrations* regs, ITimerCallback* window, const char* name) {
+  regs->KillTimer(window, kPauseTimer);
+  regs->SetTimer(window, kPauseTimer, kPauseMs, name);
+}
+
+bool SAutoRefine::PauseEnded(CHostRegistrations* regs, ITimerCallback* window, int timerId) {
+  if (timerId != kPauseTimer) return false;
+  regs->KillTimer(window, kPauseTimer);
+  return AtPauseEnd();
+}
+
+void SAutoRefine::Stop(CHostRegistrations* regs, ITimerCallback* window) {
+  ShowIdle();
+  regs->KillTimer(window, kPauseTimer);
 }

@@ -4,6 +4,7 @@
 
 #include "contract/GameHost.h"
 
+class CHostRegistrations;
 class XButton;
 class XCheckBox;
 class XEdit;
@@ -32,6 +33,12 @@ struct SAutoRefine {
   bool AfterResult();
   // At the pause's end: whether the next step is due.
   bool AtPauseEnd();
+  // The pause after a result: timer 3 of 2000 ms, started anew under the window's name.
+  void StartPause(CHostRegistrations* regs, ITimerCallback* window, const char* name);
+  // A timer of the window: for timer 3, killed, and whether the next step is due.
+  bool PauseEnded(CHostRegistrations* regs, ITimerCallback* window, int timerId);
+  // The stop button: idle, and the pause ended.
+  void Stop(CHostRegistrations* regs, ITimerCallback* window);
   // Whether the equipment is still below the target (read, clamped to 1 .. 7).
   bool ShouldContinue(IGameObject* equipment);
   // The equipment's level + 1 into the edit while idle and below 7.

@@ -1,7 +1,5 @@
 #include "refine/ComposeWndEx.h"
 
-#include <cstring>
-
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -48,8 +46,7 @@ CComposeWndEx::CComposeWndEx() : CWorkSkillServiceWnd(SKILL_COMPOSE, kComposePri
 }
 
 int CComposeWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pNormal[0] = Require<XWindow>(CHILD_PANEL);
   for (int i = 0; i < 4; ++i) m_pNormal[1 + i] = Require<XWindow>(CHILD_NORMAL4 + i);
@@ -83,6 +80,7 @@ int CComposeWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   });
   m_pStones->m_sigState.connect(this, [this](int state) { OnStoneOption(state); });
   m_pSuperStones->m_sigState.connect(this, [this](int state) { OnSuperStoneOption(state); });
+  SetServeControls(m_pCompose, [this] { OnCompose(); }, m_pOffer, m_pProficiency);
   EnableShowEvents();
   return 1;
 }
@@ -92,12 +90,6 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_CELLS_CHANGED:
       RefreshListed(&m_cells, p1, p2);
-      break;
-    case EVENT_PRICE:
-      OnPriceOffer(p1, p2, m_pCompose, [this] { OnCompose(); });
-      break;
-    case EVENT_PRICE_WITHDRAWN:
-      WithdrawPrice(m_pOffer);
       break;
     case EVENT_OPTION:
       OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));
@@ -113,9 +105,6 @@ int CComposeWndEx::OnEvent(int eventId, int p1, int p2) {
       m_pChance->SetWindowTextA(text ? text : "");
       break;
     }
-    case EVENT_LEVEL:
-      ShowOwnProficiency(m_pProficiency);
-      break;
     default:
       break;
   }
@@ -223,12 +212,8 @@ void CComposeWndEx::OnUpdate(IUpdateEvent* e) {
 }
 
 void CComposeWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
-  IGameData* data = GameData();
-  if (!record || !data) return;
-  SWorkSkillOptionRecord r;
-  memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid()) return;
-  SetOptionState(r.option & 0xFF);
+  u16 option = 0;
+  if (ReadOwnOption(record, &option)) SetOptionState(option & 0xFF);
 }
 
 void CComposeWndEx::SetOptionState(int option) {
@@ -249,15 +234,7 @@ void CComposeWndEx::OnSuperStoneOption(int state) {
 }
 
 void CComposeWndEx::SendOption(int option) {
-  IWorkSkillData* services = Services();
-  IGameData* data = GameData();
-  if (!services || !data) return;
-  SWorkSkillOptionRecord record{};
-  record.option = u16(option);
-  record.provider = m_session.provider;
-  record.requester = m_session.requester;
-  record.flag = data->GetPlayerGuid() != m_session.provider ? 1 : 0;
-  services->SendServiceRecord(m_session.type, &record, sizeof record, kOptionRecordKind);
+  SendOptionRecord(u16(option), false, kOptionRecordKind);
 }
 
 int CComposeWndEx::GetOption() const {

@@ -19,8 +19,7 @@ CEpurateWndEx::CEpurateWndEx() : CWorkSkillServiceWnd(SKILL_EXTRACT, kExtractPri
 }
 
 int CEpurateWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pExtract = Require<XButton>(CHILD_EXTRACT);
   m_pClose = Require<XButton>(CHILD_CLOSE);
@@ -32,28 +31,14 @@ int CEpurateWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   for (XButton* b : {m_pClose, m_pCancel}) b->m_sigClick.connect(this, [this] { HideSelf(); });
   m_pExtract->m_sigClick.connect(this, [this] { OnExtract(); });
   m_pOffer->m_sigClick.connect(this, [this] { OnOfferPrice(); });
+  SetServeControls(m_pExtract, [this] { OnExtract(); }, m_pOffer, m_pProficiency);
   EnableShowEvents();
   return 1;
 }
 
 int CEpurateWndEx::OnEvent(int eventId, int p1, int p2) {
   if (OnServiceEvent(eventId, p1, p2)) return 0;
-  switch (eventId) {
-    case EVENT_CELLS_CHANGED:
-      if (ClientHelper()) RefreshListed(&m_cells, p1, p2);
-      break;
-    case EVENT_PRICE:
-      OnPriceOffer(p1, p2, m_pExtract, [this] { OnExtract(); });
-      break;
-    case EVENT_PRICE_WITHDRAWN:
-      WithdrawPrice(m_pOffer);
-      break;
-    case EVENT_LEVEL:
-      ShowOwnProficiency(m_pProficiency);
-      break;
-    default:
-      break;
-  }
+  if (eventId == EVENT_CELLS_CHANGED && ClientHelper()) RefreshListed(&m_cells, p1, p2);
   return 0;
 }
 

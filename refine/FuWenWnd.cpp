@@ -22,8 +22,7 @@ const char kTag[] = "CFuWenWnd";
 CFuWenWnd::CFuWenWnd() { m_cells.SetCellCount(1); }
 
 int CFuWenWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* operate = Require<XButton>(CHILD_OPERATE);
   if (!RequiredFound()) return 0;

@@ -8,7 +8,7 @@ const char kGrandmaster[] = "宗师级";
 
 }  // namespace
 
-void C8L_ComposeGrandmasterWnd::RefreshProficiency() {
+void C8L_ComposeGrandmasterWnd::ShowLevel() {
   if (m_pProficiency) m_pProficiency->SetVisible(0);
 }
 
@@ -16,18 +16,18 @@ void C8L_ComposeGrandmasterWnd::SendWorkSkillRequest(u16 op) {
   if (CheckRequiredItem(m_nRequiredItem)) CComposeWnd::SendWorkSkillRequest(op);
 }
 
-void C8L_ComposeGrandmasterWnd::ShowRankTitle(const void*) {
+void C8L_ComposeGrandmasterWnd::SetTitle(const void*) {
   if (m_pTitle) m_pTitle->SetWindowTextA(kGrandmaster);
 }
 
-void C8L_EpurateWnd::SendRequest() {
-  if (CheckRequiredItem(kRequiredItem)) CEpurateWnd::SendRequest();
+void C8L_EpurateWnd::OnEpurate() {
+  if (CheckRequiredItem(kRequiredItem)) CEpurateWnd::OnEpurate();
 }
 
-void C8L_EpurateWnd::RefreshProficiency() {
+void C8L_EpurateWnd::ShowLevel() {
   if (m_pProficiency) m_pProficiency->SetVisible(0);
 }
 
-void C8L_EpurateWnd::ShowRankTitle(const void*) {
+void C8L_EpurateWnd::SetTitle(const void*) {
   if (m_pTitle) m_pTitle->SetWindowTextA(kGrandmaster);
 }

@@ -8,9 +8,9 @@
 class C8L_ComposeGrandmasterWnd : public CComposeWnd {
  public:
   explicit C8L_ComposeGrandmasterWnd(int requiredItem) : m_nRequiredItem(requiredItem) {}
-  void RefreshProficiency() override;
+  void ShowLevel() override;
   void SendWorkSkillRequest(u16 op) override;
-  void ShowRankTitle(const void* rank) override;
+  void SetTitle(const void* rank) override;
 
  private:
   int m_nRequiredItem;
@@ -19,21 +19,21 @@ class C8L_ComposeGrandmasterWnd : public CComposeWnd {
 class C8L_ComposeWnd2 final : public C8L_ComposeGrandmasterWnd {
  public:
   C8L_ComposeWnd2() : C8L_ComposeGrandmasterWnd(60769) {}
-  int GetWorkSkillId() override { return 40; }
+  int GetWorkSkillID() override { return 40; }
 };
 
 class C8L_ComposeWnd final : public C8L_ComposeGrandmasterWnd {
  public:
   C8L_ComposeWnd() : C8L_ComposeGrandmasterWnd(30113) {}
-  int GetWorkSkillId() override { return 30; }
+  int GetWorkSkillID() override { return 30; }
 };
 
 class C8L_EpurateWnd final : public CEpurateWnd {
  public:
   static constexpr int kRequiredItem = 30116;
 
-  void SendRequest() override;
-  void RefreshProficiency() override;
-  int GetWorkSkillId() override { return 29; }
-  void ShowRankTitle(const void* rank) override;
+  void OnEpurate() override;
+  void ShowLevel() override;
+  int GetWorkSkillID() override { return 29; }
+  void SetTitle(const void* rank) override;
 };

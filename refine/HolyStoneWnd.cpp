@@ -49,8 +49,7 @@ CHolyStoneInlayWnd::CHolyStoneInlayWnd() { m_cells.SetCellCount(2); }
 
 int CHolyStoneInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!helper || !res) return 0;
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   EnableShowEvents();
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* inlay = Require<XButton>(CHILD_INLAY);
@@ -93,8 +92,7 @@ CGemComposeWnd::CGemComposeWnd() : m_cells(this) {
 
 int CGemComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!helper || !res) return 0;
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   // The last three children, whatever the layout holds before them.
   const int n = res->GetSubObjCount();
   XButton* close = Require<XButton>(n - 1);

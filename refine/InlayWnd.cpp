@@ -1,7 +1,5 @@
 #include "refine/InlayWnd.h"
 
-#include "contract/WindowIds.h"
-#include "controls/ViewBoxButtonBase.h"
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -14,41 +12,22 @@ constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill
 
 }  // namespace
 
-CInlayWnd::CInlayWnd() { m_cells.SetCellCount(kCells); }
+CInlayWnd::CInlayWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pClose = Require<XButton>(CHILD_CLOSE);
-  m_pInsert = Require<XButton>(CHILD_INSERT);
-  m_pTitle = Require<XWindow>(CHILD_TITLE);
+  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_INSERT, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
   m_pExtract = Require<XButton>(CHILD_EXTRACT);
-  m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pSecondTitle = Require<XWindow>(CHILD_SECOND_TITLE);
   if (!RequiredFound()) return 0;
-  m_pClose->m_sigClick.connect(this, [this] {
-    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
-  });
-  m_pInsert->m_sigClick.connect(this, [this] { OnInsert(); });
+  m_pConfirm->m_sigClick.connect(this, [this] { OnInsert(); });
   m_pExtract->m_sigClick.connect(this, [this] { OnExtract(); });
   EnableShowEvents();
   return 1;
 }
 
 int CInlayWnd::OnEvent(int eventId, int p1, int p2) {
-  switch (eventId) {
-    case EVENT_CELLS_CHANGED:
-      RefreshListedCells(&m_cells, p1, p2);
-      break;
-    case EVENT_LEVEL:
-      ShowLevel();
-      break;
-    case EVENT_SHOW_NOTICE:
-      __OnShow(p1 == 1);
-      break;
-    default:
-      break;
-  }
+  if (OnCraftEvent(eventId, p1, p2)) return 0;
+  if (eventId == EVENT_SHOW_NOTICE) __OnShow(p1 == 1);
   return 0;
 }
 
@@ -57,19 +36,17 @@ void CInlayWnd::__OnShow(int show) {
   // A confirmation that never answered, or found no work skill, must not leave the
   // extract button disabled for good.
   if (show) m_pExtract->SetEnabled(1);
-  IWorkSkill* skill = GameData() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
+  IWorkSkill* skill = OwnSkill();
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
+  // Bound without the base's note: a destroyed inlay window leaves the container to the
+  // host.
   UseCraftContainer(container, GetID(), &m_cells, show);
   if (container && show) {
     SetTitle(WorkSkillLevelDef(skill));
     ShowLevel();
   }
-  if (show) return;
-  for (int i = 0; i < m_cells.GetCellCount(); ++i)
-    if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->ClearBitmaps();
+  if (!show) ClearCellImages();
 }
-
-void CInlayWnd::SetTitle(const void* info) { SetWorkSkillTitle(m_pTitle, info); }
 
 void CInlayWnd::OnInsert() {
   IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillID()));

@@ -4,14 +4,16 @@
 #pragma once
 
 #include "controls/FixedCellViewBoxMgr.h"
-#include "core/EventWnd.h"
 #include "core/PendingQuestion.h"
+#include "refine/WorkSkillCraftWnd.h"
 
 class XButton;
 
+// Asked before the last inlaid attribute goes, by the inlay window and by the inlay
+// service's requester.
 inline constexpr char kInlayExtractQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
 
-class CInlayWnd : public CEventGeneralWnd {
+class CInlayWnd : public CWorkSkillCraftWnd {
  public:
   // Child ids; they must match client/layouts/refine.res.
   enum : int {
@@ -22,22 +24,19 @@ class CInlayWnd : public CEventGeneralWnd {
     CHILD_INSERT = 18,
     CHILD_EXTRACT = 19,
   };
-  enum : int { EVENT_CELLS_CHANGED = 0, EVENT_LEVEL = 98 };
   enum : u32 { OP_INSERT = 1, OP_EXTRACT = 2 };
   static constexpr int kCells = 2;
 
   CInlayWnd();
-  ~CInlayWnd() override = default;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 
   // In this order; the grandmaster and fee variants override some of them.
   virtual void __OnShow(int show);
   virtual void OnInsert();
-  virtual void ShowLevel();
-  virtual int GetWorkSkillID() { return 6; }
+  void ShowLevel() override;
+  int GetWorkSkillID() override { return 6; }
   virtual void OnExtract();
-  virtual void SetTitle(const void* info);
 
   CEquipOpViewBoxMgr& GetCells() { return m_cells; }
 
@@ -47,12 +46,7 @@ class CInlayWnd : public CEventGeneralWnd {
   // the extract button is disabled until an answer enables it again.
   void AskExtract(std::unique_ptr<CAnswer> answer);
 
-  XButton* m_pClose = nullptr;
-  XButton* m_pInsert = nullptr;
-  CEquipOpViewBoxMgr m_cells;
-  XWindow* m_pTitle = nullptr;
   XButton* m_pExtract = nullptr;
-  XWindow* m_pProficiency = nullptr;
   XWindow* m_pSecondTitle = nullptr;
   CPendingQuestion m_extractQuestion;
 };

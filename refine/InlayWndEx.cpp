@@ -6,6 +6,7 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
+#include "refine/InlayWnd.h"
 #include "refine/RefineWnd.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr int kKindContainer = 7;
 constexpr int kInlayPriceEntry = 2;
 constexpr int kGemKind = 4;
 constexpr int kGemMainType = 3, kGemSubType = 4;
-const char kRemoveQuestion[] = "摘取后原来的最后一个镶嵌属性将消失，确定摘取吗？";
 
 }  // namespace
 
@@ -28,8 +28,7 @@ CInlayWndEx::CInlayWndEx() : CWorkSkillServiceWnd(SKILL_INLAY, kInlayPriceEntry,
 }
 
 int CInlayWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pClose = Require<XButton>(CHILD_CLOSE);
   m_pProvider = Require<XWindow>(CHILD_PROVIDER);
@@ -191,7 +190,7 @@ void CInlayWndEx::OnOfferPrice() {
     return;
   }
   m_confirmPrice = u32(price);
-  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this), kRemoveQuestion, 1, 2, 0);
+  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this), kInlayExtractQuestion, 1, 2, 0);
 }
 
 void CInlayWndEx::OnRemoveAnswer(int result) {

@@ -18,7 +18,6 @@ namespace {
 constexpr u8 kRefineSkill = 12;
 constexpr u32 kOptionChecked = 2;
 constexpr int kIdsAt = 48, kAmountsAt = 72;
-constexpr int kNextStepMs = 2000;
 
 }  // namespace
 
@@ -133,14 +132,11 @@ void CRefineV2Wnd::OnResult() {
     m_auto.ShowIdle();
     return;
   }
-  m_registrations.KillTimer(this, kTimerNext);
-  m_registrations.SetTimer(this, kTimerNext, kNextStepMs, "CRefineV2Wnd::OnResult()");
+  m_auto.StartPause(&m_registrations, this, "CRefineV2Wnd::OnResult()");
 }
 
 void CRefineV2Wnd::OnTimer(int timerId) {
-  if (timerId != kTimerNext) return;
-  m_registrations.KillTimer(this, kTimerNext);
-  if (m_auto.AtPauseEnd()) AutoRefineStep();
+  if (m_auto.PauseEnded(&m_registrations, this, timerId)) AutoRefineStep();
 }
 
 void CRefineV2Wnd::AutoRefineStep() {
@@ -148,7 +144,4 @@ void CRefineV2Wnd::AutoRefineStep() {
   if (skill) m_auto.Step(skill, GetOption(), ShouldContinueAutoRefine());
 }
 
-void CRefineV2Wnd::OnStop() {
-  m_auto.ShowIdle();
-  m_registrations.KillTimer(this, kTimerNext);
-}
+void CRefineV2Wnd::OnStop() { m_auto.Stop(&m_registrations, this); }

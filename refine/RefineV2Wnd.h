@@ -26,7 +26,6 @@ class CRefineV2Wnd : public CEventGeneralWnd, public IUpdateListener, public ITi
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95 };
   enum : int { EVENT_FAMILYMAP_CLOSED = 2 };  // to window 236
   static constexpr int kLabels = 6;
-  static constexpr int kTimerNext = 3;
 
   ~CRefineV2Wnd() override = default;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);

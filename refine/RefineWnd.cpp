@@ -23,16 +23,8 @@ constexpr int kControlShowOwn = 4;
 constexpr int kRefineSkill = 5;
 constexpr int kKindContainer = 7;
 constexpr int kOptionFirst = 1, kOptionSecond = 2;
-constexpr int kRefineParam = 7;     // an entry's refine level
-constexpr int kMaxRefineLevel = 21;
 constexpr int kCountMax = 6;        // bytes of a count text
 constexpr int kProficiencyMax = 127;
-
-const char* ChanceWord(int level) {
-  if (level >= 0 && level <= 3) return "希望较大";
-  if (level >= 4 && level <= 5) return "福祸难卜";
-  return "希望不大";
-}
 
 }  // namespace
 
@@ -42,6 +34,11 @@ XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child,
   *ok = cell->Create(helper, parent, child, id) != 0;
   if (*ok) cells->AddCell(cell);
   return cell;
+}
+
+std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
+                                                               CViewBoxMgr* cells) {
+  return [=](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, parent, child, id, cells, ok); };
 }
 
 void ShowProficiency(XWindow* label, IWorkSkill* skill) {
@@ -58,17 +55,12 @@ CRefineWnd::CRefineWnd() { m_cells.SetCellCount(kCells); }
 CRefineWnd::~CRefineWnd() { m_whileShown.ReleaseAll(); }
 
 int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);
   XButton* refine = Require<XButton>(CHILD_REFINE);
   XButton* stop = Require<XButton>(CHILD_STOP);
-  for (int i = 0; i < kLines; ++i) {
-    m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
-    m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
-    m_pSeparators[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
-    m_pNeeds[i] = Require<XWindow>(CHILD_NEED0 + i);
-  }
+  m_lines.Find([this](int id) { return Require<XWindow>(id); }, CHILD_NAME0, CHILD_COUNT0, CHILD_SEPARATOR0,
+               CHILD_NEED0);
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pChance = Require<XWindow>(CHILD_CHANCE);
@@ -84,9 +76,7 @@ int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   auto* target = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
   m_auto = SAutoRefine{refine, stop, automatic, target};
 
-  m_pClose->m_sigClick.connect(this, [this] {
-    if (IVaskel* manager = Manager()) manager->ShowWnd(GetID(), SHOW_MODE_HIDE);
-  });
+  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   refine->m_sigClick.connect(this, [this] { OnRefine(); });
   stop->m_sigClick.connect(this, [this] { OnStop(); });
   m_pOption1->m_sigState.connect(this, [this](int) {
@@ -155,13 +145,9 @@ void CRefineWnd::OnCellsChanged(const int* cells, int count) {
   for (int k = 0; k < count; ++k) {
     int index = cells[k];
     m_cells.RefreshCells(index);
-    IViewBoxItem* item = m_cells.GetCellItem(index);
-    if (!item) {
-      ClearMaterials();
-      continue;
-    }
-    int level = item->GetParam(kRefineParam);
-    if (level >= 0 && level <= kMaxRefineLevel) ShowMaterials(helper->GetRefineDef(item->GetTypeId(), level + 1));
+    // The item of the cell that changed.
+    const void* recipe = nullptr;
+    if (NextRefineRecipe(helper, m_cells.GetCellItem(index), &recipe)) ShowMaterials(recipe);
   }
 }
 
@@ -171,56 +157,20 @@ void CRefineWnd::ShowMaterials(const void* def) {
     return;
   }
   if (HasAutoRefine()) m_auto.SetDefaultTarget(FindEquipment());
-  u32 count = ReadU32(def, kRefineCountAt);
-  for (int i = 0; i < kLines; ++i) {
-    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
-    if (!cell) continue;
-    XWindow* line[] = {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]};
-    if (u32(i) >= count) {
-      cell->SetVisible(0);
-      for (XWindow* w : line) w->SetVisible(0);
-      continue;
-    }
-    u32 material = ReadU32(def, kRefinePairsAt + 8 * i);
-    int need = int(ReadU32(def, kRefinePairsAt + 8 * i + 4));
-    cell->SetAllBitmaps(GetItemIcon(int(material)));
-    cell->SetVisible(1);
-    m_pNames[i]->SetWindowTextA(GetItemName(int(material)));
+  m_lines.Show(&m_cells, def, [](XWindow* label, u32 material, int need) {
     int have = GetItemCount(int(material));
-    std::string text = StrFormat("%d", have);
-    m_pCounts[i]->SetForeColor(have >= need ? WPixel(0, 255, 0) : WPixel(255, 0, 0));
-    m_pCounts[i]->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kCountMax)).c_str());
-    text = StrFormat("%d", need);
-    m_pNeeds[i]->SetWindowTextA(text.substr(0, GbkPrefixLength(text, kCountMax)).c_str());
-    for (XWindow* w : line) w->SetVisible(1);
-  }
+    label->SetForeColor(have >= need ? WPixel(0, 255, 0) : WPixel(255, 0, 0));
+    label->SetWindowTextA(StrFormatCut(kCountMax, "%d", have).c_str());
+  });
 }
 
-void CRefineWnd::ClearMaterials() {
-  for (int i = 0; i < kLines; ++i) {
-    if (CViewBoxButtonBase* cell = m_cells.GetCell(i + 1)) cell->SetVisible(0);
-    for (XWindow* w : {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]}) w->SetVisible(0);
-  }
-}
+void CRefineWnd::ClearMaterials() { m_lines.Clear(&m_cells); }
 
 void CRefineWnd::OnUpdate(IUpdateEvent* e) {
-  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
-  const void* source = e->GetSource();
-  if (source && source == GetMainBag()) {
+  OnRefineUpdate(e, m_cells.GetContainer(), m_pChance, [this] {
     const int first[] = {0};
     OnCellsChanged(first, 1);
-    return;
-  }
-  auto* container = static_cast<IItemContainer*>(const_cast<void*>(source));
-  if (!container || container != m_cells.GetContainer()) return;
-  IViewBoxItem* item = container->GetItem(0);
-  if (!item) {
-    m_pChance->SetWindowTextA("");
-    return;
-  }
-  u64 id = item->GetObjectId();
-  if (IGameObject* equipment = CHostHelper::FindValidObject(u32(id), u32(id >> 32)))
-    m_pChance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+  });
 }
 
 void CRefineWnd::ShowLevel() {
@@ -250,14 +200,11 @@ void CRefineWnd::OnResult() {
     m_auto.ShowIdle();
     return;
   }
-  m_whileShown.KillTimer(this, kTimerNext);
-  m_whileShown.SetTimer(this, kTimerNext, kNextStepMs, "CRefineWnd::OnResult()");
+  m_auto.StartPause(&m_whileShown, this, "CRefineWnd::OnResult()");
 }
 
 void CRefineWnd::OnTimer(int timerId) {
-  if (timerId != kTimerNext) return;
-  m_whileShown.KillTimer(this, kTimerNext);
-  if (m_auto.AtPauseEnd()) AutoRefineStep();
+  if (m_auto.PauseEnded(&m_whileShown, this, timerId)) AutoRefineStep();
 }
 
 void CRefineWnd::AutoRefineStep() {
@@ -278,7 +225,4 @@ IGameObject* CRefineWnd::FindEquipment() {
   return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
 }
 
-void CRefineWnd::OnStop() {
-  m_auto.ShowIdle();
-  m_whileShown.KillTimer(this, kTimerNext);
-}
+void CRefineWnd::OnStop() { m_auto.Stop(&m_whileShown, this); }

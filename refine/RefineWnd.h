@@ -7,35 +7,18 @@
 #include "controls/FixedCellViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "refine/AutoRefine.h"
+#include "refine/RefineMaterialLines.h"
 
 class XButton;
 class XCheckBox;
 class XEdit;
 
-class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback {
+class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITimerCallback, public SRefineChildIds {
  public:
-  // Child ids; they must match client/layouts/refine.res.
-  enum : int {
-    CHILD_TITLE = 0,
-    CHILD_REFINE = 10,
-    CHILD_CLOSE = 11,
-    CHILD_NAME0 = 12,
-    CHILD_COUNT0 = 18,
-    CHILD_SEPARATOR0 = 24,
-    CHILD_NEED0 = 30,
-    CHILD_PROFICIENCY = 38,
-    CHILD_CHANCE = 41,
-    CHILD_STOP = 48,
-    CHILD_OPTION1 = 49,
-    CHILD_OPTION2 = 50,
-    CHILD_AUTO = 51,
-    CHILD_TARGET = 52,
-  };
+  // Child ids beyond the service twin's; they must match client/layouts/refine.res.
+  enum : int { CHILD_STOP = 48, CHILD_AUTO = 51, CHILD_TARGET = 52 };
   enum : int { EVENT_CELLS_CHANGED = 0, EVENT_RESULT = 95, EVENT_LEVEL = 98 };
   static constexpr int kCells = 7;  // the equipment, then the six material icons
-  static constexpr int kLines = 6;
-  static constexpr int kTimerNext = 3;
-  static constexpr int kNextStepMs = 2000;
 
   CRefineWnd();
   ~CRefineWnd() override;
@@ -70,10 +53,7 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
 
   XButton* m_pClose = nullptr;
   CRefineViewBoxMgr m_cells;
-  XWindow* m_pNames[kLines] = {};
-  XWindow* m_pCounts[kLines] = {};
-  XWindow* m_pSeparators[kLines] = {};
-  XWindow* m_pNeeds[kLines] = {};
+  CRefineMaterialLines m_lines;
   XWindow* m_pTitle = nullptr;
   XWindow* m_pProficiency = nullptr;
   XWindow* m_pChance = nullptr;
@@ -88,3 +68,6 @@ void ShowProficiency(XWindow* label, IWorkSkill* skill);
 // Whether a layout child is an item cell ("ItemViewBox"), made as one and added to
 // cells; null when it is not one, *ok false when it could not be made.
 XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok);
+// The child maker of a window whose "ItemViewBox" children are the cells it adds.
+std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
+                                                               CViewBoxMgr* cells);

@@ -1,10 +1,8 @@
 #include "refine/RefineWndEx.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "contract/WindowIds.h"
-#include "controls/ViewBoxButtonBase.h"
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -22,7 +20,6 @@ constexpr int kOptionRecordKind = 21;
 constexpr int kMoneyAttr = 1003;
 constexpr int kRefineAttr = 7;     // an object's refine level
 constexpr int kRefineParam = 7;    // a cell item's refine level
-constexpr int kMaxRecipeLevel = 21;
 constexpr int kCountMax = 6;       // bytes of a count text
 constexpr int kMoneyTextMax = 63;
 // Control codes of the own refine skill: 4 (window, 5) shows its own container, 4
@@ -38,12 +35,6 @@ constexpr u32 kCrescentStone = 51350, kCrescentStoneBound = 51351;
 constexpr int kCrescentGrade = 6;
 constexpr int kBoundLevel = 7, kBoundGrade = 7, kTopLevel = 9;
 
-const char* ChanceWord(int level) {
-  if (level >= 0 && level <= 3) return "希望较大";
-  if (level >= 4 && level <= 5) return "福祸难卜";
-  return "希望不大";
-}
-
 IGameObject* ObjectOfItem(IViewBoxItem* item) {
   u64 id = item ? item->GetObjectId() : ~u64(0);
   return item ? CHostHelper::FindObject(u32(id), u32(id >> 32)) : nullptr;
@@ -56,17 +47,12 @@ CRefineWndEx::CRefineWndEx() : CWorkSkillServiceWnd(SKILL_REFINE, kRefinePriceEn
 }
 
 int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };
-  if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pRefine = Require<XButton>(CHILD_REFINE);
   m_pClose = Require<XButton>(CHILD_CLOSE);
-  for (int i = 0; i < kLines; ++i) {
-    m_pNames[i] = Require<XWindow>(CHILD_NAME0 + i);
-    m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
-    m_pSeparators[i] = Require<XWindow>(CHILD_SEPARATOR0 + i);
-    m_pNeeds[i] = Require<XWindow>(CHILD_NEED0 + i);
-  }
+  m_lines.Find([this](int id) { return Require<XWindow>(id); }, CHILD_NAME0, CHILD_COUNT0, CHILD_SEPARATOR0,
+               CHILD_NEED0);
   m_pProvider = Require<XWindow>(CHILD_PROVIDER);
   m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pChance = Require<XWindow>(CHILD_CHANCE);
@@ -80,6 +66,7 @@ int CRefineWndEx::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
   m_pRefine->m_sigClick.connect(this, [this] { OnRefine(); });
   m_pOption1->m_sigState.connect(this, [this](int) { OnOption(m_pOption2); });
   m_pOption2->m_sigState.connect(this, [this](int) { OnOption(m_pOption1); });
+  SetServeControls(m_pRefine, [this] { OnRefine(); }, m_pOffer, m_pProficiency);
   EnableShowEvents();
   return 1;
 }
@@ -90,17 +77,8 @@ int CRefineWndEx::OnEvent(int eventId, int p1, int p2) {
     case EVENT_CELLS_CHANGED:
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
-    case EVENT_PRICE:
-      OnPriceOffer(p1, p2, m_pRefine, [this] { OnRefine(); });
-      break;
-    case EVENT_PRICE_WITHDRAWN:
-      WithdrawPrice(m_pOffer);
-      break;
     case EVENT_OPTION:
       OnOptionRecord(reinterpret_cast<const SWorkSkillOptionRecord*>(intptr_t(p1)));
-      break;
-    case EVENT_LEVEL:
-      ShowOwnProficiency(m_pProficiency);
       break;
     default:
       break;
@@ -208,22 +186,10 @@ int CRefineWndEx::OnNotify(INotifyEvent* e) {
 }
 
 void CRefineWndEx::OnUpdate(IUpdateEvent* e) {
-  if (!e || !GetDataObject(GameData(), DATA_BAGS)) return;
-  const void* source = e->GetSource();
-  if (source && source == GetMainBag()) {
+  OnRefineUpdate(e, m_pContainer, m_pChance, [this] {
     const int first[] = {0};
     OnCellsChanged(first, 1);
-    return;
-  }
-  if (!m_pContainer || source != m_pContainer) return;
-  IViewBoxItem* item = m_pContainer->GetItem(0);
-  if (!item) {
-    m_pChance->SetWindowTextA("");
-    return;
-  }
-  IGameObject* equipment = ObjectOfItem(item);
-  IObjectKindInfo* kind = equipment ? equipment->GetKindInfo() : nullptr;
-  if (kind && kind->IsValid()) m_pChance->SetWindowTextA(ChanceWord(equipment->GetRefineLevel()));
+  });
 }
 
 void CRefineWndEx::OnCellsChanged(const int* cells, int count) {
@@ -231,13 +197,9 @@ void CRefineWndEx::OnCellsChanged(const int* cells, int count) {
   if (!helper || !cells) return;
   for (int n = 0; n < count; ++n) {
     m_cells.RefreshCells(cells[n]);
-    IViewBoxItem* item = m_cells.GetCellItem(n);
-    if (!item) {
-      ClearMaterials();
-      continue;
-    }
-    int level = item->GetParam(kRefineParam);
-    if (level >= 0 && level <= kMaxRecipeLevel) ShowMaterials(helper->GetRefineDef(item->GetTypeId(), level + 1));
+    // The item of the cell at the entry's own position in the list.
+    const void* recipe = nullptr;
+    if (NextRefineRecipe(helper, m_cells.GetCellItem(n), &recipe)) ShowMaterials(recipe);
   }
 }
 
@@ -246,61 +208,24 @@ void CRefineWndEx::ShowMaterials(const void* recipe) {
     ClearMaterials();
     return;
   }
-  u32 count = ReadU32(recipe, kRefineCountAt);
-  // Copied first: the lookups below may reuse the host's record buffer.
-  u32 ids[kLines] = {}, amounts[kLines] = {};
-  for (int i = 0; i < kLines && u32(i) < count; ++i) {
-    ids[i] = ReadU32(recipe, kRefinePairsAt + 8 * i);
-    amounts[i] = ReadU32(recipe, kRefinePairsAt + 8 * i + 4);
-  }
   bool requester = IsRequester();
-  for (int i = 0; i < kLines; ++i) {
-    CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
-    if (!cell) continue;
-    XWindow* line[] = {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]};
-    if (u32(i) >= count) {
-      cell->SetVisible(0);
-      for (XWindow* w : line) w->SetVisible(0);
-      continue;
-    }
-    cell->SetAllBitmaps(GetItemIcon(int(ids[i])));
-    cell->SetVisible(1);
-    m_pNames[i]->SetWindowTextA(GetItemName(int(ids[i])));
-    std::string have = requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(ids[i]))) : std::string("*");
-    m_pCounts[i]->SetWindowTextA(have.c_str());
-    m_pNeeds[i]->SetWindowTextA(StrFormatCut(kCountMax, "%d", int(amounts[i])).c_str());
-    for (XWindow* w : line) w->SetVisible(1);
-  }
+  m_lines.Show(&m_cells, recipe, [requester](XWindow* label, u32 material, int) {
+    label->SetWindowTextA(requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(material))).c_str() : "*");
+  });
 }
 
-void CRefineWndEx::ClearMaterials() {
-  for (int i = 0; i < kLines; ++i) {
-    if (CViewBoxButtonBase* cell = m_cells.GetCell(i + 1)) cell->SetVisible(0);
-    for (XWindow* w : {m_pNames[i], m_pCounts[i], m_pSeparators[i], m_pNeeds[i]}) w->SetVisible(0);
-  }
-}
+void CRefineWndEx::ClearMaterials() { m_lines.Clear(&m_cells); }
 
 void CRefineWndEx::OnOption(XCheckBox* other) {
   if (other->GetState()) other->SetState(0);
-  IWorkSkillData* services = Services();
-  IGameData* data = GameData();
-  if (!services || !data) return;
-  SWorkSkillOptionRecord record{};
-  record.option = u16(GetOption());
-  record.provider = m_session.provider;
-  record.requester = m_session.requester;
-  record.flag = data->GetPlayerGuid() == m_session.provider ? 1 : 0;
-  services->SendServiceRecord(m_session.type, &record, sizeof record, kOptionRecordKind);
+  SendOptionRecord(u16(GetOption()), true, kOptionRecordKind);
 }
 
 void CRefineWndEx::OnOptionRecord(const SWorkSkillOptionRecord* record) {
-  IGameData* data = GameData();
-  if (!record || !data) return;
-  SWorkSkillOptionRecord r;
-  memcpy(&r, record, sizeof r);
-  if (r.provider != data->GetPlayerGuid()) return;
-  m_pOption1->SetState(r.option == OPTION_HEAVEN_STONE);
-  m_pOption2->SetState(r.option == OPTION_CRESCENT_STONE);
+  u16 option = 0;
+  if (!ReadOwnOption(record, &option)) return;
+  m_pOption1->SetState(option == OPTION_HEAVEN_STONE);
+  m_pOption2->SetState(option == OPTION_CRESCENT_STONE);
 }
 
 int CRefineWndEx::GetOption() const {

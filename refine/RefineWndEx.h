@@ -5,35 +5,24 @@
 #pragma once
 
 #include "controls/FixedCellViewBoxMgr.h"
+#include "refine/RefineMaterialLines.h"
 #include "refine/WorkSkillServiceWnd.h"
 
 class XButton;
 class XCheckBox;
 
-class CRefineWndEx final : public CWorkSkillServiceWnd {
+class CRefineWndEx final : public CWorkSkillServiceWnd, public SRefineChildIds {
  public:
-  // Child ids; they must match client/layouts/refine.res.
+  // Child ids beyond the refine window's; they must match client/layouts/refine.res.
   enum : int {
-    CHILD_TITLE = 0,
-    CHILD_REFINE = 10,
-    CHILD_CLOSE = 11,
-    CHILD_NAME0 = 12,
-    CHILD_COUNT0 = 18,
-    CHILD_SEPARATOR0 = 24,
-    CHILD_NEED0 = 30,
     CHILD_PROVIDER = 37,
-    CHILD_PROFICIENCY = 38,
-    CHILD_CHANCE = 41,
     CHILD_PRICE = 43,  // 43, 44, 45
     CHILD_OFFER = 47,
     CHILD_CANCEL = 48,
-    CHILD_OPTION1 = 49,
-    CHILD_OPTION2 = 50,
   };
   enum : int { EVENT_OPTION = 20 };
   enum : int { OPTION_NONE = 0, OPTION_HEAVEN_STONE = 1, OPTION_CRESCENT_STONE = 2 };
   static constexpr int kCells = 7;  // the equipment, then six material icons
-  static constexpr int kLines = 6;
 
   CRefineWndEx();
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -62,10 +51,7 @@ class CRefineWndEx final : public CWorkSkillServiceWnd {
   CRefineViewBoxMgr m_cells;
   XWindow* m_pTitle = nullptr;
   XButton* m_pClose = nullptr;
-  XWindow* m_pNames[kLines] = {};
-  XWindow* m_pCounts[kLines] = {};
-  XWindow* m_pNeeds[kLines] = {};
-  XWindow* m_pSeparators[kLines] = {};
+  CRefineMaterialLines m_lines;
   XButton* m_pRefine = nullptr;
   XWindow* m_pProvider = nullptr;
   XWindow* m_pProficiency = nullptr;

@@ -62,12 +62,36 @@ bool CWorkSkillServiceWnd::OnServiceEvent(int eventId, int p1, int p2) {
     StoreSession(p1, p2);
     return true;
   }
-  if (eventId != EVENT_SHOW_NOTICE) return false;
+  if (eventId != EVENT_SHOW_NOTICE) return m_pServe && OnServeEvent(eventId, p1, p2);
   if (p1 == 1)
     OnShowService();
   else
     OnHideService();
   return true;
+}
+
+void CWorkSkillServiceWnd::SetServeControls(XButton* serveButton, std::function<void()> serve, XButton* offerButton,
+                                            XWindow* proficiency) {
+  m_pServe = serveButton;
+  m_serve = std::move(serve);
+  m_pOfferButton = offerButton;
+  m_pProficiencyLabel = proficiency;
+}
+
+bool CWorkSkillServiceWnd::OnServeEvent(int eventId, int p1, int p2) {
+  switch (eventId) {
+    case EVENT_PRICE:
+      OnPriceOffer(p1, p2, m_pServe, m_serve);
+      return true;
+    case EVENT_PRICE_WITHDRAWN:
+      WithdrawPrice(m_pOfferButton);
+      return true;
+    case EVENT_LEVEL:
+      ShowOwnProficiency(m_pProficiencyLabel);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CWorkSkillServiceWnd::RefreshListed(CItemViewBoxMgr* cells, int p1, int p2) {
@@ -85,6 +109,28 @@ void CWorkSkillServiceWnd::OnPriceOffer(int p1, int p2, XButton* serveButton, co
   if (!ProviderStalls()) return;
   serve();
   HideSelf();
+}
+
+void CWorkSkillServiceWnd::SendOptionRecord(u16 option, bool flagWhenProvider, int kind) {
+  IWorkSkillData* services = Services();
+  IGameData* data = GameData();
+  if (!services || !data) return;
+  SWorkSkillOptionRecord record{};
+  record.option = option;
+  record.provider = m_session.provider;
+  record.requester = m_session.requester;
+  record.flag = (data->GetPlayerGuid() == m_session.provider) == flagWhenProvider ? 1 : 0;
+  services->SendServiceRecord(m_session.type, &record, sizeof record, kind);
+}
+
+bool CWorkSkillServiceWnd::ReadOwnOption(const SWorkSkillOptionRecord* record, u16* option) const {
+  IGameData* data = GameData();
+  if (!record || !data) return false;
+  SWorkSkillOptionRecord r;
+  memcpy(&r, record, sizeof r);
+  if (r.provider != data->GetPlayerGuid()) return false;
+  *option = r.option;
+  return true;
 }
 
 void CWorkSkillServiceWnd::WithdrawPrice(XButton* offerButton) {

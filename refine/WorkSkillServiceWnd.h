@@ -53,8 +53,14 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   bool RequirePriceEdits(int firstId);
 
   // The events every service window takes alike: the service record (10) and the show
-  // notice (99); false for the others.
+  // notice (99), and with serve controls the price (12), its withdrawal (14) and the
+  // proficiency (98); false for the others.
   bool OnServiceEvent(int eventId, int p1, int p2);
+  // A window whose provider has one button to serve with: event 12 is OnPriceOffer with
+  // it and serve, 14 WithdrawPrice with the offer button, 98 the own proficiency into
+  // the label.
+  void SetServeControls(XButton* serveButton, std::function<void()> serve, XButton* offerButton,
+                        XWindow* proficiency);
   virtual void OnShowService() = 0;
   virtual void OnHideService() = 0;
   // Event 0: each listed cell redrawn.
@@ -79,6 +85,12 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // Event 12: the offer, when it is at least minSize bytes and made by this service's
   // requester.
   bool TakeOffer(int p1, int p2, int minSize, void* out);
+  // The requester's option mirrored to the other client (SendServiceRecord of kind);
+  // the flag is 1 when the sender's being the provider is flagWhenProvider.
+  void SendOptionRecord(u16 option, bool flagWhenProvider, int kind);
+  // The option of a mirrored record addressed to this client as the provider; false for
+  // any other.
+  bool ReadOwnOption(const SWorkSkillOptionRecord* record, u16* option) const;
   // The provider keeps a stall: offers it took are served at once.
   bool ProviderStalls() const;
 
@@ -129,6 +141,12 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   CHostRegistrations m_whileShown;
 
  private:
+  bool OnServeEvent(int eventId, int p1, int p2);
+
+  XButton* m_pServe = nullptr;
+  std::function<void()> m_serve;
+  XButton* m_pOfferButton = nullptr;
+  XWindow* m_pProficiencyLabel = nullptr;
   u8 m_ownSkill;
   int m_priceEntry;
   const char* m_timerName;
