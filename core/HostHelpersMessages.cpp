@@ -24,7 +24,14 @@ constexpr int kGameMsgBuffer = 1024;
 int ShowSystemMsg(const char* text, int size) {
   IGameData* data = GameData();
   if (!data || !text || size < 1) return 0;
-  return data->PostMsg(PZUV_SYSMSG, text, size);
+  // A stated size may be larger than the text's own storage (a literal handed with the
+  // message's buffer size): the host then gets a buffer of that size holding the text
+  // and zeros, never the bytes that happen to follow the text.
+  const size_t length = strnlen(text, size_t(size));
+  if (length + 1 >= size_t(size)) return data->PostMsg(PZUV_SYSMSG, text, size);
+  std::vector<char> buffer(size_t(size), 0);
+  memcpy(buffer.data(), text, length);
+  return data->PostMsg(PZUV_SYSMSG, buffer.data(), size);
 }
 
 int ShowSystemMsgCut(const char* text, int size) {

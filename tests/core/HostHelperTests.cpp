@@ -184,6 +184,34 @@ TEST_F(HelperTest, SystemMessagesPassTheCallersBufferSize) {
   EXPECT_EQ(ShowSystemMsg("x", 2), 0);
 }
 
+// Game data that keeps every byte of each posted message, as far as its size says.
+class ByteProbe final : public CNullGameData {
+ public:
+  int PostMsg(int, const char* text, int size) override {
+    posts.emplace_back(text, size_t(size));
+    return 1;
+  }
+  std::vector<std::string> posts;
+};
+
+TEST_F(HelperTest, ASystemMessageLargerThanItsTextIsHandedAsTextAndZeros) {
+  ByteProbe probe;
+  m_host->m_pGameData = &probe;
+  ShowSystemMsg("卷轴合成被打断。", 32);  // a literal shorter than the stated 32
+  TogglePetWnd(246);                      // the loading text with the stated 64
+  char buffer[8] = {'a', 'b', 0, 'z', 'z', 'z', 'z', 'z'};
+  ShowSystemMsg(buffer, sizeof buffer);
+  ASSERT_EQ(probe.posts.size(), 3u);
+  auto padded = [](std::string text, size_t size) {
+    text.resize(size, '\0');
+    return text;
+  };
+  EXPECT_EQ(probe.posts[0], padded("卷轴合成被打断。", 32));
+  EXPECT_EQ(probe.posts[1], padded("数据读取中，请稍候", 64));
+  EXPECT_EQ(probe.posts[2], padded("ab", 8));
+  m_host->m_pGameData = nullptr;
+}
+
 TEST_F(HelperTest, BagsCountFreeCellsAndRoomInStacks) {
   Set("item", "501 \"灵石\" 2 3 stack=10");
   for (int cell = 0; cell < 30; ++cell) Set("bag", std::to_string(cell) + " 600 1");
