@@ -209,8 +209,8 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   if (!center) return;
   IObjectService* objects = g_pGameHost->m_pObjects;
   int mapId = objects ? objects->GetMapId() : data ? data->GetMapId() : 0;
-  if (const u8* mapDef = static_cast<const u8*>(center->GetMapDef(mapId))) {
-    if (ISoundService* sound = Sound()) sound->PlayMapSound(int(ReadU32(mapDef, MAPDEF_SOUND)));
+  if (const auto* mapDef = static_cast<const SMapDef*>(center->GetMapDef(mapId))) {
+    if (ISoundService* sound = Sound()) sound->PlayMapSound(int(mapDef->soundId));
     StartEnvirSound();
   }
   CHotAreaTriggerMgr::Get().Start();
