@@ -665,6 +665,24 @@ static_assert(__builtin_offsetof(SCraveLuckDef, kind) == 4 && __builtin_offsetof
                   __builtin_offsetof(SCraveLuckDef, cap) == 12,
               "engraving luck record layout");
 
+// What smelting a seal inscription takes and gives (IDataCenter::GetSmeltDef, by the
+// main inscription's item type).
+struct SSmeltDef {
+  i32 reserved0[9];
+  u32 mainType;   // the main inscription
+  char name[32];  // zero-terminated within the field
+  struct {
+    u32 itemTypeId;
+    u32 count;
+  } materials[2];
+  i32 reserved88[6];
+  u32 resultType;
+};
+static_assert(sizeof(SSmeltDef) == 116 && __builtin_offsetof(SSmeltDef, mainType) == 36 &&
+                  __builtin_offsetof(SSmeltDef, name) == 40 && __builtin_offsetof(SSmeltDef, materials) == 72 &&
+                  __builtin_offsetof(SSmeltDef, resultType) == 112,
+              "smelt record layout");
+
 // Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
 HOST_INTERFACE IDataCenter {
   virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
@@ -697,7 +715,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetTemperDef(int key, int attrId) = 0;
   virtual const void* GetRepairDef(int repairKey) = 0;                      // an SRepairDef
   virtual float GetLevelRatio(int level) = 0;
-  virtual const void* GetSmeltDef(int itemTypeId) = 0;
+  virtual const void* GetSmeltDef(int itemTypeId) = 0;  // an SSmeltDef
   virtual const void* GetEngraveLuckDef(int subType, int key, int level) = 0;  // an SCraveLuckDef
 
   // Experience.
@@ -847,6 +865,20 @@ static_assert(sizeof(SCraveDef) == 92 && __builtin_offsetof(SCraveDef, materialC
                   __builtin_offsetof(SCraveDef, protectItem) == 76 && __builtin_offsetof(SCraveDef, protectCount) == 80,
               "engraving record layout");
 
+// An attribute stone (IClientHelper::GetAttrStoneDef, by its item type).
+struct SAttrStoneDef {
+  i32 reserved0;
+  u32 attrId;  // the attribute it adds
+};
+static_assert(__builtin_offsetof(SAttrStoneDef, attrId) == 4, "attribute stone record layout");
+
+// Keeping a rune's attribute (IClientHelper::GetRuneKeepDef, by its inscription key).
+struct SRuneKeepDef {
+  i32 reserved0[2];
+  u32 price;
+};
+static_assert(__builtin_offsetof(SRuneKeepDef, price) == 8, "rune keep record layout");
+
 // Records of the client helper: work skills, refining, compose, craft.
 HOST_INTERFACE IClientHelper {
   virtual const void* GetItemOpDef(int itemTypeId) = 0;   // an SItemOpDef
@@ -877,8 +909,8 @@ HOST_INTERFACE IClientHelper {
   virtual const void* GetEngraveInheritDef(int itemTypeId, int level) = 0;
   virtual const void* GetEquipStarDef(u32 a, u32 b, int level) = 0;
   virtual const void* GetSocketForgeDef(int socket) = 0;
-  virtual const void* GetAttrStoneDef(int itemTypeId) = 0;
-  virtual const void* GetRuneKeepDef(int contentId) = 0;
+  virtual const void* GetAttrStoneDef(int itemTypeId) = 0;  // an SAttrStoneDef
+  virtual const void* GetRuneKeepDef(int contentId) = 0;    // an SRuneKeepDef
   virtual const void* GetEngraveDef(int itemTypeId, int level) = 0;  // an SCraveDef
   virtual const void* GetBlessLockDef(int key) = 0;
 
