@@ -299,7 +299,7 @@ static_assert(sizeof(SActorDef) == 256 && __builtin_offsetof(SActorDef, category
               "actor definition layout");
 
 // A war soul's advance record by kind and rank (IDataCenter::GetSoulAdvanceDef); null
-// when unknown. Read as 32-bit values: value 10 the model, 11 the diet, 12 the attack type.
+// when unknown.
 struct SSoulAdvanceDef {
   u32 rank;
   u32 kind;
