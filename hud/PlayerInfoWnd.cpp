@@ -274,7 +274,7 @@ void CPlayerInfoWnd::UpdateSoulBar() {
     hp = soul->GetAttr(ACTOR_ATTR_HP);
     max = soul->GetAttr(ACTOR_ATTR_MAX_HP);
   } else if (const u8* record = static_cast<const u8*>(SummonedSoulRecord(pets))) {
-    hp = int(ReadU32(record, 88));
+    hp = int(reinterpret_cast<const SPetRecord*>(record)->hp);
     if (center) {
       i32 buffer[44] = {};
       center->GetSoulExtraPropB(record, buffer, 44);
