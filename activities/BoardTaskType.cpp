@@ -15,7 +15,6 @@ namespace {
 
 constexpr size_t kTextBytes = 255;   // the 256-byte format buffer
 constexpr size_t kCountBytes = 127;  // type 8's "[%d/%d]" line
-constexpr int kMaxMapNameBytes = MAPDEF_SOUND - MAPDEF_NAME;
 
 const char* const BoardTaskDifficultyNames[] = {"简单", "一般", "困难", "团队"};
 
@@ -56,9 +55,9 @@ void CBoardTaskType::SetProgress(const CRelayedRecord& values) {
 
 std::string CBoardTaskType::GetMapName(int mapId) {
   IDataCenter* data = DataCenter();
-  const char* record = data ? static_cast<const char*>(data->GetMapDef(mapId)) : nullptr;
+  const auto* record = data ? static_cast<const SMapDef*>(data->GetMapDef(mapId)) : nullptr;
   if (!record) return "无效地图名";
-  std::string name = FieldText(record + MAPDEF_NAME, kMaxMapNameBytes);
+  std::string name = FieldText(record->name);
   return name.empty() ? "无效地图名" : name;
 }
 

@@ -74,11 +74,18 @@ HOST_INTERFACE IPackageService {
   ~IPackageService() = default;
 };
 
-// What using an item does: its effect record (dword 66 the target mode), whether the
-// player may use the item (by its id) now, and the use itself. The position is the
-// player's, x in its low and y in its high 16 bits.
+// An item effect's record (IItemUseService::GetEffect); the rest of it is the host's.
+struct SItemEffectDef {
+  i32 reserved0[66];
+  i32 targetMode;  // 2 to 4: the game asks the player for a target
+};
+static_assert(offsetof(SItemEffectDef, targetMode) == 264, "item effect record layout");
+
+// What using an item does: its effect record, whether the player may use the item (by
+// its id) now, and the use itself. The position is the player's, x in its low and y in
+// its high 16 bits.
 HOST_INTERFACE IItemUseService {
-  virtual const void* GetEffect(int effectKey) = 0;  // null when unknown
+  virtual const void* GetEffect(int effectKey) = 0;  // an SItemEffectDef; null when unknown
   virtual int CanUse(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) = 0;
   virtual int Use(u32 idLow, u32 idHigh, u32 playerLow, u32 playerHigh, u32 position) = 0;
 

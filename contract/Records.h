@@ -59,7 +59,7 @@ struct SEquipDef {
   i32 reserved24;
   char desc[512];
   i32 reserved153[10];
-  i32 blessingClass;  // its low byte picks the blessing record
+  i32 blessingClass;  // its low byte picks the blessing record; whole, it keys the engraving luck record
   i32 reserved164;
   i32 position;          // 0..15; avatar items: their body place
   i32 otherCells[2];     // further equipment cells the item fits, -1 none
@@ -80,13 +80,13 @@ struct SEquipDef {
   i32 reserved187[2];
   i32 modelPart4;
   i32 reserved190[3];
-  i32 modelIds[11];       // a pair a part: sex attribute 1 first
+  i32 modelIds[11];       // a pair a part, three values apart: sex attribute 1 first
   i32 partEffects[2][22];  // by appearance level, a table a sex
   i32 reserved248;
   i32 suitId;  // the set the piece belongs to; 0 none
   i32 levelCap;
   i32 value;
-  i32 reserved252;
+  i32 prefixedLookId;  // the record an item with a name prefix is dressed as; 0 none
   i32 officialReq;  // required official value; 0 none
   i32 skillSet;
 };
@@ -95,7 +95,9 @@ static_assert(sizeof(SEquipDef) == 1020 && __builtin_offsetof(SEquipDef, blessin
                   __builtin_offsetof(SEquipDef, attackSpeed) == 676 && __builtin_offsetof(SEquipDef, durability) == 712 &&
                   __builtin_offsetof(SEquipDef, modelPart1) == 720 && __builtin_offsetof(SEquipDef, modelPart4) == 756 &&
                   __builtin_offsetof(SEquipDef, modelIds) == 772 && __builtin_offsetof(SEquipDef, partEffects) == 816 &&
-                  __builtin_offsetof(SEquipDef, suitId) == 996 && __builtin_offsetof(SEquipDef, officialReq) == 1012,
+                  __builtin_offsetof(SEquipDef, suitId) == 996 &&
+                  __builtin_offsetof(SEquipDef, prefixedLookId) == 1008 &&
+                  __builtin_offsetof(SEquipDef, officialReq) == 1012,
               "equipment definition layout");
 
 // An inner elixir's record by type and score (IDataCenter::GetNeiDanRecord) or by race
@@ -230,9 +232,54 @@ struct SNatalData {
 } __attribute__((packed));
 static_assert(sizeof(SNatalData) == 14, "natal data layout");
 
-// The skill quality table's records (ISkillQualityTable), read by byte offset: the
-// host packs them. Each is at least this long.
-enum : int { NATAL_DEF_SIZE = 394, NATAL_ATTR_DEF_SIZE = 402, SKILL_BOOK_DEF_SIZE = 236 };
+// The skill quality table's records (ISkillQualityTable); the host packs them.
+
+// A natal skill (ISkillQualityTable::GetNatalDef, by its data's key).
+struct SNatalDef {
+  u8 reserved0[4];
+  i32 quality;  // 0 to 5
+  u8 reserved8[326];
+  u32 expNeeded[6];  // by level, 1 to 5
+  u32 goldPrice;
+  u32 silverPrice;  // official silver
+  u8 reserved366[8];
+  i32 attrIds[5];  // of its SNatalAttrDef
+} __attribute__((packed));
+static_assert(sizeof(SNatalDef) == 394 && __builtin_offsetof(SNatalDef, quality) == 4 &&
+                  __builtin_offsetof(SNatalDef, expNeeded) == 334 && __builtin_offsetof(SNatalDef, goldPrice) == 358 &&
+                  __builtin_offsetof(SNatalDef, silverPrice) == 362 && __builtin_offsetof(SNatalDef, attrIds) == 374,
+              "natal skill record layout");
+
+// An attribute of a natal skill (ISkillQualityTable::GetAttrDef).
+struct SNatalAttrDef {
+  u8 reserved0[45];
+  char name[128];  // ends within the field
+  u8 reserved173[129];
+  i32 kind;  // 0: hundredths of a percent
+  u8 reserved306[4];
+  i32 bounds[6];  // the grade bands' bounds
+  u8 reserved334[36];
+  i32 increase[8];  // by level
+} __attribute__((packed));
+static_assert(sizeof(SNatalAttrDef) == 402 && __builtin_offsetof(SNatalAttrDef, name) == 45 &&
+                  __builtin_offsetof(SNatalAttrDef, kind) == 302 && __builtin_offsetof(SNatalAttrDef, bounds) == 310 &&
+                  __builtin_offsetof(SNatalAttrDef, increase) == 370,
+              "natal attribute record layout");
+
+// A natal skill book (ISkillQualityTable::GetSkillBookDef, by the book's item type).
+struct SSkillBookDef {
+  u8 reserved0[4];
+  i32 quality;  // the highest the skill reaches
+  u8 reserved8[4];
+  i32 skillId;
+  u8 reserved16[60];
+  char name[32];   // ends within the field
+  char text[128];  // ends within the field
+} __attribute__((packed));
+static_assert(sizeof(SSkillBookDef) == 236 && __builtin_offsetof(SSkillBookDef, quality) == 4 &&
+                  __builtin_offsetof(SSkillBookDef, skillId) == 12 && __builtin_offsetof(SSkillBookDef, name) == 76 &&
+                  __builtin_offsetof(SSkillBookDef, text) == 108,
+              "skill book record layout");
 
 // Actor template (IDataCenter::GetActorDef); null when unknown.
 struct SActorDef {
@@ -252,7 +299,7 @@ static_assert(sizeof(SActorDef) == 256 && __builtin_offsetof(SActorDef, category
               "actor definition layout");
 
 // A war soul's advance record by kind and rank (IDataCenter::GetSoulAdvanceDef); null
-// when unknown. Read as 32-bit values: value 10 the model, 11 the diet, 12 the attack type.
+// when unknown.
 struct SSoulAdvanceDef {
   u32 rank;
   u32 kind;
@@ -307,12 +354,13 @@ struct SPowerDef {
 };
 static_assert(sizeof(SPowerDef) == 16, "power record layout");
 
-// The values a cultivation level grants, by level and camp (IDataCenter::GetCultivationDef):
-// values 0 to 13 for the level-limit rows, value 14 the level's progress maximum.
+// The values a cultivation level grants, by level and camp (IDataCenter::GetCultivationDef).
 struct SCultivationLevelDef {
-  i32 values[15];
+  i32 limits[14];   // the level-limit rows' values
+  i32 progressMax;  // the level's progress maximum
 };
-static_assert(sizeof(SCultivationLevelDef) == 60, "cultivation level record layout");
+static_assert(sizeof(SCultivationLevelDef) == 60 && __builtin_offsetof(SCultivationLevelDef, progressMax) == 56,
+              "cultivation level record layout");
 
 // A row of a recover-item list, a fight-skill list or a protect list: the value first.
 struct SOptionDef {
@@ -373,9 +421,9 @@ struct TeamProtectGroup {
 HOST_INTERFACE ISkillQualityTable {
   virtual const void* GetItemRecord(int row) = 0;
   virtual int GetQualityRate(int row, int quality) = 0;
-  virtual const void* GetAttrDef(int id) = 0;
-  virtual const void* GetNatalDef(int id) = 0;
-  virtual const void* GetSkillBookDef(int id) = 0;
+  virtual const void* GetAttrDef(int id) = 0;       // an SNatalAttrDef
+  virtual const void* GetNatalDef(int id) = 0;      // an SNatalDef
+  virtual const void* GetSkillBookDef(int id) = 0;  // an SSkillBookDef
 
  protected:
   ~ISkillQualityTable() = default;
@@ -504,6 +552,45 @@ HOST_INTERFACE IShopCategory {
   ~IShopCategory() = default;
 };
 
+// A suit (IDataCenter::GetSuitDef): its name, the number of its pieces and, by the count
+// of pieces worn, twelve skill ids (0 none).
+struct SSuitDef {
+  i32 id;
+  char name[32];
+  i32 pieces;
+  i32 skills[16][12];
+};
+static_assert(sizeof(SSuitDef) == 808 && __builtin_offsetof(SSuitDef, name) == 4 &&
+                  __builtin_offsetof(SSuitDef, pieces) == 36 && __builtin_offsetof(SSuitDef, skills) == 40,
+              "suit record layout");
+
+// A map's record (IDataCenter::GetMapDef).
+struct SMapDef {
+  u8 reserved0[12];
+  char name[2136];  // zero-terminated; the field runs to the sound id
+  u32 soundId;
+  u32 width;      // map units
+  u32 height;     // map units
+  u32 noMarkers;  // non-zero: no icons on this map
+  char picture[260];  // the picture of the world map
+};
+static_assert(sizeof(SMapDef) == 2424 && __builtin_offsetof(SMapDef, name) == 12 &&
+                  __builtin_offsetof(SMapDef, soundId) == 2148 && __builtin_offsetof(SMapDef, width) == 2152 &&
+                  __builtin_offsetof(SMapDef, height) == 2156 && __builtin_offsetof(SMapDef, noMarkers) == 2160 &&
+                  __builtin_offsetof(SMapDef, picture) == 2164,
+              "map record layout");
+
+// The head of a mount's record by horse type (IDataCenter::GetHorseDef); the rest is the host's.
+struct SHorseDef {
+  i32 reserved0[9];
+  i32 level;
+  i32 reserved10[3];
+  i32 lifespan;
+};
+static_assert(sizeof(SHorseDef) == 56 && __builtin_offsetof(SHorseDef, level) == 36 &&
+                  __builtin_offsetof(SHorseDef, lifespan) == 52,
+              "horse record layout");
+
 // A mount's extended record (IDataCenter::GetMountDef, by item type id).
 struct SMountDef {
   i32 id;
@@ -530,6 +617,72 @@ struct SMountMergeSkillDef {
 };
 static_assert(sizeof(SMountMergeSkillDef) == 144, "mount merge skill record layout");
 
+// A seal's repair record (IDataCenter::GetRepairDef, by the seal's repair key).
+struct SRepairDef {
+  i32 reserved0;
+  u32 pricePerPoint;  // copper a point of durability
+};
+static_assert(__builtin_offsetof(SRepairDef, pricePerPoint) == 4, "repair record layout");
+
+// A metasoul level (IDataCenter::GetMetasoulLevelDef).
+struct SMetasoulLevelDef {
+  i32 reserved0;
+  i32 nextLevelNeed;  // the experience the next level needs; 0 none
+};
+static_assert(__builtin_offsetof(SMetasoulLevelDef, nextLevelNeed) == 4, "metasoul level record layout");
+
+// A clan totem at a clan position (IDataCenter::GetClanTotemDef).
+struct SClanTotemDef {
+  i32 reserved0[2];
+  i32 bonusPercent;
+};
+static_assert(__builtin_offsetof(SClanTotemDef, bonusPercent) == 8, "clan totem record layout");
+
+// A seal inscription's inlay record (IDataCenter::GetInlayFeeDef, by inscription id or
+// by item type).
+struct SInlayFeeDef {
+  u32 itemTypeId;  // the inscription's item
+  i32 reserved4[4];
+  u32 fee;  // copper
+};
+static_assert(__builtin_offsetof(SInlayFeeDef, fee) == 20, "inlay fee record layout");
+
+// What composing stones of an item type makes (IDataCenter::GetStoneComposeDef).
+struct SStoneComposeDef {
+  u32 resultType;
+};
+static_assert(sizeof(SStoneComposeDef) == 4, "stone compose record layout");
+
+// The lucky stones of an engraving (IDataCenter::GetEngraveLuckDef, by the equipment
+// record's subtype and blessing class and the engraving level).
+struct SCraveLuckDef {
+  u32 reserved0;
+  u32 kind;     // 1 and any other value have a tooltip each
+  u32 stoneId;  // the lucky stone's item type
+  u32 cap;      // the lucky value at which the engraving succeeds for certain
+};
+static_assert(__builtin_offsetof(SCraveLuckDef, kind) == 4 && __builtin_offsetof(SCraveLuckDef, stoneId) == 8 &&
+                  __builtin_offsetof(SCraveLuckDef, cap) == 12,
+              "engraving luck record layout");
+
+// What smelting a seal inscription takes and gives (IDataCenter::GetSmeltDef, by the
+// main inscription's item type).
+struct SSmeltDef {
+  i32 reserved0[9];
+  u32 mainType;   // the main inscription
+  char name[32];  // zero-terminated within the field
+  struct {
+    u32 itemTypeId;
+    u32 count;
+  } materials[2];
+  i32 reserved88[6];
+  u32 resultType;
+};
+static_assert(sizeof(SSmeltDef) == 116 && __builtin_offsetof(SSmeltDef, mainType) == 36 &&
+                  __builtin_offsetof(SSmeltDef, name) == 40 && __builtin_offsetof(SSmeltDef, materials) == 72 &&
+                  __builtin_offsetof(SSmeltDef, resultType) == 112,
+              "smelt record layout");
+
 // Lookups answer null for an unknown key, except GetItemDef and GetEquipDef.
 HOST_INTERFACE IDataCenter {
   virtual const SItemDef* GetItemDef(int itemTypeId) = 0;
@@ -548,22 +701,22 @@ HOST_INTERFACE IDataCenter {
   virtual int GetAdvanceLevelDef(int prefixKind, int itemTypeId) = 0;
   virtual const void* GetSealRefineBonus(int key, int refineLevel) = 0;  // an SSealRefineBonus
   virtual const void* GetSealInscriptionDef(int kind, int id) = 0;       // an SSealInscriptionDef
-  virtual const void* GetSuitDef(int suitId) = 0;
+  virtual const void* GetSuitDef(int suitId) = 0;  // an SSuitDef
   virtual const void* GetBlessingDef(u8 grade, u8 level, u8 cls) = 0;
   virtual const void* GetBlessingSkillDef(int grade, int count) = 0;  // two skill ids
-  virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // first u32: the result
+  virtual const void* GetStoneComposeDef(int itemTypeId) = 0;  // an SStoneComposeDef
   virtual int GetItemSound(int itemTypeId, int action) = 0;    // 0 pick, 1 use, 3 drop
   virtual int MapAvatarItem(int itemTypeId, int cls, int* out) = 0;
   virtual int GetDefaultPartModel(int profession, int part, int body) = 0;
   virtual int GetPropertyItemCount(const u16* codes, int count) = 0;
   virtual const char* GetClassName(int cls) = 0;
-  virtual const void* GetInlayFeeDef(int keyKind, int key) = 0;             // dword 0 item type, 5 fee
+  virtual const void* GetInlayFeeDef(int keyKind, int key) = 0;             // an SInlayFeeDef
   virtual const void* GetChopRefineDef(int profession, int sealLevel) = 0;
   virtual const void* GetTemperDef(int key, int attrId) = 0;
-  virtual const void* GetRepairDef(int repairKey) = 0;                      // dword 1: price a point
+  virtual const void* GetRepairDef(int repairKey) = 0;                      // an SRepairDef
   virtual float GetLevelRatio(int level) = 0;
-  virtual const void* GetSmeltDef(int itemTypeId) = 0;
-  virtual const void* GetEngraveLuckDef(int subType, int key, int level) = 0;
+  virtual const void* GetSmeltDef(int itemTypeId) = 0;  // an SSmeltDef
+  virtual const void* GetEngraveLuckDef(int subType, int key, int level) = 0;  // an SCraveLuckDef
 
   // Experience.
   virtual u32 GetLevelUpExp(int level) = 0;
@@ -571,9 +724,9 @@ HOST_INTERFACE IDataCenter {
   virtual u32 GetAdvancedLevelExp(int level) = 0;
 
   // Maps, territories and camps.
-  virtual const void* GetMapDef(int mapId) = 0;  // laid out in core/MapDef.h
+  virtual const void* GetMapDef(int mapId) = 0;  // an SMapDef
   virtual const void* GetTerritoryDef(int cityId) = 0;
-  virtual const void* GetCultivationDef(int level, int camp) = 0;  // 15 i32
+  virtual const void* GetCultivationDef(int level, int camp) = 0;  // an SCultivationLevelDef
 
   // Souls, pets and mounts.
   virtual const void* GetSoulAdvanceDef(int kind, int rank) = 0;  // an SSoulAdvanceDef
@@ -591,7 +744,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetSoulBookComposeDef(int id) = 0;
   virtual ISkillQualityTable* GetSkillQualityTable() = 0;
   virtual IEudemonTable* GetEudemonTable() = 0;
-  virtual const void* GetHorseDef(int type) = 0;
+  virtual const void* GetHorseDef(int type) = 0;  // an SHorseDef
   virtual const void* GetMountDef(int type) = 0;
   virtual const void* GetMountItemDef(int type, int kind) = 0;
   virtual const void* GetMountMergeSkillDef(int type, int pair) = 0;
@@ -602,7 +755,7 @@ HOST_INTERFACE IDataCenter {
   virtual const void* GetAwakeStateDef(int id) = 0;
 
   // Metasouls and trigrams.
-  virtual const void* GetMetasoulLevelDef(int rank, int level, int type) = 0;  // dword 1: the next level's need
+  virtual const void* GetMetasoulLevelDef(int rank, int level, int type) = 0;  // an SMetasoulLevelDef
   virtual int DecodeMetasoulSlot(u16 kind, u16* code, u16* level) = 0;
   virtual int GetMetasoulSlotMax(int rank, int type, int slotParam, int kind) = 0;
   virtual int GetMetasoulSpecialMax(int type, int personality, int kind) = 0;
@@ -611,7 +764,7 @@ HOST_INTERFACE IDataCenter {
   virtual int GetTrigramSkill(int level, int trigram) = 0;
 
   // The clan, shops and exchanges.
-  virtual const void* GetClanTotemDef(int totemId, int position) = 0;  // dword 2: the bonus percent
+  virtual const void* GetClanTotemDef(int totemId, int position) = 0;  // an SClanTotemDef
   virtual const void* GetExchangeItemDef(int id) = 0;
   virtual const void* GetShopItemDef(int id) = 0;
   virtual IShopCategory* GetShopCategory(int category) = 0;
@@ -640,19 +793,105 @@ HOST_INTERFACE IDataCenter {
   ~IDataCenter() = default;
 };
 
+// What the safety mark of an item says (IClientHelper::GetItemOpDef): a text for an
+// item without the mark and one for a marked item, each ending within its field.
+struct SItemOpDef {
+  u8 reserved0[36];
+  char unmarkedText[200];
+  char markedText[200];
+};
+static_assert(__builtin_offsetof(SItemOpDef, unmarkedText) == 36 && __builtin_offsetof(SItemOpDef, markedText) == 236,
+              "item operation record layout");
+
+// What the safety mark of an item costs (IClientHelper::GetItemFeeDef).
+struct SItemFeeDef {
+  u8 reserved0[64];
+  i32 fee;  // copper
+};
+static_assert(__builtin_offsetof(SItemFeeDef, fee) == 64, "item fee record layout");
+
+// A work-skill type (IClientHelper::GetWorkSkillTypeInfo).
+struct SWorkSkillTypeInfo {
+  u8 reserved0[2];
+  char name[32];  // zero-terminated within the field
+};
+static_assert(__builtin_offsetof(SWorkSkillTypeInfo, name) == 2, "work-skill type record layout");
+
+// A rune stone (IClientHelper::GetRuneStoneDef).
+struct SRuneStoneDef {
+  i32 reserved0;
+  char name[32];  // zero-terminated within the field
+};
+static_assert(__builtin_offsetof(SRuneStoneDef, name) == 4, "rune stone record layout");
+
+// An attribute of an inscription (IClientHelper::GetAttrDef).
+struct SCraftAttrDef {
+  char name[32];  // zero-terminated within the field
+};
+static_assert(sizeof(SCraftAttrDef) == 32, "craft attribute record layout");
+
+// What an item type composes in (IClientHelper::GetComposeDef).
+struct SComposeDef {
+  i32 reserved0;
+  u32 group;  // items of one group compose together
+  i32 reserved8[7];
+  u32 requiredLevel;
+};
+static_assert(__builtin_offsetof(SComposeDef, group) == 4 && __builtin_offsetof(SComposeDef, requiredLevel) == 36,
+              "compose record layout");
+
+// What engraving an item type from a level to the next needs (IClientHelper::GetEngraveDef).
+struct SCraveDef {
+  u32 previewType;  // the item shown for the engraved result
+  u32 reserved4;
+  u32 materialCount;  // 0 to 3
+  struct {
+    u32 itemTypeId;
+    u32 count;
+  } materials[3];
+  u32 reserved36[5];
+  u32 price;  // copper
+  u32 reserved60;
+  u32 choices[2];  // the attribute ids to choose between
+  u32 protectPrice;  // 0 none
+  u32 protectItem;   // 0 none
+  u32 protectCount;
+  u32 secondProtectItem;
+  u32 secondProtectCount;
+};
+static_assert(sizeof(SCraveDef) == 92 && __builtin_offsetof(SCraveDef, materialCount) == 8 &&
+                  __builtin_offsetof(SCraveDef, materials) == 12 && __builtin_offsetof(SCraveDef, price) == 56 &&
+                  __builtin_offsetof(SCraveDef, choices) == 64 && __builtin_offsetof(SCraveDef, protectPrice) == 72 &&
+                  __builtin_offsetof(SCraveDef, protectItem) == 76 && __builtin_offsetof(SCraveDef, protectCount) == 80,
+              "engraving record layout");
+
+// An attribute stone (IClientHelper::GetAttrStoneDef, by its item type).
+struct SAttrStoneDef {
+  i32 reserved0;
+  u32 attrId;  // the attribute it adds
+};
+static_assert(__builtin_offsetof(SAttrStoneDef, attrId) == 4, "attribute stone record layout");
+
+// Keeping a rune's attribute (IClientHelper::GetRuneKeepDef, by its inscription key).
+struct SRuneKeepDef {
+  i32 reserved0[2];
+  u32 price;
+};
+static_assert(__builtin_offsetof(SRuneKeepDef, price) == 8, "rune keep record layout");
+
 // Records of the client helper: work skills, refining, compose, craft.
 HOST_INTERFACE IClientHelper {
-  virtual const void* GetItemOpDef(int itemTypeId) = 0;   // texts at bytes 36 and 236
-  virtual const void* GetItemFeeDef(int itemTypeId) = 0;  // i32 at byte 64
+  virtual const void* GetItemOpDef(int itemTypeId) = 0;   // an SItemOpDef
+  virtual const void* GetItemFeeDef(int itemTypeId) = 0;  // an SItemFeeDef
   virtual const void* GetWorkSkillDef(int type) = 0;                  // an SWorkSkillDef
   virtual const void* GetWorkSkillLevelDef(int type, int level) = 0;  // an SWorkSkillLevelDef
-  virtual const void* GetWorkSkillTypeInfo(int type) = 0;             // name at byte 2
+  virtual const void* GetWorkSkillTypeInfo(int type) = 0;             // an SWorkSkillTypeInfo
   virtual const void* GetWorkSkillRank(int keyA, int keyB) = 0;
   virtual const void* GetRefineDef(int itemTypeId, int level) = 0;
   virtual const void* GetRefineV2Def(int itemTypeId, int level) = 0;
   virtual const void* GetItemComposeDef(int id) = 0;
   virtual const void* GetEquipComposeDef(int id) = 0;
-  virtual const void* GetComposeDef(int id) = 0;  // field 1 compose group, field 9 required level
+  virtual const void* GetComposeDef(int id) = 0;  // an SComposeDef
   virtual int GetPrescriptionCount() = 0;
   virtual int GetPrescriptionID(int index) = 0;
   virtual const void* GetPrescriptionDef(int id) = 0;
@@ -662,17 +901,17 @@ HOST_INTERFACE IClientHelper {
   virtual int GetPrescriptionV2IDs(int* buffer, int size) = 0;
   virtual const void* GetPrescriptionV2Def(int id) = 0;
   virtual const void* GetHechengDef(int id) = 0;
-  virtual const void* GetRuneStoneDef(int id) = 0;  // name at byte 4
-  virtual const void* GetAttrDef(int id) = 0;       // 32-byte name first
+  virtual const void* GetRuneStoneDef(int id) = 0;  // an SRuneStoneDef
+  virtual const void* GetAttrDef(int id) = 0;       // an SCraftAttrDef
   virtual IWorkSkillChecker* GetServiceChecker(int type) = 0;
   virtual const void* GetEquipOccpDef(int itemTypeId) = 0;
   virtual const void* GetEquipQualityDef(int itemTypeId) = 0;
   virtual const void* GetEngraveInheritDef(int itemTypeId, int level) = 0;
   virtual const void* GetEquipStarDef(u32 a, u32 b, int level) = 0;
   virtual const void* GetSocketForgeDef(int socket) = 0;
-  virtual const void* GetAttrStoneDef(int itemTypeId) = 0;
-  virtual const void* GetRuneKeepDef(int contentId) = 0;
-  virtual const void* GetEngraveDef(int itemTypeId, int level) = 0;
+  virtual const void* GetAttrStoneDef(int itemTypeId) = 0;  // an SAttrStoneDef
+  virtual const void* GetRuneKeepDef(int contentId) = 0;    // an SRuneKeepDef
+  virtual const void* GetEngraveDef(int itemTypeId, int level) = 0;  // an SCraveDef
   virtual const void* GetBlessLockDef(int key) = 0;
 
  protected:

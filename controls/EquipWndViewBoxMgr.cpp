@@ -17,7 +17,7 @@ constexpr u32 kLinkKeys = 2;
 constexpr int kLockOpened = 1, kLockEngaged = 4;
 constexpr int kWeaponSubtype = 12, kJewelSubtype = 11;
 constexpr int kTrigrams = 8;
-constexpr int kSuitRows = 16, kSuitRowSkills = 12, kSuitFirstRow = 10, kSuitPieces = 9;
+constexpr int kSuitRows = 16, kSuitRowSkills = 12;
 constexpr int kBlessingName = 11, kBlessingGrade = 9, kBlessingLevel = 10;
 
 const char kLockedRefusal[] =
@@ -153,17 +153,17 @@ void CEquipWndViewBoxMgr::AppendSuitText(std::string& text, int itemTypeId, int 
   if (!dc || IsEquipSubtype35To41(itemTypeId)) return;
   const SEquipDef* rec = dc->GetEquipDef(itemTypeId, 0);
   if (rec->id != itemTypeId) return;
-  const auto* suit = static_cast<const u8*>(dc->GetSuitDef(rec->suitId));
-  if (!suit) return;
-  i32 dwords[kSuitFirstRow + kSuitRows * kSuitRowSkills];
-  memcpy(dwords, suit, sizeof dwords);
-  if (dwords[kSuitPieces] < 2) return;
-  char name[33] = {};  // bytes 4..35
-  memcpy(name, suit + 4, sizeof name - 1);
-  text += StrFormatCut(254, "\r\n[:035,255,000,c]%s (%d/%d)\r\n", name, worn, dwords[kSuitPieces]);
+  const void* found = dc->GetSuitDef(rec->suitId);
+  if (!found) return;
+  SSuitDef suit;
+  memcpy(&suit, found, sizeof suit);
+  if (suit.pieces < 2) return;
+  char name[sizeof suit.name + 1] = {};
+  memcpy(name, suit.name, sizeof suit.name);
+  text += StrFormatCut(254, "\r\n[:035,255,000,c]%s (%d/%d)\r\n", name, worn, suit.pieces);
   if (worn <= 0 || worn >= kSuitRows || !g_pGameHost || !g_pGameHost->GetSkillText()) return;
   for (int k = 0; k < kSuitRowSkills; ++k)
-    if (const int skill = dwords[kSuitFirstRow + kSuitRowSkills * worn + k]) {
+    if (const int skill = suit.skills[worn][k]) {
       text += "套装:";
       text += SkillText(skill);
       text += "\r\n";

@@ -11,12 +11,6 @@ constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 600;
 constexpr int kMenuBarHeight = 22;  // markers never cover the top row of the screen
 
-int ReadU32(const u8* record, int offset) {
-  u32 v;
-  memcpy(&v, record + offset, 4);
-  return int(v);
-}
-
 // The half-size box round a point of the 800 x 600 picture, on the screen of the
 // layout: shifted, never shrunk, onto the screen and below its top row.
 RECT ScreenRectAt(POINT pt, int half) {
@@ -41,12 +35,12 @@ RECT ScreenRectAt(POINT pt, int half) {
 
 bool ReadMapDef(int mapId, SMapDefView* out) {
   IDataCenter* data = DataCenter();
-  const u8* record = data ? static_cast<const u8*>(data->GetMapDef(mapId)) : nullptr;
+  const auto* record = data ? static_cast<const SMapDef*>(data->GetMapDef(mapId)) : nullptr;
   if (!record) return false;
-  out->width = ReadU32(record, MAPDEF_WIDTH);
-  out->height = ReadU32(record, MAPDEF_HEIGHT);
-  out->noMarkers = ReadU32(record, MAPDEF_NO_MARKERS);
-  memcpy(out->picture, record + MAPDEF_PICTURE, sizeof out->picture);
+  out->width = int(record->width);
+  out->height = int(record->height);
+  out->noMarkers = int(record->noMarkers);
+  memcpy(out->picture, record->picture, sizeof out->picture);
   out->picture[sizeof out->picture - 1] = 0;
   return true;
 }

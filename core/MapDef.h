@@ -4,23 +4,11 @@
 
 #include "contract/GameHost.h"
 
-// Byte offsets in the map record; the name and the sound come first.
-enum : int {
-  MAPDEF_NAME = 12,
-  MAPDEF_SOUND = 2148,
-  MAPDEF_WIDTH = 2152,      // u32, map units
-  MAPDEF_HEIGHT = 2156,     // u32, map units
-  MAPDEF_NO_MARKERS = 2160, // u32, non-zero: no icons on this map
-  MAPDEF_PICTURE = 2164,    // char[260], the picture of the world map
-  MAPDEF_PICTURE_SIZE = 260,
-  MAPDEF_SIZE = MAPDEF_PICTURE + MAPDEF_PICTURE_SIZE,
-};
-
 struct SMapDefView {
   int width = 0;
   int height = 0;
   int noMarkers = 0;
-  char picture[MAPDEF_PICTURE_SIZE] = {};
+  char picture[sizeof SMapDef::picture] = {};
 };
 
 // False without the host's static data or the record.

@@ -44,6 +44,38 @@ enum : int {
 };
 static_assert(PET_ADVANCE_LEVEL + 2 == PET_RECORD_SIZE, "the pet record ends with its advance level");
 static_assert(PET_NAME + PET_NAME_SIZE == PET_STAGE_LEVEL, "the name ends before the stage level code");
+// The offsets are those of the contract's record, field by field.
+#define PET_FIELD_AT(at, field) static_assert(at == __builtin_offsetof(SPetRecord, field), #field)
+PET_FIELD_AT(PET_OBJECT_ID, objectId);
+PET_FIELD_AT(PET_KEY, key);
+PET_FIELD_AT(PET_LINKED_KEY, linkedKey);
+PET_FIELD_AT(PET_NAME, name);
+PET_FIELD_AT(PET_STAGE_LEVEL, stageLevel);
+PET_FIELD_AT(PET_RANK, rank);
+PET_FIELD_AT(PET_LEVEL, level);
+PET_FIELD_AT(PET_GROWTH_GRADE, growthGrade);
+PET_FIELD_AT(PET_KIND, kind);
+PET_FIELD_AT(PET_SOUL_CODE, soulCode);
+PET_FIELD_AT(PET_CULTIVATION, cultivation);
+PET_FIELD_AT(PET_COMPREHENSION, comprehension);
+PET_FIELD_AT(PET_TEMPER, temper);
+PET_FIELD_AT(PET_LEVEL_BAND, levelBand);
+PET_FIELD_AT(PET_COMPREHEND_CHANCES, comprehendChances);
+PET_FIELD_AT(PET_FREE_POINTS, freePoints);
+PET_FIELD_AT(PET_ATTRIBUTES, attributes);
+PET_FIELD_AT(PET_HP, hp);
+PET_FIELD_AT(PET_HAPPINESS, happiness);
+PET_FIELD_AT(PET_LIFE, life);
+PET_FIELD_AT(PET_EXP, exp);
+PET_FIELD_AT(PET_TALENTS, talents);
+PET_FIELD_AT(PET_SAFE_MARK_END, safeMarkEnd);
+PET_FIELD_AT(PET_SKILLS, skills);
+PET_FIELD_AT(PET_ADVANCE_STAGE, advanceStage);
+PET_FIELD_AT(PET_ADVANCE_LEVEL, advanceLevel);
+#undef PET_FIELD_AT
+static_assert(PET_RECORD_SIZE == sizeof(SPetRecord) && PET_NAME_SIZE == sizeof(SPetRecord::name) &&
+                  PET_SKILL_ENTRY_SIZE == sizeof(SPetRecord::skills[0]),
+              "pet record sizes");
 
 // Reads of a record the caller holds; null reads as zero.
 namespace petrecord {

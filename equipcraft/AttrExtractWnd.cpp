@@ -121,11 +121,12 @@ void CAttrExtractWnd::OnCellsChanged() {
   for (int e = kFirstSocket; e <= kLastSocket; ++e) {
     m_rowEntry[e - kFirstSocket] = 0;
     IExtraEntry* entry = obj->GetExtraAttr(e);
-    const void* stone = entry && center ? center->GetInscribeDef(entry->GetInscribeKey()) : nullptr;
+    const auto* stone =
+        entry && center ? static_cast<const SInscribeDef*>(center->GetInscribeDef(entry->GetInscribeKey())) : nullptr;
     if (!stone) continue;
     m_rowEntry[n] = e;
     m_pBoxes[n]->SetState(0);
-    m_pNames[n]->SetWindowTextA(GetItemName(int(ReadU32(stone, 0))));
+    m_pNames[n]->SetWindowTextA(GetItemName(int(stone->itemTypeId)));
     m_pBoxes[n]->SetVisible(1);
     ++n;
   }
@@ -161,7 +162,7 @@ void CAttrExtractWnd::OnExtractClick() {
   if (!CheckSelection()) return;
   const void* stone = SelectedStone();
   if (!stone) return;
-  std::string text = StrFormatCut(kQuestionMax, "您确定要摘取%s吗？", GetItemName(int(ReadU32(stone, 0))));
+  std::string text = StrFormatCut(kQuestionMax, "您确定要摘取%s吗？", GetItemName(int(static_cast<const SInscribeDef*>(stone)->itemTypeId)));
   if (IVaskel* vaskel = Manager())
     vaskel->SendEvent(WND_SIMPLE_TEXT, kAskEvent, WND_ATTR_EXTRACT, int(reinterpret_cast<intptr_t>(text.c_str())));
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kDurability = 5, kMaxDurability = 6;
 constexpr int kPointUnits = 256;
 constexpr int kSealSubtype = 35, kLastSealSubtype = 41;
-constexpr int kPricePerPointAt = 4;
 constexpr int kRefusalSize = 128;
 constexpr int kMessageSize = 256;
 
@@ -109,13 +108,13 @@ bool CChopRepairWnd::PrepareRepair() {
   const SEquipDef* def = center->GetEquipDef(int(seal->GetTypeId()), 0);
   if (def && def->subType != kSealSubtype) def = center->GetEquipDef(seal->GetFreeSockets(), 0);
   std::string name = def ? RecordText(def->name, 0, int(sizeof def->name)) : std::string();
-  const void* repair = def ? center->GetRepairDef(def->officialReq) : nullptr;
+  const auto* repair = def ? static_cast<const SRepairDef*>(center->GetRepairDef(def->officialReq)) : nullptr;
   if (!repair) {
     CHostHelper::ShowSystemText("官印修理数据配置错误");
     return false;
   }
   long long lost = ((long long)maximum - current) / kPointUnits;
-  long long price = lost * (long long)ReadU32(repair, kPricePerPointAt);
+  long long price = lost * (long long)repair->pricePerPoint;
   if (lost == 0) {
     CHostHelper::ShowSystemText("您的官印完好无损，无需修理");
     return false;

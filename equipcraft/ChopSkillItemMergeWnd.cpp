@@ -20,7 +20,6 @@ namespace {
 
 const char kSourceFile[] = "ChopSkillItemMergeWnd";
 constexpr int kSmeltValueAttr = 7;
-constexpr int kMainTypeAt = 9 * 4, kResultTypeAt = 28 * 4, kNameAt = 40, kNameMax = 32, kMaterialsAt = 72;
 constexpr int kDoneAt = 4, kNewTypeAt = 136;
 constexpr u32 kCountCap = 999;
 constexpr int kFull = 100;
@@ -107,8 +106,8 @@ int CChopSkillItemMergeWnd::OnEvent(int eventId, int p1, int p2) {
     }
     case WE_CHOPMERGE_109: {
       i32* out = reinterpret_cast<i32*>(intptr_t(p1));
-      const void* def = GetMergeDef();
-      if (out && def) *out = i32(ReadU32(def, kMainTypeAt));
+      const SSmeltDef* def = GetMergeDef();
+      if (out && def) *out = i32(def->mainType);
       break;
     }
     default:
@@ -130,10 +129,10 @@ IGameObject* CChopSkillItemMergeWnd::GetMainItem() {
   return kind && kind->IsValid() ? item : nullptr;
 }
 
-const void* CChopSkillItemMergeWnd::GetMergeDef() {
+const SSmeltDef* CChopSkillItemMergeWnd::GetMergeDef() {
   IGameObject* main = GetMainItem();
   IDataCenter* center = DataCenter();
-  return main && center ? center->GetSmeltDef(int(main->GetTypeId())) : nullptr;
+  return main && center ? static_cast<const SSmeltDef*>(center->GetSmeltDef(int(main->GetTypeId()))) : nullptr;
 }
 
 void CChopSkillItemMergeWnd::Refresh() {
@@ -155,16 +154,16 @@ void CChopSkillItemMergeWnd::ShowRow(SRow& row, u32 typeId) {
 
 void CChopSkillItemMergeWnd::ShowMerge() {
   IGameObject* main = GetMainItem();
-  const void* found = main ? GetMergeDef() : nullptr;
+  const SSmeltDef* found = main ? GetMergeDef() : nullptr;
   if (!found) return;
-  u8 def[kResultTypeAt + 4];
-  memcpy(def, found, sizeof def);  // the next record lookup may reuse the host's buffer
-  u32 mainType = ReadU32(def, kMainTypeAt), resultType = ReadU32(def, kResultTypeAt);
+  SSmeltDef def;
+  memcpy(&def, found, sizeof def);  // the next record lookup may reuse the host's buffer
+  u32 mainType = def.mainType, resultType = def.resultType;
   m_pTitle->SetForeColor(WPixel(255, 215, 0).value);
   m_pTitle->SetWindowTextA(StrFormat("%s熔炼", GetItemName(int(resultType))).c_str());
   for (int i = 0; i < 2; ++i) {
     SRow& row = m_rows[i];
-    u32 type = ReadU32(def, kMaterialsAt + 8 * i), need = ReadU32(def, kMaterialsAt + 8 * i + 4);
+    u32 type = def.materials[i].itemTypeId, need = def.materials[i].count;
     if (!type || !need) {
       for (XWindow* w : {row.caption, row.cell, row.name, row.count}) w->SetVisible(0);
       row.typeId = 0;
@@ -205,8 +204,8 @@ void CChopSkillItemMergeWnd::ShowEmpty() {
     for (XWindow* w : {m_rows[i].caption, m_rows[i].cell, m_rows[i].name, m_rows[i].count}) w->SetVisible(0);
   m_pTitle->SetWindowTextA("印文熔炼");
   m_pTitle->SetForeColor(WPixel(255, 255, 255).value);
-  if (const void* def = GetMergeDef()) {
-    std::string name = RecordText(def, kNameAt, kNameMax);
+  if (const SSmeltDef* def = GetMergeDef()) {
+    std::string name = RecordText(def->name, 0, int(sizeof def->name));
     m_pHint->SetWindowTextA(StrFormat("请在\"主印文\"格子中放入【%s】", name.c_str()).c_str());
     m_pHint->SetForeColor(WPixel(255, 0, 0).value);
     m_pHint->SetVisible(1);

@@ -66,7 +66,7 @@ class CChopSkillItemMergeWnd final : public CChopCraftWnd {
   void ShowRow(SRow& row, u32 typeId);
   void SetBackground(const char* path);
   IGameObject* GetMainItem();
-  const void* GetMergeDef();
+  const SSmeltDef* GetMergeDef();
 
   CChopCells<CItemViewBoxMgr> m_mergeCells;
   SRow m_rows[kRows];

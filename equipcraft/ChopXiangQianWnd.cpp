@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSealCell = 0, kSlots = 5;
 constexpr int kInscriptionById = 2, kInscriptionByItem = 1;
-constexpr int kFeeAt = 5 * 4;
 
 }  // namespace
 
@@ -74,8 +73,8 @@ void CChopXiangQianWnd::OnBagChanged() {
 u32 CChopXiangQianWnd::InlaidType(IGameObject* seal, int slot) {
   IDataCenter* center = DataCenter();
   u16 id = seal && center ? seal->GetSealTextId(slot) : 0;
-  const void* record = id ? center->GetInlayFeeDef(kInscriptionById, id) : nullptr;
-  return record ? ReadU32(record, 0) : 0;
+  const auto* record = id ? static_cast<const SInlayFeeDef*>(center->GetInlayFeeDef(kInscriptionById, id)) : nullptr;
+  return record ? record->itemTypeId : 0;
 }
 
 void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
@@ -110,8 +109,9 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
   u32 sum = 0;
   for (int i = 1; i < kCells; ++i) {
     IViewBoxItem* item = CellItem(i);
-    const void* record = item ? center->GetInlayFeeDef(kInscriptionByItem, item->GetTypeId()) : nullptr;
-    if (record) sum += ReadU32(record, kFeeAt);
+    const auto* record =
+        item ? static_cast<const SInlayFeeDef*>(center->GetInlayFeeDef(kInscriptionByItem, item->GetTypeId())) : nullptr;
+    if (record) sum += record->fee;
   }
   SetMoneyTexts(m_pFees, sum);
 }

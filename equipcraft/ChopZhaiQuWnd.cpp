@@ -103,8 +103,8 @@ void CChopZhaiQuWnd::ShowSeal() {
       ApplyBlank(s + 1);
       continue;
     }
-    if (const void* record = center->GetInlayFeeDef(kInscriptionById, id))
-      cell->SetAllBitmaps(ChopItemIcon(ReadU32(record, 0)));
+    if (const auto* record = static_cast<const SInlayFeeDef*>(center->GetInlayFeeDef(kInscriptionById, id)))
+      cell->SetAllBitmaps(ChopItemIcon(record->itemTypeId));
   }
 }
 
@@ -140,9 +140,9 @@ void CChopZhaiQuWnd::OnMouseMoveAt(POINT pt) {
     IGameObject* seal = CellItem(kSealCell) ? FindItem(CellItem(kSealCell)) : nullptr;
     IDataCenter* center = DataCenter();
     u16 id = seal && center ? seal->GetSealTextId(i - 1) : 0;
-    const void* record = id ? center->GetInlayFeeDef(kInscriptionById, id) : nullptr;
+    const auto* record = id ? static_cast<const SInlayFeeDef*>(center->GetInlayFeeDef(kInscriptionById, id)) : nullptr;
     // The item type's own description, of no object.
-    if (record) ShowMouseTip(m_cells.GetTipTextByGuid(int(ReadU32(record, 0)), 0), pt);
+    if (record) ShowMouseTip(m_cells.GetTipTextByGuid(int(record->itemTypeId), 0), pt);
     return;
   }
 }

@@ -22,15 +22,7 @@
 
 namespace {
 
-// The engraving record, read by offset.
-constexpr int kPreviewAt = 0, kCountAt = 8, kPairsAt = 12, kPriceAt = 56, kChoice0At = 64, kChoice1At = 68;
-constexpr int kProtectPriceAt = 72, kProtectItemAt = 76, kProtectCountAt = 80;
-constexpr size_t kCraveDefSize = 92;
-using CraveDef = std::array<u8, kCraveDefSize>;
-// The lucky-stone record.
-constexpr int kLuckKindAt = 4, kLuckStoneAt = 8, kLuckCapAt = 12;
-// The equipment record's fields that key the lucky-stone record.
-constexpr int kEquipSubTypeAt = 44, kEquipKeyAt = 652;
+using CraveDef = SCraveDef;
 
 constexpr int kEffectDelayMs = 45, kEffectPack = 740, kEffectLastFrame = 50, kEffectMode = 2;
 constexpr int kCreateMove = -200;
@@ -50,10 +42,9 @@ const char kTipLines[] = "[:254,000,254,c]%s\r\n[:254,000,254,c]铭刻等级：%
 // A copy: the host's next lookup overwrites the record it answered.
 bool CopyCraveDef(const void* def, CraveDef* out) {
   if (!def) return false;
-  memcpy(out->data(), def, kCraveDefSize);
+  memcpy(out, def, sizeof *out);
   return true;
 }
-u32 Field(const CraveDef& def, int at) { return ReadU32(def.data(), at); }
 
 CEquipCraveWnd::SSetup EquipSetup() {
   return {WND_EQUIP_CRAVE, 56, true, {{573, 385}, {258, 499}}, 2, 5, 5,
@@ -228,15 +219,15 @@ void CEquipCraveWnd::ShowCell(IClientHelper* helper, int k) {
   IGameObject* obj = nullptr;
   const SEquipDef* equip = nullptr;
   if (!ReadCell0(&item, &obj, &equip, k)) return;
-  const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
+  const u32 subType = u32(equip->subType), key = u32(equip->blessingClass);
   int level = obj->GetEngraveLevel() & 0xFF;
   ShowCraveDef(helper->GetEngraveDef(int(item->GetTypeId()), level), level > 0);
   if (!m_setup.equipment) return;
   if (!obj->HasAttrData() || level >= kLuckyLevelLimit) return HideLuck();
   IDataCenter* center = DataCenter();
-  const void* luck = center->GetEngraveLuckDef(int(subType), int(key), level);
+  const auto* luck = static_cast<const SCraveLuckDef*>(center->GetEngraveLuckDef(int(subType), int(key), level));
   if (!luck) return HideLuck();
-  const u32 stone = ReadU32(luck, kLuckStoneAt), cap = ReadU32(luck, kLuckCapAt);
+  const u32 stone = luck->stoneId, cap = luck->cap;
   m_pLucky->SetWindowTextA(StrFormatCut(kCaptionMax, "使用%s*1", GetItemName(int(stone))).c_str());
   m_pLucky->SetVisible(1);
   if (!m_bLuckyFlag) return;
@@ -255,11 +246,11 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
   CraveDef def;
   if (!CopyCraveDef(record, &def)) return ClearView();
   if (m_setup.equipment) ResetTargetLevel();
-  const u32 count = Field(def, kCountAt);
+  const u32 count = def.materialCount;
   for (int i = 0; i < kRows && u32(i) < count; ++i) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i + 1);
     if (!cell) continue;
-    const u32 id = Field(def, kPairsAt + 8 * i), need = Field(def, kPairsAt + 8 * i + 4);
+    const u32 id = def.materials[i].itemTypeId, need = def.materials[i].count;
     if (!id || !need) {
       SetShown({m_pOwned[i], m_pSeparator[i], m_pRequired[i]}, 0);
       cell->ClearBitmaps();
@@ -279,21 +270,21 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
     }
     SetShown({m_pSeparator[i]}, 1);
     if (m_pMoney[0] && m_pMoney[1] && m_pMoney[2]) {
-      SetMoneyTexts(m_pMoney, Field(def, kPriceAt));
+      SetMoneyTexts(m_pMoney, def.price);
       for (XWindow* w : m_pMoney) w->SetVisible(1);
     }
-    if (!m_setup.equipment || g_pGameHost->IsFeatureEnabled() == 0) ShowProtection(def.data());
+    if (!m_setup.equipment || g_pGameHost->IsFeatureEnabled() == 0) ShowProtection(def);
   }
   if (engraved)
     if (CViewBoxButtonBase* preview = m_cells.GetCell(4)) {
-      preview->SetAllBitmaps(GetItemIcon(int(Field(def, kPreviewAt))));
+      preview->SetAllBitmaps(GetItemIcon(int(def.previewType)));
       preview->SetVisible(1);
     }
 }
 
 // A money price is offered even when the record also names a protection item.
-void CEquipCraveWnd::ShowProtection(const u8* def) {
-  const u32 price = ReadU32(def, kProtectPriceAt), item = ReadU32(def, kProtectItemAt);
+void CEquipCraveWnd::ShowProtection(const SCraveDef& def) {
+  const u32 price = def.protectPrice, item = def.protectItem;
   if (!price && !item) {
     m_pProtect->SetState(0);
     m_pProtect->SetVisible(0);
@@ -301,7 +292,7 @@ void CEquipCraveWnd::ShowProtection(const u8* def) {
   }
   std::string caption = price ? StrFormatCut(kCaptionMax, m_setup.protectFormat, int(price))
                               : StrFormatCut(kCaptionMax, "使用%s*%d", GetItemName(int(item)),
-                                             int(ReadU32(def, kProtectCountAt)));
+                                             int(def.protectCount));
   m_pProtect->SetWindowTextA(caption.c_str());
   m_pProtect->SetVisible(1);
   if (m_bProtectFlag) {
@@ -381,7 +372,7 @@ void CEquipCraveWnd::OnCraveClick() {
   if ((obj->GetEngraveLevel() & 0xFF) == 0) {
     CraveDef def;
     if (!CopyCraveDef(helper->GetEngraveDef(int(obj->GetTypeId()), 0), &def)) return;
-    const u32 choice0 = Field(def, kChoice0At), choice1 = Field(def, kChoice1At);
+    const u32 choice0 = def.choices[0], choice1 = def.choices[1];
     if (choice0 && choice1) {
       if (IVaskel* vaskel = Manager()) {
         vaskel->ShowWnd(WND_CRAVE_ATTR_SELECT, SHOW_MODE_SHOW);
@@ -526,10 +517,10 @@ void CEquipCraveWnd::OnLuckyCheck() {
 }
 
 void CEquipCraveWnd::ShowLuck(IGameObject* obj, const SEquipDef* equip, int level) {
-  const u32 subType = ReadU32(equip, kEquipSubTypeAt), key = ReadU32(equip, kEquipKeyAt);
-  const void* luck = DataCenter()->GetEngraveLuckDef(int(subType), int(key), level);
+  const u32 subType = u32(equip->subType), key = u32(equip->blessingClass);
+  const auto* luck = static_cast<const SCraveLuckDef*>(DataCenter()->GetEngraveLuckDef(int(subType), int(key), level));
   if (!luck) return;
-  const u32 cap = ReadU32(luck, kLuckCapAt), kind = ReadU32(luck, kLuckKindAt);
+  const u32 cap = luck->cap, kind = luck->kind;
   SetLuckLabel(obj, cap);
   m_pLuckLabel->SetToolTipIndex(kind == 1 ? kLuckTipOne : kLuckTipOther);
 }
@@ -556,17 +547,17 @@ BOOL CEquipCraveWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
       if (PtInRect(&r, pt)) cell = c;
     }
     if (cell >= 1 && cell <= kRows) {
-      text = GetItemName(int(Field(def, kPairsAt + 8 * (cell - 1))));
+      text = GetItemName(int(def.materials[cell - 1].itemTypeId));
     } else if (cell == 4 && level > 0 && g_pGameHost->GetSkillText()) {
       CraveDef prev;
       const u32 attr = obj->GetEngraveAttr();
       int k = -1;
       if (attr && CopyCraveDef(helper->GetEngraveDef(int(type), level - 1), &prev)) {
-        if (Field(def, kChoice0At) && attr == Field(prev, kChoice0At)) k = 0;
-        if (Field(def, kChoice1At) && attr == Field(prev, kChoice1At)) k = 1;
+        if (def.choices[0] && attr == prev.choices[0]) k = 0;
+        if (def.choices[1] && attr == prev.choices[1]) k = 1;
       }
       if (k >= 0) {
-        const char* attrText = AttrText(Field(def, k ? kChoice1At : kChoice0At));
+        const char* attrText = AttrText(def.choices[k]);
         std::string name = GbkPrefix(attrText ? attrText : "", kAttrTextMax);
         const char* engraver = obj->GetEngraverName();
         if (!engraver || !*engraver) engraver = GameData() ? GameData()->GetPlayerName() : "";

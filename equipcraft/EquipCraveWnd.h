@@ -108,7 +108,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
   void ShowCell(IClientHelper* helper, int k);
   void OnShowWnd(bool shown);
   void ShowCraveDef(const void* def, bool engraved);
-  void ShowProtection(const u8* def);
+  void ShowProtection(const SCraveDef& def);
   // The label and its tooltip, when the record has a lucky-stone record for the level.
   void ShowLuck(IGameObject* obj, const SEquipDef* equip, int level);
   void SetLuckLabel(IGameObject* obj, u32 cap);

@@ -18,7 +18,6 @@ constexpr int kThirdArg = 5;
 constexpr int kRemoveControl = 100;
 constexpr int kLineMax = 1023;  // a 1024-byte buffer
 constexpr int kKeepMax = 63;    // a 64-byte buffer
-constexpr int kStoneAttrAt = 4, kKeepPriceAt = 8;
 constexpr int kSpecialSocket = 6;
 const char kKeepFormat[] = "消耗%d文钱/官银保留符文";
 
@@ -232,7 +231,7 @@ void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
     // With five attributes listed the material adds none; sockets always leave a line.
     const int lastLine = m_setup.sockets ? 9 : 4;
     if (line < 0 || line > lastLine || line >= m_setup.lines) continue;
-    SetLine(m_pLines[line], AttrText(ReadU32(stone, kStoneAttrAt)));
+    SetLine(m_pLines[line], AttrText(static_cast<const SAttrStoneDef*>(stone)->attrId));
     m_pLines[line]->SetForeColor(kAddedColour);
     m_pLines[line]->SetVisible(1);
   }
@@ -283,7 +282,7 @@ void CEquipOccpAttrWnd::UpdateKeepOption(int row) {
     m_pKeep->SetVisible(0);
     return;
   }
-  m_pKeep->SetWindowTextA(StrFormatCut(kKeepMax, kKeepFormat, int(ReadU32(def, kKeepPriceAt))).c_str());
+  m_pKeep->SetWindowTextA(StrFormatCut(kKeepMax, kKeepFormat, int(static_cast<const SRuneKeepDef*>(def)->price)).c_str());
   m_pKeep->SetVisible(1);
 }
 

@@ -26,14 +26,14 @@ struct STemperRow {
 // The record's fields, copied before the next lookup.
 bool ReadTemperDef(int key, int attrId, STemperRow* out) {
   IDataCenter* center = DataCenter();
-  const void* def = center ? center->GetTemperDef(key, attrId) : nullptr;
+  const auto* def = center ? static_cast<const STemperDef*>(center->GetTemperDef(key, attrId)) : nullptr;
   if (!def) return false;
-  out->material = ReadU32(def, STemperDef::kMaterialAt);
-  out->count = ReadU32(def, STemperDef::kCountAt);
-  out->top = ReadU32(def, STemperDef::kTopAt);
+  out->material = def->material;
+  out->count = def->count;
+  out->top = def->top;
   for (int j = 0; j < STemperDef::kSteps; ++j) {
-    out->steps[j] = ReadU32(def, STemperDef::kStepsAt + 4 * j);
-    out->prices[j] = ReadU32(def, STemperDef::kPricesAt + 4 * j);
+    out->steps[j] = def->steps[j];
+    out->prices[j] = def->prices[j];
   }
   return true;
 }

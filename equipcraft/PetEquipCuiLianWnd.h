@@ -9,11 +9,22 @@
 
 class XCheckBox;
 
-// The tempering record (IDataCenter::GetTemperDef (key, attribute id)), by offset.
+// The tempering record (IDataCenter::GetTemperDef (key, attribute id)).
 struct STemperDef {
-  static constexpr int kMaterialAt = 68, kCountAt = 72, kTopAt = 84, kStepsAt = 88, kPricesAt = 248;
   static constexpr int kSteps = 20;
+  u8 reserved0[68];
+  u32 material;
+  u32 count;
+  u8 reserved76[8];
+  u32 top;
+  u32 steps[kSteps];
+  u8 reserved168[80];
+  u32 prices[kSteps];
 };
+static_assert(sizeof(STemperDef) == 328 && __builtin_offsetof(STemperDef, material) == 68 &&
+                  __builtin_offsetof(STemperDef, count) == 72 && __builtin_offsetof(STemperDef, top) == 84 &&
+                  __builtin_offsetof(STemperDef, steps) == 88 && __builtin_offsetof(STemperDef, prices) == 248,
+              "tempering record layout");
 
 // Soul vessels are equipment of subtypes 26 to 33.
 bool IsSoulVessel(const SEquipDef* def);

@@ -52,15 +52,15 @@ void CSoulVesselBlessWnd::OnCellsChanged(const int* cells, int count) {
   m_pLockPrice->SetWindowTextA("所选锁定的属性需要花费文钱0文");
   m_pLockMaterial->SetWindowTextA("");
   m_pLockIcon->SetVisible(0);
-  u8 def[64];
-  if (!ReadLockDef(def)) return;
-  u32 material = ReadU32(def, SBlessLockDef::kMaterialAt);
+  SBlessLockDef def;
+  if (!ReadLockDef(&def)) return;
+  u32 material = def.material;
   m_pLockMaterial->SetWindowTextA(StrFormat("%s0个", GetItemName(int(material))).c_str());
   m_pLockIcon->SetAllBitmaps(GetItemIconOrDefault(int(material)));
   m_pLockIcon->SetVisible(1);
 }
 
-bool CSoulVesselBlessWnd::ReadLockDef(u8 (&out)[64]) {
+bool CSoulVesselBlessWnd::ReadLockDef(SBlessLockDef* out) {
   u32 type = m_pCells->GetItemTypeID(0);
   IDataCenter* center = DataCenter();
   IClientHelper* helper = ClientHelper();
@@ -68,7 +68,7 @@ bool CSoulVesselBlessWnd::ReadLockDef(u8 (&out)[64]) {
   const SEquipDef* equip = center->GetEquipDef(int(type), 0);
   const void* def = equip ? helper->GetBlessLockDef(equip->value) : nullptr;
   if (!def) return false;
-  memcpy(out, def, sizeof out);
+  memcpy(out, def, sizeof *out);
   return true;
 }
 
@@ -117,13 +117,13 @@ void CSoulVesselBlessWnd::OnAttrBoxChanged() {
 }
 
 void CSoulVesselBlessWnd::ShowLockCost(int n) {
-  u8 def[64];
-  if (!ReadLockDef(def)) return;
-  u32 material = ReadU32(def, SBlessLockDef::kMaterialAt);
+  SBlessLockDef def;
+  if (!ReadLockDef(&def)) return;
+  u32 material = def.material;
   std::string name = GetItemName(int(material));
   name.resize(GbkPrefixLength(name, kNameMax));
-  u32 price = n ? ReadU32(def, SBlessLockDef::kPriceAt + 4 * n) : 0;
-  u32 count = n ? ReadU32(def, SBlessLockDef::kCountAt + 4 * n) : 0;
+  u32 price = n ? def.prices[n] : 0;
+  u32 count = n ? def.counts[n - 1] : 0;
   m_pLockPrice->SetWindowTextA(StrFormat("所选锁定的属性需要花费文钱%d文", int(price)).c_str());
   m_pLockMaterial->SetWindowTextA(StrFormat("%s%d个", name.c_str(), int(count)).c_str());
   m_pLockIcon->SetAllBitmaps(GetItemIconOrDefault(int(material)));

@@ -9,12 +9,16 @@
 class CViewBoxButtonBase;
 class XCheckBox;
 
-// The lock record (IClientHelper::GetBlessLockDef (the vessel's key)), by offset.
+// The lock record (IClientHelper::GetBlessLockDef (the vessel's key)).
 struct SBlessLockDef {
-  static constexpr int kPriceAt = 0;  // + 4 n: the copper for n locks
-  static constexpr int kMaterialAt = 24;
-  static constexpr int kCountAt = 24;  // + 4 n: the material for n locks
+  u32 prices[6];  // the copper for n locks, 1 to 5
+  u32 material;   // the item the locks take
+  u32 counts[5];  // how many of it n locks take, 1 to 5 at n - 1
+  u8 reserved48[16];
 };
+static_assert(sizeof(SBlessLockDef) == 64 && __builtin_offsetof(SBlessLockDef, material) == 24 &&
+                  __builtin_offsetof(SBlessLockDef, counts) == 28,
+              "bless lock record layout");
 
 struct SBlessReq {
   u16 option;
@@ -50,7 +54,7 @@ class CSoulVesselBlessWnd final : public CSoulVesselComposeWnd {
   void OnAttrBoxChanged();
   void RevertBoxes();
   // The lock record of cell 0's vessel, copied; false without one.
-  bool ReadLockDef(u8 (&out)[64]);
+  bool ReadLockDef(SBlessLockDef* out);
   void ShowLockCost(int n);
 
   XCheckBox* m_pBoxes[kBoxes] = {};

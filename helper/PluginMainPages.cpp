@@ -282,11 +282,10 @@ void CPluginMainWnd::FillMineList(const void* data, int size) {
     const SMapIconRecord* found = g_FamilyNpcTable.Find(u32(i));
     if (!found) break;
     const SMapIconRecord mine = *found;
-    const char* map = center ? static_cast<const char*>(center->GetMapDef(int(mine.mapId))) : nullptr;
+    const auto* map = center ? static_cast<const SMapDef*>(center->GetMapDef(int(mine.mapId))) : nullptr;
     if (!map) break;
     // Each field is kept as a zero-ended buffer of its size holds it, one byte short of full.
-    const std::string name =
-        FieldText(map + MAPDEF_NAME, MAPDEF_SOUND - MAPDEF_NAME - 1) + FieldText(mine.text, sizeof mine.text - 1);
+    const std::string name = FieldText(map->name, sizeof map->name - 1) + FieldText(mine.text, sizeof mine.text - 1);
     std::string left = "--:--:--", family = "未占领";
     auto it = occupied.find(mine.id);
     if (it != occupied.end()) {

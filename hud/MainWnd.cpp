@@ -29,7 +29,6 @@ constexpr int kEnterWorldEvent = 5;
 constexpr int kHelperEnterEvent = 1;
 constexpr int kPluginMainEvent = 101;
 constexpr int kSanhuangRightEvent = 300;
-constexpr int kCultivationRangeIndex = 14;
 
 enum : int {
   ATTR_LEVEL = 4,
@@ -343,9 +342,9 @@ void CMainWnd::RefreshAdvancedBar() {
     m_pAdvBar->SetVisible(FALSE);
     return;
   }
-  i32 range;
-  memcpy(&range, static_cast<const u8*>(record) + 4 * kCultivationRangeIndex, sizeof range);
-  m_pAdvBar->SetRange(0, range);
+  SCultivationLevelDef def;
+  memcpy(&def, record, sizeof def);
+  m_pAdvBar->SetRange(0, def.progressMax);
   m_pAdvBar->SetPos(cultivation->GetCultivationExp());
   m_pAdvBar->SetVisible(TRUE);
 }

@@ -209,8 +209,8 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
   if (!center) return;
   IObjectService* objects = g_pGameHost->m_pObjects;
   int mapId = objects ? objects->GetMapId() : data ? data->GetMapId() : 0;
-  if (const u8* mapDef = static_cast<const u8*>(center->GetMapDef(mapId))) {
-    if (ISoundService* sound = Sound()) sound->PlayMapSound(int(ReadU32(mapDef, MAPDEF_SOUND)));
+  if (const auto* mapDef = static_cast<const SMapDef*>(center->GetMapDef(mapId))) {
+    if (ISoundService* sound = Sound()) sound->PlayMapSound(int(mapDef->soundId));
     StartEnvirSound();
   }
   CHotAreaTriggerMgr::Get().Start();
@@ -274,7 +274,7 @@ void CPlayerInfoWnd::UpdateSoulBar() {
     hp = soul->GetAttr(ACTOR_ATTR_HP);
     max = soul->GetAttr(ACTOR_ATTR_MAX_HP);
   } else if (const u8* record = static_cast<const u8*>(SummonedSoulRecord(pets))) {
-    hp = int(ReadU32(record, 88));
+    hp = int(reinterpret_cast<const SPetRecord*>(record)->hp);
     if (center) {
       i32 buffer[44] = {};
       center->GetSoulExtraPropB(record, buffer, 44);

@@ -115,8 +115,8 @@ void CWndDead::OnDeathNotice(const u8* data, int size) {
   i32 body[4];
   memcpy(body, data, sizeof body);
   ShowListening();
-  const u8* map = DataCenter() ? static_cast<const u8*>(DataCenter()->GetMapDef(body[1])) : nullptr;
-  std::string text = map ? StrFormat("复活到 %s(%d, %d)", reinterpret_cast<const char*>(map + 12), body[2], body[3])
+  const auto* map = DataCenter() ? static_cast<const SMapDef*>(DataCenter()->GetMapDef(body[1])) : nullptr;
+  std::string text = map ? StrFormat("复活到 %s(%d, %d)", map->name, body[2], body[3])
                          : std::string("回最近的复活点");
   m_pPointText->SetWindowTextA(CutText(text, 127).c_str());
   SetReliveTime(body[0]);

@@ -15,15 +15,6 @@ constexpr int kHorseLineSize = 256;
 const char* const kMaterialKinds[] = {"未知", "矿石", "草药", "材料", "宝石", "任务物品", "其它"};
 const char* const kRidingSkills[] = {"灵兽识途", "五行遁甲", "金刚不坏", "无影神行", "强化识途", "人宠合一"};
 
-// The mount record's dwords the tooltip reads: 9 level, 13 lifespan.
-struct SHorseDefHead {
-  i32 reserved0[9];
-  i32 level;
-  i32 reserved10[3];
-  i32 lifespan;
-};
-static_assert(sizeof(SHorseDefHead) == 56 && __builtin_offsetof(SHorseDefHead, lifespan) == 52, "mount record head");
-
 }  // namespace
 
 // ---- goods ------------------------------------------------------------------------------------
@@ -188,7 +179,7 @@ int CHorseToolTipBuilder::TakeMount() {
   IDataCenter* dc = DataCenter();
   const void* record = dc ? dc->GetHorseDef(type) : nullptr;
   if (record) {
-    SHorseDefHead head;
+    SHorseDef head;
     memcpy(&head, record, sizeof head);
     m_hasHorseDef = true;
     m_horseLevel = head.level;

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr size_t kLineSize = 64;
-constexpr size_t kBodyNameOffset = 8;
-constexpr size_t kBodyNameSize = 32;
 constexpr int kItemDurability = 5;
 
 const char* const kGrey = "[:146,146,146,c]";
@@ -147,9 +145,9 @@ void CMetasoulToolTipBuilder::AddTitle() {
 
 bool CMetasoulToolTipBuilder::GetBodyName(std::string* name) {
   IDataCenter* dc = DataCenter();
-  const char* record = dc ? static_cast<const char*>(dc->GetSoulAdvanceDef(Prop(2), Prop(7))) : nullptr;
+  const auto* record = dc ? static_cast<const SSoulAdvanceDef*>(dc->GetSoulAdvanceDef(Prop(2), Prop(7))) : nullptr;
   if (!record) return false;
-  *name = FieldText(record + kBodyNameOffset, kBodyNameSize);
+  *name = FieldText(record->name, sizeof record->name);
   return true;
 }
 
@@ -170,13 +168,12 @@ void CMetasoulToolTipBuilder::AddLevel() {
   int lv = Prop(3) % 10;
   if (lv == 0) lv = 10;
   IDataCenter* dc = DataCenter();
-  const void* record = dc ? dc->GetMetasoulLevelDef(Prop(8), Prop(3), Prop(2)) : nullptr;
+  const auto* record = dc ? static_cast<const SMetasoulLevelDef*>(dc->GetMetasoulLevelDef(Prop(8), Prop(3), Prop(2))) : nullptr;
   if (!record) {
     AddLine(FormatLine(kLineSize, "%s等级: 0/10 经验: 0%%", t));
     return;
   }
-  i32 need;
-  memcpy(&need, static_cast<const u8*>(record) + 4, sizeof need);
+  const i32 need = record->nextLevelNeed;
   if (need <= 0)
     AddLine(FormatLine(kLineSize, "%s等级: %d/10 经验: 0%%", t, lv));
   else

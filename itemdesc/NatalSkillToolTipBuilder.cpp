@@ -8,22 +8,6 @@
 
 namespace {
 
-constexpr size_t kNatalQuality = 4;
-constexpr size_t kNatalExpNeeded = 334;  // + 4 x level, levels 1 to 5
-constexpr size_t kNatalGoldPrice = 358;
-constexpr size_t kNatalSilverPrice = 362;
-constexpr size_t kNatalAttrIds = 374;  // + 4 x k
-constexpr size_t kAttrName = 45;
-constexpr size_t kAttrNameSize = 128;
-constexpr size_t kAttrKind = 302;
-constexpr size_t kAttrBounds = 310;  // six values
-constexpr size_t kAttrIncrease = 370;  // + 4 x level
-constexpr size_t kBookQuality = 4;
-constexpr size_t kBookSkill = 12;
-constexpr size_t kBookName = 76;
-constexpr size_t kBookNameSize = 32;
-constexpr size_t kBookText = 108;
-constexpr size_t kBookTextSize = 128;
 constexpr u16 kSilverFlag = 8;
 
 const char* const kQualityColours[] = {"", "[:000,255,000,c]", "[:010,101,251,c]",
@@ -41,8 +25,8 @@ ISkillQualityTable* QualityTable() {
   return dc ? dc->GetSkillQualityTable() : nullptr;
 }
 
-std::string RecordText(const void* record, size_t offset, size_t size) {
-  return FieldText(static_cast<const char*>(record) + offset, size);
+const SSkillBookDef* SkillBookDef(ISkillQualityTable* table, int id) {
+  return static_cast<const SSkillBookDef*>(table->GetSkillBookDef(id));
 }
 
 }  // namespace
@@ -74,7 +58,7 @@ int CNatalSkillToolTipBuilder::TakeNatalRecord() {
   if (!table) return 0;
   const void* record = table->GetNatalDef(m_natal.key);
   if (!record) return 0;
-  memcpy(m_record.data(), record, m_record.size());
+  memcpy(&m_record, record, sizeof m_record);
   m_hasRecord = true;
   return 1;
 }
@@ -119,10 +103,10 @@ void CNatalSkillToolTipBuilder::AddName() {
   if (IsBook()) {
     ISkillQualityTable* table = QualityTable();
     if (!table) return;
-    const void* book = table->GetSkillBookDef(m_def.id);
-    quality = book ? RecordI32(book, kBookQuality) : 0;
+    const SSkillBookDef* book = SkillBookDef(table, m_def.id);
+    quality = book ? book->quality : 0;
   } else if (m_hasRecord) {
-    quality = RecordI32(m_record.data(), kNatalQuality);
+    quality = m_record.quality;
   }
   AddNameWithQuality(quality);
 }
@@ -134,7 +118,7 @@ void CNatalSkillToolTipBuilder::AddLevelLine() {
   m_title += "[wc]" + FormatLine(32, "%d级 ", level);
   if (!m_hasRecord || level < 1 || level > 6) return;
   if (level <= 5)
-    m_title += FormatLine(64, "%u/%u", unsigned(m_natal.exp), RecordU32(m_record.data(), kNatalExpNeeded + 4 * size_t(level)));
+    m_title += FormatLine(64, "%u/%u", unsigned(m_natal.exp), m_record.expNeeded[level]);
   m_title += "\r\n\r\n";
 }
 
@@ -143,12 +127,12 @@ void CNatalSkillToolTipBuilder::AddAttrLines() {
   int level = Level();
   if (!IsItem() || !m_hasNatal || !m_hasRecord || level < 1 || !table) return;
   for (size_t k = 0; k < 5; ++k) {
-    const void* attr = table->GetAttrDef(RecordI32(m_record.data(), kNatalAttrIds + 4 * k));
+    const auto* attr = static_cast<const SNatalAttrDef*>(table->GetAttrDef(m_record.attrIds[k]));
     if (!attr) continue;
     int v = m_natal.values[k];
     if (v <= 0) continue;
     i32 b[6];
-    for (size_t j = 0; j < 6; ++j) b[j] = RecordI32(attr, kAttrBounds + 4 * j);
+    for (size_t j = 0; j < 6; ++j) b[j] = attr->bounds[j];
     int grade = 1;
     for (int j = 1; j <= 5; ++j) {
       if (b[j - 1] < v && v <= b[j]) {
@@ -157,10 +141,10 @@ void CNatalSkillToolTipBuilder::AddAttrLines() {
       }
     }
     if (v == b[5]) grade = 0;
-    int inc = RecordI32(attr, kAttrIncrease + 4 * size_t(level));
-    std::string name = RecordText(attr, kAttrName, kAttrNameSize);
+    int inc = attr->increase[level];
+    std::string name = FieldText(attr->name, sizeof attr->name);
     std::string line;
-    if (RecordI32(attr, kAttrKind) == 0) {
+    if (attr->kind == 0) {
       line = inc > 0 ? FormatLine(128, "%s%.1f%%(%.1f%%-%.1f%%) ↑%.1f%%", name.c_str(), v / 100.0, b[0] / 100.0,
                                   b[5] / 100.0, inc / 100.0)
                      : FormatLine(128, "%s%.1f%%(%.1f%%-%.1f%%)", name.c_str(), v / 100.0, b[0] / 100.0, b[5] / 100.0);
@@ -176,7 +160,7 @@ void CNatalSkillToolTipBuilder::AddAttrLines() {
 void CNatalSkillToolTipBuilder::AddPrice() {
   if (!IsItem() || !m_hasNatal || !m_hasRecord) return;
   bool silver = (m_natal.flags & kSilverFlag) != 0;
-  u32 price = RecordU32(m_record.data(), silver ? kNatalSilverPrice : kNatalGoldPrice);
+  u32 price = silver ? m_record.silverPrice : m_record.goldPrice;
   m_title += "\r\n[:227,227,010,c]" + FormatLine(128, "出售价格：%u%s", price, silver ? "官银" : "金币") + "\r\n";
 }
 
@@ -189,19 +173,19 @@ bool CNatalSkillToolTipBuilder::AddBookText() {
   ISkillQualityTable* table = QualityTable();
   ISkillText* texts = g_pGameHost ? g_pGameHost->GetSkillText() : nullptr;
   if (!IsBook() || !table || !texts) return false;
-  const void* found = table->GetSkillBookDef(m_def.id);
+  const SSkillBookDef* found = SkillBookDef(table, m_def.id);
   if (!found) return false;
-  std::array<u8, SKILL_BOOK_DEF_SIZE> book;
-  memcpy(book.data(), found, book.size());
-  const char* skill = texts->GetText(RecordI32(book.data(), kBookSkill));
-  std::string name = RecordText(book.data(), kBookName, kBookNameSize);
-  std::string text = RecordText(book.data(), kBookText, kBookTextSize);
+  SSkillBookDef book;
+  memcpy(&book, found, sizeof book);
+  const char* skill = texts->GetText(book.skillId);
+  std::string name = FieldText(book.name, sizeof book.name);
+  std::string text = FieldText(book.text, sizeof book.text);
   m_title += std::string("[:255,255,100,c]") + (skill ? skill : "") + "\r\n";
   m_title += "\r\n\r\n";
   m_title += "[:255,255,255,c]本命技能\r\n";
   m_title += "[:000,255,000,c]" + FormatLine(256, "%s：%s", name.c_str(), text.c_str()) + "\r\n";
   m_title += "[:000,255,000,c]" +
-             FormatLine(128, "该技能最高可以提升到%s品质", ByQuality(kQualityNames, RecordI32(book.data(), kBookQuality))) +
+             FormatLine(128, "该技能最高可以提升到%s品质", ByQuality(kQualityNames, book.quality)) +
              "\r\n";
   return true;
 }
@@ -219,8 +203,8 @@ const char* CNatalSkillToolTipBuilder::DescribeSkillBook(int itemTypeId) {
   CopyEquipDef(itemTypeId, 0);
   ISkillQualityTable* table = QualityTable();
   if (!IsBook() || !table) return GetTitle();
-  const void* book = table->GetSkillBookDef(m_def.id);
-  AddNameWithQuality(book ? RecordI32(book, kBookQuality) : 0);
+  const SSkillBookDef* book = SkillBookDef(table, m_def.id);
+  AddNameWithQuality(book ? book->quality : 0);
   AddBookText();
   AddDescription();  // an empty line, then the description
   return GetTitle();

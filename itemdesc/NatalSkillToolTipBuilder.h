@@ -2,8 +2,6 @@
 // official silver) and natal skill books, from the skill quality table's records.
 #pragma once
 
-#include <array>
-
 #include "itemdesc/EquipToolTipBuilder.h"
 
 class CNatalSkillToolTipBuilder final : public CEquipToolTipBuilder {
@@ -36,5 +34,5 @@ class CNatalSkillToolTipBuilder final : public CEquipToolTipBuilder {
   bool m_hasNatal = false;
   SNatalData m_natal{};
   bool m_hasRecord = false;  // the natal record, copied: the table reuses its storage
-  std::array<u8, NATAL_DEF_SIZE> m_record{};
+  SNatalDef m_record{};
 };

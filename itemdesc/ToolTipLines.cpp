@@ -52,12 +52,6 @@ std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes) {
   return joined.substr(0, maxBytes);
 }
 
-i32 RecordI32(const void* record, size_t offset) {
-  i32 v;
-  memcpy(&v, static_cast<const u8*>(record) + offset, sizeof v);
-  return v;
-}
-
 void SetPriceLine(std::string& text, const char* header, int price) {
   text = header;
   if (price / 10000 > 0) text += FormatLine(32, "%d金", price / 10000);

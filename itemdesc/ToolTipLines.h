@@ -22,10 +22,6 @@ std::string PadRight(const std::string& text, size_t width);
 // maxBytes.
 std::string WrapPadded(const std::string& text, size_t width, size_t maxBytes);
 
-// Little-endian values at a byte offset of a host record the host packs.
-i32 RecordI32(const void* record, size_t offset);
-inline u32 RecordU32(const void* record, size_t offset) { return u32(RecordI32(record, offset)); }
-
 // header replaces the text; the gold, silver and copper parts above 0 and the line end follow.
 void SetPriceLine(std::string& text, const char* header, int price);
 inline void SetSellPriceLine(std::string& text, int price) { SetPriceLine(text, "[:255,252,000,c]卖出价格: ", price); }

@@ -18,16 +18,6 @@ constexpr int kIconKindItem = 2;
 constexpr int kMaxBonusRows = 8;  // a suit's bonus rows for 1 to 8 items worn
 constexpr int kSkillsPerRow = 12;
 
-// The suit record as the data centre gives it: name at byte 4, item count at dword 9,
-// then twelve skill ids for each count of items worn.
-struct SSuitDef {
-  i32 id;
-  char name[32];
-  i32 items;
-  i32 skills[kMaxBonusRows + 1][kSkillsPerRow];  // row n at dword 10 + 12 n
-};
-static_assert(sizeof(SSuitDef) == 472 && offsetof(SSuitDef, items) == 36, "suit record layout");
-
 }  // namespace
 
 int CAvatarViewBoxMgr::GetItemStatus(u64 id) {
@@ -90,15 +80,18 @@ void CAvatarViewBoxMgr::AppendSuitText(IViewBoxItem* item, std::string& text) {
   if (!equip || equip->id != type) return;
   const int suitId = equip->suitId;
   const auto* found = static_cast<const SSuitDef*>(dc->GetSuitDef(suitId));
-  if (!found || found->items <= 1) return;
-  const SSuitDef suit = *found;  // the data centre's buffer is the next lookup's
+  if (!found || found->pieces <= 1) return;
+  // The data centre's buffer is the next lookup's: what is read is copied first.
+  const int pieces = found->pieces;
+  const std::string name = FieldText(found->name);
+  i32 rows[kMaxBonusRows + 1][kSkillsPerRow];
+  memcpy(rows, found->skills, sizeof rows);
   int worn = CountActiveSetItems(GameData(), suitId);
-  if (worn > suit.items) worn = suit.items;
-  const std::string name = FieldText(suit.name);
-  text += StrFormatCut(254, "\r\n[:035,255,000,c]%s (%d/%d)\r\n", name.c_str(), worn, suit.items);
+  if (worn > pieces) worn = pieces;
+  text += StrFormatCut(254, "\r\n[:035,255,000,c]%s (%d/%d)\r\n", name.c_str(), worn, pieces);
   ISkillText* skills = g_pGameHost ? g_pGameHost->GetSkillText() : nullptr;
   if (worn <= 0 || worn > kMaxBonusRows || !skills) return;
-  for (int skillId : suit.skills[worn]) {
+  for (int skillId : rows[worn]) {
     if (skillId == 0) continue;
     const char* line = skills->GetText(skillId);
     text += "套装:";

@@ -100,19 +100,20 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
     const SEquipDef* found = dc->GetEquipDef(int(object->GetTypeId()), level);
     if (!found) continue;
     SEquipDef rec = *found;
-    const i32* d = reinterpret_cast<const i32*>(&rec);
-    if ((object->GetAttr(9) & 0xFF) > 0 && rec.id > 0 && d[252] > 0) {
-      const SEquipDef* substitute = dc->GetEquipDef(d[252], level);
+    if ((object->GetAttr(9) & 0xFF) > 0 && rec.id > 0 && rec.prefixedLookId > 0) {
+      const SEquipDef* substitute = dc->GetEquipDef(rec.prefixedLookId, level);
       if (!substitute) continue;
       rec = *substitute;
     }
     if (rec.id == 0) continue;
-    static const int kParts[4][3] = {{180, 193, 194}, {183, 196, 197}, {186, 199, 200}, {189, 202, 203}};
-    for (const auto& p : kParts) {
-      const int part = d[p[0]];
+    // Each part's two model ids (sex 1 first) sit three values apart, as its part index does.
+    static constexpr i32 SEquipDef::*kPartIndex[4] = {&SEquipDef::modelPart1, &SEquipDef::modelPart2,
+                                                       &SEquipDef::modelPart3, &SEquipDef::modelPart4};
+    for (int k = 0; k < 4; ++k) {
+      const int part = rec.*kPartIndex[k];
       if (part < 0 || part >= kModelParts) continue;
-      models[part] = d[sex == 1 ? p[1] : p[2]];
-      colours[part] = d[(sex == 1 ? 204 : 226) + level];
+      models[part] = rec.modelIds[3 * k + (sex == 1 ? 0 : 1)];
+      colours[part] = rec.partEffects[sex == 1 ? 0 : 1][level];
     }
   }
   for (int part = 0; part < kModelParts; ++part) {
@@ -509,12 +510,11 @@ int CEquipmentWnd::OnTotemInfo(const u8* body, int size) {
 
 void CEquipmentWnd::BuildTotemTip() {
   IDataCenter* dc = DataCenter();
-  const void* def = dc ? dc->GetClanTotemDef(m_nTotemId, m_nTotemPosition) : nullptr;
+  const auto* def = dc ? static_cast<const SClanTotemDef*>(dc->GetClanTotemDef(m_nTotemId, m_nTotemPosition)) : nullptr;
   if (!def) return;
-  i32 values[3];
-  memcpy(values, def, sizeof values);
+  const i32 bonusPercent = def->bonusPercent;
   std::string text = StrFormatCut(1023, "氏族图腾：\\n\\n氏族职位：%s\\n属性加成：%d%%\\n\\n",
-                                  GetClanPositionName(m_nTotemPosition), values[2]);
+                                  GetClanPositionName(m_nTotemPosition), bonusPercent);
   IGameData* data = GameData();
   if (const int* bonus = data ? data->GetClanTotem() : nullptr)
     for (int i = 0; i < 8; ++i)

@@ -319,16 +319,16 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
   }
   const SItemDef* def = dc->GetItemDef(type);
   if (!def || def->mainType != kUsableMainType) return 1;
-  const i32* use = static_cast<const i32*>(dc->GetUseItemDef(type));
+  const auto* use = static_cast<const SUseItemDef*>(dc->GetUseItemDef(type));
   IItemUseService* service = g_pGameHost->GetItemUseService();
-  const i32* effect = use && service ? static_cast<const i32*>(service->GetEffect(use[164])) : nullptr;
+  const auto* effect = use && service ? static_cast<const SItemEffectDef*>(service->GetEffect(use->effectKey)) : nullptr;
   if (!effect) return 0;
   const SHostPos* pos = data->GetPlayerPos();
   u32 position = 0;
   if (pos) memcpy(&position, pos, sizeof position);
   const u64 player = data->GetPlayerGuid();
   if (service->CanUse(idLow, idHigh, IdLow(player), IdHigh(player), position)) {
-    const int mode = effect[66];
+    const int mode = effect->targetMode;
     if (mode >= 2 && mode <= 4) {
       m_targetItem = u64(idHigh) << 32 | idLow;
       if (IVaskel* vaskel = Manager())
@@ -339,7 +339,7 @@ int CPackageWnd::UseItem(int type, u32 idLow, u32 idHigh) {
     PlayItemSound(type);
     return 1;
   }
-  if (use[11] == kUseKindFallback) {
+  if (use->item.subType == kUseKindFallback) {
     const u32 body[2] = {idLow, idHigh};
     SendHeaderMsg(kUseFallbackMsg, body, sizeof body);
   }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr size_t kFeeOffset = 64;
 constexpr size_t kFeeTextMax = 31;
 
 }  // namespace
@@ -57,13 +56,11 @@ void CSafeProtectFeeWnd::Refresh(const int* cells, int count) {
   IGameObject* object = FindObject(IdLow(id), IdHigh(id));
   IClientHelper* helper = g_pGameHost ? g_pGameHost->GetClientHelper() : nullptr;
   if (!object || !helper) return;
-  const u8* record = static_cast<const u8*>(helper->GetItemFeeDef(int(object->GetTypeId())));
+  const auto* record = static_cast<const SItemFeeDef*>(helper->GetItemFeeDef(int(object->GetTypeId())));
   if (!record) {
     m_pFee->SetVisible(0);
     return;
   }
-  i32 fee;
-  memcpy(&fee, record + kFeeOffset, sizeof fee);
-  m_pFee->SetWindowTextA(StrFormatCut(kFeeTextMax, "文钱：%d", fee).c_str());
+  m_pFee->SetWindowTextA(StrFormatCut(kFeeTextMax, "文钱：%d", record->fee).c_str());
   m_pFee->SetVisible(1);
 }

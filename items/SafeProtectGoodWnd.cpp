@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t kUnmarkedText = 36, kMarkedText = 236, kTextMax = 200;
 
 }  // namespace
 
@@ -55,13 +54,13 @@ void CSafeProtectGoodWnd::Refresh(const int* cells, int count) {
   const bool marked = object->GetSafeMarkTime() == kSafeMarked;
   EnableButtons(!marked, marked);
   IClientHelper* helper = g_pGameHost ? g_pGameHost->GetClientHelper() : nullptr;
-  const char* record = helper ? static_cast<const char*>(helper->GetItemOpDef(int(object->GetTypeId()))) : nullptr;
+  const auto* record = helper ? static_cast<const SItemOpDef*>(helper->GetItemOpDef(int(object->GetTypeId()))) : nullptr;
   if (!record) {
     m_pLabel->SetVisible(0);
     return;
   }
-  const char* text = record + (marked ? kMarkedText : kUnmarkedText);
-  m_pLabel->SetWindowTextA(FieldText(text, kTextMax).c_str());
+  const char* text = marked ? record->markedText : record->unmarkedText;
+  m_pLabel->SetWindowTextA(FieldText(text, sizeof record->markedText).c_str());
   m_pLabel->SetVisible(1);
 }
 

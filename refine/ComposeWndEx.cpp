@@ -17,7 +17,6 @@ constexpr int kOptionRecordKind = 23;
 constexpr int kReplyKind = 25;
 constexpr int kStoneTextMax = 125;
 // A compose record: its group and the provider level it needs.
-constexpr int kComposeGroupAt = 4, kComposeLevelAt = 36;
 const char kChanceGood[] = "希望较大";
 
 // The stone items: super reincarnation, reincarnation divine and reincarnation
@@ -30,10 +29,10 @@ constexpr int kDivineGrade = 7;
 // The compose group and required level of an item type; false without a record.
 bool ComposeDefOf(u32 itemType, u32* group, u32* level) {
   IClientHelper* helper = ClientHelper();
-  const void* def = helper ? helper->GetComposeDef(int(itemType)) : nullptr;
+  const auto* def = helper ? static_cast<const SComposeDef*>(helper->GetComposeDef(int(itemType))) : nullptr;
   if (!def) return false;
-  *group = ReadU32(def, kComposeGroupAt);
-  if (level) *level = ReadU32(def, kComposeLevelAt);
+  *group = def->group;
+  if (level) *level = def->requiredLevel;
   return true;
 }
 

@@ -160,7 +160,8 @@ void CGemComposeWnd::OnCellsChanged(const int* cells, int count) {
   if (!m_allSame) {
     m_resultType = kMixedResult;
   } else if (IDataCenter* center = DataCenter()) {
-    if (const void* def = center->GetStoneComposeDef(int(m_resultType))) m_resultType = ReadU32(def, 0);
+    if (const auto* def = static_cast<const SStoneComposeDef*>(center->GetStoneComposeDef(int(m_resultType))))
+      m_resultType = def->resultType;
   }
   if (result) result->SetAllBitmaps(GetItemTypeIcon(int(m_resultType)));
 }

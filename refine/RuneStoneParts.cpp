@@ -21,7 +21,6 @@ constexpr int kSocketLineMax = 63;
 constexpr int kRateMax = 19;
 constexpr int kSocketTextMax = 59;
 constexpr int kMissingItemSize = 64;
-constexpr int kAttrNameSize = 32;
 constexpr int kAttrLines = 5;
 constexpr int kSocketLine = 5;
 
@@ -93,8 +92,8 @@ int ShowEquipAttrLines(IGameObject* item, u64 itemId, CMaterialLabel* const* lin
       lines[k]->SetVisible(0);
       continue;
     }
-    const void* def = helper ? helper->GetAttrDef(entry->GetInscribeKey()) : nullptr;
-    lines[k]->SetWindowTextA(def ? RecordText(def, 0, kAttrNameSize).c_str() : "");
+    const auto* def = helper ? static_cast<const SCraftAttrDef*>(helper->GetAttrDef(entry->GetInscribeKey())) : nullptr;
+    lines[k]->SetWindowTextA(def ? RecordText(def->name, 0, sizeof def->name).c_str() : "");
     lines[k]->SetVisible(1);
     lines[k]->SetForeColor(WPixel(0, 255, 0));
   }

@@ -19,7 +19,6 @@ constexpr SCellGroupLayout kTwoCells = {2, 15, 73, 50, 2};
 constexpr SCellGroupLayout kFourCells = {4, 0, 73, 15, 8};
 constexpr int kNoStoneSize = 30;
 constexpr int kQuestionMax = 49;
-constexpr int kRuneNameAt = 4, kRuneNameMax = 32;
 
 }  // namespace
 
@@ -141,13 +140,13 @@ int CRuneStoneClearWnd::OnEvent(int eventId, int p1, int p2) {
 void CRuneStoneClearWnd::OnClearBtn() {
   IClientHelper* helper = ClientHelper();
   if (m_bConfirmPending || !helper) return;
-  const void* stone = helper->GetRuneStoneDef(int(GetCells().GetItemTypeID(1)));
+  const auto* stone = static_cast<const SRuneStoneDef*>(helper->GetRuneStoneDef(int(GetCells().GetItemTypeID(1))));
   if (!stone) {
     ShowSystemMsgCut("请放入主装备和相匹配的符石！", kNoStoneSize);
     return;
   }
   std::string text = StrFormatCut(kQuestionMax, "您将使用[%s]来消除该装备上相应的属性.",
-                                  RecordText(stone, kRuneNameAt, kRuneNameMax).c_str());
+                                  RecordText(stone->name, 0, sizeof stone->name).c_str());
   m_question.AskMessage(std::make_unique<CRuneStoneClearConfirm>(), text.c_str(), 1, 2, 0);
   m_bConfirmPending = 1;
 }

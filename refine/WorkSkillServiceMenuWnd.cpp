@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kTextMax = 127;
-constexpr int kTypeNameAt = 2, kTypeNameMax = 32;
 const char kNotLearnt[] = "未学会";
 
 uint16_t Grey() { return WPixel(192, 192, 192); }
@@ -59,13 +58,13 @@ void CWorkSkillServiceMenuWnd::OnShow() {
   IClientHelper* helper = ClientHelper();
   if (!helper) return;
   for (int i = 0; i < kEntries; ++i) {
-    const void* typeInfo = helper->GetWorkSkillTypeInfo(kFirstType + i);
+    const auto* typeInfo = static_cast<const SWorkSkillTypeInfo*>(helper->GetWorkSkillTypeInfo(kFirstType + i));
     if (!typeInfo) continue;
     // Copied first: the level lookup may reuse the host's record buffer.
-    std::string name = RecordText(typeInfo, kTypeNameAt, kTypeNameMax);
-    const void* levelDef = helper->GetWorkSkillLevelDef(kFirstType + i, m_levels[i]);
+    std::string name = RecordText(typeInfo->name, 0, sizeof typeInfo->name);
+    const auto* levelDef = static_cast<const SWorkSkillLevelDef*>(helper->GetWorkSkillLevelDef(kFirstType + i, m_levels[i]));
     std::string level = m_levels[i] == 0 ? std::string(kNotLearnt)
-                        : levelDef       ? RecordText(levelDef, kWorkSkillNameAt, kWorkSkillNameMax)
+                        : levelDef       ? RecordText(levelDef->name, 0, sizeof levelDef->name)
                                          : std::string();
     m_pEntries[i]->SetWindowTextA(StrFormatCut(kTextMax, "%s %s", name.c_str(), level.c_str()).c_str());
     m_pEntries[i]->SetForeColor(m_levels[i] == 0 ? Grey() : Yellow());

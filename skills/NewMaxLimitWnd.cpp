@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kPathLimit = 19;  // a 20-byte buffer
-constexpr int kProgressMax = 14;
 
 ICultivationData* Cultivation() {
   return static_cast<ICultivationData*>(GetDataObject(GameData(), DATA_CULTIVATION));
@@ -94,8 +93,8 @@ void CNewMaxLimitWnd::FillLevelInfo() {
   SetText(m_pPathLabel, StrFormatCut(kPathLimit, "%s", GetPathName(camp)));
   SetText(m_pLevelLabel, StrFormatCut(kNumberLimit, "%d", level));
   SetLevelText(cultivation);
-  SetText(m_pProgressLabel, StrFormatCut(kNumberLimit, "%d/%d", cultivation->GetCultivationExp(), def.values[kProgressMax]));
-  for (int r = 0; r < kRows; ++r) SetRowNumber(r, def.values[kRowValue[r]]);
+  SetText(m_pProgressLabel, StrFormatCut(kNumberLimit, "%d/%d", cultivation->GetCultivationExp(), def.progressMax));
+  for (int r = 0; r < kRows; ++r) SetRowNumber(r, def.limits[kRowValue[r]]);
 }
 
 int CNewMaxLimitWnd::SetRowText(int row, const char* text) {

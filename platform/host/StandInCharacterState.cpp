@@ -9,13 +9,17 @@
 
 namespace {
 
-// An integer at a byte offset of a record.
-void PutInt(std::vector<u8>* record, size_t offset, int value) { memcpy(record->data() + offset, &value, 4); }
-
-bool PutText(std::vector<u8>* record, size_t offset, size_t size, const std::string& text) {
+// Text into a field of size bytes, ending within it.
+bool PutText(char* field, size_t size, const std::string& text) {
   if (text.size() >= size) return false;
-  memcpy(record->data() + offset, text.data(), text.size());
+  memcpy(field, text.data(), text.size());
   return true;
+}
+
+template <class Record>
+std::vector<u8> RecordBytes(const Record& record) {
+  const u8* bytes = reinterpret_cast<const u8*>(&record);
+  return std::vector<u8>(bytes, bytes + sizeof record);
 }
 
 bool WordHex(const Args& a, size_t i, std::vector<u8>* out) { return i < a.Count() && ParseHex(a.words[i], out); }
@@ -158,14 +162,14 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                           !OptInt(a, "w", &width) || !OptInt(a, "h", &height) || !OptInt(a, "nomarkers", &noMarkers) ||
                           !OptText(a, "pic", picture, sizeof picture))
                         return false;
-                      std::vector<u8> record(2424);
-                      if (!PutText(&record, 12, 64, a.words[1])) return false;
-                      PutInt(&record, 2148, sound);
-                      PutInt(&record, 2152, width);
-                      PutInt(&record, 2156, height);
-                      PutInt(&record, 2160, noMarkers);
-                      memcpy(record.data() + 2164, picture, sizeof picture);
-                      host->m_gameState.m_dataCenter.m_records.Set("GetMapDef", {id}, std::move(record));
+                      SMapDef def{};
+                      if (!PutText(def.name, 64, a.words[1])) return false;
+                      def.soundId = u32(sound);
+                      def.width = u32(width);
+                      def.height = u32(height);
+                      def.noMarkers = u32(noMarkers);
+                      memcpy(def.picture, picture, sizeof picture);
+                      host->m_gameState.m_dataCenter.m_records.Set("GetMapDef", {id}, RecordBytes(def));
                       return true;
                     }));
   host->AddStateKey("territory", With([host](Args& a) {
@@ -174,18 +178,16 @@ void CStandInCharacterState::RegisterPlayerKeys() {
                           !OptInt(a, "x", &x) || !OptInt(a, "y", &y) || !OptInt(a, "enter1", &enter1) ||
                           !OptInt(a, "enter2", &enter2))
                         return false;
-                      std::vector<u8> record(376);
-                      if (!PutText(&record, 4, 32, a.words[1])) return false;
-                      char text[128] = {}, desc[128] = {};
-                      if (!OptText(a, "text", text, sizeof text) || !OptText(a, "desc", desc, sizeof desc)) return false;
-                      memcpy(record.data() + 40, text, sizeof text);
-                      memcpy(record.data() + 168, desc, sizeof desc);
-                      PutInt(&record, 36, level);
-                      PutInt(&record, 296, x);
-                      PutInt(&record, 300, y);
-                      PutInt(&record, 368, enter1);
-                      PutInt(&record, 372, enter2);
-                      host->m_gameState.m_dataCenter.m_records.Set("GetTerritoryDef", {id}, std::move(record));
+                      STerritoryDef def{};
+                      if (!PutText(def.name, sizeof def.name, a.words[1])) return false;
+                      if (!OptText(a, "text", def.text, sizeof def.text) || !OptText(a, "desc", def.desc, sizeof def.desc))
+                        return false;
+                      def.powerLevel = level;
+                      def.x = x;
+                      def.y = y;
+                      def.sideEntry[0] = enter1;
+                      def.sideEntry[1] = enter2;
+                      host->m_gameState.m_dataCenter.m_records.Set("GetTerritoryDef", {id}, RecordBytes(def));
                       return true;
                     }));
 

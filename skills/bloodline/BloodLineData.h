@@ -68,10 +68,9 @@ struct SBloodLineSkillQuery {
 };
 static_assert(sizeof(SBloodLineSkillQuery) == 12, "blood-line skill query");
 
-// IDataCenter::GetAwakeDef, as far as the windows read it; a zero-terminated hover
-// text follows at kHoverTextOffset.
+// IDataCenter::GetAwakeDef, as far as the windows read it; its hover text follows it
+// (SAwakeRecord).
 struct SAwakeDef {
-  static constexpr int kHoverTextOffset = 328;
   i32 id;
   i32 unread;
   char name[32];
@@ -80,8 +79,14 @@ struct SAwakeDef {
   i32 lightAnims[3];
   char desc[256];
 };
-static_assert(sizeof(SAwakeDef) == SAwakeDef::kHoverTextOffset && __builtin_offsetof(SAwakeDef, desc) == 72,
-              "awakening definition layout");
+static_assert(sizeof(SAwakeDef) == 328 && __builtin_offsetof(SAwakeDef, desc) == 72, "awakening definition layout");
+
+// The whole awakening record: the definition, then its hover text.
+struct SAwakeRecord {
+  SAwakeDef def;
+  char hoverText[1024];  // zero-terminated within the field
+};
+static_assert(__builtin_offsetof(SAwakeRecord, hoverText) == 328, "awakening record layout");
 
 // IDataCenter::GetAwakeModelDef: the awakened form's parts and where it is drawn.
 struct SAwakeModelDef {

@@ -28,7 +28,6 @@ constexpr int kFrameDelay = 100;
 constexpr int kStepMs = 100;
 constexpr int kSkillStepMs = 500;
 constexpr int kMissingTravel = 10;
-constexpr int kHoverTextMax = 1024;
 constexpr const char* kTimerName = "CBloodLineOpenWnd::OnMouseUp()";
 
 IResourceFactory* Models() { return g_pGameHost ? g_pGameHost->m_pResFactory : nullptr; }
@@ -191,13 +190,10 @@ void CBloodLineOpenWnd::OnShowChanged(int shown) {
 
 bool CBloodLineOpenWnd::AwakeDef(int id, SAwakeDef* def, std::string* hoverText) {
   IDataCenter* dc = DataCenter();
-  const auto* record = dc ? static_cast<const char*>(dc->GetAwakeDef(id)) : nullptr;
+  const auto* record = dc ? static_cast<const SAwakeRecord*>(dc->GetAwakeDef(id)) : nullptr;
   if (!record) return false;
-  memcpy(def, record, sizeof *def);
-  if (hoverText) {
-    const char* hover = record + SAwakeDef::kHoverTextOffset;
-    hoverText->assign(FieldText(hover, kHoverTextMax));
-  }
+  memcpy(def, &record->def, sizeof *def);
+  if (hoverText) hoverText->assign(FieldText(record->hoverText));
   return true;
 }
 
