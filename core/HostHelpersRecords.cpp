@@ -28,7 +28,9 @@ int GetItemMainType(int itemTypeId) {
 
 int GetItemMaxStack(int itemTypeId) {
   const SItemDef* def = KnownItemDef(itemTypeId);
-  return def ? def->maxStack : 0;
+  // A negative largest stack is no stack at all: it answers as an unknown one, so no
+  // count of bag slots or purchase quantity is ever worked out from it.
+  return def && def->maxStack > 0 ? def->maxStack : 0;
 }
 
 int IsMountItem(int itemTypeId) {

@@ -13,8 +13,7 @@ int64_t BagSlotsFor(int64_t count, int stack) { return (count + stack - 1) / sta
 
 int CheckedItemStack(int itemId, BagTipSink tip) {
   const int stack = GetItemMaxStack(itemId);
-  // A stack below 1 is as broken as none: no count of slots follows from it.
-  if (stack > 0) return stack;
+  if (stack != 0) return stack;
   tip("所选物品数据有误, 请与客服联系!");
   return 0;
 }

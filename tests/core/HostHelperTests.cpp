@@ -229,6 +229,8 @@ TEST_F(HelperTest, BagsCountFreeCellsAndRoomInStacks) {
   EXPECT_EQ(CHostHelper::CountItems(data, 501), 6);
   EXPECT_EQ(CHostHelper::CountItems(data, 501, 7), 0);
   EXPECT_EQ(GetItemMaxStack(501), 10);
+  Set("item", "503 \"坏石\" 2 3 stack=-4");  // broken item data: no stack
+  EXPECT_EQ(GetItemMaxStack(503), 0);
   EXPECT_STREQ(GetItemName(501), "灵石");
   EXPECT_STREQ(GetItemName(502), "");
 
