@@ -147,7 +147,7 @@ void CSafeProtectWhiteListWnd::FillList(const u8* bytes) {
   if (record.count >= 1 && record.count <= u32(kMaxEntries) && m_nAddPending) {
     const SWhiteListEntry& newest = record.entries[record.count - 1];
     char name[kNameSize];
-    CopyGbkCut(name, FieldText(newest.name).c_str());
+    CopyGbkCut(name, FieldName(newest.name).c_str());
     AddToHistory(name);
   }
   m_pAdd->SetEnabled(record.count < u32(kMaxEntries) ? TRUE : FALSE);
@@ -160,7 +160,7 @@ void CSafeProtectWhiteListWnd::ReadHistory() {
   // Each name ends inside its field, whatever the file held.
   for (int i = 0; i < kHistoryNames; ++i) {
     char* name = m_history + i * kNameSize;
-    CopyGbkCut(name, kNameSize, FieldText(name, kNameSize).c_str());
+    CopyGbkCut(name, kNameSize, FieldName(name, kNameSize).c_str());
   }
 }
 

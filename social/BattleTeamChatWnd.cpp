@@ -91,7 +91,7 @@ void CBattleTeamChatWnd::Send() {
   // The filtered copy is what goes out, forbidden words or not.
   filter->HasForbiddenWords(text.c_str(), msg.text, int(sizeof msg.text), 0);
   msg.text[sizeof msg.text - 1] = '\0';
-  CopyGbkCut(msg.text, FieldText(msg.text, sizeof msg.text).c_str());
+  CopyGbkCut(msg.text, FieldName(msg.text, sizeof msg.text).c_str());
   AddMessage(msg);
   if (IBattleTeamService* service = g_pGameHost->GetBattleTeamService())
     service->SendMeetingMessage(&msg, int(sizeof msg));
