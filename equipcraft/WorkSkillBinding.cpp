@@ -3,6 +3,7 @@
 #include "controls/ItemViewBoxMgr.h"
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
+#include "core/HostPtr.h"
 #include "core/MsgIds.h"
 
 namespace {
@@ -17,38 +18,45 @@ void CWorkSkillBinding::Attach(IItemContainer* container, int wndId, const char*
   UseCraftContainer(container, wndId, m_pCells, true);
   m_pBound = container;
   m_nBoundWnd = wndId;
-  m_container.ReleaseAll();
-  if (tag && m_pListener)
-    m_container.AddUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, container, tag);
+  m_bTagged = tag != nullptr;
+  IMsgRegistry* registry = MsgRegistry();
+  if (tag && m_pListener && registry)
+    registry->RegisterUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, container, tag);
 }
 
-void CWorkSkillBinding::Leave(IItemContainer* container, int wndId) {
+void CWorkSkillBinding::Leave(IItemContainer* container, int wndId, bool listens) {
+  if (!container) return;
   if (m_pBound && m_pBound != container) LeaveBound();
-  if (container) LeaveOne(container, wndId);
+  LeaveOne(container, wndId, listens);
 }
 
 void CWorkSkillBinding::Bind(IItemContainer* container, int wndId, bool shown, const char* tag) {
   if (shown)
     Attach(container, wndId, tag);
   else
-    Leave(container, wndId);
+    Leave(container, wndId, tag != nullptr);
 }
 
 void CWorkSkillBinding::LeaveBound() {
-  if (m_pBound) LeaveOne(m_pBound, m_nBoundWnd);
-  m_container.ReleaseAll();
+  if (m_pBound) LeaveOne(m_pBound, m_nBoundWnd, m_bTagged);
 }
 
-void CWorkSkillBinding::LeaveOne(IItemContainer* container, int wndId) {
+void CWorkSkillBinding::LeaveOne(IItemContainer* container, int wndId, bool listens) {
   UseCraftContainer(container, wndId, m_pCells, false);
-  m_container.ReleaseAll();
+  IMsgRegistry* registry = MsgRegistry();
+  if (listens && m_pListener && registry) registry->UnregisterUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, container);
   if (container == m_pBound) m_pBound = nullptr;
 }
 
 void CWorkSkillBinding::ListenBag(bool on) {
-  m_bag.ReleaseAll();
   IItemContainer* bag = GetMainBag();
-  if (on && bag && m_pListener) m_bag.AddUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, bag, nullptr);
+  IMsgRegistry* registry = MsgRegistry();
+  m_bBagListened = on;
+  if (!bag || !registry || !m_pListener) return;
+  if (on)
+    registry->RegisterUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, bag, nullptr);
+  else
+    registry->UnregisterUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, bag);
 }
 
 bool CWorkSkillBinding::IsBagUpdate(IUpdateEvent* e) {

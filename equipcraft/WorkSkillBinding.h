@@ -1,14 +1,13 @@
 // What a work-skill window holds while shown: its place as a viewer of the work skill's
 // container, with an update listener on it, and a listener on the bag. The occupation,
 // attribute, engraving, seal, tempering and holy-stone removal windows bind and leave
-// through it, so the order of the calls to the host is one: BeginUse, AttachWindow, the
-// cells on the container, the tagged listener; EndUse, DetachWindow, the cells on
-// nothing, the listener gone. Each part is undone on its own; whatever is still held
-// goes with the binding. A holder whose cells go before the binding does leaves from
-// its own destructor (LeaveBound).
+// through it, so the calls to the host are one: BeginUse, AttachWindow, the cells on the
+// container, the tagged listener; EndUse, DetachWindow, the cells on nothing, the
+// listener unregistered. Each show and each hide makes its calls, as often as it comes;
+// a window destroyed while bound leaves from its destructor (LeaveBound).
 #pragma once
 
-#include "core/HostRegistrations.h"
+#include "contract/GameHost.h"
 
 class CItemViewBoxMgr;
 
@@ -18,19 +17,22 @@ class CWorkSkillBinding {
   CWorkSkillBinding(IUpdateListener* listener, CItemViewBoxMgr* cells) : m_pListener(listener), m_pCells(cells) {}
   CWorkSkillBinding(const CWorkSkillBinding&) = delete;
   CWorkSkillBinding& operator=(const CWorkSkillBinding&) = delete;
-  ~CWorkSkillBinding() { LeaveBound(); }
+  ~CWorkSkillBinding() {
+    LeaveBound();
+    if (m_bBagListened) ListenBag(false);
+  }
 
   // The view as window wndId; with a tag, the listener on the container under it. A
-  // container bound before is left first, so one stays bound and one listener stays
-  // registered however often the window is shown.
+  // container bound before under another pointer is left first.
   void Attach(IItemContainer* container, int wndId, const char* tag);
-  // The hide: runs also for a container that was never attached, and leaves a container
-  // bound before as well (also when the work skill has no container now), so that
-  // nothing stays bound.
-  void Leave(IItemContainer* container, int wndId);
-  // Attach when shown, else Leave.
+  // The hide of the work skill's container: runs also for a container that was never
+  // attached (a hide of a hidden window unbinds again), and leaves a container bound
+  // before under another pointer as well. Without a container nothing is unbound; a
+  // window that does not listen unregisters nothing.
+  void Leave(IItemContainer* container, int wndId, bool listens = true);
+  // Attach when shown, else Leave; the window listens when it has a tag.
   void Bind(IItemContainer* container, int wndId, bool shown, const char* tag);
-  // The destroy while shown: the bound container is left as a hide leaves it.
+  // The destroy while bound: the bound container is left as a hide leaves it.
   void LeaveBound();
   void ListenBag(bool on);
   bool IsBound() const { return m_pBound != nullptr; }
@@ -40,12 +42,12 @@ class CWorkSkillBinding {
   static bool IsBagUpdate(IUpdateEvent* e);
 
  private:
-  void LeaveOne(IItemContainer* container, int wndId);
+  void LeaveOne(IItemContainer* container, int wndId, bool listens);
 
   IUpdateListener* m_pListener;
   CItemViewBoxMgr* m_pCells;
   IItemContainer* m_pBound = nullptr;
   int m_nBoundWnd = 0;
-  CHostRegistrations m_container;
-  CHostRegistrations m_bag;
+  bool m_bTagged = false;  // the bound container has the listener registered
+  bool m_bBagListened = false;
 };

@@ -54,7 +54,9 @@ class WorkSkillBindingTest : public ModuleTest {
   }
 };
 
-TEST_F(WorkSkillBindingTest, ShownTwiceAWindowHoldsOneListenerOnEachAndOneHideLeavesAll) {
+// Each show registers again; the hide's unregistration takes the listener off its
+// container and off the bag whatever it was registered with.
+TEST_F(WorkSkillBindingTest, EachShowRegistersAgainAndOneHideUnbindsAll) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     const int bagBefore = Listening("");
@@ -64,9 +66,9 @@ TEST_F(WorkSkillBindingTest, ShownTwiceAWindowHoldsOneListenerOnEachAndOneHideLe
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
     if (c.tag) {
-      EXPECT_EQ(Listening(c.tag), 1) << c.wnd;
+      EXPECT_EQ(Listening(c.tag), 2) << c.wnd;
     }
-    EXPECT_EQ(Listening(""), bagBefore + (c.bag ? 1 : 0)) << c.wnd;
+    EXPECT_EQ(Listening(""), bagBefore + (c.bag ? 2 : 0)) << c.wnd;
 
     Show(c, 0);
     EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
@@ -78,7 +80,9 @@ TEST_F(WorkSkillBindingTest, ShownTwiceAWindowHoldsOneListenerOnEachAndOneHideLe
   }
 }
 
-TEST_F(WorkSkillBindingTest, AHideAfterTheWorkSkillLostItsContainerLeavesTheOneItBound) {
+// A hide finds nothing to unbind when the work skill no longer has a container; the
+// window stays the container's viewer until it is destroyed, which leaves it.
+TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndTheDestroyLeavesIt) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     Show(c, 1);
@@ -87,12 +91,13 @@ TEST_F(WorkSkillBindingTest, AHideAfterTheWorkSkillLostItsContainerLeavesTheOneI
     ASSERT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
     Set("workskill", std::to_string(c.skill) + " container=0");
     Show(c, 0);
+    EXPECT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
+    m_vaskel->DestroyWnd(c.wnd);
     EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
     EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
     if (c.tag) {
       EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
     }
-    m_vaskel->DestroyWnd(c.wnd);
   }
 }
 
