@@ -18,7 +18,8 @@ constexpr u16 kOptionA = 1, kOptionB = 2;
 CComposeWnd::CComposeWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
+  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE)) return 0;
+  RequireProficiency(CHILD_PROFICIENCY);
   m_pNotice = Require<XWindow>(CHILD_NOTICE);
   m_pOptionA = Require<XCheckBox>(CHILD_OPTION_A);
   m_pOptionB = Require<XCheckBox>(CHILD_OPTION_B);

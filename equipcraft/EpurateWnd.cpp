@@ -8,7 +8,8 @@
 CEpurateWnd::CEpurateWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CEpurateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
+  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_CONFIRM, CHILD_TITLE)) return 0;
+  RequireProficiency(CHILD_PROFICIENCY);
   if (!RequiredFound()) return 0;
   m_pConfirm->m_sigClick.connect(this, [this] { OnEpurate(); });
   EnableShowEvents();

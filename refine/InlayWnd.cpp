@@ -15,8 +15,9 @@ constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill
 CInlayWnd::CInlayWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_INSERT, CHILD_TITLE, CHILD_PROFICIENCY)) return 0;
+  if (!CreateCraft(helper, parent, res, wndId, CHILD_CLOSE, CHILD_INSERT, CHILD_TITLE)) return 0;
   m_pExtract = Require<XButton>(CHILD_EXTRACT);
+  RequireProficiency(CHILD_PROFICIENCY);
   m_pSecondTitle = Require<XWindow>(CHILD_SECOND_TITLE);
   if (!RequiredFound()) return 0;
   m_pConfirm->m_sigClick.connect(this, [this] { OnInsert(); });

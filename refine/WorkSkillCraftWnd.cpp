@@ -15,12 +15,11 @@ CWorkSkillCraftWnd::~CWorkSkillCraftWnd() {
 }
 
 bool CWorkSkillCraftWnd::CreateCraft(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, int closeId,
-                                     int confirmId, int titleId, int proficiencyId) {
+                                     int confirmId, int titleId) {
   if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return false;
   m_pClose = Require<XButton>(closeId);
   m_pConfirm = Require<XButton>(confirmId);
   m_pTitle = Require<XWindow>(titleId);
-  m_pProficiency = Require<XWindow>(proficiencyId);
   if (m_pClose) m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   return true;
 }

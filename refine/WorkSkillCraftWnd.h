@@ -22,9 +22,11 @@ class CWorkSkillCraftWnd : public CEventGeneralWnd {
 
  protected:
   // The window and its children, each "ItemViewBox" child a cell; then the close and
-  // confirm buttons, the title and the proficiency label. The close button hides.
+  // confirm buttons and the title. The close button hides.
   bool CreateCraft(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, int closeId, int confirmId,
-                   int titleId, int proficiencyId);
+                   int titleId);
+  // The proficiency label, required where each window's own list of children has it.
+  void RequireProficiency(int proficiencyId) { m_pProficiency = Require<XWindow>(proficiencyId); }
   // Events 0 (the listed cells redrawn) and 98 (ShowLevel); false for the others.
   bool OnCraftEvent(int eventId, int p1, int p2);
   // The player's work skill of GetWorkSkillID; null without game data.
