@@ -137,6 +137,11 @@ void CBoardTaskType8::SetData(const CRelayedRecord& r) {
   }
 }
 
+// n counts the record's values.
+int CBoardTaskType8::GetRecordCount(const CRelayedRecord& head) const {
+  return head[1] > GetFixedCount() ? head[1] : GetFixedCount();
+}
+
 std::string CBoardTaskType8::GetDescLine(int i) const {
   return i >= 0 && i < int(m_descLines.size()) ? m_descLines[size_t(i)] : std::string();
 }

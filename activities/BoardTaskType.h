@@ -29,6 +29,9 @@ class CBoardTaskType {
   virtual std::string GetResultLine(int) const { return std::string(); }
   // Values SetData reads at fixed places, r0 included: a shorter record is not taken.
   virtual int GetFixedCount() const { return kRewardCount + 1; }
+  // How many values the record holds, told from its first two when the type says so
+  // itself; for a block that comes without its size.
+  virtual int GetRecordCount(const CRelayedRecord&) const { return GetFixedCount(); }
 
   static constexpr int kRewardCount = 5;
 
@@ -90,6 +93,7 @@ class CBoardTaskType8 : public CBoardTaskType {
  public:
   void SetData(const CRelayedRecord& record) override;
   int GetFixedCount() const override { return 2; }
+  int GetRecordCount(const CRelayedRecord& head) const override;
   int HasDescLines() const override { return !m_descLines.empty(); }
   int GetDescLineCount() const override { return int(m_descLines.size()); }
   std::string GetDescLine(int i) const override;

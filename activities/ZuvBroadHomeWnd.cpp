@@ -6,6 +6,7 @@
 #include "contract/WindowIds.h"
 #include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
+#include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
@@ -32,6 +33,11 @@ constexpr int kMaxDailyTasks = 3;
 
 // The progress record: running task type, -, reputation, sealing power, difficulty, code.
 enum : int { PROGRESS_TYPE, PROGRESS_REPUTATION = 2, PROGRESS_POWER, PROGRESS_DIFFICULTY, PROGRESS_CODE, PROGRESS_COUNT };
+
+// The events hand over the block alone: its record is as long as its own layout says.
+CRelayedRecord RecordOf(int block, int values) {
+  return CRelayedRecord(block, ClampToInt(int64_t(values) * 4 + CRelayedRecord::kRecordOffset));
+}
 
 }  // namespace
 
@@ -73,13 +79,13 @@ int CZuvBroadHomeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
 int CZuvBroadHomeWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_TASK_DESC:
-      ShowDesc(CRelayedRecord(p1, p2));
+      ShowDesc(p1);
       break;
     case EVENT_TASK_REWARD:
-      ShowReward(CRelayedRecord(p1, p2));
+      ShowReward(RecordOf(p1, 1 + CBoardTaskType::kRewardCount));
       break;
     case EVENT_PROGRESS:
-      ShowProgress(CRelayedRecord(p1, p2));
+      ShowProgress(RecordOf(p1, PROGRESS_COUNT));
       break;
     case EVENT_POWER:
       m_nPower = p1;
@@ -134,8 +140,7 @@ void CZuvBroadHomeWnd::ResetView() {
 }
 
 void CZuvBroadHomeWnd::ShowProgress(const CRelayedRecord& r) {
-  // Without the whole record (a null block too) there is nothing to show.
-  if (!r.Holds(PROGRESS_COUNT)) return;
+  if (r.IsNull()) return;
   m_nProgressCode = r[PROGRESS_CODE];
   const int type = r[PROGRESS_TYPE];
   m_nAccepted = 1;
@@ -155,32 +160,27 @@ void CZuvBroadHomeWnd::ShowProgress(const CRelayedRecord& r) {
     vaskel->SendEvent(WND_BOARD_TASK_DIFFICULTY, CDifficulSwitch::EVENT_SET_CHECKED, r[PROGRESS_DIFFICULTY], 0);
 }
 
-void CZuvBroadHomeWnd::ShowDesc(const CRelayedRecord& r) {
-  // A null block stands for no running task; a block too short for its type is not read.
-  if (!r.IsNull() && !r.Holds(1)) return;
-  const int type = r[0];
+void CZuvBroadHomeWnd::ShowDesc(int block) {
+  // A null block stands for no running task.
+  const int type = RecordOf(block, 1)[0];
   if (type == 0) {
     m_nAccepted = 0;
     return;
   }
   m_pCurrent = m_types.Get(type);
-  if (m_pCurrent && !r.Holds(m_pCurrent->GetFixedCount())) {
-    m_pCurrent = nullptr;
-    return;
-  }
   m_nAccepted = 1;
   if (!m_pCurrent) {
     ResetView();
     return;
   }
   m_pCurrent->Reset();
-  m_pCurrent->SetData(r);
+  m_pCurrent->SetData(RecordOf(block, m_pCurrent->GetRecordCount(RecordOf(block, 2))));
   ShowBoardTaskTexts(*m_pCurrent, m_pDesc, m_pGoal, GetFont(), kChatError);
   m_pCurrent = nullptr;
 }
 
 void CZuvBroadHomeWnd::ShowReward(const CRelayedRecord& r) {
-  if (!r.Holds(1 + CBoardTaskType::kRewardCount) || r[0] == 0) return;
+  if (r.IsNull() || r[0] == 0) return;
   m_pCurrent = m_types.Get(r[0]);
   if (!m_pCurrent) {
     ResetView();
@@ -200,6 +200,8 @@ void CZuvBroadHomeWnd::OnDifficulty() {
 }
 
 void CZuvBroadHomeWnd::OnMain() {
+  // Without the script caller the button does nothing, not even hide the window.
+  if (!ScriptCaller()) return;
   IGameData* data = GameData();
   const int level = (data ? data->GetAttr(ATTR_LEVEL) : 0) + 1;
   char msg[256];

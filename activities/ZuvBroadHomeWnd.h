@@ -47,7 +47,7 @@ class CZuvBroadHomeWnd : public CEventGeneralWnd {
   void SetLabel(int index, int value);
   void ResetView();
   void ShowProgress(const CRelayedRecord& record);
-  void ShowDesc(const CRelayedRecord& record);
+  void ShowDesc(int block);
   void ShowReward(const CRelayedRecord& record);
   void OnDifficulty();
   void OnMain();

@@ -47,10 +47,10 @@ bool IsEquippedKind(int cell, int kind, bool bySubtype) {
 
 }  // namespace
 
-void AppendFormLine(std::string& text, size_t limit, const SkillRecord* record, ISkillData* skills) {
-  if (!record || record->form <= 0 || !skills) return;
+void AppendFormLine(std::string& text, size_t limit, const SkillRecord* record, int currentForm) {
+  if (!record || record->form <= 0) return;
   const int sought = record->form == 2 ? 1 : 0;
-  StrAppendCut(text, limit, "\r\n%s %s形态下有效", PickColor(skills->GetCurrentForm() == sought),
+  StrAppendCut(text, limit, "\r\n%s %s形态下有效", PickColor(currentForm == sought),
                FormName(record->form).c_str());
 }
 

@@ -14,7 +14,7 @@ inline constexpr char kRed[] = "[:255,000,000,c]";
 inline constexpr char kYellow[] = "[:252,248,144,c]";
 
 // "\r\n<colour> <form>形态下有效" when the skill needs a form.
-void AppendFormLine(std::string& text, size_t limit, const SkillRecord* record, ISkillData* skills);
+void AppendFormLine(std::string& text, size_t limit, const SkillRecord* record, int currentForm);
 // The magic cost, range and charge time of the skill's value key.
 void AppendUseLines(std::string& text, size_t limit, ISkillTable* table, u32 key);
 // The cool-down, through the host's skill modifier; false without one.

@@ -144,8 +144,10 @@ void CSanHuangRightWnd::OnScrollCheck() {
 }
 
 void CSanHuangRightWnd::OnAutoSoulCheck(int before) {
+  // Before the game data is there, neither the death nor the token can be told.
   IGameData* data = GameData();
-  if (data && data->IsPlayerDead()) {
+  if (!data) return;
+  if (data->IsPlayerDead()) {
     Refuse("人物死亡状态下不能够设置此功能", m_pAutoSoul, before);
     return;
   }

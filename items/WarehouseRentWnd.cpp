@@ -71,7 +71,7 @@ CWarehouseRentWnd::CWarehouseRentWnd() : m_pCells(std::make_unique<CWarehouseRen
 
 CWarehouseRentWnd::~CWarehouseRentWnd() {
   m_pCells->SetContainer(nullptr);
-  if (m_pContainer && m_bOwnContainer) m_pContainer->Release();
+  if (m_pContainer) m_pContainer->Release();
 }
 
 SWarehouseTime CWarehouseRentWnd::SplitTime(u32 s) {
@@ -132,15 +132,18 @@ int CWarehouseRentWnd::OnEvent(int eventId, int p1, int p2) {
       IItemContainer* container = GetOrCreateContainer(record[1], kCells);
       if (const u64* npc = reinterpret_cast<const u64*>(intptr_t(p2))) m_nNpc = *npc;
       if (!container) return 0;
+      m_pContainer = container;
       StartTimer();
       for (int w = 0; w < CWarehouseRentViewBoxMgr::kWarehouses; ++w) {
         if (m_remaining[w] != 0) continue;
         m_unavailable[w] = 1;
         m_pCells->SetLocked(w, 1);
       }
+      // The owner is registered on what the cells show before the new container is
+      // bound: the opening leaves the container's watch of the window to the show.
       container->BeginUse();
-      m_pCells->SetContainer(container);
       m_pCells->AttachWindow(WND_WAREHOUSE_RENT);
+      m_pCells->SetContainer(container);
       break;
     }
     case WE_WAREHOUSERENT_2:
@@ -158,6 +161,8 @@ int CWarehouseRentWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_SHOW_NOTICE:
       if (!m_pContainer) break;
       if (p1 == 1) {
+        // Bound before the owner goes on, so that the container itself learns of the
+        // window and tells it of its changes.
         m_pContainer->BeginUse();
         m_pCells->SetContainer(m_pContainer);
         m_pCells->AttachWindow(WND_WAREHOUSE_RENT);
@@ -180,26 +185,13 @@ int CWarehouseRentWnd::OnEvent(int eventId, int p1, int p2) {
 IItemContainer* CWarehouseRentWnd::GetOrCreateContainer(u32 packageId, int cells) {
   IPackageService* packages = g_pGameHost ? g_pGameHost->GetPackageService() : nullptr;
   if (!packages) return nullptr;
-  if (m_pContainer && m_pContainer->GetId() == packageId) return m_pContainer;
   IItemContainer* found = packages->GetPackage(packageId);
-  bool made = false;
-  if (!found) {
-    CPackageDesc desc;
-    desc.dwPackageId = packageId;
-    desc.dwCellCount = u32(cells);
-    desc.dwMode = 1;
-    found = packages->CreatePackage(&desc, sizeof desc);
-    made = found != nullptr;
-  }
-  if (!found) return nullptr;
-  // A warehouse made for another package before is not lost.
-  if (m_pContainer && m_pContainer != found) {
-    m_pCells->SetContainer(nullptr);
-    if (m_bOwnContainer) m_pContainer->Release();
-  }
-  m_pContainer = found;
-  m_bOwnContainer = made;
-  return found;
+  if (found) return found;
+  CPackageDesc desc;
+  desc.dwPackageId = packageId;
+  desc.dwCellCount = u32(cells);
+  desc.dwMode = 1;
+  return packages->CreatePackage(&desc, sizeof desc);
 }
 
 void CWarehouseRentWnd::StartTimer() {

@@ -81,7 +81,6 @@ class CWarehouseRentWnd : public CEventGeneralWnd, public ITimerCallback {
   XButton* m_pPrev = nullptr;
   XButton* m_pNext = nullptr;
   IItemContainer* m_pContainer = nullptr;
-  bool m_bOwnContainer = false;  // made here: released here
   int m_nPage = 0;
   int m_unavailable[CWarehouseRentViewBoxMgr::kWarehouses] = {};
   u32 m_remaining[CWarehouseRentViewBoxMgr::kWarehouses] = {};

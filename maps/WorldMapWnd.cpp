@@ -7,6 +7,7 @@
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
 #include "controls/ImageListBox.h"
+#include "controls/LayoutProps.h"
 #include "core/ChildPicture.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
@@ -61,7 +62,21 @@ bool CWorldMapWnd::LoadSrcWorldMap(IResObject* res) {
 }
 
 int CWorldMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;
+  // The glow's pack is the layout child's "src0"; the control's own "file" is not used here.
+  auto own = [this, helper](IResObject* sub, int id, bool* ok) -> XWindow* {
+    if (!sub || !IsLayoutType(sub, "AnimateX")) return nullptr;
+    auto* anim = new WndCAnimateX;
+    *ok = anim->Create(helper, this, sub, id) != 0;
+    if (!*ok) return anim;
+    const char* src = sub->GetPropertyString("src0");
+    anim->Open(src ? src : "");
+    anim->SetVisible(FALSE);
+    anim->SelectSegment(0);
+    anim->Stop();
+    if (!m_pAnimate) m_pAnimate = anim;
+    return anim;
+  };
+  if (!res || !CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   LoadSrcWorldMap(res);
   m_pPicture = Require<XWindow>(CHILD_PICTURE);
   m_pCaption = Require<XWindow>(CHILD_CAPTION);
@@ -73,15 +88,13 @@ int CWorldMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
   XButton* power = Require<XButton>(CHILD_POWER);
   XButton* bigWorld = Require<XButton>(CHILD_BIGWORLD);
   m_pBigWorld = bigWorld;
-  for (int i = 0; i < GetChildCount(); ++i) {
-    if (!m_pList) m_pList = dynamic_cast<CImageListBox*>(GetChild(i));
-    if (!m_pAnimate) m_pAnimate = dynamic_cast<WndCAnimateX*>(GetChild(i));
-  }
+  for (int i = 0; i < GetChildCount() && !m_pList; ++i) m_pList = dynamic_cast<CImageListBox*>(GetChild(i));
   if (!m_pList) LogPrintf(HostLogger(), "[Vaskel]: window %d has no map list", wndId);
   if (!RequiredFound() || !m_pList) return 0;
 
   if (m_pAnimate) {
-    // The big-world button glows while the whole-world picture is shown.
+    // The glow plays from the start over the big-world button; the views only show
+    // and hide it.
     RECT r;
     bigWorld->GetWindowRect(&r);
     r.left += 1;
@@ -91,8 +104,8 @@ int CWorldMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
     SAniSegment segment{0, 5, 1};
     m_pAnimate->SetSegments(&segment, 1);
     m_pAnimate->SelectSegment(0);
-    m_pAnimate->Stop();
-    m_pAnimate->SetVisible(FALSE);
+    m_pAnimate->SetVisible(TRUE);
+    m_pAnimate->Play();
   }
 
   toggle->m_sigClick.connect(this, [this] { OnWorldViewClicked(); });
@@ -276,10 +289,7 @@ void CWorldMapWnd::OnWorldViewClicked() {
 void CWorldMapWnd::ShowWorldView() {
   m_bWorldView = 1;
   m_pBigWorld->SetVisible(TRUE);
-  if (m_pAnimate) {
-    m_pAnimate->SetVisible(TRUE);
-    m_pAnimate->Play();
-  }
+  if (m_pAnimate) m_pAnimate->SetVisible(TRUE);
   GiveChildPicture(m_pPicture, m_pWorldImage);
   TakeChildPicture(m_pCaption2);
   TakeChildPicture(m_pCaption);

@@ -150,9 +150,9 @@ void CPetMainWnd::DispatchToPages(int pageIndex, int evt, int p1, int p2) {
 
 int CPetMainWnd::OnEvent(int eventId, int p1, int p2) {
   if (!PetDataLoaded()) {
+    // Not even a hide reaches the pages: what they registered when shown stays until
+    // the next hide with data, or until their destructors undo it when the window goes.
     ShowSystemMsgCut(kLoading, 64);
-    // Pages that registered when shown must hear the hide all the same.
-    if (eventId == EVENT_SHOW_NOTICE && p1 == 0) DispatchToPages(-1, eventId, p1, p2);
     return 0;
   }
   switch (eventId) {

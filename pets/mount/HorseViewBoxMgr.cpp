@@ -194,7 +194,8 @@ void BuildMountSkillTip(int skillId, int level, char* text, int size) {
   if (!active) StrAppendCut(tip, limit, "\r\n%s %s", skilldesc::kYellow, "被动技能");
   if (levelRecord->text[0])
     StrAppendCut(tip, limit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text).c_str());
-  skilldesc::AppendFormLine(tip, limit, record, static_cast<ISkillData*>(GetDataObject(GameData(), DATA_SKILLS)));
+  // Without the skill data the player counts as in form 0.
+  skilldesc::AppendFormLine(tip, limit, record, GetCurrentForm());
   const u32 key = u32(level) << 16 | record->castSkillId;
   if (active) skilldesc::AppendUseLines(tip, limit, table, key);
   if (skilldesc::AppendCoolDownLine(tip, limit, table, key, active ? levelRecord : nullptr))

@@ -98,7 +98,7 @@ void COccUpViewBoxMgr::AppendSkillDesc(int skillId, int part, std::string& text,
   }
   if (levelRecord->text[0])
     StrAppendCut(text, kLimit, "\r\n[:255,255,255,c]%s\r\n ", FieldText(levelRecord->text).c_str());
-  skilldesc::AppendFormLine(text, kLimit, record, skills);
+  skilldesc::AppendFormLine(text, kLimit, record, skills->GetCurrentForm());
   const bool active = record->active == 1;
   const u32 key = (u32(level) << 16) | record->castSkillId;
   if (!part && active) skilldesc::AppendUseLines(text, kLimit, table, key);

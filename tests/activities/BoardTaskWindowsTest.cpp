@@ -1,6 +1,7 @@
 // The board's windows as the game drives them: the home page's labels, refusals and
 // calls, the list's lines, stars and calls, the difficulty selector and the rule
-// texts. Records come as relayed blocks of the size the event names.
+// texts. Records come as relayed blocks; the home page reads them whatever the event's
+// second value.
 #include <climits>
 
 #include "activities/BoardTaskListWnd.h"
@@ -75,17 +76,20 @@ TEST_F(BoardHomeTest, ProgressOfNoTaskChangesOnlyTheCountsAndTellsNoOne) {
   EXPECT_EQ(m_home->IsAccepted(), 0);
 }
 
-TEST_F(BoardHomeTest, ShortNullAndHostileProgressBlocksAreNotRead) {
+TEST_F(BoardHomeTest, ProgressBlocksAreReadWhateverTheSecondValueAndANullOneNotAtAll) {
   Progress(0, 7, 7, 0, 0);
-  SBlock shortBlock({0, 0, 9, 9, 0, 50});
-  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, shortBlock.Addr(), shortBlock.Size() - 1);
-  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, 0, 0);
-  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, shortBlock.Addr(), -1);
-  EXPECT_EQ(Text(HOME, 13), "澜垣城声望: 7");
-  EXPECT_EQ(m_home->GetProgressCode(), 0);
-  SBlock longBlock({0, 0, 9, 9, 0, 50, 77, 77});
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, 0, 46);
+  EXPECT_EQ(Text(HOME, 13), "澜垣城声望: 7") << "no block";
+  SBlock block({0, 0, 9, 9, 0, 50});
+  for (int p2 : {block.Size() - 1, 0, -1, INT_MAX}) {
+    Progress(0, 7, 7, 0, 0);
+    m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, block.Addr(), p2);
+    EXPECT_EQ(Text(HOME, 13), "澜垣城声望: 9") << "p2 " << p2;
+    EXPECT_EQ(m_home->GetProgressCode(), 50) << "p2 " << p2;
+  }
+  SBlock longBlock({0, 0, 9, 9, 0, 60, 77, 77});
   SendBlock(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, longBlock);
-  EXPECT_EQ(Text(HOME, 12), "今天您还能接受0次澜垣城公告板任务") << "what follows the record is not read";
+  EXPECT_EQ(m_home->GetProgressCode(), 60) << "what follows the record is not read";
 }
 
 TEST_F(BoardHomeTest, TaskTextsFillTheChatsAndTheRewardsTheLabels) {
@@ -122,13 +126,23 @@ TEST_F(BoardHomeTest, LinesAChatRefusesAreLoggedAndDropped) {
   EXPECT_EQ(Lines(HOME, 6), (std::vector<std::string>{"巡澜垣城(10,20)"})) << "the other chat goes on";
 }
 
-TEST_F(BoardHomeTest, RecordsTooShortForTheirTypeAreNotTaken) {
-  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({1, 5001, 10, 3}));
-  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({5, 7, 601}));
+TEST_F(BoardHomeTest, TextAndRewardRecordsAreReadAsTheirTypeLaysThemOutWhateverTheSecondValue) {
+  SBlock positions({8, 10, 7, 10, 20, 8, 30, 40, 1, 2});
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, positions.Addr(), 0);
+  EXPECT_EQ(Lines(HOME, 16), (std::vector<std::string>{"到澜垣城(10,20)", "到无效地图名(30,40)", "[1/2]"}))
+      << "type 8 is as long as its own count says";
+  SBlock wolves({1, 5001, 10, 3});
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, wolves.Addr(), 1);
   EXPECT_EQ(Lines(HOME, 6), (std::vector<std::string>{"杀10只狼王"}));
   Mark();
-  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_REWARD, SBlock({1, 5000, 1, 2, 30}));
-  EXPECT_EQ(Text(HOME, 18), "任务经验: 0");
+  SBlock reward({1, 5000, 1, 2, 30, 4});
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_TASK_REWARD, reward.Addr(), -1);
+  EXPECT_EQ(Text(HOME, 18), "任务经验: 5000");
+  EXPECT_EQ(Text(HOME, 19), "澜垣城声望: 30");
+  EXPECT_EQ(New("event"), (std::vector<std::string>{"291:4 4 0"}));
+  Mark();
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_TASK_REWARD, 0, 46);
+  EXPECT_EQ(Text(HOME, 18), "任务经验: 5000") << "a null reward block changes nothing";
   EXPECT_TRUE(New("event").empty());
 }
 
@@ -163,6 +177,23 @@ TEST_F(BoardHomeTest, ButtonsSendTheBoardsCallsAndOpenTheRules) {
   EXPECT_EQ(m_vaskel->IsWndVisible(296), 1);
   m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_ACCEPT_CLEARED, 0, 0);
   EXPECT_TRUE(HasRecord("event", "290:8 0 0"));
+}
+
+TEST_F(BoardHomeTest, WithoutTheScriptCallerTheScriptButtonsDoNothing) {
+  Set("player.level", "45");
+  Progress(0, 0, 0, 0, 31);
+  m_host->m_answers.scriptCaller = nullptr;
+  Mark();
+  for (const char* button : {"292/24", "292/26", "292/27", "292/28"}) Click(button);
+  EXPECT_TRUE(New("sysmsg").empty()) << "not even the main button's refusal";
+  Progress(0, 0, 0, 0, 30);
+  Click("292/26");
+  m_host->m_answers.scriptCaller = &m_host->m_scriptCaller;
+  EXPECT_TRUE(New("script").empty());
+  EXPECT_TRUE(m_home->IsVisible()) << "nor the main button's hide";
+  Click("292/26");
+  EXPECT_EQ(New("script"), (std::vector<std::string>{"TYK1471_MainFunction"}));
+  EXPECT_FALSE(m_home->IsVisible());
 }
 
 class BoardListTest : public BoardTaskTest {

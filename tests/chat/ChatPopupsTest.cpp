@@ -70,6 +70,18 @@ TEST_F(ChatPopupsTest, AnEmoticonCellTypesItsCodeAtTheCaret) {
   // The line goes out with the code as typed.
   Key(VK_RETURN);
   EXPECT_EQ(Records("channel"), std::vector<std::string>{"1 ab#21cd"});
+
+  // Two digits always: the numbers below ten get their zero.
+  const struct {
+    int face;
+    const char* code;
+  } kCases[] = {{0, "#00"}, {4, "#04"}, {5, "#05"}, {6, "#06"}, {9, "#09"}, {10, "#10"}, {79, "#79"}};
+  for (const auto& c : kCases) {
+    m_edit->SetWindowTextA("");
+    Click("70/9");
+    ClickAt(r.left + (c.face % 10) * 36 + 18, r.top + (c.face / 10) * 36 + 18);
+    EXPECT_STREQ(m_edit->GetText(), c.code) << "emoticon " << c.face;
+  }
 }
 
 TEST_F(ChatPopupsTest, EmoticonsAnimateWhileThePickerIsShown) {
@@ -121,6 +133,24 @@ TEST_F(ChatPopupsTest, TheChannelPickerAndTheDisplaySize) {
   m_vaskel->SendEvent(71, 2, 3, 0);
   EXPECT_TRUE(Records("sound").empty());
   EXPECT_EQ(At("70/2")->GetShownText(), "附近");
+
+  // Each of the seven style buttons picks its channel.
+  const struct {
+    int channel;
+    const char* name;
+  } kButtons[] = {{1, "附近"}, {3, "队伍"}, {4, "氏族"}, {5, "世界"}, {2, "私聊"}, {6, "家族"}, {7, "神魔"}};
+  for (int i = 0; i < 7; ++i) {
+    m_vaskel->ShowWnd(71, 5);
+    m_host->m_trace.Clear();
+    Click("71/" + std::to_string(i));
+    std::vector<std::string> chosen;
+    for (const std::string& e : Records("event"))
+      if (e.rfind("70:100 ", 0) == 0) chosen.push_back(e.substr(e.rfind(' ') + 1));
+    EXPECT_EQ(chosen, std::vector<std::string>{std::to_string(kButtons[i].channel)}) << "button " << i;
+    EXPECT_EQ(At("70/2")->GetShownText(), kButtons[i].name) << "button " << i;
+    EXPECT_FALSE(m_vaskel->IsWndVisible(71)) << "button " << i;
+  }
+  m_host->m_trace.Clear();
 
   m_vaskel->SendEvent(71, 3, 1, 0);
   EXPECT_EQ(At("71/7")->GetShownText(), "最小");

@@ -537,9 +537,16 @@ TEST_F(SealRepairTest, RefusalsNameTheReason) {
   EXPECT_FALSE(Prepare());
   EXPECT_EQ(LastSysMsg(), "您的官印完好无损，无需修理");
   Seal(12800);
+  // Price 150 against 100 official silver and 49, 50 or 51 copper.
+  for (const auto& [copper, opens] : {std::pair{49, false}, std::pair{50, true}, std::pair{51, true}}) {
+    m_vaskel->ShowWnd(WND_CHOP_REPAIR, 0);
+    m_host->m_trace.Clear();
+    Set("attr.1071", std::to_string(copper));
+    EXPECT_EQ(Prepare(), opens) << copper << " copper";
+    EXPECT_EQ(LastSysMsg(), opens ? "" : "修理费用不足150官银/文钱，无法进行修理。") << copper << " copper";
+  }
+  m_vaskel->ShowWnd(WND_CHOP_REPAIR, 0);
   Set("attr.1071", "49");
-  EXPECT_FALSE(Prepare());
-  EXPECT_EQ(LastSysMsg(), "修理费用不足150官银/文钱，无法进行修理。");
   Set("equip", "7001 official=10");
   EXPECT_FALSE(Prepare());
   EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");

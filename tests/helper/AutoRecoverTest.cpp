@@ -73,6 +73,22 @@ TEST_F(AutoRecoverTest, NormalRecoveryRepeatsEvery100MsUntilHpIsBackAtItsThresho
   EXPECT_EQ(Used().size(), uses);
 }
 
+TEST_F(AutoRecoverTest, RecoveryStartsBelowItsPercentNotAtIt) {
+  Mgr().SetHpPotionItem(CAutoRecoverMgr::kNoItem);
+  Mgr().SetRecoverPercent(30);
+  const struct {
+    int hp;
+    bool used;
+  } kCases[] = {{31, false}, {30, false}, {29, true}};
+  for (const auto& c : kCases) {
+    m_host->m_trace.Clear();
+    Hp(c.hp, 100);
+    Mgr().Update();
+    EXPECT_EQ(Used(), c.used ? std::vector<std::string>{"2046 0"} : std::vector<std::string>{}) << "HP " << c.hp;
+    EXPECT_EQ(HasRecord("log", "执行普通自动回复"), c.used) << "HP " << c.hp;
+  }
+}
+
 TEST_F(AutoRecoverTest, ThePartnerItemGoesFirstWhenTheBagHoldsIt) {
   struct Case {
     u32 item, partner;

@@ -206,6 +206,16 @@ TEST_F(HelperWindowsTest, PrivilegeBoxesCheckTheTokenAndTheLiving) {
   Click("310/14");
   EXPECT_TRUE(HasRecord("sysmsg", "请先激活三皇令"));
   EXPECT_FALSE(At("310/14")->IsChecked());
+  // Before the game data is there, neither box is checked against the token.
+  Set("player.dead", "1");
+  m_host->m_trace.Clear();
+  m_host->m_pGameData = nullptr;
+  Click("310/3");
+  Click("310/14");
+  m_host->m_pGameData = &m_host->m_gameData;
+  EXPECT_TRUE(Records("sysmsg").empty());
+  EXPECT_TRUE(At("310/3")->IsChecked());
+  EXPECT_TRUE(At("310/14")->IsChecked());
 }
 
 TEST_F(HelperWindowsTest, AWarSoulIsResumedOncePerDeath) {

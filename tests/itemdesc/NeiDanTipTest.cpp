@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "contract/Records.h"
 #include "platform/host/Hex.h"
@@ -99,6 +100,14 @@ TEST_F(NeiDanTipTest, ByIdTheCooldownIsAskedAndTheAnswerShownNextTime) {
   } kCases[] = {
       {Times(1000, 300), 900, "[:255,000,000,c]主丹剩余冷却时间:200秒\r\n\r\n"},
       {Times(1000, 300), 600, "[wc]主丹还没有进入冷却时间\r\n\r\n"},
+      // elapsed 299, 300 (the cool-down itself) and 301
+      {Times(1000, 300), 701, "[:255,000,000,c]主丹剩余冷却时间:1秒\r\n\r\n"},
+      {Times(1000, 300), 700, "[wc]主丹还没有进入冷却时间\r\n\r\n"},
+      {Times(1000, 300), 699, "[wc]主丹还没有进入冷却时间\r\n\r\n"},
+      // elapsed 1, 0 and -1
+      {Times(1000, 300), 999, "[:255,000,000,c]主丹剩余冷却时间:299秒\r\n\r\n"},
+      {Times(1000, 300), 1000, "[:255,000,000,c]主丹剩余冷却时间:300秒\r\n\r\n"},
+      {Times(1000, 300), 1001, "[wc]主丹还没有进入冷却时间\r\n\r\n"},
       {Times(1000, 300), 0, "[wc]主丹还没有进入冷却时间\r\n\r\n"},
       {{1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 900, "[:255,000,000,c]主丹剩余冷却时间:200秒\r\n\r\n"},  // 12 bytes: ignored
   };
@@ -108,11 +117,12 @@ TEST_F(NeiDanTipTest, ByIdTheCooldownIsAskedAndTheAnswerShownNextTime) {
     EXPECT_NE(ByGuid().find(c.line), std::string::npos) << c.start << " / " << c.answer.size() << " bytes";
   }
   EXPECT_EQ(m_host->m_registry.CountListeners(), 1) << "asked again, registered once";
-  EXPECT_EQ(Sent().size(), 5u);
+  const size_t asked = 1 + std::size(kCases);
+  EXPECT_EQ(Sent().size(), asked);
 
   Set("object.part", "0x940 neidan flag=1");
   ByGuid();
-  EXPECT_EQ(Sent().size(), 5u) << "a flag of 1 asks nothing";
+  EXPECT_EQ(Sent().size(), asked) << "a flag of 1 asks nothing";
   CToolTipBuilderHub::Destroy();
   EXPECT_EQ(m_host->m_registry.CountListeners(), 0) << "the builder's listener goes with it";
 }

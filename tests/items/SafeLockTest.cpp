@@ -73,7 +73,9 @@ class SafeLockTest : public ControlsTest {
 TEST(SafeLockRules, SixDigitRule) {
   const std::vector<std::pair<const char*, bool>> cases = {
       {"123456", true}, {"12345", false}, {"1234567", false}, {"12a456", false}, {"", false}, {nullptr, false},
-      {"12345\xB0", false}};
+      {"12345\xB0", false},
+      // the digit range's ends and the bytes beside them ('/' and ':')
+      {"000999", true}, {"12345/", false}, {"12345:", false}, {"/23456", false}, {":23456", false}};
   for (const auto& [text, ok] : cases) EXPECT_EQ(IsSixDigits(text), ok) << (text ? text : "(null)");
 }
 

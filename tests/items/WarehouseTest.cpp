@@ -12,6 +12,7 @@
 #include "items/PackageViewBoxMgr.h"
 #include "items/PackageWnd.h"
 #include "items/WarehouseRentWnd.h"
+#include "platform/host/StandInItemServices.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -157,4 +158,41 @@ TEST_F(WarehouseTest, RentCallsTheScriptAndWalkingAwayCloses) {
   EXPECT_EQ(CWarehouseRentWnd::SplitTime(90061).days, 1);
   EXPECT_EQ(CWarehouseRentWnd::SplitTime(90061).hours, 1);
   EXPECT_EQ(CWarehouseRentWnd::SplitTime(90061).minutes, 1);
+}
+
+TEST_F(WarehouseTest, EachOpeningAsksTheHostForThePackageAndTheWindowReleasesWhatItHolds) {
+  auto* packages = static_cast<CStandInPackageService*>(m_host->GetPackageService());
+  ASSERT_NE(m_vaskel->CreateWnd(WND_WAREHOUSE_RENT), nullptr);
+  const u32 record[4] = {0, 100, kDay, kDay};
+  auto open = [&] {
+    EXPECT_EQ(m_vaskel->SendEvent(WND_WAREHOUSE_RENT, 1, int(intptr_t(record)), int(intptr_t(&m_npc))), 1);
+  };
+  // No package 100 yet: one is made, and the opening alone attaches nothing.
+  open();
+  ASSERT_EQ(packages->m_descs.size(), 1u);
+  const CPackageDesc& made = packages->m_descs[0];
+  EXPECT_EQ(std::vector<u32>({made.dwPackageId, made.dwCellCount, made.dwFlagA, made.dwFlagB, made.dwMode}),
+            std::vector<u32>({100, 72, 1, 1, 1}));
+  auto* mine = static_cast<CStandInContainer*>(packages->GetPackage(100));
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->GetUses(), 1);
+  EXPECT_TRUE(mine->m_windows.empty());
+  // The game has its own package 100 by the next opening: that one is used, none made.
+  CStandInContainer game(100);
+  game.Resize(72);
+  packages->m_packages[100] = &game;
+  open();
+  EXPECT_EQ(packages->m_descs.size(), 1u);
+  EXPECT_EQ(game.GetUses(), 1);
+  EXPECT_TRUE(game.m_windows.empty());
+  m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_SHOW);
+  EXPECT_EQ(game.m_windows, std::vector<int>{WND_WAREHOUSE_RENT}) << "the show binds, then attaches";
+  EXPECT_EQ(game.GetUses(), 2);
+  m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_HIDE);
+  EXPECT_TRUE(game.m_windows.empty());
+  EXPECT_EQ(game.GetUses(), 1);
+  m_vaskel->DestroyWnd(WND_WAREHOUSE_RENT);
+  EXPECT_TRUE(game.m_released) << "the held container is released, whoever made it";
+  EXPECT_FALSE(mine->m_released) << "the one no longer held is not";
+  packages->m_packages.erase(100);
 }

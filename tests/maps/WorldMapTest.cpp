@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "controls/AnimateX.h"
 #include "core/HostPtr.h"
 #include "core/MapDef.h"
 #include "maps/WorldMapLayers.h"
@@ -285,4 +286,38 @@ TEST_F(WorldMapTest, TheMapWindowsGiveBackExactlyThePictureReferencesTheyTookOve
   m_vaskel->DestroyWnd(174);
   m_vaskel->DestroyWnd(236);
   EXPECT_EQ(held.RefCounts(), (std::vector<int>{1, 1, 1, 1})) << "only the test's own references are left";
+}
+
+TEST_F(WorldMapTest, TheBigWorldGlowPlaysFromCreationAndTheViewsOnlyShowAndHideIt) {
+  auto* glow = dynamic_cast<WndCAnimateX*>(At("174/7"));
+  ASSERT_NE(glow, nullptr);
+  EXPECT_GT(glow->GetFrameCount(), 0) << "the pack named by src0";
+  EXPECT_EQ(glow->GetDelay(), 100);
+  ASSERT_EQ(glow->GetSegmentCount(), 1);
+  EXPECT_EQ(glow->GetSegment(0).start, 0);
+  EXPECT_EQ(glow->GetSegment(0).end, 5);
+  EXPECT_EQ(glow->GetSegment(0).mode, 1);
+  EXPECT_EQ(glow->GetCurSegment(), 0);
+  EXPECT_TRUE(glow->IsVisible());
+  EXPECT_TRUE(glow->IsPlaying());
+  std::vector<std::string> timers = Records("timer");
+  ASSERT_FALSE(timers.empty());
+  EXPECT_EQ(timers.back(), "set 0 100 WndCAnimateX::Play");
+  RECT button, at;
+  At("174/11")->GetWindowRect(&button);
+  glow->GetWindowRect(&at);
+  EXPECT_EQ(at.left, button.left + 1);
+  EXPECT_EQ(at.top, button.top + 1);
+  EXPECT_EQ(at.right, button.right);
+  EXPECT_EQ(at.bottom, button.bottom);
+
+  m_host->m_trace.Clear();
+  OpenMap();
+  EXPECT_FALSE(glow->IsVisible()) << "the local map hides it";
+  Click("174/2");
+  EXPECT_TRUE(glow->IsVisible()) << "the whole world shows it";
+  Click("174/2");
+  EXPECT_FALSE(glow->IsVisible());
+  EXPECT_TRUE(glow->IsPlaying());
+  EXPECT_TRUE(Records("timer").empty()) << "the views never stop or restart it";
 }

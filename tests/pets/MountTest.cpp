@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,14 @@ TEST_F(MountTest, TheTipOfAKindTwoSkillListsItsCostsAndCoolDownAndItsNeeds) {
   Record(kPassiveA).equipCell = 16;
   EXPECT_EQ(Tip(kPassiveA, 0),
             "[:088,208,243,c]坚韧 未学会 \r\n\r\n[:252,248,144,c] 被动技能\r\n[:255,000,000,c] 幻化形态下有效");
+  // Without the skill data the player counts as in form 0: the line is still written.
+  Set("form", "1");
+  std::map<int, IDataObject*>& services = m_host->m_gameData.m_services;
+  IDataObject* skills = services[DATA_SKILLS];
+  services.erase(DATA_SKILLS);
+  const std::string tip = Tip(kPassiveA, 0);
+  services[DATA_SKILLS] = skills;
+  EXPECT_EQ(tip, "[:088,208,243,c]坚韧 未学会 \r\n\r\n[:252,248,144,c] 被动技能\r\n[:255,000,000,c] 幻化形态下有效");
 }
 
 // ---- the bag -----------------------------------------------------------------------------

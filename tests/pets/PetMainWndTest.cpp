@@ -97,7 +97,7 @@ TEST_F(PetLayoutTest, AnArrangementWithoutColumnsCountsAsOneColumn) {
   EXPECT_EQ(Corner(cells[2]).y - Corner(cells[0]).y, 72);
 }
 
-TEST_F(PetMainWndTest, EventsWaitForThePetDataButHidesReachThePages) {
+TEST_F(PetMainWndTest, EventsWaitForThePetDataHidesIncluded) {
   AddPet(kWolf, "Wolf");
   Set("pet.equip", KeyWords(kWolf) + " 0 9000 1");
   Window();
@@ -105,16 +105,38 @@ TEST_F(PetMainWndTest, EventsWaitForThePetDataButHidesReachThePages) {
   Clear();
   EXPECT_EQ(m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_RELOAD, 0, 0), 0);
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"数据读取中，请稍候"});
-  // The quick-summon label follows every show and hide of the page.
+  // Shown with data: the pages register and the quick-summon label is written.
   Set("pets.loaded", "1");
   Show();
   Pick(0);
   Click("246/147");
   EXPECT_EQ(Text("246/146"), "Wolf");
   At("246/146")->SetWindowTextA("");
+  auto running = [this] {
+    std::vector<std::string> t = m_host->m_timers.Describe();
+    return std::find(t.begin(), t.end(), "0 500 CPetDyInfoPart::Start") != t.end();
+  };
+  auto listening = [this] {
+    for (const std::string& l : m_host->m_registry.Describe())
+      if (l.find("CPetBaseInfoPart::PetpotentualUpdate") != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(running());
+  ASSERT_TRUE(listening());
+  // Hidden without data: the notice alone, no page hears it.
   Set("pets.loaded", "0");
+  Clear();
   m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_HIDE);
-  EXPECT_EQ(Text("246/146"), "Wolf") << "the hide reached the list page";
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"数据读取中，请稍候"});
+  EXPECT_EQ(Text("246/146"), "") << "the list page did not hear the hide";
+  EXPECT_TRUE(Records("timer").empty());
+  EXPECT_TRUE(running());
+  EXPECT_TRUE(listening());
+  // What the pages still hold goes with the window.
+  m_vaskel->DestroyWnd(WND_PET_MAIN);
+  EXPECT_FALSE(running());
+  EXPECT_FALSE(listening());
+  m_host->m_timers.Advance(1000);
 }
 
 TEST_F(PetMainWndTest, TheModelFollowsTheSelectedPet) {

@@ -573,8 +573,12 @@ TEST_F(WarTest, ScheduleTakesWholeRecordsAndAsksAtMostEveryFiveMinutes) {
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(1000016, 99, 2, 0);
   EXPECT_TRUE(Records("script").empty()) << "fresh data";
-  m_host->m_timers.Advance(300001);
-  m_vaskel->SendEvent(1000016, 99, 2, 0);
+  // 299999, 300000 and 300001 ms after the data.
+  for (const auto& [after, asks] : {std::pair{299999, false}, std::pair{300000, false}, std::pair{300001, true}}) {
+    m_host->m_timers.Advance(after == 299999 ? after : 1);
+    m_vaskel->SendEvent(1000016, 99, 2, 0);
+    EXPECT_EQ(Records("script").size(), asks ? 1u : 0u) << after << " ms";
+  }
   EXPECT_EQ(Records("script"), std::vector<std::string>{"BKW_CrossWarV4_ScrollCFun?2=9&3=2"});
   m_vaskel->SendEvent(1000016, 99, 1, 0);
   EXPECT_EQ(Records("script").size(), 2u) << "kind 1 has no records";

@@ -203,11 +203,23 @@ TEST_F(MallTest, IconRefusesWhileConfirmingAndOnTheCrossServerMaps) {
   EXPECT_EQ(LastTip(), "请先关闭, 商城确定窗口!");
   EXPECT_FALSE(m_vaskel->IsWndVisible(220));
   m_vaskel->ShowWnd(222, 0);
-  Set("player.map", "425");
   Set("zone.kind", "2");
-  Click("221");
-  EXPECT_EQ(LastTip(), "跨服战场不能使用商城！");
-  EXPECT_FALSE(m_vaskel->IsWndVisible(220));
+  const struct {
+    int map;
+    bool refused;
+  } kMaps[] = {{381, false}, {382, true}, {383, false}, {424, false}, {425, true}, {426, true}, {427, true},
+               {428, true},  {429, true}, {430, true},  {431, false}, {432, false}, {433, true}, {434, true},
+               {435, true},  {436, true}, {437, false}};
+  for (const auto& c : kMaps) {
+    m_host->m_trace.Clear();
+    m_vaskel->ShowWnd(220, 0);
+    Set("player.map", std::to_string(c.map));
+    Click("221");
+    EXPECT_EQ(LastTip(), c.refused ? "跨服战场不能使用商城！" : "") << "map " << c.map;
+    EXPECT_EQ(m_vaskel->IsWndVisible(220), c.refused ? 0 : 1) << "map " << c.map;
+  }
+  m_vaskel->ShowWnd(220, 0);
+  Set("player.map", "425");
   Set("zone.kind", "1");
   Click("221");
   EXPECT_TRUE(m_vaskel->IsWndVisible(220));
