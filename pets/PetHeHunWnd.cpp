@@ -75,7 +75,9 @@ int CPetHeHunWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_PETHEHUN_1:
       if (const void* record = reinterpret_cast<const void*>(intptr_t(p2))) {
         memcpy(&m_party, record, sizeof m_party);
-        // Both names are read within their fields, whatever the server sent.
+        // The player's name is read within its 32 bytes; the pet's holds at most 16 bytes
+        // and a zero, whatever the server sent.
+        m_party.pet[PET_NAME + PET_NAME_SIZE - 1] = 0;
         m_bHasParty = true;
         ShowParties();
       }
