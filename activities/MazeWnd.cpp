@@ -388,7 +388,7 @@ void CMazeWnd::OnRankingView(int block, int size) {
       std::string name;
       if (at + kNameBytes <= namesBytes) {
         const char* field = names + at;
-        name = FieldText(field, kNameBytes - 1);
+        name = FieldText(field, kNameBytes);
       }
       const int value = m_ranking[5 + list * kRankRows + row];
       box->AddItem(StrFormatCut(kTextLimit, "     %-6d%-19s%-10d", row + 1, name.c_str(), value).c_str(), u32(value));

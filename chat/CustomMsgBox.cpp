@@ -36,8 +36,8 @@ int CCustomMsgBox::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
 }
 
 void CCustomMsgBox::CutTexts(SMsgBoxRequest* req) {
-  req->text[sizeof req->text - 1] = 0;
-  req->checkText[sizeof req->checkText - 1] = 0;
+  CopyGbkCut(req->text, FieldText(req->text).c_str());
+  CopyGbkCut(req->checkText, FieldText(req->checkText).c_str());
 }
 
 int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {

@@ -6,6 +6,7 @@
 #include "chat/QueuedBox.h"
 #include "contract/WindowIds.h"
 #include "core/MsgBoxRequest.h"
+#include "core/Utility.h"
 
 class XButton;
 class XEdit;
@@ -43,7 +44,7 @@ class CInputWnd : public CQueuedBox<SInputBoxRequest> {
   bool AnswerOK();
   bool AnswerCancel();
   void ShowRequest(const SInputBoxRequest* req) override;
-  void CutTexts(SInputBoxRequest* req) override { req->prompt[sizeof req->prompt - 1] = 0; }
+  void CutTexts(SInputBoxRequest* req) override { CopyGbkCut(req->prompt, FieldText(req->prompt).c_str()); }
 
   XWindow* m_pPrompt = nullptr;
   XEdit* m_pEdit = nullptr;

@@ -82,9 +82,8 @@ void CProcessBarWnd::OnTimer(int timerId) {
     ShowFrame(m_pFrame, "ProcessBar\\Border_l.tga");
   }
   m_pBar->SetPos(p + 1);
-  std::string text = StrFormat("%s  %d%%", m_caption.c_str(), p);
-  if (text.size() > 255) text.resize(255);  // the text child's buffer
-  m_pText->SetWindowTextA(text.c_str());
+  // The text child's buffer of 255 characters.
+  m_pText->SetWindowTextA(StrFormatCut(255, "%s  %d%%", m_caption.c_str(), p).c_str());
 }
 
 void CProcessBarWnd::Stop() {

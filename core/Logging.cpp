@@ -3,16 +3,18 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/Utility.h"
 #include "platform/win32/Win32.h"
 
 namespace {
 
 constexpr uint32_t kLogColour = 0xFF0000;
+constexpr size_t kLineBytes = 2047;
 
 void WriteLine(ILogger** logger, uint32_t colour, const char* format, va_list args) {
-  char text[2048];
-  // vsnprintf cuts an over-long text to 2047 bytes and terminates it.
-  vsnprintf(text, sizeof text, format, args);
+  // What a 2048-byte buffer holds, ending on a whole character.
+  const std::string line = StrFormatCutV(kLineBytes, format, args);
+  const char* text = line.c_str();
   if (logger && *logger) {
     (*logger)->AddLine(text, colour, 9, 0, 1, 1);
   } else {

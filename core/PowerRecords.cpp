@@ -16,11 +16,13 @@ constexpr int kRecordSize = int(sizeof(SPowerRecord));
 void FormatNames(bool held, const char* first, const char* second, const char* leader, char* out, int size) {
   if (!out || size <= 0) return;
   if (!held) {
-    snprintf(out, size_t(size), "无");
+    CopyGbkCut(out, size_t(size), "无");
     return;
   }
-  snprintf(out, size_t(size), "%s(%s %s)", FieldText(first, 32).c_str(), FieldText(second, 32).c_str(),
-           FieldText(leader, 32).c_str());
+  CopyGbkCut(out, size_t(size),
+             StrFormat("%s(%s %s)", FieldText(first, 32).c_str(), FieldText(second, 32).c_str(),
+                       FieldText(leader, 32).c_str())
+                 .c_str());
 }
 
 }  // namespace

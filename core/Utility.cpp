@@ -16,12 +16,6 @@ constexpr int kGridSide = 33;
 constexpr int kTickMs = 1000;
 constexpr int kCountedMs = 10000;
 
-std::string FormatV(const char* format, va_list args) {
-  char text[kFormatBuffer] = {};
-  vsnprintf(text, sizeof text, format, args);
-  return text;
-}
-
 }  // namespace
 
 RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height) {
@@ -147,15 +141,29 @@ std::string FormatWhole(const char* format, va_list args) {
   return text;
 }
 
+// What the zeroed buffer of kFormatBuffer bytes holds: the text up to its first zero,
+// cut at a whole GBK character when it does not fit.
+std::string FormatV(const char* format, va_list args) {
+  std::string text = FormatWhole(format, args);
+  text.resize(strlen(text.c_str()));
+  if (text.size() >= size_t(kFormatBuffer)) text.resize(GbkPrefixLength(text, kFormatBuffer - 1));
+  return text;
+}
+
 }  // namespace
 
-std::string StrFormatCut(size_t maxBytes, const char* format, ...) {
+std::string StrFormatCutV(size_t maxBytes, const char* format, va_list args) {
   if (!format) return std::string();
+  std::string text = FormatWhole(format, args);
+  text.resize(GbkPrefixLength(text, maxBytes));
+  return text;
+}
+
+std::string StrFormatCut(size_t maxBytes, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = FormatWhole(format, args);
+  std::string text = StrFormatCutV(maxBytes, format, args);
   va_end(args);
-  text.resize(GbkPrefixLength(text, maxBytes));
   return text;
 }
 

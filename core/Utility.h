@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdarg>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -33,7 +34,8 @@ inline RECT RectClamped(int64_t left, int64_t top, int64_t right, int64_t bottom
 // int range: a position from outside saturates, the size stays (a negative one is 0).
 RECT RectAtClamped(int64_t left, int64_t top, int64_t width, int64_t height);
 
-// The formatted text, at most 4095 characters; empty for a null format.
+// The formatted text, at most 4095 bytes ending on a whole GBK character; empty for a
+// null format.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // As StrFormat into out; a null format leaves out untouched.
 void StrFormatTo(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -93,6 +95,8 @@ std::string FormatChecked(const char* format, std::initializer_list<SFormatArg> 
 // The whole formatted text cut to at most maxBytes, at a GBK character boundary: what a
 // fixed buffer of maxBytes + 1 bytes holds.
 std::string StrFormatCut(size_t maxBytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same over an argument list.
+std::string StrFormatCutV(size_t maxBytes, const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 // Appends the formatted text, cut so that out holds at most limit bytes.
 void StrAppendCut(std::string& out, size_t limit, const char* format, ...) __attribute__((format(printf, 3, 4)));
 

@@ -284,15 +284,15 @@ void CPluginMainWnd::FillMineList(const void* data, int size) {
     const SMapIconRecord mine = *found;
     const auto* map = center ? static_cast<const SMapDef*>(center->GetMapDef(int(mine.mapId))) : nullptr;
     if (!map) break;
-    // Each field is kept as a zero-ended buffer of its size holds it, one byte short of full.
-    const std::string name = FieldText(map->name, sizeof map->name - 1) + FieldText(mine.text, sizeof mine.text - 1);
+    // The description holds at most 63 bytes; the names are read within their fields.
+    const std::string name = FieldText(map->name) + FieldText(mine.text, sizeof mine.text - 1);
     std::string left = "--:--:--", family = "未占领";
     auto it = occupied.find(mine.id);
     if (it != occupied.end()) {
       const int64_t remaining = int64_t(kOccupationTime) - int64_t(it->second.seconds);
       left = remaining > 0 ? StrFormat("%02d:%02d:%02d", int(remaining / 3600), int(remaining % 3600 / 60), int(remaining % 60))
                            : std::string("可挑战");
-      family = FieldText(it->second.family, sizeof it->second.family - 1);
+      family = FieldText(it->second.family);
     }
     m_pMineList->AddItem(StrFormatCut(kMineRowBytes, "%-22s%-10s%-10s", name.c_str(), left.c_str(), family.c_str()).c_str());
   }

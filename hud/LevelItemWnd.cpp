@@ -6,6 +6,7 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 
 namespace {
@@ -52,9 +53,7 @@ void CLevelItemWnd::RefreshText() {
   int level = skills->GetLevelIndex(m_nSkillId);
   ISkill* skill = table->GetSkill(m_nSkillId);
   if (!skill || !skill->GetRecord()) return;
-  char text[128];
-  snprintf(text, sizeof text, "%s %d级", skill->GetName(), level + 1);
-  m_pLevelText->SetWindowTextA(text);
+  m_pLevelText->SetWindowTextA(StrFormatCut(127, "%s %d级", skill->GetName(), level + 1).c_str());
 }
 
 void CLevelItemWnd::OnConfirm() {

@@ -116,7 +116,7 @@ void CWndDead::OnDeathNotice(const u8* data, int size) {
   memcpy(body, data, sizeof body);
   ShowListening();
   const auto* map = DataCenter() ? static_cast<const SMapDef*>(DataCenter()->GetMapDef(body[1])) : nullptr;
-  std::string text = map ? StrFormat("复活到 %s(%d, %d)", map->name, body[2], body[3])
+  std::string text = map ? StrFormat("复活到 %s(%d, %d)", FieldText(map->name).c_str(), body[2], body[3])
                          : std::string("回最近的复活点");
   m_pPointText->SetWindowTextA(CutText(text, 127).c_str());
   SetReliveTime(body[0]);

@@ -46,7 +46,8 @@ int PointCap(int level) {
   return 1600;
 }
 
-std::string HostText(const char* text) { return text ? CutText(text, kLineSize - 1) : ""; }
+// A host text as the host gave it; the lines it joins are not formatted and so not cut.
+std::string HostText(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
@@ -228,7 +229,7 @@ void CMetasoulToolTipBuilder::AddSlots() {
     int max = special ? dc->GetMetasoulSpecialMax(Prop(2), Prop(5), kind)
                       : dc->GetMetasoulSlotMax(Prop(8), Prop(2), m_pPart->GetSlotParam(), kind);
     const std::string& colour = special ? m_specialColour : m_slotColour;
-    AddLine(CutText(colour + HostText(slot->GetName()) + (max <= level ? "[最大]" : ""), kLineSize - 1));
+    AddLine(colour + HostText(slot->GetName()) + (max <= level ? "[最大]" : ""));
     if (!special) continue;
     if (const char* desc = dc->GetMetasoulSlotDesc(kind)) AddLine(HostText(desc));
   }

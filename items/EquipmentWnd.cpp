@@ -520,7 +520,7 @@ void CEquipmentWnd::BuildTotemTip() {
     for (int i = 0; i < 8; ++i)
       if (bonus[i] > 0) text += StrFormatCut(31, "%s：+%d\\n", kTotemBonus[i], bonus[i]);
   text += StrFormatCut(63, "\\n剩余时间：%d分钟", m_nTotemMinutes);
-  if (text.size() > 1023) text.resize(1023);
+  text = GbkPrefix(text, 1023);
   CToolTipLoader::GetInstance()->AddToolTip(kTotemTip, text.c_str());
   m_pTotem->SetToolTipIndex(kTotemTip);
 }

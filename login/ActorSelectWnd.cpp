@@ -38,6 +38,7 @@ constexpr int kMarkerWidth = 60, kMarkerHeight = 225;
 constexpr int kSmallButtonDx = -112, kSmallButtonDy = -138;
 constexpr int kSoundSelect = 503, kSoundDelete = 507;
 constexpr int kDoubleClickPixels = 5;
+constexpr size_t kTextBytes = 255;  // what the 256-byte text buffers hold
 constexpr u32 kNoModel = 0xFFFFFFFF;
 
 // The last single click of any select screen, for telling a double click.
@@ -66,6 +67,7 @@ void EnableSelectScreen() {
 // The player's answer to "delete this character?" from the password dialog.
 class CActorDeleteRequest final : public CAnswer {
  public:
+  // The name is a settings key: its first 31 bytes are kept as they are.
   CActorDeleteRequest(u32 id, const char* name, XWindow* deleteButton, XWindow* marker)
       : m_id(id), m_pDelete(deleteButton), m_pMarker(marker) {
     snprintf(m_name, sizeof m_name, "%s", name);
@@ -308,7 +310,7 @@ void CActorSelectWnd::SelectSlot(int slot) {
 void CActorSelectWnd::ShowPlate() {
   if (m_nSelected < 0 || m_nSelected >= m_nCount) return;
   const SActorSlotInfo& slot = m_slots[m_nSelected];
-  std::string name = slot.name;
+  std::string name = FieldText(slot.name);
   if (slot.banned) {
     name += "(已查封)";
     m_pName->SetForeColor(WPixel(255, 0, 0));
@@ -399,11 +401,12 @@ void CActorSelectWnd::EnterProcedure() {
   vaskel->SendEvent(WND_COMMON_SKILL, 1, profession, 0);
   vaskel->SendEvent(WND_EQUIPMENT, 8, profession, 0);
 
-  char section[256];
-  snprintf(section, sizeof section, "%s%d", slot.name, int(slot.id));
+  // The section is stored: the name keeps its bytes as the host gave them.
+  const std::string name = FieldName(slot.name);
+  const std::string section = StrFormatCut(kTextBytes, "%s%d", name.c_str(), int(slot.id));
   CUserSetting* settings = CUserSetting::GetInstance();
-  if (!settings->HasShortCut(section)) settings->CopyActorSetting(section, slot.name);
-  settings->SetActorName(section);
+  if (!settings->HasShortCut(section.c_str())) settings->CopyActorSetting(section.c_str(), name.c_str());
+  settings->SetActorName(section.c_str());
   settings->SetUserSettingLoaded(0);
   vaskel->ShowWnd(WND_ACTOR_PWD, SHOW_MODE_SHOW);
 }
@@ -414,11 +417,12 @@ void CActorSelectWnd::RequestDelete() {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   const SActorSlotInfo& slot = m_slots[m_nSelected];
-  char text[256];
-  snprintf(text, sizeof text, "确定要删除角色 %s 吗? 如果您设置了二级密码, 请在下面的框中输入!", slot.name);
+  const std::string text = StrFormatCut(kTextBytes, "确定要删除角色 %s 吗? 如果您设置了二级密码, 请在下面的框中输入!",
+                                        FieldText(slot.name).c_str());
+  auto request = std::make_unique<CActorDeleteRequest>(slot.id, FieldName(slot.name).c_str(), m_pDelete, m_pMarker);
   SetEnabled(0);
   // Nobody to ask: the screen must not stay locked.
-  if (!m_delete.AskWindow(std::make_unique<CActorDeleteRequest>(slot.id, slot.name, m_pDelete, m_pMarker),
-                          WND_PASSWORD_INPUT, CPasswordInputWnd::EVENT_OPEN, int(intptr_t(text))))
+  if (!m_delete.AskWindow(std::move(request), WND_PASSWORD_INPUT, CPasswordInputWnd::EVENT_OPEN,
+                          int(intptr_t(text.c_str()))))
     SetEnabled(1);
 }

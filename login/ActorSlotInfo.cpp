@@ -18,7 +18,6 @@ int ReadActorList(const void* block, int size, SActorSlotInfo slots[kMaxActorSlo
   size_t bytes = size_t(size - kActorListHeaderBytes);
   if (bytes > sizeof(SActorSlotInfo) * kMaxActorSlots) bytes = sizeof(SActorSlotInfo) * kMaxActorSlots;
   memcpy(slots, static_cast<const u8*>(block) + kActorListHeaderBytes, bytes);
-  for (int i = 0; i < kMaxActorSlots; ++i) slots[i].name[sizeof slots[i].name - 1] = 0;
   return count;
 }
 

@@ -5,7 +5,7 @@
 
 // One character, a layout shared with the host (little-endian).
 struct SActorSlotInfo {
-  char name[32];  // GBK, zero-terminated
+  char name[32];  // GBK, zero-terminated unless it fills the field
   u32 id;         // 0: an empty slot
   u32 body;
   u32 level;  // above 119 the advanced levels
@@ -30,8 +30,9 @@ constexpr int kMaxActorSlots = 3;
 
 // Reads a list block of size bytes into slots. The count, 0..3, or -1 for a block too
 // short or a count outside 0..3, when slots are left as they were. With a count of 1 to
-// 3 the slots are zeroed first and filled from no more than the bytes given; every name
-// ends within its field.
+// 3 the slots are zeroed first and filled from no more than the bytes given, as they
+// came: the host is handed them back, so a name that fills its field stays whole and is
+// read within its field.
 int ReadActorList(const void* block, int size, SActorSlotInfo slots[kMaxActorSlots]);
 
 // The profession's name, "" for one below 1.

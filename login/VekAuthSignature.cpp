@@ -103,10 +103,11 @@ void FormatAuthError(int code, char* out, int size, const char* serviceText) {
     char page[256];
     ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : nullptr, "PasswordChangeURL",
                      "https://safe.example.com/password", page, sizeof page);
-    snprintf(out, size_t(size), "您的密码极有可能已经泄漏！为了您的财产安全，Vek安全中心推荐您立即修改密码(%s)。改密成功后即可消费。",
-             page);
+    CopyGbkCut(out, size_t(size),
+               StrFormat("您的密码极有可能已经泄漏！为了您的财产安全，Vek安全中心推荐您立即修改密码(%s)。改密成功后即可消费。", page)
+                   .c_str());
   } else {
-    snprintf(out, size_t(size), "错误码:%d:%s", code, serviceText ? serviceText : "");
+    CopyGbkCut(out, size_t(size), StrFormat("错误码:%d:%s", code, serviceText ? serviceText : "").c_str());
   }
 }
 

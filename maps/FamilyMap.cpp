@@ -45,9 +45,7 @@ void CFamilyNpcIconLayer::AddIcon(const SMapIconRecord* r) {
   if (!r) return;
   RECT rect = FamilyPosToRect(POINT{r->x, r->y}, 7);
   if (!IsRect(rect)) return;
-  SIcon icon{*r, rect};
-  icon.record.text[sizeof icon.record.text - 1] = 0;
-  m_icons[r->id] = icon;
+  m_icons[r->id] = SIcon{*r, rect};
 }
 
 void CFamilyNpcIconLayer::Draw(ICanvas* canvas, int) {

@@ -127,9 +127,7 @@ void CFamilyMapWnd::AddHolder(const u8* record) {
   IGameData* data = GameData();
   auto* family = data ? static_cast<IFamilyData*>(data->GetService(DATA_FAMILY)) : nullptr;
   if (!family) return;
-  char holder[33];
-  memcpy(holder, record, 32);
-  holder[32] = 0;  // the name ends at its field
+  const std::string holder = FieldText(record, 32);  // the name ends at its field
   i32 holderId;
   u32 npcId;
   memcpy(&holderId, record + 32, 4);
@@ -150,12 +148,12 @@ void CFamilyMapWnd::AddHolder(const u8* record) {
 BOOL CFamilyMapWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   XDesktop* desktop = GetDesktop();
   if (XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr) {
-    char text[256];
-    snprintf(text, sizeof text, "%s", m_layer.GetToolTip(pt, kFamilyMapId));
-    if (!text[0]) {
+    // What the hover text's 256-byte buffer holds.
+    const std::string text = StrFormatCut(255, "%s", m_layer.GetToolTip(pt, kFamilyMapId));
+    if (text.empty()) {
       tip->Hide();
     } else {
-      tip->SetText(text);
+      tip->SetText(text.c_str());
       tip->Show(&pt);
     }
   }

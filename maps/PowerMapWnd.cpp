@@ -333,7 +333,7 @@ void CPowerMapWnd::OnCityHover(int k) {
   if (!t || !r) return;
   char holder[128];
   FormatPowerHolder(*r, holder, sizeof holder);
-  std::string tip = StrFormat("%s\n势力等级:%d级\n国主:%s", FieldText(t->name).c_str(), int(t->powerLevel), holder);
-  if (tip.size() > 127) tip.resize(127);
+  const std::string tip =
+      StrFormatCut(127, "%s\n势力等级:%d级\n国主:%s", FieldText(t->name).c_str(), int(t->powerLevel), holder);
   m_pButtons[k]->ToolTipSetInfo(nullptr, tip.c_str(), WPixel(0, 0, 0).value, WPixel(0, 245, 0).value, 0);
 }

@@ -60,9 +60,7 @@ void CWorldMapIconLayer::AddIcon(const SMapIconRecord* r) {
   SHostPos pos{int16_t(r->x), int16_t(r->y)};
   RECT rect = MapPosToRect(int(r->mapId), &pos, kIconHalf);
   if (!IsRect(rect)) return;
-  SIcon icon{*r, rect};
-  icon.record.text[sizeof icon.record.text - 1] = 0;
-  m_icons[r->id] = icon;
+  m_icons[r->id] = SIcon{*r, rect};
 }
 
 void CWorldMapIconLayer::RemoveIcon(u32 id) { m_icons.erase(id); }

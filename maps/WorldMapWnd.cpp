@@ -15,6 +15,7 @@
 #include "core/Logging.h"
 #include "core/MapDef.h"
 #include "core/MsgIds.h"
+#include "core/Utility.h"
 #include "maps/MapWndSteps.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
@@ -23,6 +24,7 @@ namespace {
 
 enum : int { WE_ACTORCREATED = 1000, WE_ACTORRESELECT = 1001 };
 const char kDefaultPicture[] = "WorldMap\\RegionMap\\default.jpg";
+constexpr size_t kTipBytes = 255;  // what the hover text's 256-byte buffer holds
 
 class CMapListHandler final : public IImageListClickHandler {
  public:
@@ -215,10 +217,7 @@ void CWorldMapWnd::OnAction(IAction* msg) {
   memcpy(&packed, data + 40, 4);
   memcpy(&id, data + 88, 4);
   // The name field ends at byte 40 whether or not the server ended it.
-  char name[25];
-  memcpy(name, data + 16, 24);
-  name[24] = 0;
-  m_positions.UpdateTeammate(id, mapId, packed, name);
+  m_positions.UpdateTeammate(id, mapId, packed, FieldText(data + 16, 24).c_str());
 }
 
 void CWorldMapWnd::ShowCurrentMap() {
@@ -333,10 +332,9 @@ BOOL CWorldMapWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
   POINT at;
   if (tip && MapPointUnderMouse(pt, &at)) {
-    char text[256];
-    snprintf(text, sizeof text, "(%d, %d)%s%s", int(at.x), int(at.y), m_positions.GetToolTip(pt, m_nCurMap),
-             m_icons.GetToolTip(pt, m_nCurMap));
-    tip->SetText(text);
+    const std::string text = StrFormatCut(kTipBytes, "(%d, %d)%s%s", int(at.x), int(at.y),
+                                          m_positions.GetToolTip(pt, m_nCurMap), m_icons.GetToolTip(pt, m_nCurMap));
+    tip->SetText(text.c_str());
     tip->Show(&pt);
   }
   return XMainWnd::OnMouseMove(flags, keys, pt);

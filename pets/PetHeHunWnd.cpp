@@ -75,8 +75,8 @@ int CPetHeHunWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_PETHEHUN_1:
       if (const void* record = reinterpret_cast<const void*>(intptr_t(p2))) {
         memcpy(&m_party, record, sizeof m_party);
-        // Both names end inside their fields, whatever the server sent.
-        m_party.name[sizeof m_party.name - 1] = 0;
+        // The player's name is read within its 32 bytes; the pet's holds at most 16 bytes
+        // and a zero, whatever the server sent.
         m_party.pet[PET_NAME + PET_NAME_SIZE - 1] = 0;
         m_bHasParty = true;
         ShowParties();
@@ -115,7 +115,7 @@ void CPetHeHunWnd::ShowParties() {
   if (!own) return;
   IGameData* data = GameData();
   const std::string self = OwnerText(data ? data->GetPlayerName() : nullptr);
-  const std::string other = OwnerText(m_party.name);
+  const std::string other = OwnerText(FieldText(m_party.name).c_str());
   const std::string ownName = petrecord::Name(own), otherName = petrecord::Name(m_party.pet);
   const char* ownStage = CPetUtility::GetSoulStageName(petrecord::U8(own, PET_SOUL_CODE));
   const char* otherStage = CPetUtility::GetSoulStageName(petrecord::U8(m_party.pet, PET_SOUL_CODE));

@@ -194,11 +194,11 @@ void CTeacherManageWnd::OnExpel() {
   XDesktop* desktop = GetDesktop();
   XWindow* box = desktop ? desktop->FindWindowByID(WND_MSGBOX) : nullptr;
   if (box && box->IsVisible()) return Say("请先完成当前的确认!");
-  char text[64];
   const char* name = m_pService->GetMemberName(row, 2);
-  snprintf(text, sizeof text, "您真的决定将[%s]逐出师门?", name ? name : "");
+  // What the 64-byte buffer holds.
+  const std::string text = StrFormatCut(63, "您真的决定将[%s]逐出师门?", name ? name : "");
   auto answer = std::make_unique<CTeacherConfirm>(this, TEACHER_TAG_EXPEL);
   answer->m_pService = m_pService;
   answer->m_memberId = id;
-  m_question.AskMessage(std::move(answer), text, 1, 2, 0, 0, TEACHER_TAG_EXPEL);
+  m_question.AskMessage(std::move(answer), text.c_str(), 1, 2, 0, 0, TEACHER_TAG_EXPEL);
 }

@@ -252,7 +252,7 @@ int CItemExchangeWnd::OnPacket(const u16* packet, int size) {
         const u8* rec = reinterpret_cast<const u8*>(packet) + 6 + kLogRecord * i;
         int itemId = int(At<u32>(packet, 6 + kLogRecord * i + kNameField));
         if (!GetExchangeItemDef(itemId, &record)) continue;
-        std::string name = FieldText(rec, kNameField - 1);
+        std::string name = FieldText(rec, kNameField);
         const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
         std::string item = def ? FieldText(def->name) : std::string();
         AppendLog(StrFormatCut(255, "[%s]兑换了[%s]%d个", name.c_str(), item.c_str(), record.quantity).c_str(),

@@ -108,7 +108,6 @@ int CHorseCollectionWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_HORSECOLLECTION_2002:
       if (p1 != int(sizeof m_detail) || !data) return 0;
       memcpy(&m_detail, data, sizeof m_detail);
-      m_detail.name[sizeof m_detail.name - 1] = 0;
       ShowDetail();
       return 1;
     default:
@@ -135,7 +134,7 @@ void CHorseCollectionWnd::ShowDetail() {
     m_cells.GetCell(k)->ClearBitmaps();
     m_cells.GetCell(k)->SetAllBitmaps(GetItemIcon(m_detail.items[k]));
   }
-  m_pName->SetWindowTextA(m_detail.name);
+  m_pName->SetWindowTextA(FieldText(m_detail.name).c_str());
   if (const char* rarity = MountRarityName(m_detail.rarity)) {
     m_pRarity->SetWindowTextA(rarity);
     m_pRarity->SetForeColor(MountRarityColour(m_detail.rarity));

@@ -263,7 +263,6 @@ int CHorsePackageWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_HORSEPACKAGE_1001:
       if (p1 != int(sizeof m_detail) || !data) return 0;
       memcpy(&m_detail, data, sizeof m_detail);
-      m_detail.name[sizeof m_detail.name - 1] = 0;
       RefreshDetail();
       PlayMountAnimation(m_detail.animation);
       return 1;
@@ -406,7 +405,7 @@ void CHorsePackageWnd::RefreshDetail() {
     auto set = [this](int label, const std::string& text) {
       m_pLabels[label - CHILD_LABEL_FIRST]->SetWindowTextA(GbkPrefix(text, kLabelMax).c_str());
     };
-    set(12, StrFormat("名称:%s", d.name));
+    set(12, StrFormat("名称:%s", FieldText(d.name).c_str()));
     if (const char* rarity = MountRarityName(d.rarity)) {
       set(13, rarity);
       m_pLabels[1]->SetForeColor(MountRarityColour(d.rarity));

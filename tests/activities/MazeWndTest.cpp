@@ -258,7 +258,8 @@ TEST_F(MazeWndTest, RankingRowsReadTheNamesWithinTheirFieldsAndTheBlock) {
   auto* b = dynamic_cast<XListBox*>(Child(CMazeWnd::CHILD_LIST_B));
   ASSERT_EQ(a->GetCount(), 10);
   ASSERT_EQ(b->GetCount(), 10);
-  EXPECT_EQ(std::string(a->GetItemText(0)), "     1     " + std::string(35, 'A') + "100       ");
+  EXPECT_EQ(std::string(a->GetItemText(0)), "     1     " + std::string(36, 'A') + "100       ")
+      << "a name filling its field is whole";
   EXPECT_EQ(std::string(a->GetItemText(1)), "     2     张三               99        ");
   EXPECT_EQ(a->GetItemData(1), 99u);
   EXPECT_EQ(std::string(b->GetItemText(0)), "     1     李四               50        ");

@@ -205,6 +205,17 @@ TEST_F(MsgBoxTest, RequestBlockOfAnotherSizeIsIgnored) {
   EXPECT_EQ(Shown(), "x");
 }
 
+TEST_F(MsgBoxTest, ARequestWhoseTextFillsItsFieldIsShownToAWholeCharacter) {
+  SMsgBoxRequest req;
+  memset(&req, 0, sizeof req);
+  std::string wide;
+  for (int i = 0; i < 512; ++i) wide += "中";
+  memcpy(req.text, wide.data(), sizeof req.text);  // 1024 bytes and no zero
+  req.buttons[0] = 1;
+  Event(6, int(intptr_t(&req)), int(sizeof req));
+  EXPECT_EQ(Shown(), wide.substr(0, 1022)) << "the character across byte 1023 is left out, not halved";
+}
+
 TEST_F(MsgBoxTest, TextsAreCutTo1023Characters) {
   std::string longText(2000, 'a');
   Ask(longText.c_str(), 1, 0, 0);

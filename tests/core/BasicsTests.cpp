@@ -17,12 +17,25 @@
 #include "platform/host/WrittenFiles.h"
 #include "tests/support/ModuleFixture.h"
 
-TEST_F(ModuleTest, LogLinesAreCutTo2047Bytes) {
+TEST_F(ModuleTest, LogLinesAreCutTo2047BytesOnAWholeCharacter) {
   ILogger* logger = &m_host->m_logger;
-  LogPrintf(&logger, "%s", std::string(3000, 'x').c_str());
-  std::vector<std::string> logs = Records("log");
-  ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(logs[0], std::string(2047, 'x'));
+  const struct {
+    size_t filler;  // bytes before "中中"
+    size_t kept;
+  } kCases[] = {
+      {3000, 2047},
+      {2046, 2046},  // the character straddles the bound
+      {2045, 2047},  // it ends exactly at it
+      {2044, 2046},  // one byte before: the next one straddles
+      {2047, 2047},  // one byte after: it starts past the bound
+  };
+  for (const auto& c : kCases) {
+    const std::string line = std::string(c.filler, 'x') + "中中";
+    LogPrintf(&logger, "%s", line.c_str());
+    std::vector<std::string> logs = Records("log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back(), line.substr(0, c.kept)) << c.filler;
+  }
 }
 
 TEST_F(ModuleTest, WithoutALoggerLinesGoToTheDebuggerOutput) {

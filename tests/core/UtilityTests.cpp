@@ -40,6 +40,46 @@ TEST(StrFormat, FormatsUpTo4095Characters) {
   EXPECT_EQ(out, "007");
 }
 
+// Texts around a bound of n bytes, each with the start a cut to n bytes keeps: a double-byte
+// character never loses its second half.
+struct SCutCase {
+  std::string text;
+  std::string kept;
+};
+std::vector<SCutCase> CutCasesAt(size_t n) {
+  const std::string zhong = "中";
+  const auto xs = [](size_t count) { return std::string(count, 'x'); };
+  return {
+      {xs(n - 1) + zhong, xs(n - 1)},                 // straddles the bound
+      {xs(n - 2) + zhong, xs(n - 2) + zhong},         // ends exactly at it
+      {xs(n - 3) + zhong, xs(n - 3) + zhong},         // one byte short of it
+      {xs(n) + zhong, xs(n)},                         // starts one byte past it
+      {xs(n - 3) + zhong + zhong, xs(n - 3) + zhong},  // the next one straddles too
+      {xs(n + 1), xs(n)},
+      {xs(n), xs(n)},
+      {xs(n - 1), xs(n - 1)},
+  };
+}
+
+TEST(TextCuts, EndOnAWholeCharacterAtTheBound) {
+  for (const SCutCase& c : CutCasesAt(4095)) {
+    EXPECT_EQ(StrFormat("%s", c.text.c_str()), c.kept) << c.text.size();
+    std::string out;
+    StrFormatTo(out, "%s", c.text.c_str());
+    EXPECT_EQ(out, c.kept) << c.text.size();
+  }
+  for (const SCutCase& c : CutCasesAt(63)) {
+    EXPECT_EQ(StrFormatCut(63, "%s", c.text.c_str()), c.kept) << c.text.size();
+    EXPECT_EQ(GbkPrefix(c.text, 63), c.kept) << c.text.size();
+    char field[64];
+    CopyGbkCut(field, c.text.c_str());
+    EXPECT_EQ(std::string(field), c.kept) << c.text.size();
+    std::string out = "ab";
+    StrAppendCut(out, 65, "%s", c.text.c_str());
+    EXPECT_EQ(out, "ab" + c.kept) << c.text.size();
+  }
+}
+
 TEST(RectAtClamped, KeepsTheSizeAndPushesTheBoxIntoTheIntRange) {
   struct {
     int64_t left, top, width, height;

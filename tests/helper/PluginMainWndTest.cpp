@@ -405,7 +405,7 @@ TEST_F(PluginMainWndTest, FamilyNamesAreBoundedAndRowsEndOnAWholeCharacter) {
   EXPECT_EQ(row, longMap.substr(0, 254));
   Set("mapdef", "10 家园");
   Send(104, int(intptr_t(answer.bytes.data())), int(answer.bytes.size()));
-  EXPECT_EQ(Rows(128)[1], Row("家园家族管家", "03:58:20", std::string(35, 'x')));
+  EXPECT_EQ(Rows(128)[1], Row("家园家族管家", "03:58:20", std::string(36, 'x'))) << "a name filling its field is whole";
 }
 
 // ---- war-soul slot and hot keys ----------------------------------------------------------

@@ -1,6 +1,8 @@
 // Metasoul descriptions: level bands, the equipment-level line, colours by stage, slots.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "itemdesc/MetasoulToolTipBuilder.h"
 #include "tests/itemdesc/ItemDescFixture.h"
 
@@ -103,6 +105,35 @@ TEST_F(MetasoulTipTest, FiveSlotsMakeTheTitleRedAndTheFifthIsDescribed) {
   std::string two = m_builder.Build(2);
   EXPECT_EQ(two.find("[:254,254,153,c]"), std::string::npos) << "no slots";
   EXPECT_EQ(std::string(m_builder.Build(0)), one.substr(0, one.size() - tail.size()));
+}
+
+// The bytes of a text as a host record's hex.
+std::string Hex(const std::string& text) {
+  std::string hex;
+  for (unsigned char b : text) {
+    char two[3];
+    snprintf(two, sizeof two, "%02x", b);
+    hex += two;
+  }
+  return hex;
+}
+
+TEST_F(MetasoulTipTest, OnlyFormattedLinesAreCutTo63Bytes) {
+  // The slot lines are joined from the host's texts, not formatted: they are not cut.
+  std::string name, desc;
+  for (int i = 0; i < 30; ++i) name += "风";
+  for (int i = 0; i < 40; ++i) desc += "\xC0\xD7";  // "雷" in GBK
+  Soul("slot.4=905:" + name + " param=2");
+  Set("record", "GetMetasoulSpecialMax 3 0 9 09000000");
+  Set("record", "GetMetasoulSlotDesc 9 " + Hex(desc) + "00");
+  EXPECT_EQ(Sections({10}), "[:254,000,254,c]" + name + "\r\n" + desc + "\r\n");
+  // A formatted line ends within 63 bytes on a whole character.
+  std::string trigram = "a";
+  for (int i = 0; i < 40; ++i) trigram += "\xC7\xAC";  // "乾"
+  Soul("prop.8=2 prop.22=1");
+  Set("record", "GetTrigramName 1 " + Hex(trigram) + "00");
+  const std::string head = "[wc]卦象:";  // 10 bytes with the "a": a character straddles byte 63
+  EXPECT_EQ(Sections({17}), head + trigram.substr(0, 53) + "\r\n");
 }
 
 TEST_F(MetasoulTipTest, WithoutAMetasoulNothingIsWritten) {

@@ -102,6 +102,16 @@ TEST_F(SignatureTest, FailuresTellThePlayerWhy) {
   char text[256];
   FormatAuthError(10220, text, sizeof text, "ignored");
   EXPECT_NE(std::string(text).find("(https://safe.example.com/password)"), std::string::npos) << text;
+  // "错误码:5:" takes 9 bytes; a service text of n bytes before "中" puts it at 9 + n.
+  const struct {
+    size_t filler;
+    size_t kept;
+  } kCases[] = {{245, 254}, {244, 255}, {243, 254}, {246, 255}};
+  for (const auto& c : kCases) {
+    const std::string service = std::string(c.filler, 'x') + "中中";
+    FormatAuthError(5, text, sizeof text, service.c_str());
+    EXPECT_EQ(std::string(text), ("错误码:5:" + service).substr(0, c.kept)) << c.filler;
+  }
 
   SAuthError unterminated;
   memset(&unterminated, 'z', sizeof unterminated);

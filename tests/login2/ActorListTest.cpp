@@ -26,7 +26,7 @@ TEST(ActorListTest, BlocksOutsideTheRulesAreRefusedAndKeepThePreviousList) {
   EXPECT_EQ(slots[0].id, 7u) << "a count of 0 leaves the records";
 }
 
-TEST(ActorListTest, RecordsAreCopiedOnlyFromTheBytesGivenWithNamesTerminated) {
+TEST(ActorListTest, RecordsAreCopiedOnlyFromTheBytesGivenAsTheyCame) {
   SActorSlotInfo a = MakeActor("", 1001, 5, 2);
   memset(a.name, 'A', sizeof a.name);  // no terminator in the field
   std::string block = MakeActorList({a, MakeActor("雪舞", 1002, 6, 3)}, 3);
@@ -35,7 +35,7 @@ TEST(ActorListTest, RecordsAreCopiedOnlyFromTheBytesGivenWithNamesTerminated) {
   // The block is cut inside the second record: its tail and the third stay zero.
   int size = kActorListHeaderBytes + 432 + 40;
   ASSERT_EQ(ReadActorList(block.data(), size, slots), 3);
-  EXPECT_EQ(strlen(slots[0].name), 31u);
+  EXPECT_EQ(std::string(slots[0].name, sizeof slots[0].name), std::string(32, 'A')) << "a full name stays whole";
   EXPECT_EQ(slots[0].id, 1001u);
   EXPECT_STREQ(slots[1].name, "雪舞");
   EXPECT_EQ(slots[1].level, 0u) << "beyond the bytes given";

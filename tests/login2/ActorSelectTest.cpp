@@ -1,9 +1,11 @@
 // The character-select screen (window 80): the list, selecting a slot, the plate,
 // entering and its debounce, the previews drawn by the host.
 #include <algorithm>
+#include <cstring>
 
 #include "controls/HighlightButton.h"
 #include "core/Utility.h"
+#include "hud/UserSetting.h"
 #include "login/ActorSelectWnd.h"
 #include "platform/host/StandInCharacters.h"
 #include "platform/orlith/XButton.h"
@@ -102,6 +104,25 @@ TEST_F(ActorSelectTest, EnterRunsAtMostOnceInTwoSeconds) {
   auto* slot = reinterpret_cast<const SActorSlotInfo*>(intptr_t(entered.m_p1[0]));
   EXPECT_EQ(slot->id, 1001u);
   EXPECT_STREQ(slot->name, "剑心");
+}
+
+TEST_F(ActorSelectTest, ANameFillingItsFieldComesBackWholeInTheRecordAndOnTheScreen) {
+  std::string name;
+  for (int i = 0; i < 16; ++i) name += "剑";  // 32 bytes: no terminator in the field
+  SActorSlotInfo actor = MakeActor("", 1001, 10, 1);
+  memcpy(actor.name, name.data(), sizeof actor.name);
+  CNoticeRecorder entered(false);
+  Listen(WND_ACTOR_SELECT, CActorSelectWnd::NOTICE_ENTER, &entered);
+  SendList({actor});
+  Advance(3000);
+  ClickSlot(0);
+  EXPECT_EQ(Text(CActorSelectWnd::CHILD_NAME), name);
+  Send(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_AGREED);
+  EXPECT_EQ(std::string(CUserSetting::GetInstance()->GetActorName()), name + "1001") << "the settings section";
+  Send(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_PASSWORD_CONFIRMED, 1);
+  ASSERT_EQ(entered.m_p1.size(), 1u);
+  const auto* slot = reinterpret_cast<const SActorSlotInfo*>(intptr_t(entered.m_p1[0]));
+  EXPECT_EQ(memcmp(slot, &actor, sizeof actor), 0) << "the record goes back as it came";
 }
 
 TEST_F(ActorSelectTest, DoubleClickOnASelectedSlotOpensTheAgreement) {

@@ -129,3 +129,35 @@ TEST_F(FamilyMapTest, HidingTakesTheMarkers1To40AndLeavesThoseAbove) {
   m_vaskel->ShowWnd(236, 5);
   EXPECT_EQ(TipAt(200, 150), "[:255,255,000,c][家族管家]") << "the table's markers come back without holders";
 }
+
+TEST_F(FamilyMapTest, TheHoverTextHolds255BytesEndingOnAWholeCharacter) {
+  // Four markers at one point: three of 79 bytes with the tag, then the fourth's tag and
+  // bracket; the third's text of n bytes puts the fourth's "中" at 193 + n.
+  const struct {
+    size_t third;
+    size_t kept;
+  } kCases[] = {
+      {61, 254},  // the character straddles the bound
+      {60, 255},  // it ends exactly at it
+      {59, 254},  // one byte before: the next one straddles
+  };
+  for (const auto& c : kCases) {
+    Stop();
+    const std::string texts[4] = {std::string(61, 'a'), std::string(61, 'b'), std::string(c.third, 'c'),
+                                  "中中中"};
+    std::string table = "resscript \"tnzo\"\nFamilyNPC 0 \"FamilyNPC\" {\n";
+    for (int i = 0; i < 4; ++i)
+      table += "  NPC " + std::to_string(i) + " \"NPC\" {\n    NPCID = " + std::to_string(i + 1) +
+               "\n    IconType = 16\n    MapID = 10\n    szDescribe = \"" + texts[i] +
+               "\"\n    x = 200\n    y = 150\n  }\n";
+    WriteWorkFile("Data/scp/Family_NPCDF.res", table + "}\n");
+    ASSERT_EQ(Start(), 1);
+    std::string error;
+    ASSERT_TRUE(m_host->SetState("client.type", "1", &error)) << error;
+    ASSERT_NE(At("236/0"), nullptr);
+    m_vaskel->ShowWnd(236, 5);
+    std::string whole;
+    for (const std::string& text : texts) whole += "[:255,255,000,c][" + text + "]";
+    EXPECT_EQ(TipAt(200, 150), whole.substr(0, c.kept)) << c.third;
+  }
+}

@@ -174,6 +174,40 @@ TEST_F(PowerMapTest, HoveringACityTellsItsTerritoryAndRuler) {
   EXPECT_STREQ(Button(4)->GetToolTipText(), "城4\n势力等级:3级\n国主:Clan(Two King)");
 }
 
+TEST_F(PowerMapTest, TheHoverTextHolds127BytesEndingOnAWholeCharacter) {
+  // Names that fill their fields: "T..T\n势力等级:3级\n国主:" takes 49 bytes and
+  // "H..H(S..S " 66 more, so that a ruler name of n bytes before "中" puts it at 115 + n.
+  const std::string territory(30, 'T');
+  Set("territory", "4 " + territory + " level=3 x=160 y=100 enter1=1");
+  const struct {
+    size_t filler;
+    size_t kept;
+  } kCases[] = {
+      {11, 126},  // the character straddles the bound
+      {10, 127},  // it ends exactly at it
+      {9, 126},   // one byte before: the next one straddles
+      {12, 127},  // one byte after: it starts past the bound
+  };
+  for (const auto& c : kCases) {
+    SPowerRecord r{};
+    r.number = 4;
+    r.side = 1;
+    r.occupied = 1;
+    memset(r.holderName, 'H', sizeof r.holderName);
+    memset(r.secondName, 'S', sizeof r.secondName);
+    const std::string ruler = std::string(c.filler, 'x') + "中中中";
+    memcpy(r.rulerName, ruler.data(), ruler.size());
+    std::vector<u8> packet{16, 0};
+    packet.resize(2 + sizeof r);
+    memcpy(packet.data() + 2, &r, sizeof r);
+    m_host->m_packetHub.DeliverPacket(21, packet);
+    Button(4)->OnMouseEnter();
+    const std::string whole = territory + "\n势力等级:3级\n国主:" + std::string(32, 'H') + "(" + std::string(32, 'S') +
+                              " " + ruler + ")";
+    EXPECT_EQ(std::string(Button(4)->GetToolTipText()), whole.substr(0, c.kept)) << c.filler;
+  }
+}
+
 TEST_F(PowerMapTest, CityClicksOpenTheStrongholdAtMostOnceASecond) {
   Record(4, 1, 0);
   Record(5, 2, 0);  // territory 5 lets only side 1 in

@@ -10,6 +10,7 @@
 #include "core/HostPtr.h"
 #include "core/MapDef.h"
 #include "maps/WorldMapLayers.h"
+#include "maps/WorldMapWnd.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XToolTip.h"
 #include "tests/support/ModuleFixture.h"
@@ -49,7 +50,7 @@ class WorldMapTest : public ModuleTest {
     r.mapId = mapId;
     r.x = x;
     r.y = y;
-    strncpy(r.text, text, sizeof r.text);
+    memcpy(r.text, text, strnlen(text, sizeof r.text));
     return r;
   }
   void OpenMap() {
@@ -225,6 +226,70 @@ TEST_F(WorldMapTest, TeamAnswersOfAnyOtherSizeAreLoggedAndNamesAreCutAtTheirFiel
   EXPECT_TRUE(HasRecord("log", "CWorldMapWnd::OnAction, 收到错误队友数据")) << ::testing::PrintToString(Records("log"));
   m_host->m_registry.DeliverAction(0x1059, answer);
   EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + std::string(24, 'N'));
+}
+
+TEST_F(WorldMapTest, TheHoverTextHolds255BytesEndingOnAWholeCharacter) {
+  Place(5, 5, 300, 300);
+  OpenMap();
+  // "(150, 172)" and three markers of 40 bytes take 187 bytes; the fourth marker's tag
+  // brings its text to byte 206, so that its filler of n bytes puts "中" at 206 + n.
+  SMapIconRecord markers[3];
+  for (u32 i = 0; i < 3; ++i) {
+    markers[i] = Icon(i + 1, 1, 5, 5, std::string(40, char('a' + i)).c_str());
+    m_vaskel->SendEvent(174, CWorldMapWnd::WE_WORLDMAP_4, int(intptr_t(&markers[i])), 0);
+  }
+  const struct {
+    size_t filler;
+    size_t kept;
+  } kCases[] = {
+      {48, 254},  // the character straddles the bound
+      {47, 255},  // it ends exactly at it
+      {46, 254},  // one byte before: the next one straddles
+      {49, 255},  // one byte after: it starts past the bound
+  };
+  for (const auto& c : kCases) {
+    const std::string text = std::string(c.filler, 'x') + "中中中";
+    SMapIconRecord last = Icon(4, 1, 5, 5, text.c_str());
+    m_vaskel->SendEvent(174, CWorldMapWnd::WE_WORLDMAP_4, int(intptr_t(&last)), 0);
+    std::string whole = "(150, 172)";
+    for (int i = 0; i < 3; ++i) whole += "\r\n[:255,255,000,c]" + std::string(40, char('a' + i));
+    whole += "\r\n[:255,255,000,c]" + text;
+    EXPECT_EQ(TipAt(300, 300), whole.substr(0, c.kept)) << c.filler;
+  }
+}
+
+TEST_F(WorldMapTest, AMarkerTextFillingItsFieldShowsWhole) {
+  Place(5, 5, 300, 300);
+  OpenMap();
+  SMapIconRecord full = Icon(1, 1, 5, 5, "");
+  memset(full.text, 'T', sizeof full.text);  // 64 bytes and no terminator
+  m_vaskel->SendEvent(174, CWorldMapWnd::WE_WORLDMAP_4, int(intptr_t(&full)), 0);
+  EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + std::string(64, 'T'));
+}
+
+TEST_F(WorldMapTest, ATeammateNameFillingItsFieldEndsOnAWholeCharacter) {
+  Place(4, 4, 300, 300);
+  OpenMap();
+  const struct {
+    std::string field;  // the 24 bytes from offset 16
+    std::string shown;
+  } kCases[] = {
+      {std::string(22, 'N') + "中", std::string(22, 'N') + "中"},  // a character in the last two bytes
+      {std::string(23, 'N') + "\xD6", std::string(23, 'N')},       // a lead byte whose trail is the position
+  };
+  u32 id = 8;
+  for (const auto& c : kCases) {
+    ASSERT_EQ(c.field.size(), 24u);
+    std::vector<u8> answer(136);
+    u32 mapId = 1;
+    memcpy(&answer[8], &mapId, 4);
+    memcpy(&answer[16], c.field.data(), 24);
+    answer[40] = 4;
+    answer[42] = 4;
+    memcpy(&answer[88], &id, 4);
+    m_host->m_registry.DeliverAction(0x1059, answer);
+    EXPECT_EQ(TipAt(300, 300), "(150, 172)\r\n[:255,255,000,c]" + c.shown);
+  }
 }
 
 namespace {

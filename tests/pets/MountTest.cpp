@@ -212,6 +212,11 @@ TEST_F(MountBagTest, EventsKeepTheirSizesAndTheSelectionClears) {
   Send(WND_HORSE_PACKAGE, 1001, sizeof detail, &detail);
   EXPECT_EQ(Text(bag, 13), "罕见");
   EXPECT_EQ(Send(WND_HORSE_PACKAGE, 1001, 87, &detail), 0);
+  std::string full;
+  for (int i = 0; i < 18; ++i) full += "赤";  // 36 bytes: the name fills its field
+  memcpy(detail.name, full.data(), sizeof detail.name);
+  Send(WND_HORSE_PACKAGE, 1001, sizeof detail, &detail);
+  EXPECT_EQ(Text(bag, 12), "名称:" + full);
 
   Send(WND_HORSE_PACKAGE, 1004, 1, nullptr);
   EXPECT_TRUE(bag->FindWindowByID(12)->IsVisible()) << "the mode shows at the next refresh";
@@ -470,6 +475,11 @@ TEST_F(MountTest, TheCollectionListsTheMountsAndShowsTheChosenOne) {
   EXPECT_EQ(Text(page, 6), "") << "rarity 7 leaves the label as it was";
   EXPECT_EQ(Text(page, 7), "该坐骑可通过道具商城购买获得");
   EXPECT_EQ(page->FindWindowByID(13)->GetImagePath(), "horse\\noshouji.bmp");
+  std::string full;
+  for (int i = 0; i < 16; ++i) full += "的";  // 32 bytes: the name fills its field
+  memcpy(detail.name, full.data(), sizeof detail.name);
+  Send(WND_HORSE_COLLECTION, 2002, sizeof detail, &detail);
+  EXPECT_EQ(Text(page, 5), full);
 }
 
 // ---- the merge result and the rebirth item -------------------------------------------------

@@ -260,7 +260,7 @@ TEST_F(PetPagesTest, TheSoulMergeNamesEndInsideTheirFields) {
   m_vaskel->CreateWnd(WND_PET_HEHUN);
   m_vaskel->SendEvent(WND_PET_HEHUN, 0, 0, 0);
   m_vaskel->SendEvent(WND_PET_HEHUN, 1, 0, int(intptr_t(party.data())));
-  EXPECT_EQ(Text("249/4"), std::string(31, 'N') + "的战魂");
+  EXPECT_EQ(Text("249/4"), std::string(32, 'N') + "的战魂") << "a name filling its field is whole";
   EXPECT_EQ(Text("249/5"), std::string(16, 'N'));
   EXPECT_EQ(Text("249/7"), "测试角色的战魂");
   EXPECT_EQ(Text("249/8"), "Wolf");

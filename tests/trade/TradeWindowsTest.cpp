@@ -2,6 +2,7 @@
 // auction, driven as the host drives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -506,17 +507,18 @@ TEST_F(ExchangeTest, ResultTextsAndTheLog) {
   EXPECT_EQ(Records("sysmsg").size(), n);
   // Three records; the second names an item without an exchange record.
   std::vector<uint8_t> log = Bytes("0400 03000000");
-  const char* names[] = {"甲", "乙", "丙"};
+  const std::string full(32, 'F');  // a name filling its field
+  const char* names[] = {"甲", "乙", full.c_str()};
   const uint32_t items[] = {501, 999, 502};
   for (int i = 0; i < 3; ++i) {
     std::vector<uint8_t> rec(36);
-    memcpy(rec.data(), names[i], strlen(names[i]));
+    memcpy(rec.data(), names[i], std::min<size_t>(strlen(names[i]), 32));
     memcpy(rec.data() + 32, &items[i], 4);
     log.insert(log.end(), rec.begin(), rec.end());
   }
   Packet(log);
   auto* chat = dynamic_cast<XChat*>(At("396/4"));
-  EXPECT_EQ(chat->GetShownText(), "[甲]兑换了[回城符]2个\n[丙]兑换了[宝箱]1个");
+  EXPECT_EQ(chat->GetShownText(), "[甲]兑换了[回城符]2个\n[" + full + "]兑换了[宝箱]1个");
   std::vector<uint8_t> wrong(log.begin(), log.end() - 1);
   Packet(wrong);
   EXPECT_EQ(chat->GetShownText(), "") << "cleared even when the size does not match";
