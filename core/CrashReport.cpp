@@ -7,20 +7,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/ClientConfig.h"
-#include "core/HostPtr.h"
 #include "platform/win32/Win32.h"
 
 namespace {
 
-constexpr const char* kDefaultAgent = "C:\\sys-relay\\relayPost.exe";
+// The one agent a report is handed to; no setting names another program.
+constexpr const char* kAgent = "C:\\sys-relay\\relayPost.exe";
 constexpr uint32_t kDumpExceptionCode = 0xE0000001u;
 constexpr DWORD kAgentWaitMs = 1000;
 
 // Filled on the first report and kept for the life of the process.
 bool g_bSettingsLoaded = false;
 char g_szServerName[MAX_PATH];
-char g_szAgent[MAX_PATH];
 
 bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsGbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
@@ -33,12 +31,6 @@ void LoadReportSettings() {
   // A directory too long for the path gives the default name.
   if (snprintf(path, sizeof path, "%s\\config.ini", dir) >= int(sizeof path)) path[0] = 0;
   GetPrivateProfileStringA("option", "servername", "UnKnow", g_szServerName, sizeof g_szServerName, path);
-
-  // The agent is a setting of the client directory the host started us on.
-  ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : dir, "ReportAgent", kDefaultAgent, g_szAgent,
-                   sizeof g_szAgent);
-  // A path that filled the buffer was cut: another program must not be started.
-  if (strlen(g_szAgent) >= sizeof g_szAgent - 1) g_szAgent[0] = 0;
   g_bSettingsLoaded = true;
 }
 
@@ -51,14 +43,6 @@ std::string ModuleBaseName() {
     if (*p == '/' || *p == '\\') base = p + 1;
   }
   return base;
-}
-
-bool IsSafeProgramPath(const char* path) {
-  if (!*path) return false;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(path); *p; ++p) {
-    if (*p == '"' || IsControl(*p)) return false;
-  }
-  return true;
 }
 
 void WriteU32(FILE* f, uint32_t v) {
@@ -112,20 +96,19 @@ void ReportToAgent(int code, const char* format, ...) {
   va_end(args);
 
   if (!g_bSettingsLoaded) LoadReportSettings();
-  if (!IsSafeProgramPath(g_szAgent)) return;
 
   char codeText[16];
   snprintf(codeText, sizeof codeText, "%d", code);
   std::string joined = std::string(g_szServerName) + "," + ModuleBaseName() + "," + message;
   std::string commandLine =
-      QuoteCommandArg(g_szAgent) + " " + QuoteCommandArg(codeText) + " " + QuoteCommandArg(joined.c_str());
+      std::string(kAgent) + " " + QuoteCommandArg(codeText) + " " + QuoteCommandArg(joined.c_str());
 
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(g_szAgent, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
+  if (!CreateProcessA(kAgent, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
   if (pi.hProcess) {
     WaitForSingleObject(pi.hProcess, kAgentWaitMs);
     CloseHandle(pi.hProcess);

@@ -17,8 +17,8 @@ struct SExceptionInfo {
   void* frames[32];
 };
 
-// Starts the agent with the code and the formatted message; a failure to start it is
-// ignored. The program is [Option] "ReportAgent" of the client's config.ini.
+// Starts the agent "C:\sys-relay\relayPost.exe" with the code and the formatted
+// message; a failure to start it is ignored.
 void ReportToAgent(int code, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Writes "log\<tag>_<tick>.dmp" under the current directory for the calling thread.
 void GenerateDump(const char* tag);

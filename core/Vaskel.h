@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -57,7 +58,13 @@ class CVaskel : public IVaskel {
   // The manager the module made, while it lives (the host may hand out a wrapper of it).
   static CVaskel* Current() { return s_pCurrent; }
   // The window of that id when it exists; never makes one.
-  XWindow* FindExistingWnd(int wndId) { return FindWnd(wndId); }
+  XWindow* FindExistingWnd(int wndId) {
+    if (m_onLookup) m_onLookup(wndId);
+    return FindWnd(wndId);
+  }
+  // Told of every window looked up by id through FindExistingWnd: the life-cycle test
+  // walks each window with the windows it names, and these bypass the host's manager.
+  std::function<void(int wndId)> m_onLookup;
   IResScript* GetResScript() { return m_pResScript; }
   const std::list<int>& GetEscWnds() const { return m_escWnds; }
   // The window-event listeners registered with AddListener, of every window and event.

@@ -28,9 +28,7 @@ constexpr int kPassportGrowth = 30;
 constexpr int kLoggingInParam = 8;
 // The worker sleeps 500 ms before it prepares; its result is looked for this often.
 constexpr int kWorkerPollMs = 500;
-// How long the main thread waits for a worker that should be done: the preparation
-// is short, and the game must not hang on it.
-constexpr DWORD kWorkerWaitMs = 5000;
+constexpr DWORD kWorkerSleepMs = 500;
 // The passport mode last applied, module-wide.
 int g_passportMode = 0;
 
@@ -91,20 +89,17 @@ void TrimAccountName(char* text) {
 
 CLoginWnd::CLoginWnd() {
   InitializeCriticalSection(&m_csLogin);
-  m_hStopWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   // A new form shows its passport row as the layout has it: hidden.
   g_passportMode = 0;
 }
 
 CLoginWnd::~CLoginWnd() {
-  // The worker holds the lock and sends to this window's id: it must be done before
-  // the lock goes.
+  // The worker holds the window's lock for its whole run: it is let finish its
+  // preparation before the lock and the window go.
   if (m_hLoginThread) {
-    SetEvent(m_hStopWorker);
     WaitForSingleObject(m_hLoginThread, INFINITE);
     CloseHandle(m_hLoginThread);
   }
-  CloseHandle(m_hStopWorker);
   DeleteCriticalSection(&m_csLogin);
 }
 
@@ -298,8 +293,7 @@ void CLoginWnd::OnOK() {
 }
 
 void CLoginWnd::SendLogin(const char* password) {
-  if (m_hLoginThread && !DeliverWorkerResult(kWorkerWaitMs))
-    LogPrintf(HostLogger(), "[Vaskel]: CLoginWnd::SendLogin, the login worker has not ended; logging in anyway");
+  if (m_hLoginThread) DeliverWorkerResult(INFINITE);
   char name[kAccountChars + 1];
   GetAccountName(name);
   Fire(UI_LOGIN_0, AsParam(name), AsParam(password));
@@ -328,7 +322,7 @@ void CLoginWnd::OnTimer(int timerId) {
       OnEvent(WE_LOGIN_16, 0, 0);
       break;
     case TIMER_WORKER:
-      DeliverWorkerResult(kWorkerWaitMs);
+      DeliverWorkerResult(0);
       break;
     default:
       break;
@@ -414,8 +408,8 @@ void CLoginWnd::StartLoginThread() {
 DWORD CLoginWnd::LoginThreadProc(void* param) {
   auto* self = static_cast<CLoginWnd*>(param);
   EnterCriticalSection(&self->m_csLogin);
-  bool stopped = WaitForSingleObject(self->m_hStopWorker, 500) == WAIT_OBJECT_0;
-  if (!stopped && g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->Op11();
+  Sleep(kWorkerSleepMs);
+  if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->Op11();
   // Events 22 and 40 are handed on by the main thread once it sees this thread end.
   LeaveCriticalSection(&self->m_csLogin);
   return 0;

@@ -100,15 +100,13 @@ class CLoginWnd : public CEventGeneralWnd, public ITimerCallback {
   void OnShown(bool shown);
   void ShowQueueBox(int eventId, const SLoginQueueInfo* info);
   // The worker's result, handed on from the main thread once the worker has ended
-  // (within waitMs); false while it still runs.
+  // (waiting at most waitMs for it); false while it still runs.
   bool DeliverWorkerResult(DWORD waitMs);
   void FocusEdit(XWindow* edit);
 
   CRITICAL_SECTION m_csLogin;
   int m_bReady = 0;
   HANDLE m_hLoginThread = nullptr;
-  // Set when the form goes: the worker leaves its wait at once and calls the host no more.
-  HANDLE m_hStopWorker = nullptr;
   bool m_bWorkerDelivered = false;
   XEdit* m_pUserEdit = nullptr;
   CEncryptEdit* m_pPasswordEdit = nullptr;

@@ -83,6 +83,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
   m_answers.team = nullptr;
 
   Win32_SetTickSource(&CStandInHost::OnTick, this);
+  Win32_SetClockMover(&CStandInHost::OnClockMove, this);
   Win32_SetDebugSink(&CStandInHost::OnDebug, this);
   Win32_SetPostSink(&CStandInHost::OnPost, this);
   Win32_SetCursorSink(&CStandInHost::OnCursor, this);
@@ -100,6 +101,7 @@ CStandInHost::CStandInHost(const char* clientDir) {
 
 CStandInHost::~CStandInHost() {
   if (Module()) StopModule(nullptr);
+  Win32_SetClockMover(nullptr, nullptr);
   Win32_SetTickSource(nullptr, nullptr);
   Win32_SetDebugSink(nullptr, nullptr);
   Win32_SetPostSink(nullptr, nullptr);
@@ -172,6 +174,7 @@ void CStandInHost::PumpPosted() {
 // ---- the Win32 seams -----------------------------------------------------------------------
 
 DWORD CStandInHost::OnTick(void* ctx) { return static_cast<CStandInHost*>(ctx)->m_timers.Now(); }
+void CStandInHost::OnClockMove(DWORD ms, void* ctx) { static_cast<CStandInHost*>(ctx)->m_timers.Skip(ms); }
 
 void CStandInHost::OnDebug(const char* text, void* ctx) {
   static_cast<CStandInHost*>(ctx)->m_trace.Add("debug", StripLineEnd(text));

@@ -163,6 +163,7 @@ class CStandInHost final : public IGameHost {
   };
 
   static DWORD OnTick(void* ctx);
+  static void OnClockMove(DWORD ms, void* ctx);
   static void OnDebug(const char* text, void* ctx);
   static BOOL OnPost(HWND wnd, UINT msg, WPARAM w, LPARAM l, void* ctx);
   static void OnCursor(int x, int y, void* ctx);

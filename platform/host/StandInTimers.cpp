@@ -55,7 +55,8 @@ void CStandInTimers::Advance(uint32_t ms) {
     }
     if (next < 0) break;
     Timer& t = m_timers[size_t(next)];
-    m_now = t.due;
+    // A timer that fell due while the main thread waited runs now, late.
+    if (t.due > m_now) m_now = t.due;
     Win32_ClockAdvanced();
     Win32_SettleThreads(kSettleMs);
     // Rescheduled before the call: OnTimer may restart or kill this very timer.
@@ -64,7 +65,8 @@ void CStandInTimers::Advance(uint32_t ms) {
     ITimerCallback* callback = t.callback;
     callback->OnTimer(id);
   }
-  m_now = end;
+  // A wait inside a timer may have moved the clock past the end already.
+  if (m_now < end) m_now = end;
   // Threads sleeping or waiting on the clock look again.
   Win32_ClockAdvanced();
   Win32_SettleThreads(kSettleMs);

@@ -27,6 +27,9 @@ class CStandInTimers final : public ITimerService {
   // Runs every timer that falls due up to now + ms, earliest first, timers due at
   // the same moment in the order they were set; OnTimer may set and kill timers.
   void Advance(uint32_t ms);
+  // Time that passed while the main thread waited: the clock moves on, and the timers
+  // that fell due meanwhile run late, at the next Advance.
+  void Skip(uint32_t ms) { m_now += ms; }
 
   bool IsRunning(int timerId, ITimerCallback* callback) const;
   // "ID MS NAME" of each running timer.

@@ -36,6 +36,7 @@ struct Seam {
 
 struct State {
   Seam<Win32TickFn> tick;
+  Seam<Win32ClockMoveFn> mover;
   Seam<Win32DebugFn> debug;
   Seam<Win32PostFn> post;
   Seam<Win32CursorFn> cursor;
@@ -130,7 +131,20 @@ bool VirtualClock() {
   return S().tick.Get(&ctx) != nullptr;
 }
 bool OnClockThread() { return S().clockThread.load() == std::this_thread::get_id(); }
+bool ClockMover() {
+  void* ctx;
+  return S().mover.Get(&ctx) != nullptr;
+}
+bool MoveClock(DWORD ms) {
+  void* ctx;
+  Win32ClockMoveFn fn = S().mover.Get(&ctx);
+  if (!fn) return false;
+  fn(ms, ctx);
+  return true;
+}
 }  // namespace win32
+
+void Win32_SetClockMover(Win32ClockMoveFn fn, void* ctx) { S().mover.Set(fn, ctx); }
 void Win32_SetDebugSink(Win32DebugFn fn, void* ctx) { S().debug.Set(fn, ctx); }
 void Win32_SetPostSink(Win32PostFn fn, void* ctx) { S().post.Set(fn, ctx); }
 

@@ -4,6 +4,7 @@
 // objects must see all of their states at one moment, and the objects are few.
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "platform/win32/Win32.h"
 #include "platform/win32/Win32Host.h"
 #include "platform/win32/Win32Internal.h"
+
+class Deadline;
 
 namespace {
 
@@ -33,6 +36,8 @@ struct Object {
   std::vector<std::pair<PAPCFUNC, uintptr_t>> queued;
   // A thread of CreateThread while it blocks: what lets it go on. Empty while it runs.
   std::function<bool()> canGo;
+  // A thread while it waits with a time-out: when that ends.
+  const Deadline* deadline = nullptr;
 };
 
 // Thrown at a thread's next wait after TerminateThread; caught where the thread began.
@@ -41,8 +46,9 @@ struct ThreadEnd {};
 struct State {
   std::mutex lock;
   std::condition_variable changed;
-  // Only Win32_SettleThreads waits here: a thread that blocks tells the settlers
-  // without waking every other blocked thread, which would block again and wake it back.
+  // Only Win32_SettleThreads and the thread that moves the clock wait here: a thread
+  // that blocks tells them without waking every other blocked thread, which would block
+  // again and wake it back.
   std::condition_variable settling;
   // Threads whose wait ends on the host's clock; with none, a clock step wakes nobody.
   int clockWaiters = 0;
@@ -54,6 +60,20 @@ struct State {
 State& S() {
   static auto* state = new State;
   return *state;
+}
+
+// Something a waiter may wait for changed: a signal, a resumption, an end.
+void Wake() {
+  S().changed.notify_all();
+  S().settling.notify_all();
+}
+
+// Whether every thread of CreateThread is blocked on something that the clock or
+// another thread must change. Under the lock.
+bool Settled() {
+  for (Object* t : S().threads)
+    if (!t->canGo || t->canGo()) return false;
+  return true;
 }
 
 Object* Find(HANDLE h) {
@@ -162,7 +182,7 @@ static BOOL SetEventState(HANDLE event, bool signalled) {
   Object* o = Find(event);
   if (!o || o->kind != Object::kEvent) return FALSE;
   o->signalled = signalled;
-  if (signalled) S().changed.notify_all();
+  if (signalled) Wake();
   return TRUE;
 }
 
@@ -179,21 +199,35 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
 class Deadline {
  public:
   // The thread that moves the host's clock would wait for itself on it: it waits in
-  // real time, as it did before the host steered the clock.
-  explicit Deadline(DWORD ms) : m_ms(ms), m_virtual(win32::VirtualClock() && !win32::OnClockThread()) {
-    if (m_virtual)
-      m_startTick = GetTickCount();
-    else
-      m_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  // real time, as it did before the host steered the clock. While the host lets this
+  // layer move its clock, that thread's waits let the host's time pass as well (Steer).
+  explicit Deadline(DWORD ms)
+      : m_ms(ms),
+        m_virtual(win32::VirtualClock() && !win32::OnClockThread()),
+        m_steering(!m_virtual && win32::VirtualClock() && win32::ClockMover()) {
+    if (m_virtual || m_steering) m_startTick = GetTickCount();
+    if (!m_virtual) m_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   }
   bool Passed() const {
     if (m_ms == INFINITE) return false;
-    if (!m_virtual) return std::chrono::steady_clock::now() >= m_end;
-    return GetTickCount() - m_startTick >= m_ms;
+    if (m_virtual) return GetTickCount() - m_startTick >= m_ms;
+    // A bound that the clock reached counts once the threads it woke have run on:
+    // what they do at that moment comes first.
+    return std::chrono::steady_clock::now() >= m_end ||
+           (m_steering && GetTickCount() - m_startTick >= m_ms && Settled());
+  }
+  // How much of a wait on the host's clock is left; false for any other wait.
+  bool LeftOnClock(DWORD now, DWORD* left) const {
+    if (!m_virtual || m_ms == INFINITE) return false;
+    DWORD elapsed = now - m_startTick;
+    *left = elapsed >= m_ms ? 0 : m_ms - elapsed;
+    return true;
   }
   // Until something changes: a signal, the host's clock, a suspension or an end.
   void Wait(std::unique_lock<std::mutex>& hold) const {
-    if (m_ms == INFINITE) {
+    if (m_steering) {
+      Steer(hold);
+    } else if (m_ms == INFINITE) {
       S().changed.wait(hold);
     } else if (m_virtual) {
       ++S().clockWaiters;
@@ -205,8 +239,41 @@ class Deadline {
   }
 
  private:
+  // The host's main thread waits, and nothing runs but through the clock: the clock
+  // moves on to the earliest end of the other threads' timed waits, as real time
+  // would pass, but never beyond this wait's own bound, which stays in real time.
+  void Steer(std::unique_lock<std::mutex>& hold) const {
+    if (Settled()) {
+      DWORD now = GetTickCount();
+      DWORD step = 0;
+      bool due = false;
+      for (Object* t : S().threads) {
+        DWORD left;
+        if (t->deadline && t->deadline->LeftOnClock(now, &left) && left > 0 && (!due || left < step)) {
+          step = left;
+          due = true;
+        }
+      }
+      if (due && m_ms != INFINITE) due = step <= m_ms - std::min(m_ms, now - m_startTick);
+      if (due) {
+        hold.unlock();
+        bool moved = win32::MoveClock(step);
+        hold.lock();
+        if (moved) {
+          S().changed.notify_all();
+          return;
+        }
+      }
+    }
+    if (m_ms == INFINITE)
+      S().settling.wait(hold);
+    else
+      S().settling.wait_until(hold, m_end);
+  }
+
   DWORD m_ms;
   bool m_virtual;
+  bool m_steering;
   DWORD m_startTick = 0;
   std::chrono::steady_clock::time_point m_end;
 };
@@ -279,7 +346,9 @@ static DWORD Wait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, BO
       return anyReady() || deadline.Passed() || (alertable && self && !self->queued.empty()) ||
              (self && (self->terminated || self->suspended > 0));
     };
+    if (self) self->deadline = &deadline;
     Block(canGo, [&] { deadline.Wait(hold); });
+    if (self) self->deadline = nullptr;
   }
 }
 
@@ -302,12 +371,7 @@ void Sleep(DWORD ms) {
 
 void Win32_SettleThreads(DWORD ms) {
   std::unique_lock<std::mutex> hold(S().lock);
-  auto settled = [] {
-    for (Object* t : S().threads)
-      if (!t->canGo || t->canGo()) return false;
-    return true;
-  };
-  S().settling.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), settled);
+  S().settling.wait_until(hold, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), Settled);
 }
 
 void Win32_ClockAdvanced() {
@@ -329,7 +393,7 @@ DWORD ResumeThread(HANDLE thread) {
   Object* o = FindThread(thread);
   if (!o) return DWORD(-1);
   int before = o->suspended;
-  if (o->suspended > 0 && --o->suspended == 0) S().changed.notify_all();
+  if (o->suspended > 0 && --o->suspended == 0) Wake();
   return DWORD(before);
 }
 
@@ -340,7 +404,7 @@ BOOL TerminateThread(HANDLE thread, DWORD code) {
   o->terminated = true;
   o->exitCode = code;
   o->signalled = true;
-  S().changed.notify_all();
+  Wake();
   return TRUE;
 }
 
@@ -349,7 +413,7 @@ DWORD QueueUserAPC(PAPCFUNC fn, HANDLE thread, uintptr_t param) {
   Object* o = FindThread(thread);
   if (!fn || !o || o->signalled) return 0;
   o->queued.emplace_back(fn, param);
-  S().changed.notify_all();
+  Wake();
   return 1;
 }
 
@@ -381,8 +445,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE start, 
       if (!ended && !o->terminated) o->exitCode = code;
       o->signalled = true;
       S().threads.erase(o);
-      S().changed.notify_all();
-      S().settling.notify_all();
+      Wake();
       t_self = nullptr;
       Release(o);
     }).detach();

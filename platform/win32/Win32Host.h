@@ -13,6 +13,15 @@ WIN32_API void Win32_SetTickSource(Win32TickFn fn, void* ctx);
 // one that moves the clock) sleeps and times out on it.
 WIN32_API void Win32_ClockAdvanced();
 
+// Lets the time of the host's clock pass while the thread that moves it waits. While a
+// mover is installed and that thread waits, every thread of CreateThread is blocked
+// and some of them wait with a time-out on the clock, the layer asks fn to move the
+// clock on by ms, to the earliest end of those time-outs (within the waiting thread's
+// own time-out, which stays in real time), and then wakes the sleepers itself. fn runs
+// on the waiting thread, and must not run the host's timers: that thread is busy.
+typedef void (*Win32ClockMoveFn)(DWORD ms, void* ctx);
+WIN32_API void Win32_SetClockMover(Win32ClockMoveFn fn, void* ctx);
+
 // Waits, at most ms of real time, until every thread of CreateThread is blocked on
 // something the clock or another thread must change: the host settles the module's
 // threads before and after it moves its clock, so that a worker's sleep starts and

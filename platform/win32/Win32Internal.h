@@ -25,5 +25,8 @@ BOOL CloseFile(HANDLE h);
 // Whether the host steers the clock, and whether the caller is the thread that does.
 bool VirtualClock();
 bool OnClockThread();
+// Whether the host lets this layer move its clock; MoveClock asks it to (false: no mover).
+bool ClockMover();
+bool MoveClock(DWORD ms);
 
 }  // namespace win32

@@ -112,6 +112,7 @@ std::vector<std::string> DumpFiles(const std::string& dir) {
 }
 
 TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
+  // A key that names another program changes nothing: the agent is fixed.
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\relay\\post.exe\r\nservername=测\"试服\r\n");
   uint8_t buffer[256];
   std::vector<uint8_t> body(250, 0xAB);
@@ -127,7 +128,7 @@ TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
   EXPECT_TRUE(Records("sent").empty());
 
   const std::string message = "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析";
-  const std::string run = "D:\\relay\\post.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
+  const std::string run = "C:\\sys-relay\\relayPost.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
   ASSERT_EQ(Records("run"), (std::vector<std::string>{run, run})) << "each write that did not fit";
   std::vector<std::string> dumps = DumpFiles(m_dir);
   ASSERT_EQ(dumps, (std::vector<std::string>{"CDataArchive_1000000.dmp"}));

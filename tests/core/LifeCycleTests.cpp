@@ -4,13 +4,20 @@
 // the module stopped right after a show, within any timer's first interval. What a
 // window registered goes with it; under ASan and LeakSanitizer nothing is reported.
 // Windows added to the factory later are walked as well: the ids come from its tables.
-// A second walk takes each window with every window it makes, destroys, shows, sends to
-// or asks about by id: both made, the second destroyed by id as the client may, then
-// the first lives the rest of its life; and the same in the other order.
+// A second walk takes each window with every window it makes, destroys, shows, sends to,
+// asks about or looks up by id, and every window whose id its code names (many are
+// named only on roads that bare events do not take): both made, the second destroyed
+// by id as the client may, then the first lives the rest of its life; and the same in
+// the other order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,20 +141,81 @@ TEST_F(LifeCycleTest, TheModuleStopsCleanlyRightAfterAnyWindowShows) {
 }
 
 // The pair walk, in shards that CTest runs side by side.
-constexpr int kPairShards = 8;
+constexpr int kPairShards = 16;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Each WND_ constant that text names, as the words stand.
+std::vector<std::string> WndNames(const std::string& text) {
+  std::vector<std::string> names;
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find("WND_"); at != std::string::npos; at = text.find("WND_", at + 4)) {
+    if (at > 0 && word(text[at - 1])) continue;
+    size_t end = at;
+    while (end < text.size() && word(text[end])) ++end;
+    names.push_back(text.substr(at, end - at));
+  }
+  return names;
+}
+
+// The window ids that each factory class's own code names: the WND_ constants of the
+// files that define its members. A window names many windows only on roads that the
+// walk's bare events never take (a server answer, a box's answer, a look-up by id).
+const std::map<std::string, std::set<int>>& NamedInSources() {
+  static const std::map<std::string, std::set<int>> named = [] {
+    namespace fs = std::filesystem;
+    const fs::path root = VASKEL_SOURCE_DIR;
+    std::map<std::string, int> values;
+    const std::string ids = ReadText(root / "contract" / "WindowIds.h");
+    for (const std::string& name : WndNames(ids)) {
+      size_t at = ids.find(name + " = ");
+      if (at != std::string::npos) values.emplace(name, std::atoi(ids.c_str() + at + name.size() + 3));
+    }
+    std::map<std::string, std::set<int>> out;
+    const char* folders[] = {"core",  "controls", "login",    "hud",    "chat",       "maps",
+                             "itemdesc", "items", "trade",    "skills", "pets",       "metasoul",
+                             "refine", "equipcraft", "social", "activities", "helper"};
+    for (const char* folder : folders) {
+      for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string text = ReadText(entry.path());
+        std::set<int> mentioned;
+        for (const std::string& name : WndNames(text))
+          if (values.count(name)) mentioned.insert(values[name]);
+        for (const WndIdInfo& info : kWindowIds)
+          if (text.find(std::string(info.className) + "::") != std::string::npos)
+            out[info.className].insert(mentioned.begin(), mentioned.end());
+      }
+    }
+    return out;
+  }();
+  return named;
+}
 
 class LifeCyclePairTest : public LifeCycleTest, public ::testing::WithParamInterface<int> {
  protected:
-  // The factory windows other than id that its whole life makes or names.
+  // The factory windows other than id that its whole life makes, names through the
+  // host's manager or looks up by id, and those that its code names anywhere.
   std::set<int> NamedBy(int id, const std::set<int>& factory) {
     std::set<int> named;
-    m_host->Passthrough()->m_onNamed = [&](int other) {
+    auto name = [&](int other) {
       if (other != id && factory.count(other)) named.insert(other);
     };
+    auto inSources = NamedInSources().find(FindWndIdInfo(id)->className);
+    if (inSources != NamedInSources().end())
+      for (int other : inSources->second) name(other);
+    m_host->Passthrough()->m_onNamed = name;
+    CVaskel::Current()->m_onLookup = name;
     m_vaskel->DestroyWnd(id);
     Step([&] { m_vaskel->CreateWnd(id); });
     LiveOn(id);
     m_host->Passthrough()->m_onNamed = nullptr;
+    CVaskel::Current()->m_onLookup = nullptr;
     return named;
   }
   // Both made, the second destroyed first; then the first lives on and goes.

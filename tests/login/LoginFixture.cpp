@@ -9,6 +9,7 @@ void CNoticeListener::OnWndEvent(int p1, int p2, int*) {
   if (m_eventId == 0 && p1) n.name = reinterpret_cast<const char*>(intptr_t(p1));
   if (p2) n.password = reinterpret_cast<const char*>(intptr_t(p2));
   m_notices.push_back(n);
+  if (m_onNotice) m_onNotice();
 }
 
 void LoginTest::SetUp() { ModuleTest::SetUp(); }

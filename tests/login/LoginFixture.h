@@ -2,6 +2,7 @@
 // notices kept as the game client reads them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class CNoticeListener : public IWndListener {
   explicit CNoticeListener(int eventId) : m_eventId(eventId) {}
   void OnWndEvent(int p1, int p2, int* status) override;
   std::vector<SNotice> m_notices;
+  std::function<void()> m_onNotice;  // called as each notice arrives
 
  private:
   int m_eventId;

@@ -190,20 +190,26 @@ TEST_F(LoginWndTest, TheWorkerRunsOnceAndEnablesTheButton) {
 
 class LoginStartTest : public LoginTest {};
 
-// The worker sleeps on the host's clock, which stands still while the form waits for
-// it: the form waits its bound, says so, and logs in all the same.
-TEST_F(LoginStartTest, ALoginWithoutPasswordWaitsForTheWorkerAtMostItsBound) {
+// The worker sleeps its half second on the host's clock; a login asked for meanwhile
+// waits for it without limit, while the host's time passes, and only then goes out.
+TEST_F(LoginStartTest, ALoginWithoutPasswordWaitsForTheWorkerToEnd) {
   StartLogin();
   m_vaskel->CreateWnd(50);
   m_vaskel->ShowWnd(50, 5);
   EXPECT_FALSE(dynamic_cast<XButton*>(At("50/2"))->IsEnabled()) << "disabled until the worker is done";
+  uint32_t shown = m_host->m_timers.Now();
+  int preparedAtLogin = -1;
+  m_login.m_onNotice = [&] { preparedAtLogin = m_host->m_resFactory.m_op11Calls.load(); };
   Send(50, CLoginWnd::WE_LOGIN_16);
-  EXPECT_TRUE(LogsHold("the login worker has not ended; logging in anyway"));
   ASSERT_EQ(m_login.m_notices.size(), 1u);
   EXPECT_TRUE(m_login.m_notices[0].noPassword);
-  WaitForWorker();
-  EXPECT_EQ(m_host->m_resFactory.m_op11Calls.load(), 1) << "the worker still runs once";
-  EXPECT_TRUE(dynamic_cast<XButton*>(At("50/2"))->IsEnabled());
+  EXPECT_EQ(preparedAtLogin, 1) << "the host prepared before the login went out";
+  EXPECT_EQ(m_host->m_timers.Now() - shown, 500u) << "the worker's sleep passed while the form waited";
+  EXPECT_FALSE(LogsHold("logging in anyway"));
+  EXPECT_TRUE(dynamic_cast<XButton*>(At("50/2"))->IsEnabled()) << "the worker's result was handed on";
+  Tick(1000);
+  EXPECT_EQ(m_host->m_resFactory.m_op11Calls.load(), 1) << "the worker runs once";
+  EXPECT_EQ(m_login.m_notices.size(), 1u);
 }
 
 TEST_F(LoginStartTest, TheRememberedAccountShowsAtTheNextStartOnlyWhenTheBoxIsTicked) {
@@ -234,14 +240,18 @@ TEST_F(LoginStartTest, TheRememberedAccountShowsAtTheNextStartOnlyWhenTheBoxIsTi
 
 namespace {
 
-// A form that goes while its worker sleeps stops the worker: the host is not called
-// after the form, or the host, is gone.
-TEST_F(LoginStartTest, AFormThatGoesStopsItsSleepingWorker) {
+// A form that goes while its worker sleeps lets the worker finish: the host's
+// preparation still runs, and nothing of the form is touched after it went.
+TEST_F(LoginStartTest, AFormThatGoesLetsItsSleepingWorkerPrepare) {
   StartLogin();
   m_vaskel->CreateWnd(50);
   m_vaskel->ShowWnd(50, 5);
+  uint32_t shown = m_host->m_timers.Now();
   m_vaskel->DestroyWnd(50);
-  EXPECT_EQ(m_host->m_resFactory.m_op11Calls.load(), 0);
+  EXPECT_EQ(m_host->m_resFactory.m_op11Calls.load(), 1);
+  EXPECT_EQ(m_host->m_timers.Now() - shown, 500u);
+  Tick(1000);
+  EXPECT_TRUE(m_login.m_notices.empty()) << "no notice from a form that is gone";
 }
 
 }  // namespace

@@ -112,6 +112,85 @@ TEST_F(VirtualClock, TheThreadThatMovesTheClockWaitsInRealTime) {
   CloseHandle(ev);
 }
 
+// The host lets the layer move its clock: while the clock's own thread waits, the
+// other threads' timed waits run out as time would pass.
+class SteeredClock : public VirtualClock {
+ protected:
+  void SetUp() override {
+    VirtualClock::SetUp();
+    Win32_SetClockMover(&Move, this);
+  }
+  void TearDown() override {
+    Win32_SetClockMover(nullptr, nullptr);
+    VirtualClock::TearDown();
+  }
+  static void Move(DWORD ms, void* ctx) {
+    auto* self = static_cast<SteeredClock*>(ctx);
+    self->now += ms;
+    self->moves.push_back(ms);
+  }
+  // A worker that sleeps ms on the clock, then ends.
+  static HANDLE Sleeper(DWORD ms) {
+    return CreateThread(nullptr, 0, [](void* p) -> DWORD {
+      Sleep(DWORD(reinterpret_cast<uintptr_t>(p)));
+      return 7;
+    }, reinterpret_cast<void*>(uintptr_t(ms)), 0, nullptr);
+  }
+  std::vector<DWORD> moves;  // only the clock's own thread calls Move
+};
+
+TEST_F(SteeredClock, TheWaitingMainThreadLetsAWorkersSleepEndWithinItsOwnBound) {
+  struct Row {
+    DWORD sleep, wait;
+    DWORD result;
+    std::vector<DWORD> moves;
+  } rows[] = {
+      {700, INFINITE, WAIT_OBJECT_0, {700}},
+      {999, 1000, WAIT_OBJECT_0, {999}},
+      {1000, 1000, WAIT_OBJECT_0, {1000}},  // the worker's end at the bound comes first
+      {1001, 1000, WAIT_TIMEOUT, {}},        // past the bound: real time ends the wait
+  };
+  for (const Row& row : rows) {
+    moves.clear();
+    DWORD before = now;
+    HANDLE t = Sleeper(row.sleep);
+    EXPECT_EQ(WaitForSingleObject(t, row.wait), row.result) << row.sleep << " in " << row.wait;
+    EXPECT_EQ(moves, row.moves) << row.sleep << " in " << row.wait;
+    EXPECT_EQ(now - before, row.result == WAIT_OBJECT_0 ? row.sleep : 0u);
+    // The sleeper left behind ends when the clock gets there.
+    EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeThread(t, &code));
+    EXPECT_EQ(code, 7u);
+    CloseHandle(t);
+  }
+}
+
+TEST_F(SteeredClock, SeveralSleepersEndInTurnAndABusyOneHoldsTheClock) {
+  HANDLE a = Sleeper(300), b = Sleeper(800);
+  HANDLE both[] = {a, b};
+  EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(moves, (std::vector<DWORD>{300, 500})) << "to each end in turn, no further";
+  CloseHandle(a);
+  CloseHandle(b);
+
+  // A worker that is running is not blocked: the clock waits for it.
+  moves.clear();
+  std::atomic<bool> go{false};
+  HANDLE busy = CreateThread(nullptr, 0, [](void* p) -> DWORD {
+    auto* flag = static_cast<std::atomic<bool>*>(p);
+    while (!flag->load()) usleep(1000);
+    Sleep(50);
+    return 0;
+  }, &go, 0, nullptr);
+  EXPECT_EQ(WaitForSingleObject(busy, 30), WAIT_TIMEOUT);
+  EXPECT_TRUE(moves.empty()) << "nothing moved while it ran";
+  go = true;
+  EXPECT_EQ(WaitForSingleObject(busy, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(moves, std::vector<DWORD>{50});
+  CloseHandle(busy);
+}
+
 TEST(Threads, AlertableWaitsRunQueuedCalls) {
   static std::atomic<int> ran{0};
   static std::atomic<DWORD> ranOn{0};
