@@ -590,7 +590,9 @@ void CShopBuyWnd::BringForward() {
 void CDiscountShopBuyWnd::ShowGoods(const SShopGoodsRecord& record) {
   std::string name;
   if (record.category == 3) {
-    if (IBitmap* icon = GetIconImage(u32(record.iconId))) m_pCell->SetAllBitmaps(icon);
+    bool made = false;  // as the goods cells: no resource leaves the cell as it was
+    IBitmap* icon = FindIconImage(u32(record.iconId), &made);
+    if (made) m_pCell->SetAllBitmaps(icon);
     name = FieldText(record.ownName, sizeof record.ownName);
   } else {
     m_pCell->SetIcon(2, record.itemId);

@@ -17,6 +17,19 @@
 
 namespace {
 
+// The goods cells are looked up one by one where they are drawn: a layout without them
+// still makes the mall, which shows its category and page as ever.
+TEST_F(TradeTest, AMallLayoutWithoutGoodsCellsStillMakesTheWindow) {
+  EditLayout("ItemViewBox 18 \"Goods\"", "XWindow 18 \"Goods\"");
+  StartWithItems();
+  for (int id : {221, 222, 270}) ASSERT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
+  auto* mall = dynamic_cast<CTradeCityWnd*>(m_vaskel->CreateWnd(220));
+  ASSERT_NE(mall, nullptr);
+  EXPECT_EQ(mall->Grid().GetCellsAdded(), 0);
+  m_vaskel->ShowWnd(220, 5);
+  EXPECT_TRUE(mall->IsVisible());
+}
+
 class MallTest : public TradeTest {
  protected:
   void SetUp() override {
