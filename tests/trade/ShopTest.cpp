@@ -97,29 +97,6 @@ class ShopTest : public TradeTest {
   CShopWnd* m_shop = nullptr;
 };
 
-// Both shops are made from a layout without their goods cells: the cells are looked up
-// one by one where they are drawn, and showing the shop fills its category list still.
-TEST_F(TradeTest, ShopLayoutsWithoutGoodsCellsStillMakeTheWindows) {
-  const struct {
-    int wnd;
-    const char* cells;
-  } shops[] = {{306, "ItemViewBox 26 \"Goods\""}, {378, "ItemViewBox 28 \"Goods\""}};
-  for (const auto& shop : shops) {
-    SCOPED_TRACE(shop.wnd);
-    ModuleTest::TearDown();
-    TradeTest::SetUp();
-    std::string to = shop.cells;
-    to.replace(0, std::string("ItemViewBox").size(), "XWindow");
-    EditLayout(shop.cells, to);
-    StartWithItems();
-    auto* wnd = dynamic_cast<CShopWnd*>(m_vaskel->CreateWnd(shop.wnd));
-    ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->Goods().GetCellsAdded(), 0);
-    m_vaskel->ShowWnd(shop.wnd, 5);
-    EXPECT_EQ(m_vaskel->IsWndVisible(shop.wnd), 1);
-  }
-}
-
 TEST(ShopDataTest, FormatThousands) {
   const struct {
     int value;

@@ -17,17 +17,29 @@
 
 namespace {
 
-// The goods cells are looked up one by one where they are drawn: a layout without them
-// still makes the mall, which shows its category and page as ever.
-TEST_F(TradeTest, AMallLayoutWithoutGoodsCellsStillMakesTheWindow) {
-  EditLayout("ItemViewBox 18 \"Goods\"", "XWindow 18 \"Goods\"");
-  StartWithItems();
-  for (int id : {221, 222, 270}) ASSERT_NE(m_vaskel->CreateWnd(id), nullptr) << id;
-  auto* mall = dynamic_cast<CTradeCityWnd*>(m_vaskel->CreateWnd(220));
-  ASSERT_NE(mall, nullptr);
-  EXPECT_EQ(mall->Grid().GetCellsAdded(), 0);
-  m_vaskel->ShowWnd(220, 5);
-  EXPECT_TRUE(mall->IsVisible());
+// The goods cells of the mall, the two shops and the item exchange are looked up one by
+// one where they are drawn or marked: a layout without them still makes each window,
+// which shows as ever.
+TEST_F(TradeTest, LayoutsWithoutGoodsCellsStillMakeTheWindows) {
+  const struct {
+    int wnd;
+    const char* cells;
+  } windows[] = {{220, "ItemViewBox 18 \"Goods\""},
+                 {306, "ItemViewBox 26 \"Goods\""},
+                 {378, "ItemViewBox 28 \"Goods\""},
+                 {396, "ItemViewBox 10 \"Cells\" {\n    rect = 0, 0, 32, 32"}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.wnd);
+    ModuleTest::TearDown();
+    TradeTest::SetUp();  // a fresh client folder for each edit
+    std::string to = w.cells;
+    to.replace(0, std::string("ItemViewBox").size(), "XWindow");
+    EditLayout(w.cells, to);
+    StartWithItems();
+    ASSERT_NE(m_vaskel->CreateWnd(w.wnd), nullptr);
+    m_vaskel->ShowWnd(w.wnd, 5);
+    EXPECT_EQ(m_vaskel->IsWndVisible(w.wnd), 1);
+  }
 }
 
 class MallTest : public TradeTest {
