@@ -59,10 +59,11 @@ int CZuvBroadHomeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   XButton* holyWater = Require<XButton>(CHILD_HOLY_WATER);
   XButton* holyRules = Require<XButton>(CHILD_HOLY_WATER_RULES);
   XButton* rules = Require<XButton>(CHILD_RULES);
-  m_pDesc = Require<XChat>(CHILD_DESC);
-  m_pGoal = Require<XChat>(CHILD_GOAL);
-  for (int i = 0; i < LABEL_COUNT; ++i) m_pLabels[i] = Require<XWindow>(kLabelChildren[i]);
   if (!RequiredFound()) return 0;
+  // The chats and labels are written only when the layout has them.
+  m_pDesc = Optional<XChat>(CHILD_DESC);
+  m_pGoal = Optional<XChat>(CHILD_GOAL);
+  for (int i = 0; i < LABEL_COUNT; ++i) m_pLabels[i] = Optional<XWindow>(kLabelChildren[i]);
 
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   finishDemon->m_sigClick.connect(this, [] { CallServerScript("TYK1471_FinishiFXBJ_ClientCallback"); });

@@ -18,6 +18,7 @@
 #include "controls/SelectGrid.h"
 #include "controls/StretchBitmap.h"
 #include "controls/ViewBoxButton.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/Subsystems.h"
 
 namespace {
@@ -82,3 +83,7 @@ XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject*
 }
 
 extern const LayoutControlMaker g_controlsControlMaker = &CreateModuleControl;
+
+XWindow* CreatePlainItemCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok) {
+  return IsLayoutType(res, "ItemViewBox") ? Make<CViewBoxButtonBase>(helper, parent, res, id, ok) : nullptr;
+}

@@ -10,3 +10,8 @@
 // is none of the module's. *ok tells whether Create succeeded (a control that failed
 // is still returned, attached to parent, for the window to drop).
 XWindow* CreateModuleControl(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok);
+
+// A layout child of type "ItemViewBox" made as the plain cell (CViewBoxButtonBase, which
+// draws every tint and the drop highlight) instead of the marked one the table makes;
+// null for any other type. *ok as above.
+XWindow* CreatePlainItemCell(COrlithHelper* helper, XWindow* parent, IResObject* res, int id, bool* ok);

@@ -171,7 +171,7 @@ bool CViewBoxButtonBase::DrawBackAndIcon(ICanvas* canvas, RECT* inner) {
   if (m_pBackground)
     DrawImage(canvas, m_pBackground, r.left, r.top, r.right - r.left, r.bottom - r.top, m_alpha);
   *inner = {r.left + kInset, r.top + kInset, r.right - kInset, r.bottom - kInset};
-  IBitmap* icon = m_pUp;
+  IBitmap* icon = StateBitmap();
   if (icon) {
     if (m_alpha == 0) return false;
     DrawImage(canvas, icon, inner->left, inner->top, kIconSize, kIconSize, m_alpha);

@@ -88,11 +88,15 @@ int CViewBoxMgr::DropOnCell(int index) {
   }
   IViewBoxItem* item = source->GetCellItem(sourceIndex);
   if (!item || !CanAccept(item, index)) return 0;
-  // The sound needs the item's kind and type, which the move may take away.
+  // A host item may go with the move, so its sound is read first; a shortcut reference
+  // belongs to its manager and outlives the move, so its own sound is asked of it after.
   int kind = item->GetKind(), typeId = item->GetTypeId();
   MoveItem(item, index, item->GetCount());
   manager->ResetCursor();
-  PlayDropSound(kind, typeId);
+  if (kind == VIEWBOX_KIND_SHORTCUT)
+    PlayDropSoundOf(item);
+  else
+    PlayDropSound(kind, typeId);
   return 1;
 }
 

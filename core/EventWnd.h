@@ -32,8 +32,8 @@ enum : int {
 enum : int { SHOW_MODE_HIDE = 0, SHOW_MODE_SHOW = 5 };
 
 // What every window made from a layout does alike: make itself and the layout's
-// children, look its required children up by id and type, and ask for show events,
-// undone when it goes. Base is the library window it is (XMainWnd, XGeneralMainWnd).
+// children, look its children up by id and type (the required ones fail Create), and
+// ask for show events, undone when it goes. Base is the library window it is (XMainWnd, XGeneralMainWnd).
 template <class Base>
 class CLayoutWnd : public Base, public SlotHolder {
  public:
@@ -61,6 +61,13 @@ class CLayoutWnd : public Base, public SlotHolder {
     return typed;
   }
   bool RequiredFound() const { return m_bRequiredFound; }
+
+  // The child of that id when it is a T, else null, for a child the window does without:
+  // nothing is logged and RequiredFound() is left as it is.
+  template <class T>
+  T* Optional(int childId) {
+    return dynamic_cast<T*>(this->FindWindowByID(childId));
+  }
 
   // The child at a layout index, and of the window type required unless that is -1;
   // otherwise null and one system-log line naming the index and sourceFile:line.

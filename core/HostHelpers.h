@@ -36,6 +36,8 @@ int IsMountItem(int itemTypeId);
 int IsEquipSubtype35To41(int itemTypeId);
 int IsWarSoulEquip(u32 itemTypeId);
 int GetEquipSetId(int itemTypeId);
+// The picture of the item's icon or null; OrDefault answers the default icon where the
+// icon's resource has no picture.
 IBitmap* GetItemIcon(int itemTypeId);
 IBitmap* GetItemIconOrDefault(int itemTypeId);
 const SActorDef* GetPetTemplate(int templateId);
@@ -119,7 +121,11 @@ IBitmap* GetSkillIconByIndex(int skillId, int index);
 IBitmap* GetPetSkillDefIcon(int petSkillId, int unused, int index);
 
 // ---- Icons ------------------------------------------------------------------------------------
-// Cached per icon id for the life of the process: the host is asked once.
+// Cached per icon id for the life of the process: the host is asked once for a picture.
+// FindIconImage answers the picture or null (*made, when asked, whether the host has a
+// resource for the id); GetIconImage answers the default icon for a resource without a
+// picture (null still when there is no resource).
+IBitmap* FindIconImage(u32 iconId, bool* made = nullptr);
 IBitmap* GetIconImage(u32 iconId);
 IBitmap* GetDefaultIcon();
 IBitmap* LoadIconImage(u32 iconId);  // not cached

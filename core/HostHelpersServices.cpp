@@ -41,37 +41,50 @@ std::map<u32, SCachedIcon>& IconCache() {
 // price it computes that way (rate 150 keeps a price of 10).
 int RatePrice(int price, int rate) { return ClampToInt(int64_t(rate / 100) * price); }
 
-}  // namespace
-
-// Through the icon cache: a resource made for each call would never be given back.
-IBitmap* GetItemIcon(int itemTypeId) {
-  const SItemDef* def = ItemDef(itemTypeId);
-  return def ? GetIconImage(def->iconId) : nullptr;
-}
-
-IBitmap* GetItemIconOrDefault(int itemTypeId) {
-  const SItemDef* def = ItemDef(itemTypeId);
-  if (!def) return nullptr;
-  if (IBitmap* image = GetIconImage(def->iconId)) return image;
-  // The default stands in for a resource without a picture, not for a missing one.
-  IResource* res = CreateIconResource(def->iconId);
-  if (!res) return nullptr;
-  res->Release();
-  return GetDefaultIcon();
-}
-
-IBitmap* GetIconImage(u32 iconId) {
+// The cached picture of an icon id, or null; *made tells whether the host has a
+// resource for it. A resource without a picture is released, and asked for again next
+// time.
+IBitmap* CachedIcon(u32 iconId, bool* made) {
   auto& cache = IconCache();
   auto it = cache.find(iconId);
-  if (it != cache.end()) return it->second.image;
+  *made = it != cache.end();
+  if (*made) return it->second.image;
   IResource* res = CreateIconResource(iconId);
+  *made = res != nullptr;
   if (!res) return nullptr;
   if (IBitmap* image = res->GetImage()) {
     cache[iconId] = {res, image};
     return image;
   }
   res->Release();
-  return GetDefaultIcon();
+  return nullptr;
+}
+
+}  // namespace
+
+// Through the icon cache: a resource made for each call would never be given back.
+IBitmap* GetItemIcon(int itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def ? FindIconImage(def->iconId) : nullptr;
+}
+
+IBitmap* GetItemIconOrDefault(int itemTypeId) {
+  const SItemDef* def = ItemDef(itemTypeId);
+  return def ? GetIconImage(def->iconId) : nullptr;
+}
+
+IBitmap* FindIconImage(u32 iconId, bool* made) {
+  bool resource = false;
+  IBitmap* image = CachedIcon(iconId, &resource);
+  if (made) *made = resource;
+  return image;
+}
+
+// The default stands in for a resource without a picture, not for a missing one.
+IBitmap* GetIconImage(u32 iconId) {
+  bool made = false;
+  IBitmap* image = CachedIcon(iconId, &made);
+  return image || !made ? image : GetDefaultIcon();
 }
 
 void ReleaseIconCache() {

@@ -4,6 +4,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
+#include "controls/ControlTypes.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -39,7 +40,10 @@ int CExtraShortCutWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
 
 int CExtraShortCutWnd::CreateBar(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                                  std::unique_ptr<CExtraShortCutViewBoxMgr> mgr, int firstMoveY) {
-  if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
+  auto plainCell = [helper, this](IResObject* sub, int id, bool* ok) {
+    return CreatePlainItemCell(helper, this, sub, id, ok);
+  };
+  if (!CreateWithChildren(helper, parent, res, wndId, plainCell)) return 0;
   m_pMgr = std::move(mgr);
   m_pMgr->InitSlots(kSlots);
   for (int i = 0; i < res->GetSubObjCount(); ++i)

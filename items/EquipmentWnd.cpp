@@ -500,7 +500,7 @@ int CEquipmentWnd::OnTotemInfo(const u8* body, int size) {
   m_nTotemPosition = d[4];
   m_nTotemId = d[9];
   // Through the icon cache: a resource made for each notice would never be given back.
-  if (IBitmap* image = GetIconImage(u32(m_nTotemIconBase + d[8]))) {
+  if (IBitmap* image = FindIconImage(u32(m_nTotemIconBase + d[8]))) {
     m_pTotemImage = image;
     GiveChildPicture(m_pTotem, image);
   }

@@ -103,5 +103,7 @@ bool SAutoRefine::PauseEnded(CHostRegistrations* regs, ITimerCallback* window, i
 
 void SAutoRefine::Stop(CHostRegistrations* regs, ITimerCallback* window) {
   ShowIdle();
-  regs->KillTimer(window, kPauseTimer);
+  EndPause(regs, window);
 }
+
+void SAutoRefine::EndPause(CHostRegistrations* regs, ITimerCallback* window) { regs->KillTimer(window, kPauseTimer); }

@@ -39,6 +39,8 @@ struct SAutoRefine {
   bool PauseEnded(CHostRegistrations* regs, ITimerCallback* window, int timerId);
   // The stop button: idle, and the pause ended.
   void Stop(CHostRegistrations* regs, ITimerCallback* window);
+  // The pause ended, the buttons left as they are.
+  static void EndPause(CHostRegistrations* regs, ITimerCallback* window);
   // Whether the equipment is still below the target (read, clamped to 1 .. 7).
   bool ShouldContinue(IGameObject* equipment);
   // The equipment's level + 1 into the edit while idle and below 7.

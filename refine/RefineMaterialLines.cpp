@@ -29,8 +29,7 @@ void CRefineMaterialLines::Find(const FindChild& find, int nameId, int countId, 
   }
 }
 
-void CRefineMaterialLines::Show(CViewBoxMgr* cells, const void* recipe, const CountText& count) {
-  constexpr int kCountMax = 6;  // bytes of a count text
+void CRefineMaterialLines::Show(CViewBoxMgr* cells, const void* recipe, const CountText& count, size_t needMax) {
   u32 materials = ReadU32(recipe, kRefineCountAt);
   // Copied first: the lookups below may reuse the host's record buffer.
   u32 ids[kLines] = {}, amounts[kLines] = {};
@@ -51,7 +50,8 @@ void CRefineMaterialLines::Show(CViewBoxMgr* cells, const void* recipe, const Co
     cell->SetVisible(1);
     m_pNames[i]->SetWindowTextA(GetItemName(int(ids[i])));
     count(m_pCounts[i], ids[i], int(amounts[i]));
-    m_pNeeds[i]->SetWindowTextA(StrFormatCut(kCountMax, "%d", int(amounts[i])).c_str());
+    const int need = int(amounts[i]);
+    m_pNeeds[i]->SetWindowTextA((needMax ? StrFormatCut(needMax, "%d", need) : StrFormat("%d", need)).c_str());
     for (XWindow* w : line) w->SetVisible(1);
   }
 }

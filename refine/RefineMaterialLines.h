@@ -40,8 +40,9 @@ class CRefineMaterialLines {
   // decides what it shows there.
   using CountText = std::function<void(XWindow* label, u32 material, int need)>;
   // A recipe's first six materials on the lines and cells; the lines beyond its count,
-  // and their cells, hidden.
-  void Show(CViewBoxMgr* cells, const void* recipe, const CountText& count);
+  // and their cells, hidden. needMax bounds the required amount's text in bytes, 0 for
+  // none: the windows differ in the buffer they write it into.
+  void Show(CViewBoxMgr* cells, const void* recipe, const CountText& count, size_t needMax);
   void Clear(CViewBoxMgr* cells);
 
  private:

@@ -50,9 +50,14 @@ void ShowProficiency(XWindow* label, IWorkSkill* skill) {
 
 CRefineWnd::CRefineWnd() { m_cells.SetCellCount(kCells); }
 
-// The registrations of a window destroyed while shown go with it; the container is
-// left to the host, which tells only windows it finds.
-CRefineWnd::~CRefineWnd() { m_whileShown.ReleaseAll(); }
+// The bag's listener goes first; a window destroyed while shown also takes back the
+// container's listener and timer 3, which would call into it. The container is left
+// to the host, which tells only windows it finds.
+CRefineWnd::~CRefineWnd() {
+  m_onBag.ReleaseAll();
+  m_onContainer.ReleaseAll();
+  m_pause.ReleaseAll();
+}
 
 int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
@@ -61,20 +66,16 @@ int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   XButton* stop = Require<XButton>(CHILD_STOP);
   m_lines.Find([this](int id) { return Require<XWindow>(id); }, CHILD_NAME0, CHILD_COUNT0, CHILD_SEPARATOR0,
                CHILD_NEED0);
-  m_pTitle = Require<XWindow>(CHILD_TITLE);
   m_pProficiency = Require<XWindow>(CHILD_PROFICIENCY);
   m_pChance = Require<XWindow>(CHILD_CHANCE);
   m_pOption1 = Require<XCheckBox>(CHILD_OPTION1);
   m_pOption2 = Require<XCheckBox>(CHILD_OPTION2);
   if (!RequiredFound()) return 0;
-  if (m_cells.GetCellsAdded() < kCells) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d has %d of its %d cells", wndId, m_cells.GetCellsAdded(), kCells);
-    return 0;
-  }
+  // A title is written only when there is one, and a material line without its cell is
+  // skipped, so neither is required.
+  m_pTitle = Optional<XWindow>(CHILD_TITLE);
   // Without the automatic box or the target edit, the automatic refine is left out.
-  auto* automatic = dynamic_cast<XCheckBox*>(FindWindowByID(CHILD_AUTO));
-  auto* target = dynamic_cast<XEdit*>(FindWindowByID(CHILD_TARGET));
-  m_auto = SAutoRefine{refine, stop, automatic, target};
+  m_auto = SAutoRefine{refine, stop, Optional<XCheckBox>(CHILD_AUTO), Optional<XEdit>(CHILD_TARGET)};
 
   m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
   refine->m_sigClick.connect(this, [this] { OnRefine(); });
@@ -125,14 +126,15 @@ void CRefineWnd::__OnShow(int show) {
         m_auto.automatic->SetCheck(0);
         m_auto.target->SetWindowTextA("");
       }
-      m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
+      m_onContainer.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
     } else if (container) {
       m_cells.ClearLastSource();
+      SAutoRefine::EndPause(&m_pause, this);
+      m_onContainer.ReleaseAll();
     }
-    // Hiding takes back the container's and the bag's listeners and timer 3.
-    if (!show) m_whileShown.ReleaseAll();
     IItemContainer* bag = GetMainBag();
-    if (show && bag) m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+    if (show && bag) m_onBag.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+    if (!show) m_onBag.ReleaseAll();
   }
   ClearMaterials();
 }
@@ -161,7 +163,7 @@ void CRefineWnd::ShowMaterials(const void* def) {
     int have = GetItemCount(int(material));
     label->SetForeColor(have >= need ? WPixel(0, 255, 0) : WPixel(255, 0, 0));
     label->SetWindowTextA(StrFormatCut(kCountMax, "%d", have).c_str());
-  });
+  }, 0);
 }
 
 void CRefineWnd::ClearMaterials() { m_lines.Clear(&m_cells); }
@@ -200,11 +202,11 @@ void CRefineWnd::OnResult() {
     m_auto.ShowIdle();
     return;
   }
-  m_auto.StartPause(&m_whileShown, this, "CRefineWnd::OnResult()");
+  m_auto.StartPause(&m_pause, this, "CRefineWnd::OnResult()");
 }
 
 void CRefineWnd::OnTimer(int timerId) {
-  if (m_auto.PauseEnded(&m_whileShown, this, timerId)) AutoRefineStep();
+  if (m_auto.PauseEnded(&m_pause, this, timerId)) AutoRefineStep();
 }
 
 void CRefineWnd::AutoRefineStep() {
@@ -225,4 +227,4 @@ IGameObject* CRefineWnd::FindEquipment() {
   return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
 }
 
-void CRefineWnd::OnStop() { m_auto.Stop(&m_whileShown, this); }
+void CRefineWnd::OnStop() { m_auto.Stop(&m_pause, this); }

@@ -60,7 +60,11 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   XCheckBox* m_pOption1 = nullptr;
   XCheckBox* m_pOption2 = nullptr;
   SAutoRefine m_auto;  // the refine and stop buttons, the automatic box and target
-  CHostRegistrations m_whileShown;  // the container's and the bag's listeners, timer 3
+  // Held apart so that a hide undoes them in its own order: timer 3, the container's
+  // listener, the bag's.
+  CHostRegistrations m_pause;
+  CHostRegistrations m_onContainer;
+  CHostRegistrations m_onBag;
 };
 
 // The work skill's proficiency into the label: "已达最高" at the top, else "%d/%d".

@@ -211,7 +211,7 @@ void CRefineWndEx::ShowMaterials(const void* recipe) {
   bool requester = IsRequester();
   m_lines.Show(&m_cells, recipe, [requester](XWindow* label, u32 material, int) {
     label->SetWindowTextA(requester ? StrFormatCut(kCountMax, "%d", GetItemCount(int(material))).c_str() : "*");
-  });
+  }, kCountMax);
 }
 
 void CRefineWndEx::ClearMaterials() { m_lines.Clear(&m_cells); }

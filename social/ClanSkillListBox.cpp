@@ -53,7 +53,7 @@ void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
     CClanSkillRecord record;
     int icons[3] = {kDefaultIcons[0], kDefaultIcons[1], kDefaultIcons[2]};
     skill->GetPropertyBinary("icon", icons, sizeof icons);
-    for (int k = 0; k < 3; ++k) record.icons[k] = GetIconImage(u32(icons[k]));
+    for (int k = 0; k < 3; ++k) record.icons[k] = FindIconImage(u32(icons[k]));
     record.id = skill->GetPropertyInt("id", 0);
     // Levels beyond the record's thirty are left out.
     for (int level = 0; level < skill->GetSubObjCount() && level < CClanSkillRecord::kMaxLevels; ++level) {

@@ -141,10 +141,9 @@ int CItemExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   m_pLog = Require<XChat>(CHILD_LOG);
   m_pStock = Require<XWindow>(CHILD_STOCK);
   m_pQuantity = Require<XWindow>(CHILD_QUANTITY);
-  // The log's text takes its bar's place and the bar goes to its right.
-  if (!RequiredFound() || m_grid.GetCellsAdded() < CItemExchangeViewBoxMgr::kCells ||
-      !PlaceChatBarRightOfText(m_pLog))
-    return 0;
+  // The log's text takes its bar's place and the bar goes to its right. The cells are
+  // each looked up where they are drawn or marked, so they are not required.
+  if (!RequiredFound() || !PlaceChatBarRightOfText(m_pLog)) return 0;
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   exchange->m_sigClick.connect(this, [this] { OnExchange(); });
   m_grid.SetClickHandler([this](u32, int itemId) { OnItemClick(itemId); });

@@ -164,7 +164,10 @@ void CDiscountShopViewBoxMgr::ShowGoods(CViewBoxButtonBase* cell, const SShopGoo
     CShopViewBoxMgr::ShowGoods(cell, record);
     return;
   }
-  if (IBitmap* icon = GetIconImage(u32(record.iconId))) cell->SetAllBitmaps(icon);
+  // A resource without a picture empties the cell; no resource leaves it as it was.
+  bool made = false;
+  IBitmap* icon = FindIconImage(u32(record.iconId), &made);
+  if (made) cell->SetAllBitmaps(icon);
 }
 
 IShopCategory* CExchangeShopViewBoxMgr::FindCategory(u32 category) {

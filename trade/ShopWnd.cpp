@@ -102,7 +102,9 @@ int CShopWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
   m_pHolding2 = Require<XWindow>(CHILD_HOLDING2);
   m_pText = Require<XWindow>(CHILD_TEXT);
   m_pStock = Require<XWindow>(CHILD_STOCK);
-  if (!RequiredFound() || !m_pList || m_pGoods->GetCellsAdded() < CShopViewBoxMgr::kCells) return 0;
+  // The goods cells are each looked up where they are drawn or marked: without them
+  // the window is still made.
+  if (!RequiredFound() || !m_pList) return 0;
   if (!CreateMore()) return 0;
   m_pList->SetClickHandler(std::make_unique<CListDataHandler>([this](u32 data) { OnTypeSelected(data); }));
   close->m_sigClick.connect(this, [this] {
@@ -590,7 +592,9 @@ void CShopBuyWnd::BringForward() {
 void CDiscountShopBuyWnd::ShowGoods(const SShopGoodsRecord& record) {
   std::string name;
   if (record.category == 3) {
-    if (IBitmap* icon = GetIconImage(u32(record.iconId))) m_pCell->SetAllBitmaps(icon);
+    bool made = false;  // as the goods cells: no resource leaves the cell as it was
+    IBitmap* icon = FindIconImage(u32(record.iconId), &made);
+    if (made) m_pCell->SetAllBitmaps(icon);
     name = FieldText(record.ownName, sizeof record.ownName);
   } else {
     m_pCell->SetIcon(2, record.itemId);

@@ -145,11 +145,9 @@ int CTradeCityWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   m_pPage = Require<XWindow>(CHILD_PAGE);
   m_pBalance = Require<XWindow>(CHILD_BALANCE);
   m_pTotal = Require<XWindow>(CHILD_TOTAL);
+  // The goods cells are each looked up before use: a layout without them still makes
+  // the window.
   if (!RequiredFound()) return 0;
-  if (m_grid.GetCellsAdded() < CTradeCityGoodsViewBoxMgr::kCells) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d has no goods cells", wndId);
-    return 0;
-  }
   if (m_pList)
     m_pList->SetClickHandler(std::make_unique<CListDataHandler>([this](u32 flag) { OnCategory(flag); }));
   close->m_sigClick.connect(this, [] { ShowWnd(WND_TRADE_CITY, SHOW_MODE_HIDE); });

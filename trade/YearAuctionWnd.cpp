@@ -46,7 +46,7 @@ std::string ItemDesc(int itemId) {
 IBitmap* ItemIcon(int itemId, IBitmap* fallback) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  IBitmap* icon = def ? GetIconImage(def->iconId) : nullptr;
+  IBitmap* icon = def ? FindIconImage(def->iconId) : nullptr;
   return icon ? icon : fallback;
 }
 

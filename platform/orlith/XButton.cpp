@@ -90,7 +90,7 @@ uint16_t XButton::StateForeColor() const {
   return c < 0 ? m_foreColor : uint16_t(c);
 }
 
-void XButton::OnEraseBkgnd(ICanvas* canvas) {
+IBitmap* XButton::StateBitmap() const {
   IBitmap* picture = nullptr;
   switch (GetState()) {
     case BUTTON_HOVER:
@@ -103,7 +103,11 @@ void XButton::OnEraseBkgnd(ICanvas* canvas) {
       picture = m_pDisable;
       break;
   }
-  if (!picture) picture = m_pUp;
+  return picture ? picture : m_pUp;
+}
+
+void XButton::OnEraseBkgnd(ICanvas* canvas) {
+  IBitmap* picture = StateBitmap();
   if (!picture) return XWindow::OnEraseBkgnd(canvas);
   DrawImage(canvas, picture, m_rect.left, m_rect.top, m_alpha, m_bMask);
 }

@@ -51,6 +51,8 @@ class ORLITH_API XButton : public XWindow {
   virtual void OnClicked();
   // The caption colour of the current state.
   uint16_t StateForeColor() const;
+  // The picture of the current state; the up picture where the state has none.
+  IBitmap* StateBitmap() const;
 
   int m_state = BUTTON_UP;  // up, hover or down; disabled is read from the window
   bool m_bPressed = false;  // the left button went down here and is not up yet

@@ -43,7 +43,7 @@ bool CWorkSkillViewBoxMgr::LoadSkills() {
     SWorkSkillEntry entry;
     entry.type = cell.type;
     if (auto* def = static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(cell.type)))
-      entry.icon = GetIconImage(def->iconId);
+      entry.icon = FindIconImage(def->iconId);
     m_skills.push_back(entry);
   }
   m_pCurrentIcon = nullptr;

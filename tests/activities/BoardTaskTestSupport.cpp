@@ -24,6 +24,17 @@ const char* const kBoardTexts =
 
 void BoardTaskTest::SetUp() {
   ModuleTest::SetUp();
+  StartBoard();
+}
+
+void BoardTaskTest::RestartBoard(const std::vector<std::pair<std::string, std::string>>& layoutEdits) {
+  ModuleTest::TearDown();
+  ModuleTest::SetUp();
+  for (const auto& [from, to] : layoutEdits) EditLayout(from, to);
+  StartBoard();
+}
+
+void BoardTaskTest::StartBoard() {
   WriteWorkFile("Data/scp/ZuvBroadTask.cse", kBoardCategories);
   WriteWorkFile("Data/scp/ZuvBroadTaskData.res", kBoardTexts);
   ASSERT_EQ(Start(), 1);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/RelayedRecord.h"
@@ -29,6 +30,9 @@ struct SBlock {
 class BoardTaskTest : public ModuleTest {
  protected:
   void SetUp() override;
+  // The module started again over a fresh client folder whose Window.res has each
+  // first `from` replaced by its `to`.
+  void RestartBoard(const std::vector<std::pair<std::string, std::string>>& layoutEdits);
 
   void Set(const std::string& key, const std::string& value);
   // SendEvent with the block and its size.
@@ -43,6 +47,9 @@ class BoardTaskTest : public ModuleTest {
   std::vector<std::string> New(const std::string& kind);
 
   size_t m_mark = 0;
+
+ private:
+  void StartBoard();
 };
 
 // Categories 1, 2, 3, 5, 6, 7, 8 and 4, in that order; texts of types 1 to 8.

@@ -196,6 +196,31 @@ TEST_F(BoardHomeTest, WithoutTheScriptCallerTheScriptButtonsDoNothing) {
   EXPECT_FALSE(m_home->IsVisible());
 }
 
+using BoardHomeLayoutTest = BoardTaskTest;
+
+// Only the buttons are called through unguarded: a layout without the chats or a label
+// still makes the window, which writes what it has; one without a button makes none.
+TEST_F(BoardHomeLayoutTest, OnlyTheButtonsAreRequired) {
+  // A list box child is not made, so these children are absent.
+  RestartBoard({{"XChat 6 \"Desc\" {\n    rect = 20, 150", "MultiColorListBox 6 \"Desc\" {\n    rect = 20, 150"},
+                {"XChat 16 \"Goal\"", "MultiColorListBox 16 \"Goal\""},
+                {"XLabel 12 \"Left\"", "MultiColorListBox 12 \"Left\""}});
+  ASSERT_NE(m_vaskel->CreateWnd(LIST), nullptr);
+  XWindow* home = m_vaskel->CreateWnd(HOME);
+  ASSERT_NE(home, nullptr) << "the chats and label 12 are optional";
+  EXPECT_EQ(home->FindWindowByID(6), nullptr);
+  m_vaskel->ShowWnd(HOME, 5);
+  m_vaskel->SendEvent(HOME, CZuvBroadHomeWnd::EVENT_POWER, 66, 77);
+  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_TASK_DESC, SBlock({1, 5001, 10, 3}));
+  SendBlock(HOME, CZuvBroadHomeWnd::EVENT_PROGRESS, SBlock({0, 0, 12, 34, 0, 10}));
+  EXPECT_EQ(Text(HOME, 13), "澜垣城声望: 12");
+  EXPECT_EQ(Text(HOME, 14), "封 魔 力: 34");
+
+  RestartBoard({{"XButton 24 \"FinishDemon\"", "XLabel 24 \"FinishDemon\""}});
+  ASSERT_NE(m_vaskel->CreateWnd(LIST), nullptr);
+  EXPECT_EQ(m_vaskel->CreateWnd(HOME), nullptr) << "button 24 is required";
+}
+
 class BoardListTest : public BoardTaskTest {
  protected:
   void SetUp() override {

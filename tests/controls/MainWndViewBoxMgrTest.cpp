@@ -360,4 +360,21 @@ TEST_F(ToggleMarkTest, ABarThatAnotherBarTookTheWaitFromLeavesNoListenerBehind) 
   EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
 }
 
+// A shortcut moved between cells sounds as its own entry going down, not as the
+// reference it travels in.
+TEST_F(MainWndViewBoxMgrTest, AShortcutMovedBetweenCellsPlaysItsEntrysDropSound) {
+  Set("record", "GetItemSound 6001 0 0e000000");
+  Set("record", "GetItemSound 6001 3 0d000000");
+  mgr.SetEntry(0, 1, kPotion);
+  mgr.RefreshCells(-1);
+  ClearTrace();
+  mgr.BeginDrag(0);
+  EXPECT_EQ(Records("sound"), std::vector<std::string>{"13"}) << "picking a shortcut up sounds as putting it down";
+  ClearTrace();
+  ASSERT_EQ(mgr.DropOnCell(1), 1);
+  EXPECT_EQ(mgr.GetEntryId(1), kPotion);
+  EXPECT_EQ(mgr.GetEntryType(0), -1) << "a move, not a copy";
+  EXPECT_EQ(Records("sound"), std::vector<std::string>{"13"});
+}
+
 }  // namespace

@@ -130,6 +130,37 @@ TEST_F(ViewBoxTest, AnItemTypeTheDataCentreDoesNotKnowShowsNoIcon) {
   EXPECT_EQ(m_cells[0]->GetBitmapUp(), nullptr);
 }
 
+// The colour the canvas holds at the cell's icon corner after the cell drew itself.
+uint16_t IconCorner(CViewBoxButtonBase* cell, ICanvas* canvas) {
+  RECT r;
+  cell->GetWindowRect(&r);
+  canvas->FillRect({0, 0, canvas->GetWidth(), canvas->GetHeight()}, RGB565(0, 0, 255), 0, 255);
+  cell->OnEraseBkgnd(canvas);
+  return canvas->GetPixels()[(r.top + 2) * canvas->GetWidth() + r.left + 2];
+}
+
+// The icon drawn is the picture of the cell's state: the hover picture ChangeIcon set
+// while the mouse is over the cell, the normal one otherwise.
+TEST_F(ViewBoxTest, TheHoverPictureOfChangeIconIsDrawnWhileTheMouseIsOver) {
+  IBitmap* bar = CImageLoader::GetInstance()->LoadImageA("ProcessBar\\Bar.tga");
+  ASSERT_NE(bar, nullptr);
+  m_host->m_resFactory.m_images[{17, 4242}] = bar;
+  auto* cell = Make<CViewBoxButtonBase>("ItemViewBox 1 \"cell\" {\n  rect = 10, 10, 36, 36\n}\n");
+  m_cells.push_back(cell);
+  cell->ChangeIcon(0, 77, 4242);
+  ICanvas* canvas = m_host->m_pCanvas;
+  const uint16_t normal = IconCorner(cell, canvas);
+  EXPECT_EQ(normal, 0) << "the black icon 77";
+  Hover(20, 20);
+  ASSERT_EQ(cell->GetState(), BUTTON_HOVER);
+  EXPECT_EQ(IconCorner(cell, canvas), RGB565(200, 150, 40)) << "the hover picture, icon 4242";
+  Hover(300, 300);
+  EXPECT_EQ(IconCorner(cell, canvas), normal);
+  m_host->m_resFactory.m_images.erase({17, 4242});
+  ReleaseIconCache();
+  CImageLoader::GetInstance()->FreeImage(bar);
+}
+
 TEST_F(ViewBoxTest, ADragTellsTheWindowsThatTakeItemsAndADropMovesTheItem) {
   Set("object", "4097 4 type=5001");
   Set("bag", "0 5001 1 4097");

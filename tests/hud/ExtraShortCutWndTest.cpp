@@ -223,4 +223,36 @@ TEST_F(ExtraShortCutWndTest, TheWarSoulBarsCellZeroFollowsTheMainBarsRules) {
   }
 }
 
+// Both eleven-cell bars draw the red tint over an item the bag has run out of, as the
+// main bar does.
+TEST_F(ExtraShortCutWndTest, AnItemTheBagHasRunOutOfIsTintedRed) {
+  ICanvas* canvas = m_host->m_pCanvas;
+  const struct {
+    int wnd, item, slot;
+  } bars[] = {{kBar, 6001, 0}, {kWarSoulBar, 6002, 1}};
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.wnd);
+    Set("item", std::to_string(b.item) + " 药水 2 3 icon=82 stack=99");
+    auto* target = dynamic_cast<CExtraShortCutWnd*>(At(std::to_string(b.wnd)));
+    ASSERT_NE(target, nullptr);
+    auto* cell = dynamic_cast<CViewBoxButtonBase*>(At(std::to_string(b.wnd) + "/2"));
+    ASSERT_NE(cell, nullptr);
+    auto corner = [&] {
+      RECT r;
+      cell->GetWindowRect(&r);
+      canvas->FillRect({0, 0, canvas->GetWidth(), canvas->GetHeight()}, RGB565(0, 0, 255), 0, 255);
+      cell->OnEraseBkgnd(canvas);
+      return canvas->GetPixels()[(r.top + 2) * canvas->GetWidth() + r.left + 2];
+    };
+    target->GetMgr()->SetEntry(2, 1, b.item);
+    target->GetMgr()->RefreshCells(2);
+    const uint16_t none = corner();
+    EXPECT_NE(none, 0) << "red over the black icon";
+    EXPECT_EQ(none & 0x07E0, 0) << "red has no green";
+    Set("bag", std::to_string(b.slot) + " " + std::to_string(b.item) + " 3");
+    target->GetMgr()->RefreshCells(2);
+    EXPECT_EQ(corner(), 0) << "three in the bag: the icon alone";
+  }
+}
+
 }  // namespace

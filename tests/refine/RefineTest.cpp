@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "contract/WindowIds.h"
 #include "controls/CraftMaterialViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XEdit.h"
@@ -197,6 +200,103 @@ TEST_F(RefineTest, DestroyedWhileShownLeavesNoListenerNorTimer) {
   m_vaskel->DestroyWnd(WND_REFINE);
   EXPECT_EQ(m_host->m_registry.CountListeners(), before);
   EXPECT_FALSE(RefineTimerSet());
+}
+
+// The update listeners' removals, each named by its source: the bag or the container;
+// the host's own registry is put back when the spy goes.
+class CUpdateRemovalSpy final : public IMsgRegistry {
+ public:
+  explicit CUpdateRemovalSpy(IMsgRegistry*& slot) : m_slot(slot), m_inner(slot) { m_slot = this; }
+  ~CUpdateRemovalSpy() { m_slot = m_inner; }
+  int RegisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source, const char* tag) override {
+    return m_inner->RegisterUpdateListener(l, id, kind, source, tag);
+  }
+  int UnregisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source) override {
+    removals.push_back(source == GetMainBag() ? "bag" : source ? "container" : "any");
+    return m_inner->UnregisterUpdateListener(l, id, kind, source);
+  }
+  int RegisterActionListener(IActionListener* l, u16 id, int kind, const void* source, const char* tag) override {
+    return m_inner->RegisterActionListener(l, id, kind, source, tag);
+  }
+  int UnregisterActionListener(IActionListener* l, u16 id, int kind, const void* source) override {
+    return m_inner->UnregisterActionListener(l, id, kind, source);
+  }
+  int RegisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source, const char* tag) override {
+    return m_inner->RegisterNotifyListener(l, id, kind, source, tag);
+  }
+  int UnregisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source) override {
+    return m_inner->UnregisterNotifyListener(l, id, kind, source);
+  }
+  void RaiseAction(const void* data, int size, u16 id, int kind, IActionListener* sender) override {
+    m_inner->RaiseAction(data, size, id, kind, sender);
+  }
+  std::vector<std::string> removals;
+
+ private:
+  IMsgRegistry*& m_slot;
+  IMsgRegistry* m_inner;
+};
+
+TEST_F(RefineTest, HidingTakesTheContainersListenerBackBeforeTheBags) {
+  CUpdateRemovalSpy spy(m_host->m_pMsgRegistry);
+  ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
+  Click("147/51");
+  Click("147/10");
+  m_vaskel->SendEvent(WND_REFINE, CRefineWnd::EVENT_RESULT, 0, 0);
+  ASSERT_TRUE(RefineTimerSet());
+  m_vaskel->ShowWnd(WND_REFINE, SHOW_MODE_HIDE);
+  EXPECT_EQ(spy.removals, (std::vector<std::string>{"container", "bag"}));
+  EXPECT_FALSE(RefineTimerSet());
+}
+
+// The required amount is written whole, and a material whose icon resource has no
+// picture shows none: only the bag's count is cut, and no default icon stands in.
+TEST_F(RefineTest, RequiredAmountIsWrittenWholeAndAnIconWithoutAPictureShowsNone) {
+  Set("icon", "7112");  // the default icon, which must not appear
+  Set("item", "501 石 2 1 icon=3001");
+  m_host->m_resFactory.m_images[{17, 3001}] = nullptr;
+  // one material, 501, 1234567 of it
+  CRefineWnd* wnd = ShowRefine(3, "0000000001000000f501000087d61200");
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(Child(CRefineWnd::CHILD_NEED0)->GetShownText(), "1234567");
+  CViewBoxButtonBase* cell = wnd->GetCells().GetCell(1);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->IsVisible());
+  EXPECT_EQ(cell->GetBitmapUp(), nullptr);
+}
+
+class RefineLayoutTest : public RefineTest {
+ protected:
+  // The module started again over a fresh client folder whose refine layout has its
+  // first `from` replaced by `to`.
+  void RestartWithRefineLayout(const std::string& from, const std::string& to) {
+    ModuleTest::TearDown();
+    ModuleTest::SetUp();
+    std::ifstream in(WorkPath("Data/scp/Window.res"), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    size_t at = text.find(from, text.find("XGeneralMainWnd 147 \"Refine\""));
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteWorkFile("Data/scp/Window.res", text);
+    ASSERT_EQ(Start(), 1);
+  }
+};
+
+TEST_F(RefineLayoutTest, WithoutTheSeventhCellTheWindowIsMadeAndItsLineSkipped) {
+  RestartWithRefineLayout("ItemViewBox 7 \"Cell6\"", "XWindow 7 \"Cell6\"");
+  CRefineWnd* wnd = ShowRefine(3, Recipe(6));
+  ASSERT_NE(wnd, nullptr) << "the seventh cell is optional";
+  EXPECT_EQ(wnd->GetCells().GetCellsAdded(), 6);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Child(CRefineWnd::CHILD_NEED0 + i)->IsVisible()) << i;
+  EXPECT_FALSE(Child(CRefineWnd::CHILD_NEED0 + 5)->IsVisible()) << "a line without its cell is skipped";
+  EXPECT_EQ(Child(CRefineWnd::CHILD_NEED0 + 5)->GetShownText(), "");
+}
+
+TEST_F(RefineLayoutTest, WithoutAnOptionBoxThereIsNoWindow) {
+  RestartWithRefineLayout("XCheckBox 49", "XLabel 49");
+  EXPECT_EQ(m_vaskel->CreateWnd(WND_REFINE), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,31 @@
 
 namespace {
 
+// The goods cells of the mall, the two shops and the item exchange are looked up one by
+// one where they are drawn or marked: a layout without them still makes each window,
+// which shows as ever.
+TEST_F(TradeTest, LayoutsWithoutGoodsCellsStillMakeTheWindows) {
+  const struct {
+    int wnd;
+    const char* cells;
+  } windows[] = {{220, "ItemViewBox 18 \"Goods\""},
+                 {306, "ItemViewBox 26 \"Goods\""},
+                 {378, "ItemViewBox 28 \"Goods\""},
+                 {396, "ItemViewBox 10 \"Cells\" {\n    rect = 0, 0, 32, 32"}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.wnd);
+    ModuleTest::TearDown();
+    TradeTest::SetUp();  // a fresh client folder for each edit
+    std::string to = w.cells;
+    to.replace(0, std::string("ItemViewBox").size(), "XWindow");
+    EditLayout(w.cells, to);
+    StartWithItems();
+    ASSERT_NE(m_vaskel->CreateWnd(w.wnd), nullptr);
+    m_vaskel->ShowWnd(w.wnd, 5);
+    EXPECT_EQ(m_vaskel->IsWndVisible(w.wnd), 1);
+  }
+}
+
 class MallTest : public TradeTest {
  protected:
   void SetUp() override {
