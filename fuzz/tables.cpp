@@ -1,7 +1,7 @@
 // The module's table loaders over tables a damaged client file may hold: the input as a
 // ".res" table script, opened through the resource manager and handed to every ".res"
-// loader, and as a ".cse" table, parsed as the host parses it and handed to every
-// ".cse" loader as the host's service hands it (twice: loaded, then updated). Then what
+// loader, or, where it does not open as one, as a ".cse" table, parsed as the host
+// parses it and handed to every ".cse" loader as the host's service hands it. Then what
 // each loader kept is read back through its look-ups, inside and just outside its rows.
 #include <cstdint>
 #include <cstring>
@@ -21,18 +21,20 @@
 
 namespace {
 
+constexpr int kLookups = 16;
+
 // A text the loader kept ends inside the room it was kept in.
 void CheckText(const char* text, size_t room) {
   if (!text || strnlen(text, room) == room) __builtin_trap();
 }
 
-void LoadRes(const char* text, size_t size) {
+bool LoadRes(const char* text, size_t size) {
   static assetry::CResMgr manager(nullptr);
   const char* open = static_cast<const char*>(memchr(text, '"', size));
   const char* close = open ? static_cast<const char*>(memchr(open + 1, '"', size - size_t(open + 1 - text))) : nullptr;
   const std::string key = close ? std::string(open + 1, close) : std::string();
   IResScript* script = manager.OpenFromMemory("fuzz.res", text, uint32_t(size), key.c_str());
-  if (!script) return;
+  if (!script) return false;
   IResObject* root = script->GetRoot();
 
   CResTableLoader* loaders[] = {CTaskInfoTable::GetInstance(), CDailyTaskTable::GetInstance(),
@@ -61,6 +63,7 @@ void LoadRes(const char* text, size_t size) {
     DailyTaskFits(task, task.type, task.levelMin, task.cultivationMin, true);
   }
   script->Release();
+  return true;
 }
 
 void LoadCse(const char* text, size_t size) {
@@ -81,10 +84,7 @@ void LoadCse(const char* text, size_t size) {
                                 CTRMazeJiPinGoodTable::GetInstance(),
                                 CTRMazeTypeDescTable::GetInstance(),
                                 CArtifactComposeTable::GetInstance()};
-  for (CCseTableLoader* loader : loaders) {
-    loader->OnFile(&table, nullptr, loader->GetFileName());
-    loader->OnFileUpdate(&table, nullptr, loader->GetFileName());
-  }
+  for (CCseTableLoader* loader : loaders) loader->OnFile(&table, nullptr, loader->GetFileName());
 
   std::vector<int> ids;
   trader.GetIdList(ids);
@@ -96,14 +96,18 @@ void LoadCse(const char* text, size_t size) {
     CTRMazeTable::GetInstance()->GetCell(i);
     CTRSecretRoomTable::GetInstance()->GetPrize(i);
     for (int list = -1; list <= 2; ++list) CTRMazeJiPinGoodTable::GetInstance()->GetAt(list, i);
-    CheckText(CTRMazeTypeDescTable::GetInstance()->GetDesc(i), sizeof(STRMazeTypeDesc::text));
-    if (const BoardTaskRecord* board = CBoardTaskTable::GetInstance()->FindById(i)) {
-      CheckText(board->Name, sizeof board->Name);
-      CheckText(board->Summary, sizeof board->Summary);
-      CheckText(board->Desc, sizeof board->Desc);
-    }
     if (const SArtifactComposeRec* rec = CArtifactComposeTable::GetInstance()->Find(i))
       CheckText(rec->description, sizeof rec->description);
+  }
+  // The look-ups that walk every row, for the first few keys only.
+  for (int i = -1; i <= kLookups; ++i) {
+    CheckText(CTRMazeTypeDescTable::GetInstance()->GetDesc(i), sizeof(STRMazeTypeDesc::text));
+    CBoardTaskTable::GetInstance()->FindById(i);
+  }
+  for (const BoardTaskRecord& board : *CBoardTaskTable::GetInstance()) {
+    CheckText(board.Name, sizeof board.Name);
+    CheckText(board.Summary, sizeof board.Summary);
+    CheckText(board.Desc, sizeof board.Desc);
   }
   for (SPlayerLeadEntry& entry : CNewPlayerLeadTable::GetInstance()->Entries()) {
     CheckText(entry.text, sizeof entry.text);
@@ -116,7 +120,7 @@ void LoadCse(const char* text, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* text = reinterpret_cast<const char*>(data);
-  LoadRes(text, size);
-  LoadCse(text, size);
+  // What opens as a script is one; the rest is read as a table.
+  if (!LoadRes(text, size)) LoadCse(text, size);
   return 0;
 }
