@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/ScriptKey.h"
 #include "platform/assetry/ResMgr.h"
 #include "platform/assetry/ResParser.h"
 #include "platform/basalt/Logger.h"
@@ -74,10 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NullLogger logger;
   static assetry::CResMgr manager(&logger);
   const char* text = reinterpret_cast<const char*>(data);
-  // The key between the first two quotes, so that the header passes and the body is read.
-  const char* open = static_cast<const char*>(memchr(text, '"', size));
-  const char* close = open ? static_cast<const char*>(memchr(open + 1, '"', size - size_t(open + 1 - text))) : nullptr;
-  const std::string key = close ? std::string(open + 1, close) : std::string();
+  const std::string key = DeclaredKey(text, size);
   IResScript* script = manager.OpenFromMemory("fuzz.res", text, uint32_t(size), key.c_str());
   if (!script) return 0;
   IResObject* root = script->GetRoot();

@@ -64,10 +64,13 @@ for t in "${targets[@]}"; do
     # Seeds above the length limit are cut by libFuzzer anyway; big ones only slow it.
     [ "$(stat -c %s "$f")" -le 262144 ] && cp -n "$f" "$corpus/" 2>/dev/null || true
   done < <(seeds "$t")
+  # A target's dictionary holds pieces of its formats that mutations seldom make.
+  dict=()
+  if [ -f "$repo/fuzz/${t#fuzz_}.dict" ]; then dict=(-dict="$repo/fuzz/${t#fuzz_}.dict"); fi
   scratch=$(mktemp -d -p /dev/shm vaskel-fuzz.XXXXXX 2>/dev/null || mktemp -d)
   echo "== $t: ${seconds}s over $(ls "$corpus" | wc -l) inputs"
   if ! TMPDIR=$scratch "$build/$t" "$corpus" -max_total_time="$seconds" -max_len=262144 -timeout=10 \
-       -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 2> "$build/$t.log"; then
+       -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 "${dict[@]}" 2> "$build/$t.log"; then
     if grep -q "Test unit written to" "$build/$t.log"; then
       echo "$t found a fault: see $build/$t.log and $crashes/"
     else

@@ -15,6 +15,7 @@
 #include "activities/TreasureRaiderTables.h"
 #include "core/RoamTraderTable.h"
 #include "pets/PetResExcludeTable.h"
+#include "fuzz/ScriptKey.h"
 #include "platform/assetry/ResMgr.h"
 #include "platform/host/CseTable.h"
 #include "refine/ArtifactComposeTable.h"
@@ -30,9 +31,7 @@ void CheckText(const char* text, size_t room) {
 
 bool LoadRes(const char* text, size_t size) {
   static assetry::CResMgr manager(nullptr);
-  const char* open = static_cast<const char*>(memchr(text, '"', size));
-  const char* close = open ? static_cast<const char*>(memchr(open + 1, '"', size - size_t(open + 1 - text))) : nullptr;
-  const std::string key = close ? std::string(open + 1, close) : std::string();
+  const std::string key = DeclaredKey(text, size);
   IResScript* script = manager.OpenFromMemory("fuzz.res", text, uint32_t(size), key.c_str());
   if (!script) return false;
   IResObject* root = script->GetRoot();
