@@ -5,6 +5,7 @@
 // each loader kept is read back through its look-ups, inside and just outside its rows.
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,10 @@ bool LoadRes(const char* text, size_t size) {
 }
 
 void LoadCse(const char* text, size_t size) {
+  const std::string file(text, size);
   CCseTable table;
   std::string error;
-  if (!table.Parse(std::string(text, size), &error)) return;
+  if (!table.Parse(file, &error)) return;
   const int rows = table.GetCount();
 
   CRoamTraderTable trader;
@@ -83,7 +85,14 @@ void LoadCse(const char* text, size_t size) {
                                 CTRMazeJiPinGoodTable::GetInstance(),
                                 CTRMazeTypeDescTable::GetInstance(),
                                 CArtifactComposeTable::GetInstance()};
-  for (CCseTableLoader* loader : loaders) loader->OnFile(&table, nullptr, loader->GetFileName());
+  // Each loader has a table of its own, as each reads a file of its own: a loader's
+  // reads convert the cells they read in place. The tables outlive the look-ups.
+  CCseTable own[std::size(loaders)];
+  for (size_t i = 0; i < std::size(loaders); ++i) {
+    CCseTable* given = i == 0 ? &table : &own[i];
+    if (i > 0) given->Parse(file, &error);
+    loaders[i]->OnFile(given, nullptr, loaders[i]->GetFileName());
+  }
 
   std::vector<int> ids;
   trader.GetIdList(ids);
