@@ -40,7 +40,8 @@ bench: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS) --target bench
 
 # Each parser of outside input under libFuzzer (clang, i386, the sanitizers) for
-# FUZZ_SECONDS, seeded from the shipped client data; not part of `make test` or CI.
+# FUZZ_SECONDS each, seeded from the shipped client data; CI runs it for a few seconds,
+# so that every target keeps building and starting.
 fuzz:
 	@tools/install-deps.sh fuzz
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -1,5 +1,5 @@
 // For the targets whose reader takes a path: the input written to a file of the
-// target's own, made once per run.
+// target's own, made once per run in $TMPDIR and removed when the run ends.
 #pragma once
 
 #include <stdlib.h>
@@ -12,12 +12,17 @@
 // The path of this run's file for the target; empty when none could be made.
 inline const std::string& FuzzFilePath(const char* target) {
   static const std::string path = [target] {
-    std::string name = std::string("/tmp/vaskel-fuzz-") + target + "-XXXXXX";
+    const char* dir = getenv("TMPDIR");
+    std::string name = std::string(dir && *dir ? dir : "/tmp") + "/vaskel-fuzz-" + target + "-XXXXXX";
     int fd = mkstemp(name.data());
     if (fd < 0) return std::string();
     close(fd);
     return name;
   }();
+  // A run that ends by a crash leaves it behind: fuzz/run.sh gives each run a folder of
+  // its own and removes that.
+  static const bool removed = atexit([] { unlink(FuzzFilePath(nullptr).c_str()); }) == 0;
+  (void)removed;
   return path;
 }
 
