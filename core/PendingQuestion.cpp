@@ -6,9 +6,11 @@
 
 namespace {
 
+// Never destroyed: holders of static storage may still withdraw at exit, after the
+// statics made later than they are have gone.
 std::vector<IQuestionBox*>& Boxes() {
-  static std::vector<IQuestionBox*> boxes;
-  return boxes;
+  static auto* boxes = new std::vector<IQuestionBox*>;
+  return *boxes;
 }
 
 class CFunctionAnswer final : public CAnswer {
@@ -50,10 +52,10 @@ class CPendingQuestion::CAsked final : public IMsgBoxCallback {
   }
 
   // Every object handed to a box and not yet freed, so that a box's word about a
-  // callback is only ever taken for one of ours.
+  // callback is only ever taken for one of ours. Never destroyed, as Boxes.
   static std::vector<CAsked*>& Live() {
-    static std::vector<CAsked*> live;
-    return live;
+    static auto* live = new std::vector<CAsked*>;
+    return *live;
   }
 
   // The answer object goes when its answer has been handled, even when the answer
