@@ -215,7 +215,7 @@ int CMazeWnd::OnEvent(int eventId, int p1, int p2) {
       XDesktop* desktop = GetDesktop();
       if (!desktop || !desktop->FindWindowByID(WND_MSGBOX)) return 0;
       // Hidden: every question of parameters 0..10 leaves the box, whoever asked it
-      // (the box drops them unanswered; their askers still own their answers).
+      // (the box drops them unanswered and tells their askers).
       if (p1 != 1)
         if (IVaskel* vaskel = Manager()) {
           for (int param = 0; param < kBoxCount; ++param)

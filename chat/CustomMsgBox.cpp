@@ -55,7 +55,7 @@ int CCustomMsgBox::OnEvent(int eventId, int p1, int p2) {
       auto it = m_queue.begin();
       while (it != m_queue.end() && it->tag != p1) ++it;
       if (it == m_queue.end()) return 0;
-      RemoveRequest(it);
+      DropRequest(it);
       return 1;
     }
     case EVENT_CURSOR_TO_BUTTON:

@@ -23,7 +23,14 @@ struct SQueueEvents {
 template <class Request>
 class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuestionBox {
  public:
-  ~CQueuedBox() override { *m_alive = false; }
+  // Requests still queued go unanswered; their askers hear that they ended.
+  ~CQueuedBox() override {
+    *m_alive = false;
+    std::deque<Request> left = std::move(m_queue);
+    m_queue.clear();
+    m_pCallback = nullptr;
+    for (const Request& req : left) QuestionDropped(req.callback);
+  }
 
   size_t GetQueueSize() const { return m_queue.size(); }
 
@@ -101,11 +108,21 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuest
     if (int* out = reinterpret_cast<int*>(intptr_t(p1))) *out = IsVisible() && !m_queue.empty() ? m_queue.front().tag : 0;
   }
 
-  // Every request goes unanswered; the askers own their answer objects.
+  // Every request goes unanswered; the askers own their answer objects and hear that
+  // their questions ended, once the queue is empty.
   void DropAll() {
     ShowSelf(SHOW_MODE_HIDE);
+    std::deque<Request> dropped = std::move(m_queue);
     m_queue.clear();
     m_pCallback = nullptr;
+    for (const Request& req : dropped) QuestionDropped(req.callback);
+  }
+
+  // RemoveRequest for a request withdrawn from outside: its asker hears of it.
+  void DropRequest(typename std::deque<Request>::iterator it) {
+    IMsgBoxCallback* callback = it->callback;
+    RemoveRequest(it);
+    QuestionDropped(callback);
   }
 
   // Takes the request out without answering it; the box then shows what is left at the

@@ -1,15 +1,16 @@
 #include "core/PendingQuestion.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/HostPtr.h"
 
 namespace {
 
+// Never destroyed: holders of static storage may still withdraw at exit, after the
+// statics made later than they are have gone.
 std::vector<IQuestionBox*>& Boxes() {
-  static std::vector<IQuestionBox*> boxes;
-  return boxes;
+  static auto* boxes = new std::vector<IQuestionBox*>;
+  return *boxes;
 }
 
 class CFunctionAnswer final : public CAnswer {
@@ -38,36 +39,63 @@ std::unique_ptr<CAnswer> MakeAnswer(std::function<void(int, int, int)> onAnswer)
 }
 
 // What a box is handed: one object for each question, so that withdrawing one question
-// never takes away the next one of the same holder.
+// never takes away another of the same holder.
 class CPendingQuestion::CAsked final : public IMsgBoxCallback {
  public:
-  CAsked(CPendingQuestion* owner, std::unique_ptr<CAnswer> answer)
-      : m_pOwner(owner), m_pAnswer(std::move(answer)) {}
-  virtual ~CAsked() = default;
+  CAsked(CPendingQuestion* owner, std::unique_ptr<CAnswer> answer, int tag)
+      : m_pOwner(owner), m_pAnswer(std::move(answer)), m_nTag(tag) {
+    Live().push_back(this);
+  }
+  virtual ~CAsked() {
+    std::vector<CAsked*>& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  }
 
-  // The answer object goes when its answer has been handled, even when it destroyed the
-  // holder or asked again meanwhile.
+  // Every object handed to a box and not yet freed, so that a box's word about a
+  // callback is only ever taken for one of ours. Never destroyed, as Boxes.
+  static std::vector<CAsked*>& Live() {
+    static auto* live = new std::vector<CAsked*>;
+    return *live;
+  }
+
+  // The answer object goes when its answer has been handled, even when the answer
+  // destroyed the holder or asked again meanwhile.
   int OnMsgBoxResult(int wndId, int result, int p1, int p2) override {
     std::unique_ptr<CAsked> self;
-    if (m_pOwner && m_pOwner->m_pAsked.get() == this) {
-      self = std::move(m_pOwner->m_pAsked);
-      m_pOwner = nullptr;
-    }
+    if (m_pOwner) self = m_pOwner->Take(this);
+    m_pOwner = nullptr;
     std::unique_ptr<CAnswer> answer = std::move(m_pAnswer);
     return answer ? answer->OnMsgBoxResult(wndId, result, p1, p2) : 0;
   }
 
   CPendingQuestion* m_pOwner;
   std::unique_ptr<CAnswer> m_pAnswer;
+  int m_nTag;
 };
 
-IMsgBoxCallback* CPendingQuestion::Begin(std::unique_ptr<CAnswer> answer, std::unique_ptr<CAsked>* previous) {
-  *previous = std::move(m_pAsked);
-  // The old question may still be answered while the new one is put; its answer then
-  // finds no holder and leaves the object to the asking call.
-  if (*previous) (*previous)->m_pOwner = nullptr;
-  m_pAsked = std::make_unique<CAsked>(this, std::move(answer));
-  return m_pAsked.get();
+void QuestionDropped(IMsgBoxCallback* callback) {
+  if (!callback) return;
+  std::vector<CPendingQuestion::CAsked*>& live = CPendingQuestion::CAsked::Live();
+  auto it = std::find(live.begin(), live.end(), callback);
+  if (it == live.end() || !(*it)->m_pOwner) return;
+  // The box has let go of it already: freeing it is all that is left.
+  CPendingQuestion* owner = (*it)->m_pOwner;
+  owner->Take(*it).reset();
+}
+
+std::unique_ptr<CPendingQuestion::CAsked> CPendingQuestion::Take(const CAsked* asked) {
+  auto it = std::find_if(m_asked.begin(), m_asked.end(),
+                         [asked](const std::unique_ptr<CAsked>& held) { return held.get() == asked; });
+  if (it == m_asked.end()) return nullptr;
+  std::unique_ptr<CAsked> taken = std::move(*it);
+  m_asked.erase(it);
+  taken->m_pOwner = nullptr;
+  return taken;
+}
+
+CPendingQuestion::CAsked* CPendingQuestion::Begin(std::unique_ptr<CAnswer> answer, int tag) {
+  m_asked.push_back(std::make_unique<CAsked>(this, std::move(answer), tag));
+  return m_asked.back().get();
 }
 
 void CPendingQuestion::Forget(std::unique_ptr<CAsked> asked) {
@@ -81,37 +109,58 @@ void CPendingQuestion::Forget(std::unique_ptr<CAsked> asked) {
 CPendingQuestion::CPendingQuestion() = default;
 CPendingQuestion::~CPendingQuestion() { Withdraw(); }
 
-void CPendingQuestion::Withdraw() { Forget(std::move(m_pAsked)); }
+void CPendingQuestion::Withdraw() {
+  // Taken out of the list first: a box that shows its next question meanwhile finds
+  // none of these any more.
+  std::vector<std::unique_ptr<CAsked>> asked = std::move(m_asked);
+  m_asked.clear();
+  for (std::unique_ptr<CAsked>& one : asked) one->m_pOwner = nullptr;
+  for (std::unique_ptr<CAsked>& one : asked) Forget(std::move(one));
+}
+
+void CPendingQuestion::WithdrawTag(int tag) {
+  std::vector<std::unique_ptr<CAsked>> asked;
+  for (auto it = m_asked.begin(); it != m_asked.end();) {
+    if ((*it)->m_nTag != tag) {
+      ++it;
+      continue;
+    }
+    (*it)->m_pOwner = nullptr;
+    asked.push_back(std::move(*it));
+    it = m_asked.erase(it);
+  }
+  for (std::unique_ptr<CAsked>& one : asked) Forget(std::move(one));
+}
+
+bool CPendingQuestion::IsPending(int tag) const {
+  return std::any_of(m_asked.begin(), m_asked.end(),
+                     [tag](const std::unique_ptr<CAsked>& held) { return held->m_nTag == tag; });
+}
 
 void CPendingQuestion::AskMessage(std::unique_ptr<CAnswer> answer, const char* text, int button1,
                                   int button2, int button3, int param, int tag, const char* checkText, int checked,
                                   const RECT* anchor) {
-  std::unique_ptr<CAsked> previous;
-  IMsgBoxCallback* handed = Begin(std::move(answer), &previous);
+  CAsked* handed = Begin(std::move(answer), tag);
   if (IVaskel* vaskel = Manager())
     vaskel->MessageBox(text, button1, button2, button3, handed, anchor, param, checked, tag, checkText);
   else
-    m_pAsked.reset();
-  Forget(std::move(previous));
+    Take(handed).reset();
 }
 
 void CPendingQuestion::AskInput(std::unique_ptr<CAnswer> answer, const char* prompt, int maxLen,
                                 int digitsOnly, int allowEmpty, int password, int tag) {
-  std::unique_ptr<CAsked> previous;
-  IMsgBoxCallback* handed = Begin(std::move(answer), &previous);
+  CAsked* handed = Begin(std::move(answer), tag);
   if (IVaskel* vaskel = Manager())
     vaskel->InputBox(prompt, handed, maxLen, digitsOnly, allowEmpty, password, tag);
   else
-    m_pAsked.reset();
-  Forget(std::move(previous));
+    Take(handed).reset();
 }
 
 bool CPendingQuestion::AskWindow(std::unique_ptr<CAnswer> answer, int wndId, int eventId, int p2) {
-  std::unique_ptr<CAsked> previous;
-  IMsgBoxCallback* handed = Begin(std::move(answer), &previous);
+  CAsked* handed = Begin(std::move(answer), 0);
   IVaskel* vaskel = Manager();
   bool taken = vaskel && vaskel->SendEvent(wndId, eventId, int(reinterpret_cast<intptr_t>(handed)), p2);
-  if (!taken && m_pAsked.get() == handed) m_pAsked.reset();
-  Forget(std::move(previous));
+  // A dialog that answered at once has freed it already: Take compares, never reads it.
+  if (!taken) Take(handed).reset();
   return taken;
 }

@@ -1,14 +1,17 @@
-// A question a window puts to the message box (window 10), the input box (window 20)
+// The questions a window puts to the message box (window 10), the input box (window 20)
 // or the password dialog (window 205). The boxes drop and withdraw questions without
 // answering them, so no answer object may count on its answer to free it: the asker
-// holds its question here, and the holder owns the answer object. It frees it once the
-// answer has been handled, when the asker withdraws the question or asks again, and
-// when the holder goes; a question that still waits is taken out of its box first, so
-// that no box ever calls a freed answer object.
+// holds its questions here, and the holder owns their answer objects. Every question
+// asked stays until its box answers it or drops it, or until the asker withdraws it;
+// asking again withdraws nothing by itself. An answer object is freed once its answer
+// has been handled, when its question is withdrawn or dropped, and when the holder
+// goes; a question that still waits is taken out of its box first, so that no box ever
+// calls a freed answer object.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "contract/GameHost.h"
 
@@ -22,6 +25,11 @@ class IQuestionBox {
   IQuestionBox();
   ~IQuestionBox();
 };
+
+// A box took a question out without answering it (dropped all, withdrawn by its tag,
+// hidden from outside, gone): its holder, if a holder asked it, lets it go. Callbacks
+// that no holder handed out are left alone.
+void QuestionDropped(IMsgBoxCallback* callback);
 
 // An answer object a holder owns and frees.
 class CAnswer : public IMsgBoxCallback {
@@ -52,17 +60,24 @@ class CPendingQuestion {
   // then freed.
   bool AskWindow(std::unique_ptr<CAnswer> answer, int wndId, int eventId, int p2);
 
-  // The question goes unanswered: taken out of its box, its answer object freed.
+  // Every question still waiting goes unanswered: taken out of its box, its answer
+  // object freed.
   void Withdraw();
-  // A question was asked and neither answered nor withdrawn since.
-  bool IsPending() const { return m_pAsked != nullptr; }
+  // The same for the questions asked with this tag only.
+  void WithdrawTag(int tag);
+  // Some question was asked and is neither answered, dropped nor withdrawn.
+  bool IsPending() const { return !m_asked.empty(); }
+  // The same for the questions asked with this tag.
+  bool IsPending(int tag) const;
+  size_t GetPendingCount() const { return m_asked.size(); }
 
  private:
   class CAsked;
-  // The asked question replaces the one before, which is withdrawn once the new one is
-  // with its box (a box may answer the old one when the new one arrives).
-  IMsgBoxCallback* Begin(std::unique_ptr<CAnswer> answer, std::unique_ptr<CAsked>* previous);
+  friend void QuestionDropped(IMsgBoxCallback* callback);
+  CAsked* Begin(std::unique_ptr<CAnswer> answer, int tag);
+  // Takes the question out of the list; null when it is not there.
+  std::unique_ptr<CAsked> Take(const CAsked* asked);
   static void Forget(std::unique_ptr<CAsked> asked);
 
-  std::unique_ptr<CAsked> m_pAsked;
+  std::vector<std::unique_ptr<CAsked>> m_asked;  // oldest first
 };

@@ -19,7 +19,11 @@ CPendingQuestion& QuestionOf(int wndId) {
 }  // namespace
 
 void CCraftConfirm::Ask(const char* text, int tag, std::function<void()> onConfirm, std::function<void()> onCancel) {
-  m_pOwner = std::make_shared<SOwner>(SOwner{m_nWndId, std::move(onConfirm), std::move(onCancel)});
+  // One owner for the window's life: every question still open acts for the window,
+  // with what its latest question asked for.
+  if (!m_pOwner) m_pOwner = std::make_shared<SOwner>(SOwner{m_nWndId, nullptr, nullptr});
+  m_pOwner->onConfirm = std::move(onConfirm);
+  m_pOwner->onCancel = std::move(onCancel);
   std::weak_ptr<SOwner> owner = m_pOwner;
   auto answer = MakeAnswer([owner](int result, int, int) {
     std::shared_ptr<SOwner> held = owner.lock();

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <utility>
+
 #include "contract/WindowIds.h"
 #include "controls/EncryptEdit.h"
 #include "core/HostPtr.h"
@@ -9,7 +11,8 @@
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 
-CPasswordInputWnd::~CPasswordInputWnd() = default;
+// A request still open goes unanswered; its asker hears that it ended.
+CPasswordInputWnd::~CPasswordInputWnd() { QuestionDropped(std::exchange(m_pCallback, nullptr)); }
 
 int CPasswordInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
@@ -38,8 +41,9 @@ int CPasswordInputWnd::OnEvent(int eventId, int p1, int p2) {
       // Hidden from outside: a pending request is forgotten, never answered.
       if (p1 == 0) {
         m_pEdit->SetWindowTextA("");
-        m_pCallback = nullptr;
+        IMsgBoxCallback* dropped = std::exchange(m_pCallback, nullptr);
         SetVisible(0);
+        QuestionDropped(dropped);
       }
       break;
     default:
@@ -51,7 +55,8 @@ int CPasswordInputWnd::OnEvent(int eventId, int p1, int p2) {
 void CPasswordInputWnd::Open(IMsgBoxCallback* callback, const char* caption) {
   m_pEdit->SetWindowTextA("");
   m_pEdit->ResetKey();
-  m_pCallback = callback;
+  IMsgBoxCallback* replaced = std::exchange(m_pCallback, callback);
+  if (replaced != callback) QuestionDropped(replaced);
   m_pCaption->Clear();
   auto* item = new XItemText;
   item->SetText(caption ? caption : "");

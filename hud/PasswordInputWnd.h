@@ -1,6 +1,6 @@
 // The password dialog (window 205): a caption, one scrambled edit, OK and Cancel. A
 // requester opens it with event 1 and its IMsgBoxCallback; the answer comes when the
-// player presses a button. A request that replaces a pending one cancels it first.
+// player presses a button. A request that replaces a pending one drops it unanswered.
 #pragma once
 
 #include "core/EventWnd.h"

@@ -83,7 +83,11 @@ COpModeMgr::COpModeMgr() {
   std::copy(std::begin(kTable), std::end(kTable), m_handlers);
 }
 
-COpModeMgr::~COpModeMgr() { StopListen(); }
+// The owner stops the manager first; what it left registered must not outlive it.
+COpModeMgr::~COpModeMgr() {
+  StopListen();
+  if (m_bBroadcast) m_broadcast.Unregister();
+}
 
 void COpModeMgr::StartListen() {
   if (m_pSource) StopListen();
@@ -95,6 +99,7 @@ void COpModeMgr::StartListen() {
     registry->RegisterActionListener(this, PZUV_MSG_10A8, kListenKind, data, nullptr);
   }
   m_broadcast.Register();
+  m_bBroadcast = true;
 }
 
 void COpModeMgr::StopListen() {
@@ -104,10 +109,9 @@ void COpModeMgr::StopListen() {
       registry->UnregisterActionListener(this, PZUV_MSG_10A8, kListenKind, m_pSource);
     }
     m_pSource = nullptr;
+    m_broadcast.Unregister();
+    m_bBroadcast = false;
   }
-  // Also when no game data was there to listen with: the broadcast listener was
-  // registered all the same and must not outlive the manager.
-  m_broadcast.Unregister();
 }
 
 void COpModeMgr::OnAction(IAction* msg) {
@@ -344,10 +348,10 @@ void COpModeMgr::OnMapIcons(const u8* payload, int size) {
       record.kind = entry.fourth;
       int16_t length = 0;
       archive.ReadValue(&length);
-      // A longer text is cut at a whole character and the rest of it skipped.
-      const int held = std::min<int>(std::max<int>(length, 0), archive.GetRemaining());
-      std::string text(size_t(held), '\0');
-      if (held > 0) archive.Read(text.data(), held);
+      // A text longer than what is left of the message fails its read and stays empty;
+      // one longer than the record is cut at a whole character and the rest skipped.
+      std::string text(size_t(std::max<int>(length, 0)), '\0');
+      if (!archive.Read(text.data(), int(text.size()))) text.clear();
       CopyGbkCut(record.text, GbkPrefix(text.c_str(), kMarkerTextMax).c_str());  // 63 and the zero
       OnMapIconAdd(reinterpret_cast<const u8*>(&record), int(sizeof record));
     } else if (kind == 1) {

@@ -111,10 +111,11 @@ class COpModeMgr : public IActionListener {
   void OnConfirm(const u8* p, int n);
 
   CBroadcastListener m_broadcast;
+  bool m_bBroadcast = false;  // registered with the packet hub
   IGameData* m_pSource = nullptr;
   Handler m_handlers[kHandlerCount] = {};
   u8 m_forward[kForwardSize] = {};
-  CPendingQuestion m_confirm;  // command 27's box
+  CPendingQuestion m_confirm;  // command 27's boxes
 };
 
 // Command 27's answer: OK calls "<name>?1=<a>&2=<b>".

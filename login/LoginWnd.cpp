@@ -377,7 +377,6 @@ void CLoginWnd::Unlock() {
 void CLoginWnd::OnShown(bool shown) {
   if (!shown) {
     SendTo(WND_MSGBOX, CCustomMsgBox::EVENT_REMOVE_TAG, kLoggingInParam);
-    m_loggingIn.Withdraw();
     Unlock();
     Show(WND_CREDITS, SHOW_MODE_HIDE);
     Show(WND_PIN_PAD, SHOW_MODE_HIDE);

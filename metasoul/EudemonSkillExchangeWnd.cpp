@@ -1,6 +1,7 @@
 #include "metasoul/EudemonSkillExchangeWnd.h"
 
 #include <cstring>
+#include <utility>
 
 #include "contract/WindowIds.h"
 #include "controls/CellGrid.h"
@@ -45,6 +46,7 @@ CEudemonSkillExchangeWnd::CEudemonSkillExchangeWnd() { m_cells.SetCellCount(CELL
 CEudemonSkillExchangeWnd::~CEudemonSkillExchangeWnd() {
   // Gone while shown: the container is given back and every listener taken down.
   if (m_pBound) OnShowChanged(false);
+  UnlistenContainer();
 }
 
 int CEudemonSkillExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -88,15 +90,21 @@ void CEudemonSkillExchangeWnd::EnableButtons(bool on) {
 
 void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
   if (!ClientHelper()) return;
-  // A confirmation dropped unanswered, or answered while hidden, leaves no button disabled.
-  if (shown) EnableButtons(true);
+  // A confirmation dropped unanswered, or answered while hidden, leaves no button
+  // disabled; one still open keeps them off until its answer.
+  if (shown && !m_question.IsPending()) EnableButtons(true);
   IItemContainer* container = shown ? ExchangeContainer() : m_pBound;
   if (container && shown != (m_pBound != nullptr)) {
     if (shown) {
       container->BeginUse();
       container->AttachWindow(WND_EUDEMON_SKILL_EXCHANGE);
       m_cells.SetContainer(container);
-      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container, "CEudemonSkillExchangeWnd");
+      // By hand: the hide takes it back before the two notices, and the store's listener
+      // of the same message after them.
+      if (IMsgRegistry* registry = MsgRegistry();
+          registry && registry->RegisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container,
+                                                       "CEudemonSkillExchangeWnd"))
+        m_pListened = container;
       m_registrations.AddNotifyListener(this, PZUV_STATE0, kContainerKind, container, "CEudemonSkillExchangeWnd");
       m_registrations.AddNotifyListener(this, PZUV_CONTAINER3, kContainerKind, container, "CEudemonSkillExchangeWnd");
       m_pBound = container;
@@ -104,6 +112,7 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
       container->EndUse();
       container->DetachWindow(WND_EUDEMON_SKILL_EXCHANGE);
       m_cells.SetContainer(nullptr);
+      UnlistenContainer();
       m_registrations.RemoveListener(static_cast<INotifyListener*>(this), PZUV_STATE0);
       m_registrations.RemoveListener(static_cast<INotifyListener*>(this), PZUV_CONTAINER3);
       m_pBound = nullptr;
@@ -111,7 +120,6 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
   }
   IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS);
   if (!shown) {
-    // Both containers' update listeners are message 1: they go together.
     m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
     m_pStore = nullptr;
   } else if (store && MsgRegistry() && m_pStore != store) {
@@ -120,6 +128,13 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
   }
   for (int i = 0; i < CELLS; ++i)
     if (XWindow* cell = m_cells.GetCell(i)) cell->SetBitmap(nullptr);
+}
+
+void CEudemonSkillExchangeWnd::UnlistenContainer() {
+  IItemContainer* listened = std::exchange(m_pListened, nullptr);
+  if (!listened) return;
+  if (IMsgRegistry* registry = MsgRegistry())
+    registry->UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, listened);
 }
 
 void CEudemonSkillExchangeWnd::OnUpdate(IUpdateEvent* e) {

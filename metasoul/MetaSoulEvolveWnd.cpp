@@ -118,7 +118,8 @@ void CMetaSoulEvolveWnd::OnShown(bool shown) {
   if (!GameData()) return;
   if (!Container()) return;
   if (!shown) WithdrawTagged(kConfirmTag);
-  // The answer of a withdrawn confirmation never comes; the question goes with the box.
+  // Event 13 reaches only a shown box: a confirmation a hidden box still holds goes too,
+  // so that no later answer reaches the hidden window.
   if (!shown) m_question.Withdraw();
   UseContainer(shown);
   if (shown) m_pCost->SetWindowTextA("");

@@ -122,10 +122,8 @@ int CRuneStoneClearWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
 
 int CRuneStoneClearWnd::OnEvent(int eventId, int p1, int p2) {
   // A confirmation the message box dropped never answers: showing again starts afresh.
-  if (eventId == EVENT_SHOW_NOTICE && p1) {
-    m_question.Withdraw();
-    m_bConfirmPending = 0;
-  }
+  // One still with its box stays, and its answer comes as event 2.
+  if (eventId == EVENT_SHOW_NOTICE && p1 && !m_question.IsPending()) m_bConfirmPending = 0;
   CRuneStoneSkillBaseWnd::OnEvent(eventId, p1, p2);
   if (eventId == WE_RUNESTONECLEAR_2) {
     m_bConfirmPending = 0;

@@ -162,6 +162,28 @@ TEST_F(EventWindowsTest, CloseQuestionAnsweredWithTheSecondButtonAsksAgainNextTi
   EXPECT_EQ(Records("msgbox").size(), 2u);
 }
 
+TEST_F(EventWindowsTest, WalkingAwayLeavesTheCloseQuestionAndEachOkClosesAgain) {
+  StartWithGoods("");
+  m_vaskel->CreateWnd(10);
+  ASSERT_NE(Make<CRichManWnd>(271), nullptr);
+  Set("player.pos", "100 100");
+  m_vaskel->ShowWnd(271, 5);
+  Click("271/0");
+  Set("player.pos", "300 100");
+  Tick(300);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"T1489YK_PlayClose_ClientCallBack"});
+  EXPECT_TRUE(m_vaskel->IsWndVisible(10)) << "walking away leaves the open question with its box";
+  Set("player.pos", "100 100");
+  m_vaskel->ShowWnd(271, 5);
+  Click("271/0");
+  EXPECT_EQ(Records("msgbox").size(), 2u) << "the walk ended the open question: a new click asks again";
+  Click("10/1");
+  Click("10/1");
+  EXPECT_EQ(Records("script"), std::vector<std::string>(3, "T1489YK_PlayClose_ClientCallBack"))
+      << "each question's OK sends the close call";
+  EXPECT_FALSE(m_vaskel->IsWndVisible(10));
+}
+
 TEST_F(EventWindowsTest, DialTargetsAndTheEasedRest) {
   ASSERT_EQ(Start(), 1);
   auto* wnd = Make<CTaiChiMirrorWnd>(380);

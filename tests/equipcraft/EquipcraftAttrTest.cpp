@@ -177,6 +177,20 @@ TEST_F(EquipcraftAttrTest, RemovalAsksThenSendsTheTickedEntry) {
   EXPECT_EQ(At("356/10")->IsEnabled(), 1);
 }
 
+TEST_F(EquipcraftAttrTest, TwoRemovalQuestionsEachSendTheirRemoval) {
+  Set("object.entry", "0x100000001 0 攻击+5");
+  Show(356);
+  m_vaskel->SendEvent(356, 101, 0, 0);
+  m_vaskel->SendEvent(356, 101, 0, 0);
+  const size_t before = Records("workskill").size();
+  Click("10/1");
+  Click("10/1");
+  std::vector<std::string> ws = Records("workskill");
+  EXPECT_EQ(std::count(ws.begin() + long(before), ws.end(), "47 request 02000000ffffffff"), 2)
+      << "the first question still acts for its window";
+  EXPECT_NE(Records("msgbox").back(), kClosedTip);
+}
+
 TEST_F(EquipcraftAttrTest, AnAnswerAfterTheWindowClosedOrWentSendsNothing) {
   Set("object.entry", "0x100000001 0 攻击+5");
   const size_t before = Records("workskill").size();

@@ -130,6 +130,20 @@ TEST_F(DeadTest, AnotherPlayersOfferIsAskedAndAnswered) {
   EXPECT_EQ(Records("sent").back(), "5.5 050005004f10214e00000000000001000000");
 }
 
+TEST_F(DeadTest, TwoOffersAreEachAnswered) {
+  Die(30000);
+  m_host->m_gameState.AddObject(20001, 1)->m_name = "张三";
+  m_host->m_gameState.AddObject(20002, 1)->m_name = "李四";
+  m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
+  m_host->m_registry.DeliverAction(0x104F, Ints({20002, 0}));
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"要接受 张三 对你的复活吗?", "要接受 李四 对你的复活吗?"}));
+  Click("10/2");
+  Click("10/1");
+  EXPECT_EQ(Records("sent"), (std::vector<std::string>{"5.5 050005004f10214e00000000000000000000",
+                                                       "5.5 050005004f10224e00000000000001000000"}))
+      << "the second offer leaves the first to its own answer";
+}
+
 TEST_F(DeadTest, ReliveDoneDropsEveryQueuedQuestionUnanswered) {
   Die(30000);
   m_vaskel->MessageBox("别的问题", 1, 2, 0, nullptr, nullptr, 0, 0, 9, nullptr);

@@ -105,6 +105,20 @@ TEST_F(WeatherTest, BroadcastsAreHeardOnlyWhileTheManagerListens) {
   EXPECT_EQ(m_host->m_packetHub.CountListeners(), 0);
 }
 
+TEST_F(WeatherTest, StoppingWithoutASourceKeepsTheBroadcastsUntilTheManagerGoes) {
+  m_ops->StopListen();
+  IGameData* own = m_host->m_pGameData;
+  m_host->m_pGameData = nullptr;
+  m_ops->StartListen();  // no game data: only the broadcast listener
+  m_host->m_pGameData = own;
+  m_ops->StopListen();
+  EXPECT_EQ(m_host->m_packetHub.CountListeners(), 1) << "a stop without a source leaves the broadcasts heard";
+  Deliver(Broadcast(1, {2, 0, 100, 0, 1, 1000}));
+  EXPECT_EQ(Records("weather").size(), 1u);
+  m_ops.reset();
+  EXPECT_EQ(m_host->m_packetHub.CountListeners(), 0) << "the manager's end takes it away";
+}
+
 TEST_F(WeatherTest, TheServersOwnWeatherCommandIsKeptToTheScenesRanges) {
   const i32 cmd[6] = {COpModeMgr::OP_WEATHER, 2, 9, 20, 300, 0};
   m_host->m_registry.DeliverAction(PZUV_OPMODE, std::vector<u8>((const u8*)cmd, (const u8*)cmd + sizeof cmd));

@@ -167,6 +167,22 @@ TEST_F(OpModeTest, MarkerListsReadEachEntryFromWhereTheLastEnded) {
   EXPECT_EQ(Value(r->id), 43u);
 }
 
+TEST_F(OpModeTest, AMarkerTextLongerThanTheMessageStaysEmpty) {
+  // Lengths around what is left after the length field: 4 bytes remain.
+  const std::pair<int16_t, std::string> cases[] = {{3, "abc"}, {4, "abcd"}, {5, ""}};
+  for (const auto& [length, expected] : cases) {
+    Clear();
+    Payload list;
+    list.Word(1).Dword(0).Dword(42).Word(1).Word(2).Word(3).Dword(4).Word(length).Text("abcd", 4);
+    Deliver(list, PZUV_MSG_10A8);
+    std::vector<std::string> events = Records("event");
+    ASSERT_EQ(events.size(), 1u) << length;
+    const auto* r = reinterpret_cast<const SMapIconRecord*>(intptr_t(std::stoll(events[0].substr(6))));
+    EXPECT_EQ(Value(r->id), 42u) << length;
+    EXPECT_EQ(std::string(r->text), expected) << "length " << length << " of 4 left";
+  }
+}
+
 TEST_F(OpModeTest, OperationCommandsArmOnlyWithANameAndAKnownSelector) {
   Deliver(Operation("Soul", "问", 11));
   Deliver(Operation("", "问", 1));
@@ -181,11 +197,20 @@ TEST_F(OpModeTest, OperationCommandsArmOnlyWithANameAndAKnownSelector) {
   EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER) << "an empty name arms nothing";
 }
 
-TEST_F(OpModeTest, TheConfirmationCommandCallsItsScriptOnOk) {
+TEST_F(OpModeTest, EachConfirmationCommandCallsItsOwnScriptOnOk) {
   Deliver(Payload().Dword(27).Text("要传送吗?", 256).Text("Go", 64).Dword(1).Dword(3).Dword(-4));
   EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"要传送吗?"});
   Ok();
   EXPECT_EQ(Records("script"), std::vector<std::string>{"Go?1=3&2=-4"});
+
+  Clear();
+  Deliver(Payload().Dword(27).Text("一?", 256).Text("SOne", 64).Dword(0).Dword(1).Dword(2));
+  Deliver(Payload().Dword(27).Text("二?", 256).Text("STwo", 64).Dword(0).Dword(3).Dword(4));
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"一?", "二?"}));
+  Ok();
+  Ok();
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"SOne?1=1&2=2", "STwo?1=3&2=4"}))
+      << "a second command leaves the first box to its own answer";
 }
 
 TEST_F(OpModeTest, WeaponSoulOperationsAskForAWornSoulThenCallWithTheCell) {
@@ -367,8 +392,10 @@ TEST_F(OpModeTest, SoulLinkAsksByTheNamesLastCharacter) {
     Held()->OnTargetCell(6, 0);
     EXPECT_EQ(Records("msgbox"), std::vector<std::string>{question}) << name;
   }
-  Ok();
-  EXPECT_EQ(Records("script"), std::vector<std::string>{"Link&2=6"});
+  Clear();
+  for (int i = 0; i < 4; ++i) Ok();
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"Link1&2=6", "Link2&2=6", "Link3&2=6", "Link&2=6"}))
+      << "each operation's question waits for its own answer";
 }
 
 TEST_F(OpModeTest, RuneStoneComposeGetsThePayload) {

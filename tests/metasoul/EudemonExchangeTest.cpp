@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "contract/WindowIds.h"
+#include "core/HostHelpers.h"
 #include "core/Vaskel.h"
+#include "metasoul/EudemonData.h"
 #include "metasoul/EudemonSkillExchangeWnd.h"
 #include "tests/metasoul/EudemonFixture.h"
+#include "tests/support/RegistrySpy.h"
 
 namespace {
 
@@ -61,6 +64,45 @@ TEST_F(EudemonExchangeTest, TopBandAttributesAddOneFragmentEach) {
   Click("908/2");
   Click("10/1");
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"64 request "});
+}
+
+TEST_F(EudemonExchangeTest, AShowKeepsTheButtonsOffWhileTheConfirmationIsOpen) {
+  SkillObject(0, 11, 1, "80,95,100,0,0");
+  Set("workskill.cell", "64 0 7001 1 " + Id(0));
+  auto reshow = [&] {
+    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
+    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_SHOW);
+  };
+  Click("908/2");
+  reshow();
+  EXPECT_FALSE(At("908/2")->IsEnabled()) << "the question is still with its box";
+  EXPECT_FALSE(At("908/3")->IsEnabled());
+  Click("10/2");
+  EXPECT_TRUE(At("908/2")->IsEnabled());
+
+  Click("908/2");
+  m_vaskel->SendEvent(WND_MSGBOX, 11, 0, 0);
+  reshow();
+  EXPECT_TRUE(At("908/2")->IsEnabled()) << "the box dropped the question: nothing holds the buttons";
+  EXPECT_TRUE(At("908/3")->IsEnabled());
+}
+
+TEST_F(EudemonExchangeTest, AHideTakesBackTheContainersListenersThenTheStores) {
+  Set("eudemon.depot.open", "10");
+  IWorkSkill* skill = GetWorkSkill(CEudemonSkillExchangeWnd::kWorkSkill);
+  const void* work = skill ? skill->GetContainer() : nullptr;
+  const void* store = EudemonContainer(DATA_EUDEMON_SKILLS);
+  ASSERT_NE(work, nullptr);
+  ASSERT_NE(store, nullptr);
+  CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* source) -> std::string {
+    return source == work ? "work" : source == store ? "store" : "other";
+  });
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_SHOW);  // now with the store
+  spy.removals.clear();
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
+  EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
+                                                    "update 0001 7 store"}));
 }
 
 TEST_F(EudemonExchangeTest, NothingIsAskedForEmptyCellsOrAwayFromTheNpc) {

@@ -307,6 +307,19 @@ TEST_F(RuneStoneTest, RemovalWindowAsksFirstAndWaitsForTheAnswer) {
   EXPECT_FALSE(wnd->IsConfirmPending());
   Click("239/5");
   EXPECT_FALSE(Shown(WND_RUNE_STONE_CLEAR));
+
+  // one still with its box outlives a hide and a show: it alone answers
+  m_vaskel->ShowWnd(WND_RUNE_STONE_CLEAR, SHOW_MODE_SHOW);
+  Click("239/4");
+  m_vaskel->ShowWnd(WND_RUNE_STONE_CLEAR, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_RUNE_STONE_CLEAR, SHOW_MODE_SHOW);
+  Click("239/4");
+  Click("239/5");
+  EXPECT_EQ(Records("msgbox").size(), 3u) << "no second question while the first waits";
+  EXPECT_TRUE(Shown(WND_RUNE_STONE_CLEAR));
+  Click("10/1");
+  EXPECT_EQ(CountRequests(23), 1) << "the kept question's OK sends the request";
+  EXPECT_FALSE(Shown(WND_RUNE_STONE_CLEAR));
 }
 
 TEST_F(RuneStoneTest, SecondSkillWindowLaysItsFourCellsInOneRow) {

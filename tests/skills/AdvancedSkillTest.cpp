@@ -15,6 +15,7 @@
 #include "skills/advanced/OccupationWnd.h"
 #include "skills/advanced/WashPointViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/RegistrySpy.h"
 
 namespace {
 
@@ -256,48 +257,6 @@ TEST_F(AdvancedSkillTest, APageLeavesNothingRegisteredAndRefreshesItsFamilyOnUpg
   EXPECT_EQ(m_host->m_registry.CountListeners(), before);
 }
 
-// What a page takes back from the registry, seen on the way through; the host's own
-// registry is put back when the spy goes.
-class CRemovalSpy final : public IMsgRegistry {
- public:
-  explicit CRemovalSpy(IMsgRegistry*& slot) : m_slot(slot), m_inner(slot) { m_slot = this; }
-  ~CRemovalSpy() { m_slot = m_inner; }
-  int RegisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterUpdateListener(l, id, kind, source, tag);
-  }
-  int UnregisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source) override {
-    Note(id, kind, source);
-    return m_inner->UnregisterUpdateListener(l, id, kind, source);
-  }
-  int RegisterActionListener(IActionListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterActionListener(l, id, kind, source, tag);
-  }
-  int UnregisterActionListener(IActionListener* l, u16 id, int kind, const void* source) override {
-    Note(id, kind, source);
-    return m_inner->UnregisterActionListener(l, id, kind, source);
-  }
-  int RegisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterNotifyListener(l, id, kind, source, tag);
-  }
-  int UnregisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source) override {
-    Note(id, kind, source);
-    return m_inner->UnregisterNotifyListener(l, id, kind, source);
-  }
-  void RaiseAction(const void* data, int size, u16 id, int kind, IActionListener* sender) override {
-    m_inner->RaiseAction(data, size, id, kind, sender);
-  }
-  std::vector<std::string> removals;
-
- private:
-  void Note(u16 id, int kind, const void* source) {
-    char line[64];
-    snprintf(line, sizeof line, "%04X %d %s", id, kind, source ? "source" : "0");
-    removals.push_back(line);
-  }
-  IMsgRegistry*& m_slot;
-  IMsgRegistry* m_inner;
-};
-
 TEST_F(AdvancedSkillTest, APageTakesBackItsThreeRegistrationsWithKind3AndSource0) {
   CRemovalSpy spy(m_host->m_pMsgRegistry);
   for (int id : {328, 363}) {
@@ -306,7 +265,7 @@ TEST_F(AdvancedSkillTest, APageTakesBackItsThreeRegistrationsWithKind3AndSource0
     ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
     m_vaskel->DestroyWnd(id);
     std::sort(spy.removals.begin(), spy.removals.end());
-    EXPECT_EQ(spy.removals, (std::vector<std::string>{"107C 3 0", "108C 3 0", "4019 3 0"}));
+    EXPECT_EQ(spy.removals, (std::vector<std::string>{"action 107C 3 0", "action 108C 3 0", "update 4019 3 0"}));
   }
   EXPECT_EQ(m_host->m_registry.DeliverAction(PZUV_MSG_108C, {0}), 0) << "no page still hears the game data";
 }

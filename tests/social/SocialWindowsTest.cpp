@@ -103,6 +103,28 @@ TEST_F(SocialTest, TeamQuestionsCarryTheirTagsAndOnlyOneWaits) {
   EXPECT_EQ(std::count(team.begin(), team.end(), "dissolve"), 1);
 }
 
+TEST_F(SocialTest, TeamQuestionsOfAnotherTagStayWhenOneIsAskedAgain) {
+  m_vaskel->CreateWnd(10);
+  auto* wnd = OpenTeam();
+  ASSERT_NE(wnd, nullptr);
+  Click("384/19");
+  // The box is up over the panel now: the links are followed as the panel hears them.
+  auto follow = [&](int child) {
+    m_vaskel->SendEvent(384, CBattleTeamWnd::EVENT_OPEN, 0, 0);
+    dynamic_cast<XLinkText*>(wnd->FindWindowByID(child))->m_sigLink.emit("");
+  };
+  follow(CBattleTeamWnd::CHILD_DISSOLVE);
+  follow(CBattleTeamWnd::CHILD_DISSOLVE);
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"确定要退出战队？", "确定要解散战队？", "确定要解散战队？"}));
+  Click("10/1");
+  ASSERT_TRUE(m_vaskel->IsWndVisible(10)) << "the quit question is not withdrawn by the dissolve tag";
+  Click("10/1");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(10)) << "the second dissolve question withdrew the first";
+  std::vector<std::string> team = Records("battleteam");
+  EXPECT_EQ(std::count(team.begin(), team.end(), "quit"), 1);
+  EXPECT_EQ(std::count(team.begin(), team.end(), "dissolve"), 1);
+}
+
 TEST_F(SocialTest, MemberMenuForOthersOnlyWithEntriesByOnlineState) {
   auto* wnd = OpenTeam();
   ASSERT_NE(wnd, nullptr);

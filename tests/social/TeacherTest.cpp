@@ -388,13 +388,17 @@ TEST_F(TeacherTest, NoticeCodesBecomeEmoticonsAndColours) {
   EXPECT_EQ(NoticeItems(w), "|        abc|[img]|def|gh");
 }
 
-TEST_F(TeacherTest, LeaveQuestionOfTheBoardCallsTheScriptWithThePlayerId) {
+TEST_F(TeacherTest, EachLeaveQuestionOfTheBoardCallsTheScriptWithThePlayerId) {
   m_vaskel->CreateWnd(WND_MSGBOX);
   ASSERT_NE(OpenBoard(0, 1), nullptr);
   m_vaskel->SendEvent(WND_TEACHER_BOARD, CTeacherBoardWnd::EVENT_LEAVE, 0, 0);
-  EXPECT_TRUE(HasRecord("msgbox", "您真的要解除师徒关系?"));
+  m_vaskel->SendEvent(WND_TEACHER_BOARD, CTeacherBoardWnd::EVENT_LEAVE, 0, 0);
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"您真的要解除师徒关系?", "您真的要解除师徒关系?"}));
   Click("10/1");
-  EXPECT_TRUE(HasRecord("script", "Tech_LeaveTeacher?1=10001"));
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_MSGBOX)) << "the second question waits behind the first";
+  Click("10/1");
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"Tech_LeaveTeacher?1=10001", "Tech_LeaveTeacher?1=10001"}))
+      << "asking again withdraws nothing: each OK sends its own call";
 }
 
 TEST_F(TeacherTest, RecruitEditorRefusesAnEmptyTextAndPostsAnother) {

@@ -16,6 +16,7 @@
 #include "core/MsgBoxRequest.h"
 #include "core/PowerRecords.h"
 #include "core/Utility.h"
+#include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
@@ -119,6 +120,7 @@ class WarFieldTest : public WarTest {
     std::vector<std::string> asked = Records("msgbox");
     return asked.empty() ? "(none)" : asked.back();
   }
+  void Press(int button) { dynamic_cast<XButton*>(At("10/" + std::to_string(button)))->m_sigClick.emit(); }
   CButtonEx* SeatButton(int seat) { return dynamic_cast<CButtonEx*>(At("1000043/" + std::to_string(100 + seat))); }
   CWarFieldWnd* m_wnd = nullptr;
 };
@@ -234,13 +236,15 @@ TEST_F(WarFieldTest, ChallengeAsksThenCallsAndRefreshesFiveSecondsLater) {
   Packet(Reply<SWarFieldSeat>(19, {Seat(17, 6, "乙")}));
   Click("1000043/101");
   EXPECT_EQ(LastQuestion(), "从一品建威将军，您确定要对[乙]发起挑战吗？");
-  Click("10/2");
+  // Answered through the box's buttons themselves: a click's release would land on the
+  // seat beneath the box and ask again, and every question asked waits for its answer.
+  Press(2);
   EXPECT_TRUE(Records("script").empty());
   EXPECT_TRUE(Records("timer").empty());
 
   Click("1000043/125");
   EXPECT_EQ(LastQuestion(), "从三品游击将军，您确定要发起挑战吗？");
-  Click("10/1");
+  Press(1);
   EXPECT_EQ(Records("script"), std::vector<std::string>{"TJ_WarField_OnChallenge?1=25&2=0"});
   EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 5000 CWarFieldWnd::OnTimer0"});
   m_host->m_timers.Advance(5000);
