@@ -19,6 +19,7 @@
 #include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
 #include "tests/support/ModuleFixture.h"
+#include "tests/support/RegistrySpy.h"
 
 namespace {
 
@@ -202,50 +203,20 @@ TEST_F(RefineTest, DestroyedWhileShownLeavesNoListenerNorTimer) {
   EXPECT_FALSE(RefineTimerSet());
 }
 
-// The update listeners' removals, each named by its source: the bag or the container;
-// the host's own registry is put back when the spy goes.
-class CUpdateRemovalSpy final : public IMsgRegistry {
- public:
-  explicit CUpdateRemovalSpy(IMsgRegistry*& slot) : m_slot(slot), m_inner(slot) { m_slot = this; }
-  ~CUpdateRemovalSpy() { m_slot = m_inner; }
-  int RegisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterUpdateListener(l, id, kind, source, tag);
-  }
-  int UnregisterUpdateListener(IUpdateListener* l, u16 id, int kind, const void* source) override {
-    removals.push_back(source == GetMainBag() ? "bag" : source ? "container" : "any");
-    return m_inner->UnregisterUpdateListener(l, id, kind, source);
-  }
-  int RegisterActionListener(IActionListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterActionListener(l, id, kind, source, tag);
-  }
-  int UnregisterActionListener(IActionListener* l, u16 id, int kind, const void* source) override {
-    return m_inner->UnregisterActionListener(l, id, kind, source);
-  }
-  int RegisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source, const char* tag) override {
-    return m_inner->RegisterNotifyListener(l, id, kind, source, tag);
-  }
-  int UnregisterNotifyListener(INotifyListener* l, u16 id, int kind, const void* source) override {
-    return m_inner->UnregisterNotifyListener(l, id, kind, source);
-  }
-  void RaiseAction(const void* data, int size, u16 id, int kind, IActionListener* sender) override {
-    m_inner->RaiseAction(data, size, id, kind, sender);
-  }
-  std::vector<std::string> removals;
-
- private:
-  IMsgRegistry*& m_slot;
-  IMsgRegistry* m_inner;
-};
-
 TEST_F(RefineTest, HidingTakesTheContainersListenerBackBeforeTheBags) {
-  CUpdateRemovalSpy spy(m_host->m_pMsgRegistry);
+  // Each removal named by its source: the bag or the container.
+  CRemovalSpy spy(m_host->m_pMsgRegistry,
+                  [](const void* source) { return source == GetMainBag() ? "bag" : source ? "container" : "any"; });
   ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
   Click("147/51");
   Click("147/10");
   m_vaskel->SendEvent(WND_REFINE, CRefineWnd::EVENT_RESULT, 0, 0);
   ASSERT_TRUE(RefineTimerSet());
   m_vaskel->ShowWnd(WND_REFINE, SHOW_MODE_HIDE);
-  EXPECT_EQ(spy.removals, (std::vector<std::string>{"container", "bag"}));
+  std::vector<std::string> updates;
+  for (const std::string& r : spy.removals)
+    if (r.rfind("update ", 0) == 0) updates.push_back(r.substr(r.rfind(' ') + 1));
+  EXPECT_EQ(updates, (std::vector<std::string>{"container", "bag"}));
   EXPECT_FALSE(RefineTimerSet());
 }
 
