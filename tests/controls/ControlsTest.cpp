@@ -207,7 +207,9 @@ TEST_F(ControlsTest, AMaskOfExtremeTimesEndsAtTheFirstTickOrRunsItsLongSweep) {
     mask.SetMaskTime(c.total, c.remaining);
     EXPECT_EQ(mask.IsActive(), c.active ? 1 : 0) << c.total << ", " << c.remaining;
     EXPECT_EQ(m_host->m_timers.IsRunning(0, &mask), c.active) << c.total << ", " << c.remaining;
-    if (c.active) EXPECT_EQ(mask.GetRemainingTime(), INT_MAX - INT_MAX / 60);
+    if (c.active) {
+      EXPECT_EQ(mask.GetRemainingTime(), INT_MAX - INT_MAX / 60);
+    }
   }
 }
 

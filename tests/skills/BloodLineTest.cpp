@@ -219,8 +219,8 @@ TEST_F(BloodLinePageTest, ExtremeSkillIdsAndStatesNeitherWrapNorOverflow) {
   } keys[] = {{2147483, 647, 2147483647}, {2147483, 648, 0}, {2147484, 0, 0},
               {INT_MAX, 7, 0},            {-2147483, -648, INT_MIN}, {INT_MIN, 0, 0}};
   for (const auto& k : keys) {
-    Bytes r = Head();
-    r.n(4, k.id).n(15, 0);
+    Bytes r;
+    r.i(3001).i(3725).n(18, 0).n(4, k.id).n(15, 0);  // the level values, the four skills, five empty costs
     Set("attr.1119", std::to_string(k.level));
     Send(r);
     i32 out[4] = {};

@@ -298,6 +298,7 @@ TEST_F(ControlTest, ScrollBarsOfHugeRangesDragAndStepWithoutWrapping) {
     Counter counter;
     bar->m_sigPosChanged.connect(&counter, &Counter::OnValue);
     bar->SetScrollRange(r.min, r.max);
+    bar->SetScrollPos(r.min);
     bar->SetVisibleCount(10);
     bar->LineLeftUp();
     bar->PageLeftUp();

@@ -376,9 +376,9 @@ TEST(ProfileWrite, ANameEndingInALoneLeadByteReadsBackAsWritten) {
     EXPECT_EQ(std::string(out), "2");
     EXPECT_EQ(GetPrivateProfileIntA(name.c_str(), key.c_str(), 7, file.c_str()), 2u);
     DWORD n = GetPrivateProfileSectionNamesA(out, sizeof out, file.c_str());
-    EXPECT_EQ(std::string(out, n + 1), name + std::string(1, '\0'));
+    EXPECT_EQ(std::string(out, n + 1), name + std::string(2, '\0'));
     n = GetPrivateProfileStringA(name.c_str(), nullptr, "", out, sizeof out, file.c_str());
-    EXPECT_EQ(std::string(out, n + 1), key + std::string(1, '\0'));
+    EXPECT_EQ(std::string(out, n + 1), key + std::string(2, '\0'));
     EXPECT_TRUE(WritePrivateProfileStringA(name.c_str(), nullptr, nullptr, file.c_str()));
     EXPECT_EQ(ReadBytes(file), "") << "the section is found to be deleted";
   }
