@@ -118,11 +118,12 @@ BOOL CListBox::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   return XWindow::OnMouseMove(flags, keys, pt);
 }
 
-// The handler may destroy the list: nothing is touched after it.
+// The handler may destroy the list: nothing is touched after it. A drag above the list
+// with the button held leaves a slot above the first; the row it names is no row.
 BOOL CListBox::OnMouseDown(uint32_t button, uint32_t, int, int) {
   if (button != MOUSE_LEFT || m_nHoverSlot == -1) return FALSE;
   m_nCurSel = GetTopRow() + m_nHoverSlot;
-  if (m_nCurSel < GetRowCount()) NotifyClick(m_nCurSel);
+  if (m_nCurSel >= 0 && m_nCurSel < GetRowCount()) NotifyClick(m_nCurSel);
   return FALSE;
 }
 

@@ -35,6 +35,6 @@ void CMultiColorListBox::DrawRow(ICanvas* canvas, int row, const RECT& r) {
 
 void CMultiColorListBox::NotifyClick(int row) {
   auto* first = dynamic_cast<XItemText*>(GetLineItem(row, 0));
-  u32 data = row < int(m_lineData.size()) ? u32(m_lineData[size_t(row)]) : 0;
+  u32 data = row >= 0 && row < int(m_lineData.size()) ? u32(m_lineData[size_t(row)]) : 0;
   if (m_pClickHandler) m_pClickHandler->OnItemClick(this, row, first ? first->GetText() : "", data);
 }

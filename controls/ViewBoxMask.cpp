@@ -1,6 +1,8 @@
 #include "controls/ViewBoxMask.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "controls/Ani.h"
 #include "core/HostPtr.h"
@@ -35,7 +37,8 @@ void CViewBoxMask::SetMaskTime(int totalMs, int remainingMs) {
 }
 
 void CViewBoxMask::OnTimer(int) {
-  m_nRemaining -= m_nInterval;
+  // A remaining time from the host near INT_MIN must not wrap to a long cool-down.
+  m_nRemaining = int(std::max<int64_t>(int64_t(m_nRemaining) - m_nInterval, INT_MIN));
   if (m_nRemaining <= 0 || m_nTotal == 0) {
     Clear();
     return;

@@ -1,5 +1,7 @@
 #include "helper/PluginMainFreshMons.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -247,7 +249,10 @@ void CPluginMainFreshMons::FillSkillList(XListBox* list) {
   if (!data || !centre) return;
   list->Clear();
   list->AddItem(kNoSkill, 0);
-  const int key = data->GetAttr(6) * 100 + (data->HasSummonedSoul() ? 1 : 0);
+  // The occupation is a host attribute: a list key that an int cannot hold names no list.
+  const int64_t wide = int64_t(data->GetAttr(6)) * 100 + (data->HasSummonedSoul() ? 1 : 0);
+  if (wide < INT_MIN || wide > INT_MAX) return;
+  const int key = int(wide);
   const int n = centre->GetFightSkillCount(key);
   for (int j = 0; j < n; ++j) {
     const SFightSkillDef* record = centre->GetFightSkill(key, j);

@@ -1,5 +1,7 @@
 #include "itemdesc/EquipToolTipBuilder.h"
 
+#include <algorithm>
+
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
@@ -197,7 +199,8 @@ void CEquipToolTipBuilder::AddRepairPrice() {
   int full = m_pItem->GetAttr(kItemFullDurability);
   int cost = 0;
   if (current < m_def.durability && current >= 0 && m_def.repairPrice > 0 && full > 0)
-    cost = int(double(full - current) / m_def.durability * m_def.repairPrice);
+    // A full durability and a price from the tables may make a cost past the int range.
+    cost = int(std::min(double(full - current) / m_def.durability * m_def.repairPrice, double(INT_MAX)));
   if (cost != 0) SetPriceLine(m_title, "[:255,252,000,c]修理价格: ", cost);
 }
 

@@ -1,5 +1,6 @@
 #include "maps/PowerMapWnd.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -201,14 +202,16 @@ void CPowerMapWnd::LayoutCities() {
     if (!up || !plate || !name || !t) continue;
     const int bw = Width(up), bh = Height(up), pw = Width(plate), ph = Height(plate);
     const int nw = Width(name), nh = Height(name);
-    const RECT emblem{t->x, t->y + 20, t->x + bw, t->y + 20 + bh};
+    // A territory's place comes from the table: the boxes are computed wide and kept whole
+    // inside the int range.
+    const RECT emblem = RectAtClamped(t->x, int64_t(t->y) + 20, bw, bh);
     m_pEmblems[k]->SetWindowPos(emblem);
     button->SetWindowPos(emblem);
-    const int cx = emblem.left + bw / 2;
-    m_pWars[k]->SetWindowPos(RECT{cx - 40, emblem.top - 50, cx + 40, emblem.top + 30});
+    const int64_t cx = int64_t(emblem.left) + bw / 2;
+    m_pWars[k]->SetWindowPos(RectAtClamped(cx - 40, int64_t(emblem.top) - 50, 80, 80));
     // The name lies on the plate, both centred under the emblem.
-    m_pPlates[k]->SetWindowPos(RECT{cx - pw / 2, emblem.bottom + 1, cx - pw / 2 + pw, emblem.bottom + 1 + ph});
-    m_pNames[k]->SetWindowPos(RECT{cx - nw / 2, emblem.bottom + 1, cx - nw / 2 + nw, emblem.bottom + 1 + nh});
+    m_pPlates[k]->SetWindowPos(RectAtClamped(cx - pw / 2, int64_t(emblem.bottom) + 1, pw, ph));
+    m_pNames[k]->SetWindowPos(RectAtClamped(cx - nw / 2, int64_t(emblem.bottom) + 1, nw, nh));
   }
 }
 

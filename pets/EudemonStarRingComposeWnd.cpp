@@ -1,5 +1,6 @@
 #include "pets/EudemonStarRingComposeWnd.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "contract/WindowIds.h"
@@ -235,7 +236,8 @@ void CEudemonStarRingComposeWnd::UpdateRates() {
   ISkillQualityTable* table = dc ? dc->GetSkillQualityTable() : nullptr;
   if (!table) return;
   m_composeCells.RefreshCells(-1);
-  int sums[QUALITIES] = {};
+  // Rates come from the table: four cells' sum may pass the int range.
+  int64_t sums[QUALITIES] = {};
   bool full = true;
   IItemContainer* container = m_composeCells.GetContainer();
   for (int c = 0; c < COMPOSE_CELLS; ++c) {
@@ -254,15 +256,16 @@ void CEudemonStarRingComposeWnd::UpdateRates() {
     for (XWindow* label : m_rates) label->SetWindowTextA("0.0%");
     return;
   }
-  int most = 0, atMost = 0, above = 0;
-  for (int s : sums)
+  int64_t most = 0;
+  int atMost = 0, above = 0;
+  for (int64_t s : sums)
     if (s > most) most = s;
-  for (int s : sums) {
+  for (int64_t s : sums) {
     if (s == most) ++atMost;
     if (s > 0) ++above;
   }
   for (int q = 0; q < QUALITIES; ++q) {
-    const double plain = sums[q] / 100.0;
+    const double plain = double(sums[q]) / 100.0;
     double shown = plain;
     if (atMost == 1) {
       if (sums[q] == most && sums[q] > 0)

@@ -152,7 +152,8 @@ void CArtifactEquipComposeWnd::RefreshRow(int itemId, int j) {
   cell->SetVisible(1);
   m_pName[j]->SetWindowTextA(::GetItemName(material));
   m_pName[j]->SetVisible(1);
-  int carried = GetItemCount(rec->extraItemId[j]) + GetItemCount(material);
+  // Two bag counts from the host: a sum past the int range saturates.
+  int carried = AddClamped(GetItemCount(rec->extraItemId[j]), GetItemCount(material));
   m_pCarried[j]->SetWindowTextA(StrFormat("%d", carried).c_str());
   bool short_ = u32(carried) < u32(rec->count[j]);
   m_pCarried[j]->SetForeColor(short_ ? WPixel(255, 0, 0) : WPixel(0, 255, 0));

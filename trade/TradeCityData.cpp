@@ -1,6 +1,7 @@
 #include "trade/TradeCityData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "core/HostPtr.h"
@@ -22,7 +23,11 @@ int GetDiscountedPrice(const STradeCityGoods& goods) {
   // Stored through volatile floats, so that no wider register keeps more precision.
   volatile float product = float(goods.price) * goods.discount;
   volatile float sum = product + 0.2f;
-  return int(sum);
+  // A price or discount from the table may lie beyond the int range (or be no number).
+  const float value = sum;
+  if (!(value > -2147483648.0f)) return value < 0 ? INT_MIN : 0;
+  if (value >= 2147483648.0f) return INT_MAX;
+  return int(value);
 }
 
 int CTradeCityData::LoadTable(IScriptFileService* service, const char* path) {

@@ -1,5 +1,7 @@
 #include "trade/TradeCityWnd.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "contract/WindowIds.h"
@@ -252,13 +254,10 @@ void CTradeCityWnd::OnGoodsClick(u32 button, int goodsId) {
   const STradeCityGoods* goods = g_TradeCityData.FindGoods(goodsId);
   if (!goods) return;
   int step = button == MOUSE_LEFT ? 1 : 10;
-  if (goodsId != m_nSelected) {
-    m_nSelected = goodsId;
-    m_nQuantity = step;
-  } else {
-    m_nQuantity += step;
-  }
-  m_nQuantity = std::min(m_nQuantity, GetItemMaxStack(goods->itemId));
+  // The quantity may have been typed: added wide, then held to the stack.
+  int64_t quantity = goodsId == m_nSelected ? int64_t(m_nQuantity) + step : step;
+  m_nSelected = goodsId;
+  m_nQuantity = int(std::min<int64_t>(quantity, GetItemMaxStack(goods->itemId)));
   if (goods->priceMayChange) {
     u32 now = GetTickCount();
     if (m_dwLastPriceQuery == 0 || now - m_dwLastPriceQuery >= u32(kPriceQueryMs)) {

@@ -1,6 +1,7 @@
 #include "platform/orlith/XScrollBar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/orlith/Paint.h"
 #include "platform/orlith/XDesktop.h"
@@ -53,23 +54,25 @@ void XScrollBar::SetScrollRange(int min, int max, BOOL) {
 
 void XScrollBar::SetScrollPos(int pos, BOOL) { m_pos = std::clamp(pos, m_min, m_max); }
 
-void XScrollBar::ChangePos(int pos) {
-  pos = std::clamp(pos, m_min, m_max);
+void XScrollBar::ChangePos(int64_t wanted) {
+  const int pos = int(std::clamp<int64_t>(wanted, m_min, m_max));
   if (pos == m_pos) return;
   m_pos = pos;
   m_sigPosChanged.emit(pos);
 }
 
+// Computed wide: a range of many rows times a long track passes the int range, as
+// does the span of a range from INT_MIN to INT_MAX. Every result lies within the bar.
 XScrollBar::Geometry XScrollBar::Measure() const {
-  int length = IsVertical() ? m_rect.bottom - m_rect.top : m_rect.right - m_rect.left;
-  int across = IsVertical() ? m_rect.right - m_rect.left : m_rect.bottom - m_rect.top;
-  Geometry g{};
-  g.arrow = std::min(across, length / 3);
-  g.track = std::max(0, length - 2 * g.arrow);
-  int span = m_max - m_min;
-  g.thumb = std::min(g.track, std::max(kMinThumb, g.track * m_visible / (span + m_visible)));
-  g.offset = g.arrow + (span ? (g.track - g.thumb) * (m_pos - m_min) / span : 0);
-  return g;
+  const int64_t height = int64_t(m_rect.bottom) - m_rect.top, width = int64_t(m_rect.right) - m_rect.left;
+  const int64_t length = std::min<int64_t>(IsVertical() ? height : width, INT32_MAX);
+  const int64_t across = std::min<int64_t>(IsVertical() ? width : height, INT32_MAX);
+  const int64_t arrow = std::min(across, length / 3);
+  const int64_t track = std::max<int64_t>(0, length - 2 * arrow);
+  const int64_t span = int64_t(m_max) - m_min;
+  const int64_t thumb = std::min<int64_t>(track, std::max<int64_t>(kMinThumb, track * m_visible / (span + m_visible)));
+  const int64_t offset = arrow + (span ? (track - thumb) * (int64_t(m_pos) - m_min) / span : 0);
+  return Geometry{int(arrow), int(track), int(thumb), int(offset)};
 }
 
 RECT XScrollBar::Span(int from, int length) const {
@@ -80,7 +83,7 @@ RECT XScrollBar::Span(int from, int length) const {
 BOOL XScrollBar::OnMouseDown(uint32_t button, uint32_t, int x, int y) {
   if (button != MOUSE_LEFT) return FALSE;
   Geometry g = Measure();
-  int at = Along(x, y);
+  const int64_t at = Along(x, y);
   if (at < g.arrow)
     LineLeftUp();
   else if (at >= g.arrow + g.track)
@@ -103,11 +106,13 @@ BOOL XScrollBar::OnMouseUp(uint32_t button, uint32_t, int, int) {
 BOOL XScrollBar::OnMouseMove(uint32_t, uint32_t, POINT pt) {
   if (m_dragFrom < 0) return FALSE;
   Geometry g = Measure();
-  int room = g.track - g.thumb;
+  const int64_t room = g.track - g.thumb;
   if (room <= 0) return TRUE;
-  int offset = Along(pt.x, pt.y) - m_dragFrom - g.arrow;
+  // Held to the track first: dragged far past a bar of many rows, offset times the
+  // span would pass even a wide range.
+  const int64_t offset = std::clamp<int64_t>(Along(pt.x, pt.y) - m_dragFrom - g.arrow, 0, room);
   // Rounded to the nearest position, so that the thumb follows the mouse evenly.
-  ChangePos(m_min + (offset * (m_max - m_min) + room / 2) / room);
+  ChangePos(m_min + (offset * (int64_t(m_max) - m_min) + room / 2) / room);
   return TRUE;
 }
 

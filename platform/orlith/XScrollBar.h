@@ -4,6 +4,8 @@
 // program's SetScrollPos is not.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/orlith/Signal.h"
 #include "platform/orlith/XWindow.h"
 
@@ -31,10 +33,10 @@ class ORLITH_API XScrollBar : public XWindow {
   int GetSize();
 
   // Steps by the user: each reports the new position when it changed.
-  void LineLeftUp() { ChangePos(m_pos - m_lineStep); }
-  void LineRightDown() { ChangePos(m_pos + m_lineStep); }
-  void PageLeftUp() { ChangePos(m_pos - m_visible); }
-  void PageRightDown() { ChangePos(m_pos + m_visible); }
+  void LineLeftUp() { ChangePos(int64_t(m_pos) - m_lineStep); }
+  void LineRightDown() { ChangePos(int64_t(m_pos) + m_lineStep); }
+  void PageLeftUp() { ChangePos(int64_t(m_pos) - m_visible); }
+  void PageRightDown() { ChangePos(int64_t(m_pos) + m_visible); }
 
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   BOOL OnMouseUp(uint32_t button, uint32_t keys, int x, int y) override;
@@ -51,10 +53,11 @@ class ORLITH_API XScrollBar : public XWindow {
     int arrow, track, thumb, offset;
   };
   Geometry Measure() const;
-  bool IsVertical() const { return m_rect.bottom - m_rect.top >= m_rect.right - m_rect.left; }
-  int Along(int x, int y) const { return IsVertical() ? y - m_rect.top : x - m_rect.left; }
+  bool IsVertical() const { return int64_t(m_rect.bottom) - m_rect.top >= int64_t(m_rect.right) - m_rect.left; }
+  // Wide: a bar placed near the ends of the int range is still measured from its edge.
+  int64_t Along(int x, int y) const { return IsVertical() ? int64_t(y) - m_rect.top : int64_t(x) - m_rect.left; }
   RECT Span(int from, int length) const;  // a stretch of the bar along its length
-  void ChangePos(int pos);
+  void ChangePos(int64_t pos);  // held to the range first
 
   int m_min = 0;
   int m_max = 0;
@@ -62,6 +65,6 @@ class ORLITH_API XScrollBar : public XWindow {
   int m_visible = 1;
   int m_lineStep = 1;
   int m_style = 0;
-  int m_dragFrom = -1;
-  int m_size = 0;  // 0: the system picture's width, else 14  // where the thumb was taken, along the bar; -1 when not dragged
+  int64_t m_dragFrom = -1;  // where the thumb was taken, along the bar; -1 when not dragged
+  int m_size = 0;           // 0: the system picture's width, else 14
 };

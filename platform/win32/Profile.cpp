@@ -53,13 +53,15 @@ struct Line {
 bool IsGbkLead(char c) { return static_cast<unsigned char>(c) >= 0x81 && static_cast<unsigned char>(c) <= 0xFE; }
 
 // The ']' that closes a section header: 0x5D is also the second byte of some GBK
-// characters, which a player's name used as a section name may hold.
+// characters, which a player's name used as a section name may hold. A name cut short
+// may end in a lead byte whose ']' is the header's own: with no ']' left standing alone,
+// the last one closes, so that such a section reads back as it was written.
 size_t FindClosingBracket(const std::string& t) {
   for (size_t i = 1; i < t.size(); ++i) {
     if (t[i] == ']') return i;
     if (IsGbkLead(t[i]) && i + 1 < t.size()) ++i;
   }
-  return std::string::npos;
+  return t.rfind(']');
 }
 
 // What a line says: a zero byte ends it (a file may end with one). The line's bytes are

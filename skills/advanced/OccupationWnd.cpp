@@ -185,8 +185,10 @@ void COccupationWnd::UpdatePoints() {
 }
 
 void COccupationWnd::ApplyClassImages() {
-  int p = (GameData() ? GameData()->GetAttr(ATTR_OCCUPATION) : 0) - 1;
-  if (p < 0 || p >= kProfessions) return;
+  // Checked before the step down to an index: the attribute may be INT_MIN.
+  const int occupation = GameData() ? GameData()->GetAttr(ATTR_OCCUPATION) : 0;
+  if (occupation < 1 || occupation > kProfessions) return;
+  const int p = occupation - 1;
   GiveChildPicture(m_pPortrait, m_portraits[p]);
   int own = OwnPage();
   for (int i = 0; i < kPages; ++i) {

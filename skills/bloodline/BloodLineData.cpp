@@ -1,7 +1,9 @@
 #include "skills/bloodline/BloodLineData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "core/DataArchive.h"
 #include "core/HostPtr.h"
@@ -42,7 +44,11 @@ bool ReadBloodLineData(const void* data, int size, SBloodLineData* out) {
   return true;
 }
 
-int BloodLineSkillKey(int skillId, int level) { return skillId * 1000 + level % 1000; }
+// A skill id from the server whose key would not fit an int names no skill: key 0.
+int BloodLineSkillKey(int skillId, int level) {
+  const int64_t key = int64_t(skillId) * 1000 + level % 1000;
+  return key < INT_MIN || key > INT_MAX ? 0 : int(key);
+}
 
 int BloodLineVialId(int power, int maxPower, int vialBase) {
   if (maxPower == 0) return 0;

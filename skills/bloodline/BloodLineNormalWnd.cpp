@@ -504,7 +504,8 @@ std::string CBloodLineNormalWnd::CostText(int record, const SBloodLineAttrs& att
   text += StrFormat("%s消耗血脉之力：%d", attrs.power < cost.power ? kLineRed : kLineGreen, cost.power);
   text += StrFormat("%s消耗文钱/官银：%d", Money() < cost.money ? kLineRed : kLineGreen, cost.money);
   if (record == 0) {
-    int need = attrs.state * 10;
+    // The state is a host attribute: the level it asks for saturates.
+    int need = ClampToInt(int64_t(attrs.state) * 10);
     bool met = true;
     for (int level : attrs.partLevel) met = met && level >= need;
     text += StrFormat("%s需要契合、血魄、精魂、力枢等级都提升到%d级", met ? kLineGreen : kLineRed, need);

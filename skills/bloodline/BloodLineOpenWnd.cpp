@@ -1,5 +1,6 @@
 #include "skills/bloodline/BloodLineOpenWnd.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -331,18 +332,21 @@ void CBloodLineOpenWnd::OnTimer(int) {
         m_nState = STATE_BURST;
         return;
       }
-      int dx;
-      if (std::abs(m_nTravel) < m_nMoveStep) {
-        dx = m_nTravel;
+      // Wide: the table's distance may be INT_MIN, which has no abs, and the layout's
+      // step any value.
+      const int64_t travel = m_nTravel, step = m_nMoveStep;
+      int64_t dx;
+      if (travel > -step && travel < step) {
+        dx = travel;
         m_nTravel = 0;
-      } else if (m_nTravel > 0) {
-        dx = m_nMoveStep;
-        m_nTravel -= m_nMoveStep;
+      } else if (travel > 0) {
+        dx = step;
+        m_nTravel = ClampToInt(travel - step);
       } else {
-        dx = -m_nMoveStep;
-        m_nTravel += m_nMoveStep;
+        dx = -step;
+        m_nTravel = ClampToInt(travel + step);
       }
-      m_pTravelling->MoveWindow(dx, 0);
+      m_pTravelling->MoveWindow(ClampToInt(dx), 0);
       return;
     }
     case STATE_BURST:

@@ -1,6 +1,7 @@
 // Buttons, edits, the scrambled edit, state icons and the cool-down mask.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "controls/Ani.h"
@@ -191,6 +192,25 @@ TEST_F(ControlsTest, MaskIntervalsAndFrames) {
   mask.SetMaskTime(1000, 0);
   EXPECT_FALSE(mask.IsActive()) << "nothing left: cleared at the first tick";
   EXPECT_EQ(mask.GetFrame(), -1);
+}
+
+TEST_F(ControlsTest, AMaskOfExtremeTimesEndsAtTheFirstTickOrRunsItsLongSweep) {
+  const struct {
+    int total, remaining;
+    bool active;
+  } cases[] = {
+      {INT_MIN, INT_MIN, false}, {INT_MIN + 1, 0, false}, {INT_MAX, INT_MIN, false},
+      {1000, INT_MIN, false},    {INT_MAX, INT_MAX, true},
+  };
+  for (const auto& c : cases) {
+    CViewBoxMask mask(nullptr);
+    mask.SetMaskTime(c.total, c.remaining);
+    EXPECT_EQ(mask.IsActive(), c.active ? 1 : 0) << c.total << ", " << c.remaining;
+    EXPECT_EQ(m_host->m_timers.IsRunning(0, &mask), c.active) << c.total << ", " << c.remaining;
+    if (c.active) {
+      EXPECT_EQ(mask.GetRemainingTime(), INT_MAX - INT_MAX / 60);
+    }
+  }
 }
 
 TEST_F(ControlsTest, MaskSweepsThroughTheShippedPackAndEnds) {

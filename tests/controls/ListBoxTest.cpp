@@ -1,11 +1,15 @@
 // The text list box: its size from the layout, the scroll range, clicks on rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/ColorListBox.h"
+#include "controls/ControlTypes.h"
 #include "controls/ListBox.h"
+#include "controls/MultiColorListBox.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/controls/ListClicks.h"
 
@@ -64,6 +68,54 @@ TEST_F(ListBoxTest, AClickHandsTheRowToTheWindowAndAnEmptySlotOnlySelects) {
   EXPECT_EQ(seen, std::vector<std::string>{"1 乙 8"});
   EXPECT_EQ(list->GetSelIndex(), 4) << "a slot below the rows is selected, with no call";
   list->Release();
+}
+
+// The list keeps the pointer while the button is held: a drag above it leaves the slot of
+// the last move above the first row, and a press that follows without a move must not
+// take that slot for a row. Each list type hands only real rows to its owner.
+TEST_F(ListBoxTest, APressAfterADragAboveTheListHandsNoRow) {
+  const std::string layout = "XWindow 1 \"L\" {\n  rect = 10, 100, 1, 1\n  ItemWidth = 100\n  ItemHeight = 20\n"
+                             "  ItemDispCount = 3\n}\n";
+  const struct {
+    const char* type;
+    std::function<CListBox*()> make;
+    std::function<void(CListBox*, const char*, int)> add;
+  } lists[] = {
+      {"CListBox", [&] { return Make<CListBox>(layout); },
+       [](CListBox* l, const char* text, int data) { l->AddItem(text, u32(data)); }},
+      {"CColorListBox", [&] { return Make<CColorListBox>(layout); },
+       [](CListBox* l, const char* text, int data) { l->AddItem(text, u32(data)); }},
+      {"CMultiColorListBox",
+       [&]() -> CListBox* {
+         bool ok = false;
+         XWindow* w = CreateModuleControl(Helper(), Desktop(), Layout(std::string(layout).replace(0, 7, "MultiColorListBox")),
+                                          1, &ok);
+         return ok ? dynamic_cast<CMultiColorListBox*>(w) : nullptr;
+       },
+       [](CListBox* l, const char* text, int data) {
+         static_cast<CMultiColorListBox*>(l)->AddLine(new XItemText(text, nullptr, 0xFFFF), true, data);
+       }},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(c.type);
+    CListBox* list = c.make();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> seen;
+    list->SetClickHandler(std::make_unique<CClicks>(&seen));
+    c.add(list, "甲", 7);
+    c.add(list, "乙", 8);
+    const LPARAM row0 = MAKELPARAM(30, 100 + 5), above = MAKELPARAM(30, 100 - 2 * 20 - 5);  // two slots up
+    m_host->DeliverMouse(WM_MOUSEMOVE, 0, row0);
+    m_host->DeliverMouse(WM_LBUTTONDOWN, MK_LBUTTON, row0);
+    m_host->DeliverMouse(WM_MOUSEMOVE, MK_LBUTTON, above);
+    m_host->DeliverMouse(WM_LBUTTONUP, 0, above);
+    m_host->DeliverMouse(WM_LBUTTONDOWN, MK_LBUTTON, row0);
+    m_host->DeliverMouse(WM_LBUTTONUP, 0, row0);
+    EXPECT_EQ(seen, std::vector<std::string>{"0 甲 7"}) << "only the first press names a row";
+    ClickAt(30, 100 + 20 + 5);
+    EXPECT_EQ(seen.back(), "1 乙 8") << "a move over the list again makes its slots rows again";
+    list->Release();
+  }
 }
 
 }  // namespace

@@ -196,6 +196,22 @@ TEST_F(PluginPagesTest, AFightPageWithAWrongChildLogsItOnceAndDoesNothingLater) 
   EXPECT_TRUE(Records("sysmsg").empty());
 }
 
+TEST_F(PluginPagesTest, AnOccupationWhoseListKeyAnIntCannotHoldListsOnlyTheNoneRow) {
+  Set("fightskill", "2147483600 3101 \"烈焰斩\"");
+  const struct {
+    const char* occupation;
+    const char* shown;
+  } cases[] = {{"21474836", "不使用任何技能\n烈焰斩"}, {"21474837", "不使用任何技能"},
+               {"2147483647", "不使用任何技能"},     {"-2147483648", "不使用任何技能"}};
+  for (const auto& c : cases) {
+    Set("attr.6", c.occupation);
+    MakeFight(PageLayout());
+    ASSERT_TRUE(m_fight->IsMade());
+    m_fight->ShowSubPage(42);
+    EXPECT_EQ(m_fight->slots[0].list->GetShownText(), c.shown) << c.occupation;
+  }
+}
+
 TEST_F(PluginPagesTest, TheFightPageIsLaidOutAndItsSkillListsStartWithTheNoneRow) {
   Set("attr.6", "2");
   Set("fightskill", "200 3101 \"烈焰斩\"");

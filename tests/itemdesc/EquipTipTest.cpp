@@ -53,6 +53,19 @@ TEST_F(EquipTipTest, AWornItemShowsItsRepairPriceInPlaceOfTheSellPrice) {
   EXPECT_EQ(Tip({0, 23}), "[:255,252,000,c]卖出价格: 1金23银45铜\r\n");
 }
 
+TEST_F(EquipTipTest, ARepairPricePastTheIntRangeShowsTheLargestPrice) {
+  const char* kLargest = "[:255,252,000,c]修理价格: 214748金36银47铜\r\n";
+  const struct {
+    const char* repair;
+    const char* line;
+  } cases[] = {{"1", kLargest}, {"2", kLargest}, {"2147483647", kLargest}};
+  Set("object", "0x901 4 type=9001 attr.5=0 attr.6=2147483647");
+  for (const auto& c : cases) {
+    Set("equip", std::string("9001 durability=1 repair=") + c.repair);
+    EXPECT_EQ(Tip({23}), c.line) << c.repair;
+  }
+}
+
 TEST_F(EquipTipTest, TheSkillSetsCodeNamesTheSetAndTheLevelBelowIt) {
   Set("equip", "9001 skillset=77");
   Set("equipskillset", "77 2003");

@@ -109,6 +109,27 @@ TEST_F(PowerMapTest, CitiesTakeThePicturesOfTheirSizeAndStandByTheirTerritory) {
   EXPECT_EQ(RectOf(1002), "0,0,16,16");
 }
 
+// A territory placed at the ends of the int range keeps each of its city's boxes whole
+// and of its size, pushed back inside the range.
+TEST_F(PowerMapTest, CitiesAtTheEndsOfTheRangeStayWholeInsideIt) {
+  Set("territory", "4 城4 level=3 x=2147483640 y=2147483640 enter1=1");
+  Set("territory", "10 城10 level=3 x=-2147483648 y=-2147483648 enter1=1");
+  m_vaskel->SendEvent(1000032, 17, 0, 0);
+  const struct {
+    int id;
+    const char* rect;
+  } cases[] = {
+      {1004, "2147483615,2147483615,2147483647,2147483647"},  // the big emblem, 32 square
+      {2004, "2147483615,2147483615,2147483647,2147483647"},
+      {5004, "2147483567,2147483565,2147483647,2147483645"},  // the war animation, 80 square
+      {3004, "2147483599,2147483637,2147483647,2147483647"},  // the plate, 48 by 10
+      {1010, "-2147483648,-2147483628,-2147483632,-2147483612"},
+      {5010, "-2147483648,-2147483648,-2147483568,-2147483568"},
+      {3010, "-2147483648,-2147483611,-2147483616,-2147483601"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RectOf(c.id), c.rect) << c.id;
+}
+
 TEST_F(PowerMapTest, PlatesAndEntryFollowTheRecords) {
   OwnState(9, 0);
   struct {

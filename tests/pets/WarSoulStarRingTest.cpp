@@ -256,9 +256,12 @@ TEST_F(StarRingTest, RatesFollowTheFourItems) {
       {{701, 701, 701, 701}, {"1.5%", "2.5%", "0.0%", "0.0%", "0.0%"}},
       {{702, 702, 702, 702}, {"2.0%", "2.0%", "0.0%", "0.0%", "0.0%"}},
       {{701, 701, 701}, {"0.0%", "0.0%", "0.0%", "0.0%", "0.0%"}},
+      // Rates of the table's extremes add up past the int range without wrapping.
+      {{703, 703, 703, 703}, {"85899344.4%", "1.5%", "0.0%", "0.0%", "-85899345.9%"}},
   };
   Set("qualityrate", "701 1 75 25 0 0 0");
   Set("qualityrate", "702 2 50 50 0 0 0");
+  Set("qualityrate", "703 3 2147483647 1 0 0 -2147483647");
   for (const Case& c : cases) {
     Set("workskill", "63 cells=4");
     for (size_t i = 0; i < c.items.size(); ++i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -124,6 +125,28 @@ TEST_F(BloodLinePagesTest, TheChosenLightTravelsByTheStepThenTheRest) {
     EXPECT_EQ(Records("timer").back(), "set 1 3000 CBloodLineOpenWnd::OnMouseUp()");
     m_vaskel->ShowWnd(1000066, 0);
     // The light is back at its place when shown again.
+    Line(7, 240, 0);
+  }
+}
+
+TEST_F(BloodLinePagesTest, AnExtremeTravelStepsByTheStepAndKeepsTravelling) {
+  for (int travel : {INT_MIN, INT_MIN + 1, INT_MAX}) {
+    SCOPED_TRACE(travel);
+    Line(7, 240, travel);
+    Offer({7});
+    CBloodLineOpenWnd* page = Open();
+    Click(page->GetLight(0, 0));
+    WndCAnimateX* light = page->GetLight(0, 2);
+    std::vector<int> moves;
+    for (int i = 0; i < 3; ++i) {
+      int before = Left(light);
+      Advance(100);
+      moves.push_back(Left(light) - before);
+    }
+    const int step = travel < 0 ? -5 : 5;
+    EXPECT_EQ(moves, (std::vector<int>{step, step, step}));
+    EXPECT_EQ(page->GetState(), CBloodLineOpenWnd::STATE_TRAVEL);
+    m_vaskel->ShowWnd(1000066, 0);
     Line(7, 240, 0);
   }
 }

@@ -211,6 +211,34 @@ TEST_F(BloodLinePageTest, QueryEventsAnswerOnlyWellFormedQuestions) {
       << tip;
 }
 
+// Skill ids and the state come from the server and the host: a key or a level that an
+// int cannot hold is not wrapped into another skill or level.
+TEST_F(BloodLinePageTest, ExtremeSkillIdsAndStatesNeitherWrapNorOverflow) {
+  const struct {
+    int id, level, key;
+  } keys[] = {{2147483, 647, 2147483647}, {2147483, 648, 0}, {2147484, 0, 0},
+              {INT_MAX, 7, 0},            {-2147483, -648, INT_MIN}, {INT_MIN, 0, 0}};
+  for (const auto& k : keys) {
+    Bytes r;
+    r.i(3001).i(3725).n(18, 0).n(4, k.id).n(15, 0);  // the level values, the four skills, five empty costs
+    Set("attr.1119", std::to_string(k.level));
+    Send(r);
+    i32 out[4] = {};
+    ASSERT_EQ(m_vaskel->SendEvent(WND, 1003, 16, int(intptr_t(out))), 1);
+    EXPECT_EQ(out[0], k.key) << k.id << " at level " << k.level;
+  }
+  Send(Record(0, 30, 3725));
+  const struct {
+    int state, need;
+  } states[] = {{214748364, 2147483640}, {214748365, INT_MAX}, {INT_MAX, INT_MAX}};
+  for (const auto& c : states) {
+    Set("attr.1112", std::to_string(c.state));
+    const std::string tip = page->StateTip(SBloodLineAttrs::Read());
+    const std::string tail = StrFormat("都提升到%d级", c.need);
+    EXPECT_EQ(tip.substr(tip.size() - std::min(tip.size(), tail.size())), tail) << c.state;
+  }
+}
+
 TEST_F(BloodLinePageTest, RefreshTextsFollowTheRecord) {
   struct SCase {
     int phys, magic, seconds;

@@ -57,7 +57,9 @@ TEST_F(TradeTest, DiscountedPriceIsSinglePrecision) {
   STradeCityGoods g{};
   const struct {
     int price, percent, unit;
-  } rows[] = {{100, 80, 80}, {3, 10, 0}, {500, 80, 400}, {1, 80, 1}, {7, 90, 6}};
+  } rows[] = {{100, 80, 80},          {3, 10, 0},         {500, 80, 400},           {1, 80, 1},
+              {7, 90, 6},             {INT_MAX, 100, INT_MAX}, {1000, INT_MAX, INT_MAX}, {INT_MIN, 100, INT_MIN},
+              {INT_MIN, 200, INT_MIN}, {2147483520, 100, 2147483520}};  // the largest float below 2^31
   for (const auto& r : rows) {
     g.price = r.price;
     g.discount = float(r.percent) / 100.0f;

@@ -116,6 +116,17 @@ TEST_F(MallTest, ClicksCountByButtonUpToTheStack) {
   EXPECT_EQ(Text("220/17"), "500") << "typed quantities total without separators";
 }
 
+TEST_F(MallTest, AClickAfterAnExtremeTypedQuantityStopsAtTheStack) {
+  for (const char* typed : {"2147483647", "2147483646", "-2147483648"}) {
+    Press(0);  // goods 1, stack 20
+    Retype("220/10", typed);
+    Press(0, MOUSE_RIGHT);
+    const int expected = typed[0] == '-' ? -2147483638 : 20;
+    EXPECT_EQ(m_mall->GetQuantity(), expected) << typed;
+    EXPECT_EQ(Text("220/10"), std::to_string(expected)) << typed;
+  }
+}
+
 TEST_F(MallTest, PriceQueriesWaitAtLeast1001Ms) {
   auto queries = [&] {
     int n = 0;

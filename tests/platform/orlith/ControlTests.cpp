@@ -2,6 +2,7 @@
 // they report through.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -283,6 +284,38 @@ TEST_F(ControlTest, ScrollBarThumbFollowsADrag) {
   Mouse(WM_LBUTTONUP, 5, 300);
   Mouse(WM_MOUSEMOVE, 5, 15);
   EXPECT_EQ(bar->GetScrollPos(), 10) << "no drag after the button is up";
+}
+
+// Lists of many rows: a drag's pixels times the range's span pass the int range long
+// before the pointer leaves the screen, and a range over all ints has a span wider still.
+TEST_F(ControlTest, ScrollBarsOfHugeRangesDragAndStepWithoutWrapping) {
+  const struct {
+    int min, max, middle;
+  } ranges[] = {{0, 65535, 32768}, {0, 100000, 50000}, {INT_MIN, INT_MAX, 0}};
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(r.max);
+    auto* bar = Make<XScrollBar>({0, 0, 10, 100});  // track 80, the thumb its 8-pixel least
+    Counter counter;
+    bar->m_sigPosChanged.connect(&counter, &Counter::OnValue);
+    bar->SetScrollRange(r.min, r.max);
+    bar->SetScrollPos(r.min);
+    bar->SetVisibleCount(10);
+    bar->LineLeftUp();
+    bar->PageLeftUp();
+    EXPECT_TRUE(counter.values.empty()) << "already at the start";
+    Mouse(WM_LBUTTONDOWN, 5, 15);
+    Mouse(WM_MOUSEMOVE, 5, 15 + 36);  // half of the 72 pixels the thumb can travel
+    Mouse(WM_MOUSEMOVE, 5, 30000);
+    Mouse(WM_MOUSEMOVE, 5, -30000);
+    Mouse(WM_LBUTTONUP, 5, -30000);
+    EXPECT_EQ(counter.values, (std::vector<int>{r.middle, r.max, r.min}));
+    bar->SetScrollPos(r.max);
+    counter.values.clear();
+    bar->LineRightDown();
+    bar->PageRightDown();
+    EXPECT_TRUE(counter.values.empty()) << "already at the end";
+    bar->Release();
+  }
 }
 
 TEST_F(ControlTest, LinkClickReportsItsAddress) {

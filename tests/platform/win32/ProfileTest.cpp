@@ -359,6 +359,31 @@ TEST(ProfileWrite, GbkSectionIsFoundAgainAndNotDuplicated) {
       << "one section, replaced in place, and no blank line put before it";
 }
 
+// A name cut to a byte count may end in the first byte of a character: its section is
+// found again by the lookup that wrote it, once, and the file holds the bytes written.
+TEST(ProfileWrite, ANameEndingInALoneLeadByteReadsBackAsWritten) {
+  const std::string names[] = {"N\x80", "N\x81", "N\xB0", "N\xFE", "N\xFF", "\xC3", kGbkName + "\xC3"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    TempDir dir;
+    std::string file = dir / "GameSetting.ini";
+    const std::string key = "k" + name;
+    EXPECT_TRUE(WritePrivateProfileStringA(name.c_str(), key.c_str(), "1", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileStringA(name.c_str(), key.c_str(), "2", file.c_str()));
+    EXPECT_EQ(ReadBytes(file), "[" + name + "]\r\n" + key + "=2\r\n");
+    char out[32];
+    GetPrivateProfileStringA(name.c_str(), key.c_str(), "d", out, sizeof out, file.c_str());
+    EXPECT_EQ(std::string(out), "2");
+    EXPECT_EQ(GetPrivateProfileIntA(name.c_str(), key.c_str(), 7, file.c_str()), 2u);
+    DWORD n = GetPrivateProfileSectionNamesA(out, sizeof out, file.c_str());
+    EXPECT_EQ(std::string(out, n + 1), name + std::string(2, '\0'));
+    n = GetPrivateProfileStringA(name.c_str(), nullptr, "", out, sizeof out, file.c_str());
+    EXPECT_EQ(std::string(out, n + 1), key + std::string(2, '\0'));
+    EXPECT_TRUE(WritePrivateProfileStringA(name.c_str(), nullptr, nullptr, file.c_str()));
+    EXPECT_EQ(ReadBytes(file), "") << "the section is found to be deleted";
+  }
+}
+
 TEST(ProfileWrite, FailuresSetTheLastError) {
   TempDir dir;
   SetLastError(0);
