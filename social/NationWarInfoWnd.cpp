@@ -94,7 +94,7 @@ void CNationWarInfoWnd::StartCountdown(int mode, int seconds) {
 }
 
 void CNationWarInfoWnd::StopCountdown() {
-  if (m_nMode) m_registrations.KillTimer(this, m_nMode);
+  m_registrations.KillTimer(this, m_nMode);
   m_nMode = 0;
 }
 
