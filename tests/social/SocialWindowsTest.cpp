@@ -327,8 +327,9 @@ TEST_F(SocialTest, WeddingRepeatsBelowOneHideTheThirdAtItsEnd) {
     EXPECT_EQ(plays, c.plays) << "repeats " << c.repeats;
     EXPECT_FALSE(third->IsVisible()) << "repeats " << c.repeats << ": hidden at the end";
     third->m_pPlayCallback.reset();
-    // The next case starts from an idle counter.
-    m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -wnd->GetRepeatCounter());
+    // The next case starts from an idle counter (adding to a counter of 0 would play).
+    if (wnd->GetRepeatCounter() != 0)
+      m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -wnd->GetRepeatCounter());
   }
 }
 
