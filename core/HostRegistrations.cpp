@@ -1,5 +1,7 @@
 #include "core/HostRegistrations.h"
 
+#include <algorithm>
+
 #include "core/HostPtr.h"
 
 bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source,
@@ -109,7 +111,9 @@ void CHostRegistrations::UndoKept(What what, const void* who, int id, const void
   const auto match = [&](const Entry& e) {
     return e.what == what && e.who == who && e.id == id && (anySource || e.source == source);
   };
-  while (UndoFirst(match)) {
+  // Only what was kept when asked: an undo that registers the same again keeps it.
+  const auto kept = std::count_if(m_entries.begin(), m_entries.end(), match);
+  for (auto i = kept; i > 0 && UndoFirst(match); --i) {
   }
 }
 
