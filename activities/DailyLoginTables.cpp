@@ -17,7 +17,8 @@ int CDailyLoginTableBase<Record>::Load() {
   m_records.clear();
   IScriptFileService* service = ScriptFiles();
   if (!service) return 0;
-  Forget();
+  // A table loaded again is registered again: the service holds the listener once per
+  // load, and the one Watch at the module's stop ends them all.
   int loaded = service->Load(GetFileName(), this);
   if (loaded) m_pRegistered = service;
   return loaded;

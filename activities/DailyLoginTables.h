@@ -30,12 +30,11 @@ struct DailyLoginTotalPrizeRecord {
 template <class Record>
 class CDailyLoginTableBase : public IScriptFileListener {
  public:
-  void OnFile(ITable* table, IResScript*, const char*) override { Parse(table); }
-  void OnFileUpdate(ITable*, IResScript*, const char*) override {}
+  int OnFile(ITable* table, IResScript*, const char*) override { return Parse(table); }
+  int OnFileUpdate(ITable*, IResScript*, const char*) override { return 0; }
   virtual const char* GetFileName() = 0;
 
-  // Empties the map and asks the service; 0 without one. A previous registration of
-  // this table ends first.
+  // Empties the map and asks the service; 0 without one.
   int Load();
   // Ends the registration with the host's service (the module stops).
   void Forget();

@@ -179,7 +179,6 @@ int CFishingWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CFishingWnd::StartTimer(int timerId, const char* name) {
-  m_registrations.KillTimer(this, timerId);
   const bool running = m_registrations.SetTimer(this, timerId, 1000, name);
   if (timerId == TIMER_HOOK) m_bHookTimer = running;
 }

@@ -181,7 +181,10 @@ void CNewCrossWarLotteryWnd::ReTimer(int ms) {
   m_registrations.SetTimer(this, TIMER_RE_ENABLE, ms, m_kind.timerName);
 }
 
-void CNewCrossWarLotteryWnd::KillReTimer() { m_registrations.KillTimer(this, TIMER_RE_ENABLE); }
+// Only a running timer is killed: the running flag is the holder's record of it.
+void CNewCrossWarLotteryWnd::KillReTimer() {
+  if (m_registrations.HasTimer(this, TIMER_RE_ENABLE)) m_registrations.KillTimer(this, TIMER_RE_ENABLE);
+}
 
 void CNewCrossWarLotteryWnd::OnTimer(int) {
   EnableDrawButtons(true);

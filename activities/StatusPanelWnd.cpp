@@ -26,6 +26,8 @@ const char* const kGrades[] = {"NetherCity\\jia.tga", "NetherCity\\yi.tga", "Net
 CStatusPanelWnd::CStatusPanelWnd() { m_registrations.AddPacketListener(this, kChannel, 0); }
 
 CStatusPanelWnd::~CStatusPanelWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kChannel, 0);
   m_registrations.ReleaseAll();
   if (m_pScoreText) m_pScoreText->SetFont(nullptr);
   if (m_pFont) XFontCreate::ReleaseFont(m_pFont);

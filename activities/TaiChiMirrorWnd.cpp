@@ -148,7 +148,10 @@ void CTaiChiMirrorWnd::ReTimer(int ms) {
   m_registrations.SetTimer(this, TIMER_RUN, ms, "CTaiChiMirrorWnd::ReTimer");
 }
 
-void CTaiChiMirrorWnd::KillReTimer() { m_registrations.KillTimer(this, TIMER_RUN); }
+// Only a running timer is killed: the running flag is the holder's record of it.
+void CTaiChiMirrorWnd::KillReTimer() {
+  if (m_registrations.HasTimer(this, TIMER_RUN)) m_registrations.KillTimer(this, TIMER_RUN);
+}
 
 void CTaiChiMirrorWnd::SpinTick(SDial& dial) {
   if (dial.step < dial.spinSteps) {

@@ -34,10 +34,11 @@ HOST_INTERFACE ITimerService : ITimeAxis {
 struct IResScript;
 
 // A file handed over parsed: a ".cse" file as a table (script null), a ".scp" file as
-// a resource script (table null); path is the path it was asked for.
+// a resource script (table null); path is the path it was asked for. Each answers
+// nonzero when the listener took the file.
 HOST_INTERFACE IScriptFileListener {
-  virtual void OnFile(ITable* table, IResScript* script, const char* path) = 0;
-  virtual void OnFileUpdate(ITable* table, IResScript* script, const char* path) = 0;
+  virtual int OnFile(ITable* table, IResScript* script, const char* path) = 0;
+  virtual int OnFileUpdate(ITable* table, IResScript* script, const char* path) = 0;
 
  protected:
   ~IScriptFileListener() = default;

@@ -1,8 +1,8 @@
 #include "core/CseTableLoader.h"
 
-void CCseTableLoader::OnFile(ITable* table, IResScript*, const char*) { Parse(table); }
+int CCseTableLoader::OnFile(ITable* table, IResScript*, const char*) { return Parse(table); }
 
-void CCseTableLoader::OnFileUpdate(ITable* table, IResScript*, const char*) { Parse(table); }
+int CCseTableLoader::OnFileUpdate(ITable* table, IResScript*, const char*) { return Parse(table); }
 
 int CCseTableLoader::Load(IScriptFileService* service) {
   if (!service) return 0;

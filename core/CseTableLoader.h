@@ -7,8 +7,9 @@
 
 class CCseTableLoader : public IScriptFileListener {
  public:
-  void OnFile(ITable* table, IResScript* script, const char* path) override;
-  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
+  // Both answer Parse's answer.
+  int OnFile(ITable* table, IResScript* script, const char* path) override;
+  int OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
   virtual ~CCseTableLoader() = default;
   virtual int Parse(ITable* table) = 0;
   virtual const char* GetFileName() = 0;

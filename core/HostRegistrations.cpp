@@ -1,6 +1,6 @@
 #include "core/HostRegistrations.h"
 
-#include <string>
+#include <algorithm>
 
 #include "core/HostPtr.h"
 
@@ -10,7 +10,8 @@ bool CHostRegistrations::AddUpdateListener(IUpdateListener* l, u16 msgId, int ki
   if (!registry) return false;
   if (!registry->RegisterUpdateListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
   const void* undoSource = removal == Removal::kNoSource ? nullptr : source;
-  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterUpdateListener(l, msgId, kind, undoSource); }});
+  m_entries.push_back({kUpdate, l, msgId, kind, source,
+                       [=] { registry->UnregisterUpdateListener(l, msgId, kind, undoSource); }});
   return true;
 }
 
@@ -20,7 +21,8 @@ bool CHostRegistrations::AddActionListener(IActionListener* l, u16 msgId, int ki
   if (!registry) return false;
   if (!registry->RegisterActionListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
   const void* undoSource = removal == Removal::kNoSource ? nullptr : source;
-  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterActionListener(l, msgId, kind, undoSource); }});
+  m_entries.push_back({kAction, l, msgId, kind, source,
+                       [=] { registry->UnregisterActionListener(l, msgId, kind, undoSource); }});
   return true;
 }
 
@@ -29,32 +31,38 @@ bool CHostRegistrations::AddNotifyListener(INotifyListener* l, u16 msgId, int ki
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return false;
   if (!registry->RegisterNotifyListener(l, msgId, kind, source, tag)) return false;  // refused: nothing to undo
-  m_entries.push_back({l, kListener, msgId, [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
+  m_entries.push_back({kNotify, l, msgId, kind, source,
+                       [=] { registry->UnregisterNotifyListener(l, msgId, kind, source); }});
   return true;
 }
 
 bool CHostRegistrations::AddPacketListener(IPacketListener* l, int channel, int subChannel) {
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
   if (!hub) return false;
-  hub->AddPacketListener(l, channel, subChannel);
-  m_entries.push_back({l, kOther, -1, [=] { hub->RemovePacketListener(l, channel, subChannel); }});
+  if (!hub->AddPacketListener(l, channel, subChannel)) return false;  // refused: nothing to undo
+  m_entries.push_back({kPacket, l, channel, subChannel, nullptr,
+                       [=] { hub->RemovePacketListener(l, channel, subChannel); }});
   return true;
 }
 
-int CHostRegistrations::LoadScriptFile(const char* path, IScriptFileListener* l) {
+int CHostRegistrations::LoadScriptFile(const char* path, IScriptFileListener* l, WatchAtEnd watch) {
   IScriptFileService* files = g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr;
   if (!files) return -1;
-  if (!files->Load(path, l)) return 0;
   const std::string kept(path);
-  m_entries.push_back({l, kOther, -1, [=] { files->Watch(kept.c_str(), l); }});
-  return 1;
+  auto end = [=] { files->Watch(kept.c_str(), l); };
+  // Kept before the load, in the order registered, when it is ended whatever Load says.
+  if (watch == WatchAtEnd::kAlways) m_entries.push_back({kOther, l, -1, 0, nullptr, end});
+  const int loaded = files->Load(path, l);
+  if (loaded && watch == WatchAtEnd::kWhenLoaded) m_entries.push_back({kOther, l, -1, 0, nullptr, end});
+  return loaded;
 }
 
 bool CHostRegistrations::SetTimer(ITimerCallback* cb, int timerId, int ms, const char* name) {
   ITimerService* timers = Timers();
   if (!timers || !timers->SetTimer(timerId, cb, ms, name)) return false;
   // Setting a running timer again restarts it: it is still one to kill.
-  if (!HasTimer(cb, timerId)) m_entries.push_back({cb, kTimer, timerId, [=] { timers->KillTimer(timerId, cb); }});
+  if (!HasTimer(cb, timerId))
+    m_entries.push_back({kTimer, cb, timerId, 0, nullptr, [=] { timers->KillTimer(timerId, cb); }});
   return true;
 }
 
@@ -62,37 +70,72 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return false;
   vaskel->EnableShowEvent(wndId);
-  m_entries.push_back({vaskel, kOther, -1, [=] { vaskel->DisableShowEvent(wndId); }});
+  m_entries.push_back({kOther, vaskel, -1, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
   return true;
 }
 
-void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) { UndoEach(cb, kTimer, timerId); }
+void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {
+  Forget(kTimer, cb, timerId, 0, nullptr);
+  if (ITimerService* timers = Timers()) timers->KillTimer(timerId, cb);
+}
 
-bool CHostRegistrations::HasTimer(ITimerCallback* cb, int timerId) const { return Has(cb, kTimer, timerId); }
+void CHostRegistrations::UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) {
+  Forget(kUpdate, l, msgId, kind, source);
+  if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterUpdateListener(l, msgId, kind, source);
+}
 
-void CHostRegistrations::UndoEach(const void* who, What what, int id) {
-  // An undo may call back into the owner: each match is taken out before it runs.
-  for (size_t i = m_entries.size(); i-- > 0;) {
-    if (i >= m_entries.size()) continue;
-    const Entry& e = m_entries[i];
-    if (e.who != who || e.what != what || e.id != id) continue;
-    std::function<void()> undo = std::move(m_entries[i].undo);
-    m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
-    undo();
+void CHostRegistrations::UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source) {
+  Forget(kAction, l, msgId, kind, source);
+  if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterActionListener(l, msgId, kind, source);
+}
+
+void CHostRegistrations::UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source) {
+  Forget(kNotify, l, msgId, kind, source);
+  if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterNotifyListener(l, msgId, kind, source);
+}
+
+void CHostRegistrations::RemovePacketListener(IPacketListener* l, int channel, int subChannel) {
+  Forget(kPacket, l, channel, subChannel, nullptr);
+  if (IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr)
+    hub->RemovePacketListener(l, channel, subChannel);
+}
+
+void CHostRegistrations::Forget(What what, const void* who, int id, int kind, const void* source) {
+  // A null source stands for every source, as the registry takes it.
+  std::erase_if(m_entries, [&](const Entry& e) {
+    return e.what == what && e.who == who && e.id == id && e.kind == kind && (!source || e.source == source);
+  });
+}
+
+void CHostRegistrations::UndoKept(What what, const void* who, int id, const void* source, bool anySource) {
+  const auto match = [&](const Entry& e) {
+    return e.what == what && e.who == who && e.id == id && (anySource || e.source == source);
+  };
+  // Only what was kept when asked: an undo that registers the same again keeps it.
+  const auto kept = std::count_if(m_entries.begin(), m_entries.end(), match);
+  for (auto i = kept; i > 0 && UndoFirst(match); --i) {
   }
 }
 
-bool CHostRegistrations::Has(const void* who, What what, int id) const {
+bool CHostRegistrations::UndoFirst(const std::function<bool(const Entry&)>& match) {
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    if (!match(m_entries[i])) continue;
+    std::function<void()> undo = std::move(m_entries[i].undo);
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
+    undo();
+    return true;
+  }
+  return false;
+}
+
+bool CHostRegistrations::Has(What what, const void* who, int id) const {
   for (const Entry& e : m_entries)
-    if (e.who == who && e.what == what && e.id == id) return true;
+    if (e.what == what && e.who == who && e.id == id) return true;
   return false;
 }
 
 void CHostRegistrations::ReleaseAll() {
   // An undo may call back into the owner, which may register or release again.
-  while (!m_entries.empty()) {
-    std::function<void()> undo = std::move(m_entries.back().undo);
-    m_entries.pop_back();
-    undo();
+  while (UndoFirst([](const Entry&) { return true; })) {
   }
 }

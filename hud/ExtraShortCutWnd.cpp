@@ -104,10 +104,12 @@ void CExtraShortCutWnd::ClearSkills() {
 
 void CExtraShortCutWnd::StartObservers() {
   IMsgRegistry* registry = MsgRegistry();
-  if (GameData() && registry && !m_pBag) {
-    IItemContainer* bag = BagContainer();
-    if (bag && registry->RegisterUpdateListener(this, kBagUpdate, kContainerKind, bag, "CMainWnd::RegPackageUpdate"))
+  if (GameData() && registry) {
+    // Kept whatever the registry answers: the stop unregisters from it all the same.
+    if (IItemContainer* bag = BagContainer()) {
+      registry->RegisterUpdateListener(this, kBagUpdate, kContainerKind, bag, "CMainWnd::RegPackageUpdate");
       m_pBag = bag;
+    }
   }
   for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
     m_pMgr->AttachCoolDown(i);
@@ -118,7 +120,7 @@ void CExtraShortCutWnd::StartObservers() {
 
 void CExtraShortCutWnd::StopObservers() {
   IMsgRegistry* registry = MsgRegistry();
-  if (registry && m_pBag) registry->UnregisterUpdateListener(this, kBagUpdate, kContainerKind, m_pBag);
+  if (GameData() && registry && m_pBag) registry->UnregisterUpdateListener(this, kBagUpdate, kContainerKind, m_pBag);
   m_pBag = nullptr;
   for (int i = 0; i < m_pMgr->GetCellCount(); ++i) {
     m_pMgr->DetachCoolDown(i, 0);

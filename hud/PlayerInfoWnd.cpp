@@ -240,10 +240,10 @@ void CPlayerInfoWnd::LeaveGame() {
   m_game.ReleaseAll();
   m_pStateList = nullptr;
   m_pActorSource = nullptr;
+  CPetFrameTicker::Stop();
   m_strip.Clear();
   SetBitmap(nullptr);
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
-  CPetFrameTicker::Stop();
   m_opMode.StopListen();
 }
 

@@ -157,6 +157,13 @@ void CTargetRimWnd::SelectTarget(IGameObject* actor) {
 // The shield timer goes on: until its countdown ends its ticks empty the bar while
 // no player target is found.
 void CTargetRimWnd::ClearTarget() {
+  // Property, state, dead, then release: not the order they were registered in.
+  IUpdateListener* update = this;
+  m_targetListeners.RemoveListener(update, PZUV_ACTORUPDATE);
+  m_targetListeners.RemoveListener(update, PZUV_STATE0);
+  m_targetListeners.RemoveListener(update, PZUV_STATE1);
+  m_targetListeners.RemoveListener(update, PZUV_ACTORDEAD);
+  m_targetListeners.RemoveListener(static_cast<INotifyListener*>(this), PZUV_ACTORRELEASE);
   m_targetListeners.ReleaseAll();
   m_pStateList = nullptr;
   Unsubscribe();

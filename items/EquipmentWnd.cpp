@@ -229,7 +229,7 @@ int CEquipmentWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_TOTEM_END:
       m_pTotem->SetVisible(0);
       m_pTotem->SetEnabled(0);
-      m_registrations.KillTimer(this, TIMER_CLAN_TOTEM);
+      StopTimer(TIMER_CLAN_TOTEM);
       break;
     case EVENT_SHOW_NOTICE:
       OnShowChanged(p1 != 0);
@@ -275,7 +275,7 @@ void CEquipmentWnd::OnShowChanged(bool shown) {
   UnregActorUpdate();
   HideSlotEffects();
   UnregEquipUpdate(c);
-  m_registrations.KillTimer(this, TIMER_MS_PROP);
+  StopTimer(TIMER_MS_PROP);
   if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(0);
 }
 
@@ -309,9 +309,9 @@ void CEquipmentWnd::RegActorUpdate(IGameData* source) {
   m_pActorSource = source;
 }
 
+// Sent also with no source kept, which the registry takes as every source.
 void CEquipmentWnd::UnregActorUpdate() {
-  if (!m_pActorSource) return;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorUpdateKind, m_pActorSource);
   m_pActorSource = nullptr;
 }
 
@@ -325,22 +325,30 @@ void CEquipmentWnd::RegEquipUpdate(IItemContainer* c) {
   }
 }
 
-void CEquipmentWnd::UnregEquipUpdate(IItemContainer*) {
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+void CEquipmentWnd::UnregEquipUpdate(IItemContainer* c) {
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerUpdateKind, c);
+}
+
+// The handle of a timer is the holder's record of it: only a set one is killed.
+void CEquipmentWnd::StopTimer(int timerId) {
+  if (m_registrations.HasTimer(this, timerId)) m_registrations.KillTimer(this, timerId);
 }
 
 void CEquipmentWnd::StartMSPropTimer() {
-  m_registrations.KillTimer(this, TIMER_MS_PROP);
+  StopTimer(TIMER_MS_PROP);
   m_registrations.SetTimer(this, TIMER_MS_PROP, 1000, "CEquipmentWnd::StartMSPropTimer");
 }
 
 void CEquipmentWnd::StartClanTotemTimer() {
-  m_registrations.KillTimer(this, TIMER_CLAN_TOTEM);
+  StopTimer(TIMER_CLAN_TOTEM);
   m_registrations.SetTimer(this, TIMER_CLAN_TOTEM, 60000, "CEquipmentWnd::StartClanTotemTimer");
 }
 
 void CEquipmentWnd::ListenTotemChannel(int on) {
-  if (on) m_registrations.AddPacketListener(this, kTotemChannel, 0);
+  if (on)
+    m_registrations.AddPacketListener(this, kTotemChannel, 0);
+  else
+    m_registrations.RemovePacketListener(this, kTotemChannel, 0);
 }
 
 // ---- what the window shows -------------------------------------------------------------------

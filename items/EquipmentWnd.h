@@ -111,6 +111,7 @@ class CEquipmentWnd : public CTabPageWnd, public IUpdateListener, public ITimerC
   void UnregEquipUpdate(IItemContainer* c);
   void StartMSPropTimer();
   void StartClanTotemTimer();
+  void StopTimer(int timerId);
   void ListenTotemChannel(int on);
 
   void OnClose();

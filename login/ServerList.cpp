@@ -57,17 +57,17 @@ int CServerList::Load() {
 }
 
 // A script without a root is released here, as the service hands it over.
-void CServerList::OnFile(ITable*, IResScript* script, const char*) {
-  if (!script) return;
+int CServerList::OnFile(ITable*, IResScript* script, const char*) {
+  if (!script) return 0;
   if (!script->GetRoot()) {
     m_groups.clear();
     script->Release();
-    return;
+    return 0;
   }
-  Parse(script);
+  return Parse(script);
 }
 
-void CServerList::OnFileUpdate(ITable* table, IResScript* script, const char* path) { OnFile(table, script, path); }
+int CServerList::OnFileUpdate(ITable* table, IResScript* script, const char* path) { return OnFile(table, script, path); }
 
 int CServerList::Parse(IResScript* script) {
   if (!script) return 0;

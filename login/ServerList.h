@@ -33,8 +33,8 @@ class CServerList : public IScriptFileListener {
   // Asks the host's script-file service for the file, the list as its listener; 1 when
   // the service took the request.
   int Load();
-  void OnFile(ITable* table, IResScript* script, const char* path) override;
-  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
+  int OnFile(ITable* table, IResScript* script, const char* path) override;
+  int OnFileUpdate(ITable* table, IResScript* script, const char* path) override;
   // Takes the groups of a parsed script (the script stays the caller's); 0 without
   // a script or a root.
   int Parse(IResScript* script);

@@ -47,6 +47,11 @@ CPowerMapWnd::CPowerMapWnd() {
   m_registrations.AddPacketListener(this, kPowerChannel, 0);
 }
 
+CPowerMapWnd::~CPowerMapWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kPowerChannel, 0);
+}
+
 int CPowerMapWnd::LoadImageNames(IResObject* res) {
   if (!res) return 0;
   auto read = [res](const char* key) {

@@ -44,7 +44,7 @@ class CPowerMapWnd : public CEventMainWnd, public IPacketListener, public ITimer
   static constexpr int kClickIntervalMs = 1000;
 
   CPowerMapWnd();
-  ~CPowerMapWnd() override = default;
+  ~CPowerMapWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -72,7 +72,10 @@ int CPetDyInfoPart::OnEvent(int evt, int p1, int) {
           m_registrations.SetTimer(this, TIMER_LIVE, kLiveMs, kTimerName);
         }
       } else {
-        m_registrations.ReleaseAll();
+        m_registrations.UnregisterActionListener(&m_changed, PZUV_PETSTATE, 3, GameData());
+        m_registrations.UnregisterActionListener(&m_reset, PZUV_PETSTATE, 3, GameData());
+        m_registrations.UnregisterActionListener(&m_potential, PZUV_PETPOTENTIAL, 3, GameData());
+        m_registrations.KillTimer(this, TIMER_LIVE);
         Clear();
       }
       break;

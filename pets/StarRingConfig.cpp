@@ -8,7 +8,7 @@
 int CStarRingConfig::Load(CHostRegistrations& registrations) {
   m_cellToRing.clear();
   m_ringToCell.clear();
-  const int loaded = registrations.LoadScriptFile(kPath, this);
+  const int loaded = registrations.LoadScriptFile(kPath, this, CHostRegistrations::WatchAtEnd::kWhenLoaded);
   if (loaded < 0) return 0;
   if (loaded == 0) {
     LogPrintf(HostLogger(), "加载%s脚本不成功！", kPath);

@@ -17,8 +17,8 @@ class CStarRingConfig : public IScriptFileListener {
 
   // 0, after a log line, when the host cannot load the file; the maps are then empty.
   int Load(CHostRegistrations& registrations);
-  void OnFile(ITable* table, IResScript*, const char*) override { Parse(table); }
-  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override { OnFile(table, script, path); }
+  int OnFile(ITable* table, IResScript*, const char*) override { return Parse(table); }
+  int OnFileUpdate(ITable* table, IResScript* script, const char* path) override { return OnFile(table, script, path); }
   int Parse(ITable* table);
 
   u32 GetRingOfCell(int cell) const;

@@ -25,6 +25,8 @@ class CArtifactComposeTable : public CCseTableLoader {
   int LoadTable(IScriptFileService* service);
   // Ends the service's hold on the table, which outlives every window that loaded it.
   void StopWatching(IScriptFileService* service);
+  // A reload of the file is not taken: the table keeps what the first load gave.
+  int OnFileUpdate(ITable*, IResScript*, const char*) override { return 0; }
   int Parse(ITable* table) override;
   const char* GetFileName() override { return "Data\\scp\\ArtifactEquipCompose.cse"; }
   const SArtifactComposeRec* Find(int artifactItemId) const;

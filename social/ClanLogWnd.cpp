@@ -9,6 +9,11 @@
 #include "platform/orlith/XButton.h"
 #include "social/ClanBuildingWnd.h"
 
+CClanLogWnd::~CClanLogWnd() {
+  // Removed whether or not the hub took it: the destructor always removes it.
+  m_registrations.RemovePacketListener(this, kChannel, 0);
+}
+
 int CClanLogWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   auto* close = Require<XButton>(CHILD_CLOSE);

@@ -17,6 +17,8 @@ class CClanLogWnd : public CEventGeneralWnd, public IPacketListener {
   static constexpr u16 kSubPage = 1092;
   static constexpr size_t kRecordSize = 164;
 
+  ~CClanLogWnd() override;
+
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int OnPacket(const u16* packet, int size) override;

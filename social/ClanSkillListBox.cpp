@@ -44,9 +44,9 @@ BOOL CClanSkillListBox::OnMouseDown(uint32_t button, uint32_t keys, int x, int y
   return CListBox::OnMouseDown(button, keys, x, y);
 }
 
-void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
+int CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
   IResObject* root = script ? script->GetRoot() : nullptr;
-  if (!root) return;
+  if (!root) return 0;
   for (int i = 0; i < root->GetSubObjCount(); ++i) {
     IResObject* skill = root->GetSubObj(i);
     if (!skill) continue;
@@ -66,6 +66,7 @@ void CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
     // Hidden until a skill lies past the visible rows.
     FollowRowCount(GetRowCount(), 1);
   }
+  return 1;
 }
 
 void CClanSkillListBox::SetSkillLevel(int skillId, int level) {

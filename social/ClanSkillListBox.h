@@ -39,8 +39,8 @@ class CClanSkillListBox : public CListBox, public IScriptFileListener {
   int GetRowCount() const override { return int(m_records.size()); }
 
   // Reads the file's skills; each one joins the list.
-  void OnFile(ITable* table, IResScript* script, const char* path) override;
-  void OnFileUpdate(ITable*, IResScript*, const char*) override {}
+  int OnFile(ITable* table, IResScript* script, const char* path) override;
+  int OnFileUpdate(ITable*, IResScript*, const char*) override { return 1; }
 
   // Every skill of that id takes the level when it is 0 to 29.
   void SetSkillLevel(int skillId, int level);

@@ -5,7 +5,7 @@
 #include "core/TableCell.h"
 #include "core/Utility.h"
 
-void CClanTotemTable::OnFile(ITable* table, IResScript*, const char*) { Parse(table); }
+int CClanTotemTable::OnFile(ITable* table, IResScript*, const char*) { return Parse(table); }
 
 int CClanTotemTable::Parse(ITable* table) {
   if (!table) return 0;

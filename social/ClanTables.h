@@ -29,8 +29,8 @@ class CClanTotemTable : public IScriptFileListener {
 
   virtual ~CClanTotemTable() = default;
   // Parses whatever table it is given.
-  void OnFile(ITable* table, IResScript* script, const char* path) override;
-  void OnFileUpdate(ITable* table, IResScript* script, const char* path) override { OnFile(table, script, path); }
+  int OnFile(ITable* table, IResScript* script, const char* path) override;
+  int OnFileUpdate(ITable* table, IResScript* script, const char* path) override { return OnFile(table, script, path); }
   int Parse(ITable* table);
 
   // The first row of that level and totem, in file order; null when none.
@@ -53,10 +53,10 @@ class CClanConsumeTable : public IScriptFileListener {
 
   CClanConsumeTable() { m_byLevel.reserve(100); }
   virtual ~CClanConsumeTable() = default;
-  void OnFile(ITable* table, IResScript* script, const char* path) override { OnFileUpdate(table, script, path); }
+  int OnFile(ITable* table, IResScript* script, const char* path) override { return OnFileUpdate(table, script, path); }
   // Takes only its own file (the path compared without case): 0 for another, which
   // leaves the rows as they were.
-  void OnFileUpdate(ITable* table, IResScript*, const char* path) override { Take(table, path); }
+  int OnFileUpdate(ITable* table, IResScript*, const char* path) override { return Take(table, path); }
   int Take(ITable* table, const char* path);
   int Parse(ITable* table);
 

@@ -16,7 +16,6 @@ void RefreshFamilyDisplay() {
 }  // namespace
 
 void CFamilyMsgListener::Start() {
-  Stop();
   if (IMsgRegistry* registry = MsgRegistry())
     registry->RegisterActionListener(&s_instance, kMsgId, kKind, GameData(), "CFamilyMsgListener::Start action");
   if (ITimerService* timers = Timers())

@@ -87,14 +87,15 @@ int CNationWarInfoWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CNationWarInfoWnd::StartCountdown(int mode, int seconds) {
   m_nSeconds = seconds;
-  StopCountdown();
+  // The running timer is killed; with none running there is nothing to kill.
+  if (m_nMode) m_registrations.KillTimer(this, m_nMode);
   m_registrations.SetTimer(this, mode, kTickMs, "");
   m_nMode = mode;
   SetVisible(TRUE);
 }
 
 void CNationWarInfoWnd::StopCountdown() {
-  if (m_nMode) m_registrations.KillTimer(this, m_nMode);
+  m_registrations.KillTimer(this, m_nMode);
   m_nMode = 0;
 }
 

@@ -27,6 +27,11 @@ CPlayerQueryListWnd::CPlayerQueryListWnd() : m_records(kSlots) {
   m_registrations.AddPacketListener(this, kRankChannel, 0);
 }
 
+CPlayerQueryListWnd::~CPlayerQueryListWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kRankChannel, 0);
+}
+
 int CPlayerQueryListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pList = Require<CListCtrl>(CHILD_LIST);

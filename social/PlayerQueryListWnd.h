@@ -32,7 +32,7 @@ class CPlayerQueryListWnd : public CEventGeneralWnd, public IPacketListener {
   static constexpr DWORD kQueryInterval = 1000;  // ms between two queries
 
   CPlayerQueryListWnd();
-  ~CPlayerQueryListWnd() override = default;
+  ~CPlayerQueryListWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -32,6 +32,11 @@ std::string ClanText(const u8* at) {
 
 CPowerPointWnd::CPowerPointWnd() { m_registrations.AddPacketListener(this, kChannel, 0); }
 
+CPowerPointWnd::~CPowerPointWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kChannel, 0);
+}
+
 int CPowerPointWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pClose = Require<XButton>(CHILD_CLOSE);

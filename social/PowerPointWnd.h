@@ -35,7 +35,7 @@ class CPowerPointWnd : public CEventGeneralWnd, public IPacketListener {
   static constexpr int kBattlePacket = 227;
 
   CPowerPointWnd();
-  ~CPowerPointWnd() override = default;
+  ~CPowerPointWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -27,6 +27,11 @@ u32 PlayerId() {
 
 CRankListWnd::CRankListWnd() : m_main(kMainSlots) { m_registrations.AddPacketListener(this, kRankChannel, 0); }
 
+CRankListWnd::~CRankListWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kRankChannel, 0);
+}
+
 int CRankListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   auto* close = Require<XButton>(CHILD_CLOSE);

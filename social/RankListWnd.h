@@ -32,7 +32,7 @@ class CRankListWnd : public CEventGeneralWnd, public IPacketListener {
   static constexpr int kListShown = 50;
 
   CRankListWnd();
-  ~CRankListWnd() override = default;
+  ~CRankListWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -10,6 +10,11 @@
 
 CTimeRankListWnd::CTimeRankListWnd() { m_registrations.AddPacketListener(this, kRankChannel, 0); }
 
+CTimeRankListWnd::~CTimeRankListWnd() {
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kRankChannel, 0);
+}
+
 int CTimeRankListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pList = Require<CListCtrl>(CHILD_LIST);

@@ -18,7 +18,7 @@ class CTimeRankListWnd : public CEventGeneralWnd, public IPacketListener {
   enum : int { WE_TIMERANKLIST_101 = 101 };
 
   CTimeRankListWnd();
-  ~CTimeRankListWnd() override = default;
+  ~CTimeRankListWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -101,6 +101,8 @@ CWarFieldWnd::CWarFieldWnd() { m_registrations.AddPacketListener(this, kChannel,
 
 CWarFieldWnd::~CWarFieldWnd() {
   m_question.Withdraw();
+  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  m_registrations.RemovePacketListener(this, kChannel, 0);
   m_registrations.ReleaseAll();
   for (IBitmap*& picture : m_pPictures) {
     if (picture) CImageLoader::GetInstance()->FreeImage(picture);

@@ -109,7 +109,7 @@ int CWeddingEffectWnd::OnEvent(int eventId, int p1, int p2) {
       const char* text = static_cast<const char*>(body) + sizeof pack;
       m_pText->Clear();
       m_pText->GetItemContainer()->AddItem(
-          new XItemText(FieldText(text, kMainTextLimit).c_str(), m_pFont, WPixel(0, 255, 0)), 1);
+          new XItemText(text, m_pFont, WPixel(0, 255, 0)), 1);
       m_pText->SetVisible(FALSE);
       m_pMain->SetVisible(FALSE);
       m_pClose->SetVisible(FALSE);
@@ -165,8 +165,7 @@ void CWeddingEffectWnd::OnMainEnd() {
 }
 
 void CWeddingEffectWnd::OnThirdEnd() {
-  if (m_nRepeats == 0) return;
-  m_nRepeats = AddClamped(m_nRepeats, -1);
+  if (m_nRepeats != 0) m_nRepeats = AddClamped(m_nRepeats, -1);
   if (m_nRepeats < 1) {
     m_pThird->Stop();
     m_pThird->SetVisible(FALSE);
@@ -220,7 +219,9 @@ void CWeddingEffectWnd::Close() {
   m_pClose->SetVisible(FALSE);
   m_pWeb->SetVisible(FALSE);
   for (size_t s = 0; s < m_pool.size(); ++s) {
-    m_slots[s].repeats = 0;  // so that the stop plays nothing again
+    // A playing effect would start again on its stop; one still waiting for its start
+    // timer keeps its plays.
+    if (m_pool[s]->IsPlaying()) m_slots[s].repeats = 0;
     m_pool[s]->Stop();
     m_pool[s]->SetVisible(FALSE);
   }

@@ -43,7 +43,6 @@ class CWeddingEffectWnd : public CEventMainWnd, public ITimerCallback {
   enum : int { EVENT_MAIN = 100, EVENT_SECOND = 101, EVENT_CENTER_TEXT = 102, EVENT_THIRD = 103, EVENT_LIGHT = 105 };
   static constexpr int kPoolSize = 5;
   static constexpr int kFullScreenPack = 742;
-  static constexpr size_t kMainTextLimit = 1023;
 
   CWeddingEffectWnd();
   ~CWeddingEffectWnd() override;

@@ -262,6 +262,12 @@ void CStandInHost::AddStandardStateKeys() {
     m_registry.m_refused.insert(u16(id));
     return true;
   });
+  AddStateKey("packethub.refuse", [this](const std::string& v) {
+    int on;
+    if (!ReadInt(v, &on)) return false;
+    m_packetHub.m_refused = on != 0;
+    return true;
+  });
   AddStateKey("zone.kind", IntKey(&m_zoneKind));
   AddStateKey("zone.hundred", IntKey(&m_featureEnabled));
   AddStateKey("zone.levellimit", IntKey(&m_zoneLevelLimit));

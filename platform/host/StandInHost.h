@@ -109,7 +109,7 @@ class CStandInHost final : public IGameHost {
   CStandInLogger m_logger{&m_trace};
   CStandInNetwork m_network{&m_trace};
   CStandInTimers m_timers{&m_trace};
-  CStandInMsgRegistry m_registry;
+  CStandInMsgRegistry m_registry{&m_trace};
   CStandInPacketHub m_packetHub{&m_trace};
   CStandInGameData m_gameData{&m_trace};
   CStandInObjects m_objects{&m_gameData};
@@ -120,7 +120,7 @@ class CStandInHost final : public IGameHost {
   CStandInWorldMap m_worldMap;
   CStandInResourceFactory m_resFactory;
   CStandInScene m_scene;
-  CStandInScriptFiles m_scriptFiles;
+  CStandInScriptFiles m_scriptFiles{&m_trace};
   CStandInGameState m_gameState;  // records, objects, bags, skills, icons …
   CStandInSceneActors m_sceneActors{&m_trace, &m_gameState};  // models of the characters around
   CStandInCharacterState m_characters{&m_timers, &m_trace};  // cool-downs, actors, team, services …

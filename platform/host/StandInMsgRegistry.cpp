@@ -1,6 +1,7 @@
 #include "platform/host/StandInMsgRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -55,13 +56,32 @@ class CNotifyEvent final : public INotifyEvent {
 
 }  // namespace
 
+// "register|unregister TYPE 0xID KIND SOURCE[ TAG]", with " refused" when the registry
+// refused a registration; SOURCE is "any" for none, "gamedata" for the default source,
+// else "object".
+void CStandInMsgRegistry::Record(const char* op, Type type, u16 msgId, int kind, const void* source,
+                                 const char* tag, bool taken) {
+  if (!m_pTrace) return;
+  static const char* const kTypes[] = {"update", "action", "notify"};
+  char id[8];
+  snprintf(id, sizeof id, "0x%04X", unsigned(msgId));
+  std::string text = std::string(op) + " " + kTypes[type] + " " + id + " " + std::to_string(kind) + " " +
+                     (!source ? "any" : source == m_pDefaultSource ? "gamedata" : "object");
+  if (tag && *tag) text += std::string(" ") + tag;
+  if (!taken) text += " refused";
+  m_pTrace->Add("registry", text);
+}
+
 int CStandInMsgRegistry::Register(Type type, void* l, u16 msgId, int kind, const void* source, const char* tag) {
-  if (!l || m_refused.count(msgId)) return 0;
+  const bool taken = l && !m_refused.count(msgId);
+  Record("register", type, msgId, kind, source, tag, taken);
+  if (!taken) return 0;
   m_entries.Add({type, l, msgId, kind, source, tag ? tag : ""});
   return 1;
 }
 
 int CStandInMsgRegistry::Unregister(Type type, void* l, u16 msgId, int kind, const void* source) {
+  Record("unregister", type, msgId, kind, source, nullptr, true);
   return m_entries.Remove([&](const Entry& e) {
     return e.type == type && e.listener == l && e.msgId == msgId && e.kind == kind && (!source || e.source == source);
   }) ? 1 : 0;

@@ -15,9 +15,14 @@
 
 #include "contract/GameHost.h"
 #include "platform/host/ListenerList.h"
+#include "platform/host/Trace.h"
 
 class CStandInMsgRegistry final : public IMsgRegistry {
  public:
+  // Each registration and removal asked for, taken or not, is recorded as "registry"
+  // (null: nothing is recorded).
+  explicit CStandInMsgRegistry(CTrace* trace = nullptr) : m_pTrace(trace) {}
+
   int RegisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source, const char* tag) override;
   int UnregisterUpdateListener(IUpdateListener* l, u16 msgId, int kind, const void* source) override;
   int RegisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source, const char* tag) override;
@@ -81,6 +86,9 @@ class CStandInMsgRegistry final : public IMsgRegistry {
   template <class Call>
   int Deliver(Type type, u16 msgId, const Origin& from, Call call);
 
+  void Record(const char* op, Type type, u16 msgId, int kind, const void* source, const char* tag, bool taken);
+
   CListenerList<Entry> m_entries;
   const void* m_pDefaultSource = nullptr;
+  CTrace* m_pTrace;
 };

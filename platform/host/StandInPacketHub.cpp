@@ -7,12 +7,16 @@
 #include "platform/host/Hex.h"
 
 int CStandInPacketHub::AddPacketListener(IPacketListener* l, int channel, int subChannel) {
-  if (!l) return 0;
+  const bool taken = l && !m_refused;
+  if (m_pTrace) m_pTrace->Add("packethub", "add " + std::to_string(channel) + " " + std::to_string(subChannel) +
+                                               (taken ? "" : " refused"));
+  if (!taken) return 0;
   m_entries.Add({l, channel, subChannel});
   return 1;
 }
 
 int CStandInPacketHub::RemovePacketListener(IPacketListener* l, int channel, int subChannel) {
+  if (m_pTrace) m_pTrace->Add("packethub", "remove " + std::to_string(channel) + " " + std::to_string(subChannel));
   return m_entries.Remove([&](const Entry& e) {
     return e.listener == l && e.channel == channel && e.subChannel == subChannel;
   }) ? 1 : 0;

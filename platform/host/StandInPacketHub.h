@@ -35,6 +35,9 @@ class CStandInPacketHub final : public IPacketHub {
   };
   std::vector<Relayed> m_relayed;
   int m_autoPlayReady = 1;
+  // Every later AddPacketListener is refused (answers 0), as a hub that throws would
+  // fail it (`packethub.refuse 1`).
+  bool m_refused = false;
 
   // What a test or scenario makes the client run; a mode below 0 switches it off.
   void SetAutoPlay(int mode);
@@ -61,5 +64,5 @@ class CStandInPacketHub final : public IPacketHub {
   int m_autoPlayOn = 0;
   int m_autoPlayMode = 0;
   int m_stopCalls = 0;
-  CTrace* m_pTrace;  // null: relays and stops are not recorded
+  CTrace* m_pTrace;  // null: listeners, relays and stops are not recorded
 };

@@ -71,7 +71,9 @@ CStandInScriptFiles::Parsed CStandInScriptFiles::Read(const char* path) {
 
 int CStandInScriptFiles::Load(const char* path, IScriptFileListener* listener) {
   Parsed file = Read(path);
-  if (!file || !listener) return 0;
+  const bool loaded = file && listener;
+  if (m_pTrace) m_pTrace->Add("scriptfile", std::string("load ") + (path ? path : "") + (loaded ? "" : " failed"));
+  if (!loaded) return 0;
   ITable* table = file.table.get();
   IResScript* script = file.script.get();
   m_registrations.push_back({PathKey(path), listener, std::move(file)});
@@ -80,6 +82,7 @@ int CStandInScriptFiles::Load(const char* path, IScriptFileListener* listener) {
 }
 
 void CStandInScriptFiles::Watch(const char* path, IScriptFileListener* listener) {
+  if (m_pTrace) m_pTrace->Add("scriptfile", std::string("watch ") + (path ? path : ""));
   if (!path) return;
   std::string key = PathKey(path);
   for (auto it = m_registrations.begin(); it != m_registrations.end();) {

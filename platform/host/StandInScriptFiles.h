@@ -11,9 +11,13 @@
 #include "contract/GameHost.h"
 #include "platform/assetry/Assetry.h"
 #include "platform/host/CseTable.h"
+#include "platform/host/Trace.h"
 
 class CStandInScriptFiles final : public IScriptFileService {
  public:
+  // Each Load and Watch is recorded as "scriptfile" (null: nothing is recorded).
+  explicit CStandInScriptFiles(CTrace* trace = nullptr) : m_pTrace(trace) {}
+
   // Relative paths are taken under root (the client directory).
   void SetRoot(const std::string& root) { m_root = root; }
   // The parser of ".scp" files and the key their header names; without one they fail.
@@ -53,4 +57,5 @@ class CStandInScriptFiles final : public IScriptFileService {
   IResMgr* m_pResMgr = nullptr;
   std::string m_scriptKey;
   std::vector<Registration> m_registrations;
+  CTrace* m_pTrace;
 };

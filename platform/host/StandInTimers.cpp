@@ -30,7 +30,11 @@ int CStandInTimers::SetTimer(int timerId, ITimerCallback* callback, int interval
 
 void CStandInTimers::KillTimer(int timerId, ITimerCallback* callback) {
   int at = Find(timerId, callback);
-  if (at < 0) return;
+  if (at < 0) {
+    // A kill with nothing running is still a call the module made.
+    m_pTrace->Add("timer", "kill " + std::to_string(timerId));
+    return;
+  }
   const Timer& t = m_timers[size_t(at)];
   m_pTrace->Add("timer", "kill " + TimerText(t.id, t.interval, t.name));
   m_timers.erase(m_timers.begin() + at);

@@ -75,7 +75,9 @@ TEST_F(MazeWndTest, DoorsOpenWithThePrizeBehindItsDoorAndCloseAfterFiveSeconds) 
   XWindow* countdown = Child(CMazeWnd::CHILD_COUNTDOWN);
   EXPECT_TRUE(countdown->IsVisible());
   EXPECT_STREQ(countdown->GetText(), "生死门将于5秒后关闭");
-  EXPECT_EQ(New("timer"), (std::vector<std::string>{"set 0 1000 "}));
+  // The reset stops timers 0 and 1 and the doors' animation timer, and starting timer 0
+  // stops it first: each a kill the host hears, running or not.
+  EXPECT_EQ(New("timer"), (std::vector<std::string>{"kill 0", "kill 1", "kill 0", "kill 0", "set 0 1000 "}));
   Tick(4000);
   EXPECT_STREQ(countdown->GetText(), "生死门将于1秒后关闭");
   EXPECT_TRUE(New("event").empty());

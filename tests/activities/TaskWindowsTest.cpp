@@ -257,6 +257,14 @@ class DailyLoginTest : public TaskWindowsTest {
   CDailyLoginWnd* m_pWnd = nullptr;
 };
 
+TEST_F(DailyLoginTest, ATableLoadedAgainIsNotDetachedFirst) {
+  m_host->m_trace.Clear();
+  CDailyLoginPrizeTable* table = CDailyLoginPrizeTable::GetInstance();
+  EXPECT_NE(table->Load(), 0);
+  EXPECT_EQ(Records("scriptfile"), (std::vector<std::string>{std::string("load ") + table->GetFileName()}));
+  EXPECT_EQ(table->OnFileUpdate(nullptr, nullptr, table->GetFileName()), 0) << "the second operation takes nothing";
+}
+
 TEST_F(DailyLoginTest, MonthLengthsHideTheDaysPastTheEnd) {
   const struct {
     int year, month, days;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -200,4 +201,105 @@ TEST_F(ModuleTest, ShowNoticesStopWithTheWindowThatAskedForThem) {
   attach(false);
   m_vaskel->ShowWnd(4242, SHOW_MODE_SHOW);
   EXPECT_EQ(notices, (std::vector<int>{1, 0})) << "a later window of the id did not ask";
+}
+
+namespace {
+
+struct SFileListener : IScriptFileListener {
+  int OnFile(ITable*, IResScript*, const char*) override { return 1; }
+  int OnFileUpdate(ITable*, IResScript*, const char*) override { return 1; }
+};
+
+// What the host heard of registrations since the trace was cleared, "kind text" each.
+std::vector<std::string> RegistrationCalls(const CTrace& trace) {
+  std::vector<std::string> calls;
+  for (const TraceRecord& r : trace.Records())
+    if (r.kind == "registry" || r.kind == "packethub" || r.kind == "timer" || r.kind == "scriptfile")
+      calls.push_back(r.kind + " " + r.text);
+  return calls;
+}
+
+struct SHolderCase {
+  const char* rule;
+  std::function<void(ModuleTest&, CHostRegistrations&, SListener&)> steps;  // the holder goes after them
+  std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST_F(ModuleTest, TheHolderSendsEachUndoInTheOrderGivenOrRegistered) {
+  ASSERT_EQ(Start(), 1);
+  const void* object = &m_host->m_packetHub;  // a source that is not the game data
+  static SFileListener file;
+  const SHolderCase cases[] = {
+      {"what is left goes first registered first",
+       [](ModuleTest&, CHostRegistrations& held, SListener& l) {
+         held.AddUpdateListener(&l, 0x4321, 3, GameData(), "a");
+         held.AddActionListener(&l, 0x4322, 2, nullptr, "b");
+         held.AddPacketListener(&l, 9, 4);
+         held.SetTimer(&l, 5, 100, "t");
+       },
+       {"registry register update 0x4321 3 gamedata a", "registry register action 0x4322 2 any b",
+        "packethub add 9 4", "timer set 5 100 t", "registry unregister update 0x4321 3 gamedata",
+        "registry unregister action 0x4322 2 any", "packethub remove 9 4", "timer kill 5 100 t"}},
+      {"a stated order holds, and nothing is undone twice",
+       [](ModuleTest&, CHostRegistrations& held, SListener& l) {
+         held.AddActionListener(&l, 0x1077, 3, GameData(), "p");
+         held.AddUpdateListener(&l, 0x4077, 3, GameData(), "q");
+         held.SetTimer(&l, 0, 500, "t");
+         held.UnregisterUpdateListener(&l, 0x4077, 3, GameData());
+         held.UnregisterActionListener(&l, 0x1077, 3, GameData());
+         held.KillTimer(&l, 0);
+       },
+       {"registry register action 0x1077 3 gamedata p", "registry register update 0x4077 3 gamedata q",
+        "timer set 0 500 t", "registry unregister update 0x4077 3 gamedata",
+        "registry unregister action 0x1077 3 gamedata", "timer kill 0 500 t"}},
+      {"a stated kill or removal reaches the host with nothing pending",
+       [](ModuleTest&, CHostRegistrations& held, SListener& l) {
+         held.KillTimer(&l, 7);
+         held.SetTimer(&l, 7, 50, "t");
+         held.UnregisterActionListener(&l, 0x106F, 3, GameData());
+         held.RemovePacketListener(&l, 12, 0);
+       },
+       {"timer kill 7", "timer set 7 50 t", "registry unregister action 0x106F 3 gamedata", "packethub remove 12 0",
+        "timer kill 7 50 t"}},
+      {"a refused add is not removed when the holder goes",
+       [](ModuleTest& t, CHostRegistrations& held, SListener& l) {
+         t.Set("registry.refuse", "0x4321");
+         t.Set("packethub.refuse", "1");
+         EXPECT_FALSE(held.AddUpdateListener(&l, 0x4321, 3, nullptr, "a"));
+         EXPECT_FALSE(held.AddPacketListener(&l, 9, 0));
+         EXPECT_TRUE(held.IsEmpty());
+       },
+       {"registry register update 0x4321 3 any a refused", "packethub add 9 0 refused"}},
+      {"a removal by source leaves the other sources",
+       [object](ModuleTest&, CHostRegistrations& held, SListener& l) {
+         held.AddUpdateListener(&l, 0x10, 7, GameData(), "g");
+         held.AddUpdateListener(&l, 0x10, 7, object, "o");
+         held.RemoveListener(static_cast<IUpdateListener*>(&l), 0x10, object);
+       },
+       {"registry register update 0x0010 7 gamedata g", "registry register update 0x0010 7 object o",
+        "registry unregister update 0x0010 7 object", "registry unregister update 0x0010 7 gamedata"}},
+      {"a load the service refused is still ended with a watch",
+       [](ModuleTest&, CHostRegistrations& held, SListener&) {
+         EXPECT_EQ(held.LoadScriptFile("Data\\scp\\Missing.cse", &file), 0);
+         EXPECT_EQ(held.LoadScriptFile("Data\\scp\\Missing2.cse", &file, CHostRegistrations::WatchAtEnd::kWhenLoaded),
+                   0);
+       },
+       {"scriptfile load Data\\scp\\Missing.cse failed", "scriptfile load Data\\scp\\Missing2.cse failed",
+        "scriptfile watch Data\\scp\\Missing.cse"}},
+  };
+  for (const SHolderCase& c : cases) {
+    m_host->m_registry.m_refused.clear();
+    m_host->m_packetHub.m_refused = false;
+    m_host->m_trace.Clear();
+    SListener l;
+    {
+      CHostRegistrations held;
+      c.steps(*this, held, l);
+    }
+    EXPECT_EQ(RegistrationCalls(m_host->m_trace), c.calls) << c.rule;
+  }
+  m_host->m_registry.m_refused.clear();
+  m_host->m_packetHub.m_refused = false;
 }

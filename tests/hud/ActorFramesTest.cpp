@@ -464,3 +464,18 @@ TEST_F(ActorFramesTest, HotKeysTipsAndDeath) {
 }
 
 }  // namespace
+
+TEST_F(ActorFramesTest, ClearingTheTargetRemovesItsListenersPropertyStateDeadRelease) {
+  Set("object", "0x100000011 2 name=\"狼\"");
+  Set("actor.state", "0x100000011 20 icon=5001 remain=90000");
+  Born();
+  Select(0x100000011);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(120, CTargetRimWnd::WE_TARGETRIM_0, 0, 0);
+  std::vector<std::string> removed;
+  for (const std::string& r : Records("registry"))
+    if (r.rfind("unregister", 0) == 0) removed.push_back(r.substr(0, r.rfind(' ')));
+  EXPECT_EQ(removed, (std::vector<std::string>{"unregister update 0x1035 2", "unregister update 0x0000 11",
+                                               "unregister update 0x0001 11", "unregister update 0x402D 2",
+                                               "unregister notify 0x4041 2"}));
+}

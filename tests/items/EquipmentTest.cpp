@@ -362,6 +362,23 @@ TEST_F(EquipmentTest, RefusedContainerRegistrationIsLoggedAndTheWindowGoesOn) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(WND_EQUIPMENT));
 }
 
+TEST_F(EquipmentTest, ItsUnregistersReachTheRegistryAsStatedAlsoAfterARefusal) {
+  Set("registry.refuse", "1");
+  m_host->m_trace.Clear();
+  ShowEquipment();
+  m_vaskel->ShowWnd(WND_EQUIPMENT, SHOW_MODE_HIDE);
+  std::vector<std::string> calls;
+  for (const std::string& r : Records("registry"))
+    if (r.find(" 0x1035 3 ") != std::string::npos || r.find(" 0x0001 7 ") != std::string::npos) calls.push_back(r);
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       // hidden as it is made: both are unregistered with nothing registered
+                       "unregister update 0x1035 3 any", "unregister update 0x0001 7 object",
+                       "unregister update 0x1035 3 any",  // the registration first ends the one before
+                       "register update 0x1035 3 gamedata CEquipmentWnd::RegActorUpdate",
+                       "register update 0x0001 7 object CEquipWndViewBoxMgr::SetContainer refused",
+                       "unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object"}));
+}
+
 // ---- another player's equipment --------------------------------------------------------------
 
 class OtherEquipmentTest : public EquipmentTest {

@@ -161,3 +161,17 @@ TEST_F(FamilyMapTest, TheHoverTextHolds255BytesEndingOnAWholeCharacter) {
     EXPECT_EQ(TipAt(200, 150), whole.substr(0, c.kept)) << c.third;
   }
 }
+
+TEST_F(FamilyMapTest, AListenerTheHubRefusedIsNotRemovedWhenTheMapGoes) {
+  m_vaskel->DestroyWnd(236);
+  for (bool refused : {true, false}) {
+    m_host->m_packetHub.m_refused = refused;
+    m_host->m_trace.Clear();
+    ASSERT_NE(At("236/0"), nullptr);
+    m_vaskel->DestroyWnd(236);
+    const std::vector<std::string> calls =
+        refused ? std::vector<std::string>{"add 12 0 refused"} : std::vector<std::string>{"add 12 0", "remove 12 0"};
+    EXPECT_EQ(Records("packethub"), calls) << (refused ? "refused" : "taken");
+  }
+  m_host->m_packetHub.m_refused = false;
+}

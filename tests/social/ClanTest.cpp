@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/ListCtrl.h"
+#include "platform/host/CseTable.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XCheckBox.h"
@@ -152,14 +153,30 @@ TEST_F(ClanTest, ConsumptionTableTakesOnlyItsOwnFileAndTheLastRowOfALevel) {
   ASSERT_EQ(m_host->m_scriptFiles.Update("DATA\\SCP\\clanconsumecfg.cse"), 1);
   EXPECT_EQ(table.Find(2), nullptr) << "its own file replaces the rows";
   EXPECT_EQ(table.Find(5)->funds, 2);
+  // What each listener operation answers the service.
+  EXPECT_EQ(table.OnFile(nullptr, nullptr, "Data\\scp\\Other.cse"), 0) << "another file";
+  EXPECT_EQ(table.OnFileUpdate(nullptr, nullptr, "Data\\scp\\ClanConsumeCfg.cse"), 0) << "no table";
+  CCseTable parsed;
+  std::string error;
+  ASSERT_TRUE(parsed.Parse("5,1,2\n", &error)) << error;
+  EXPECT_EQ(table.OnFile(&parsed, nullptr, "DATA\\SCP\\clanconsumecfg.cse"), 1) << "its own file";
+  CClanTotemTable totems;
+  EXPECT_EQ(totems.OnFileUpdate(nullptr, nullptr, "x"), 0) << "no table";
+  EXPECT_EQ(totems.OnFileUpdate(&parsed, nullptr, "x"), 1) << "any file";
 }
 
 TEST_F(ClanTest, AMissingTableFailsTheWindowsThatReadIt) {
   RemoveWorkFile("Data/scp/ClanTotem.cse");
   RemoveWorkFile("Data/scp/ClanConsumeCfg.cse");
   StartModule();
+  m_host->m_trace.Clear();
   EXPECT_EQ(m_vaskel->CreateWnd(1004), nullptr);
   EXPECT_EQ(m_vaskel->CreateWnd(1006), nullptr);
+  EXPECT_EQ(Records("scriptfile"), (std::vector<std::string>{"load Data\\scp\\ClanTotem.cse failed",
+                                                             "watch Data\\scp\\ClanTotem.cse",
+                                                             "load Data\\scp\\ClanConsumeCfg.cse failed",
+                                                             "watch Data\\scp\\ClanConsumeCfg.cse"}))
+      << "a failed load is still detached when the window goes";
 }
 
 // ---- the skill list ----------------------------------------------------------------------

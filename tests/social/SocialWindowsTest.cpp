@@ -278,7 +278,11 @@ TEST_F(SocialTest, SentMeetingLineIsCutToItsFields) {
 
 TEST_F(SocialTest, FamilyListenerIsSilentAfterStop) {
   m_vaskel->CreateWnd(267);
+  m_host->m_trace.Clear();
   CFamilyMsgListener::Start();
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"register action 0x106F 3 gamedata CFamilyMsgListener::Start action"}))
+      << "a start stops nothing first";
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"set 0 1000 CFamilyMsgListener::Start"}));
   Tick(1000);
   EXPECT_TRUE(HasRecord("event", "267:3 0 0"));
   CFamilyMsgListener::Stop();
@@ -326,6 +330,64 @@ TEST_F(SocialTest, WeddingPacksRepeatsAndLightSlots) {
   Tick(100 + 4 * 5 * 50 + 500);
   EXPECT_EQ(plays, 4);
   EXPECT_TRUE(pool->IsVisible()) << "rests on its last frame";
+}
+
+TEST_F(SocialTest, WeddingRepeatsBelowOneHideTheThirdAtItsEnd) {
+  auto* wnd = Make<CWeddingEffectWnd>(383);
+  ASSERT_NE(wnd, nullptr);
+  auto* third = dynamic_cast<WndCAnimateX*>(wnd->FindWindowByID(CWeddingEffectWnd::CHILD_THIRD));
+  ASSERT_NE(third, nullptr);
+  const struct {
+    int repeats;
+    int plays;
+  } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    int plays = 0;
+    third->m_pPlayCallback = MakeHandler([&](XWindow*, u32, u32, void*) { ++plays; });
+    m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, c.repeats);
+    Tick(5 * 10 * 100);
+    EXPECT_EQ(plays, c.plays) << "repeats " << c.repeats;
+    EXPECT_FALSE(third->IsVisible()) << "repeats " << c.repeats << ": hidden at the end";
+    third->m_pPlayCallback.reset();
+    // The next case starts from an idle counter (adding to a counter of 0 would play).
+    if (wnd->GetRepeatCounter() != 0)
+      m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_THIRD, 7, -wnd->GetRepeatCounter());
+  }
+}
+
+TEST_F(SocialTest, WeddingLightTimerRestartsWithAKillAndOutlivesAClose) {
+  auto* wnd = Make<CWeddingEffectWnd>(383);
+  ASSERT_NE(wnd, nullptr);
+  SWeddingLightEffect e{3, 267, 10, 20, 30, 40, 50, 60, 0, 4, 1000, 50, 0, 3};
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&e)));
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 2", "set 2 1000 CWeddingEffectWnd::ShowGeneralLightEffect"}))
+      << "the start timer is killed first, also when none runs";
+  // Closed while the start timer runs: the effect keeps its three plays.
+  wnd->OnEscape();
+  int plays = 0;
+  WndCAnimateX* pool = wnd->GetPoolControl(2);
+  pool->m_pPlayCallback = MakeHandler([&](XWindow*, u32, u32, void*) { ++plays; });
+  Tick(1000 + 4 * 5 * 50 + 500);
+  EXPECT_EQ(plays, 3);
+  pool->m_pPlayCallback.reset();
+}
+
+TEST_F(SocialTest, WeddingMainTextIsShownWhole) {
+  auto* wnd = Make<CWeddingEffectWnd>(383);
+  ASSERT_NE(wnd, nullptr);
+  std::string body(4, '\0');
+  const i32 pack = 7;
+  memcpy(body.data(), &pack, sizeof pack);
+  const std::string text(1500, 'a');
+  body += text;
+  body += '\0';
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_MAIN, 1, int(intptr_t(body.data())));
+  auto* chat = dynamic_cast<XChat*>(wnd->FindWindowByID(CWeddingEffectWnd::CHILD_TEXT));
+  ASSERT_NE(chat, nullptr);
+  std::string shown = chat->GetShownText();
+  std::erase(shown, '\n');
+  EXPECT_EQ(shown, text) << "no cut at 1023 bytes";
 }
 
 TEST_F(SocialTest, RankBadgesAndTheEffectSwitch) {

@@ -242,7 +242,9 @@ TEST_F(ItemStateTest, PutKeysOfferTheObjectsBagItemAsADropAndRecordTheAnswer) {
   IWorkSkill* skill = static_cast<IWorkSkillData*>(host.m_pGameData->GetService(DATA_WORKSKILLS))->GetWorkSkill(5);
   ASSERT_NE(skill->GetContainer()->GetItem(0), nullptr);
   EXPECT_EQ(skill->GetContainer()->GetItem(0)->GetObjectId(), 78u);
-  EXPECT_THAT(Lines(), ElementsAre("move 40 0x4d 1 3", "put 40 1 refused", "move 40 0x4d 1 3", "put 40 1 accepted",
+  EXPECT_THAT(Lines(), ElementsAre("registry register notify 0x0000 7 object check", "move 40 0x4d 1 3",
+                                   "put 40 1 refused", "registry unregister notify 0x0000 7 object",
+                                   "move 40 0x4d 1 3", "put 40 1 accepted",
                                    "put 40 1 refused", "put 40 5 refused", "move 0 0x4e 0 1",
                                    "put workskill 5 0 accepted"));
 

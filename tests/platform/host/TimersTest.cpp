@@ -76,16 +76,17 @@ TEST_F(TimersTest, SettingARunningTimerRestartsItWithTheNewInterval) {
   EXPECT_THAT(runs, ElementsAre("a@18"));
 }
 
-TEST_F(TimersTest, RecordsSetAndKillOfRunningTimersOnly) {
+TEST_F(TimersTest, RecordsEverySetAndKill) {
   Callback* a = Make("a");
   EXPECT_EQ(timers.SetTimer(2, a, 500, "CIntroWnd::OnEvent"), 1);
   EXPECT_EQ(timers.SetTimer(3, nullptr, 500, "x"), 0);
   EXPECT_EQ(timers.SetTimer(3, a, 0, "x"), 0);
   timers.KillTimer(2, a);
-  timers.KillTimer(2, a);  // stopping a stopped timer is harmless and unrecorded
+  timers.KillTimer(2, a);  // stopping a stopped timer is harmless, and still a call the module made
   std::vector<std::string> lines;
   for (const TraceRecord& r : trace.Records()) lines.push_back(r.kind + " " + r.text);
-  EXPECT_THAT(lines, ElementsAre("timer set 2 500 CIntroWnd::OnEvent", "timer kill 2 500 CIntroWnd::OnEvent"));
+  EXPECT_THAT(lines, ElementsAre("timer set 2 500 CIntroWnd::OnEvent", "timer kill 2 500 CIntroWnd::OnEvent",
+                                 "timer kill 2"));
   EXPECT_FALSE(timers.IsRunning(2, a));
 }
 
