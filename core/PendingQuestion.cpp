@@ -6,12 +6,15 @@
 
 namespace {
 
-// Never destroyed: holders of static storage may still withdraw at exit, after the
-// statics made later than they are have gone.
-std::vector<IQuestionBox*>& Boxes() {
-  static auto* boxes = new std::vector<IQuestionBox*>;
-  return *boxes;
-}
+// Constant-initialised, so they go after every static made at run time: holders of
+// static storage may still withdraw at exit. Freed with the module, so that a host
+// that unloads it keeps nothing of them.
+constinit std::vector<IQuestionBox*> g_boxes{};
+// Every object handed to a box and not yet freed, so that a box's word about a callback
+// is only ever taken for one of ours.
+constinit std::vector<IMsgBoxCallback*> g_handedOut{};
+
+std::vector<IQuestionBox*>& Boxes() { return g_boxes; }
 
 class CFunctionAnswer final : public CAnswer {
  public:
@@ -44,19 +47,9 @@ class CPendingQuestion::CAsked final : public IMsgBoxCallback {
  public:
   CAsked(CPendingQuestion* owner, std::unique_ptr<CAnswer> answer, int tag)
       : m_pOwner(owner), m_pAnswer(std::move(answer)), m_nTag(tag) {
-    Live().push_back(this);
+    g_handedOut.push_back(this);
   }
-  virtual ~CAsked() {
-    std::vector<CAsked*>& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  }
-
-  // Every object handed to a box and not yet freed, so that a box's word about a
-  // callback is only ever taken for one of ours. Never destroyed, as Boxes.
-  static std::vector<CAsked*>& Live() {
-    static auto* live = new std::vector<CAsked*>;
-    return *live;
-  }
+  virtual ~CAsked() { g_handedOut.erase(std::remove(g_handedOut.begin(), g_handedOut.end(), this), g_handedOut.end()); }
 
   // The answer object goes when its answer has been handled, even when the answer
   // destroyed the holder or asked again meanwhile.
@@ -75,12 +68,11 @@ class CPendingQuestion::CAsked final : public IMsgBoxCallback {
 
 void QuestionDropped(IMsgBoxCallback* callback) {
   if (!callback) return;
-  std::vector<CPendingQuestion::CAsked*>& live = CPendingQuestion::CAsked::Live();
-  auto it = std::find(live.begin(), live.end(), callback);
-  if (it == live.end() || !(*it)->m_pOwner) return;
+  if (std::find(g_handedOut.begin(), g_handedOut.end(), callback) == g_handedOut.end()) return;
+  auto* asked = static_cast<CPendingQuestion::CAsked*>(callback);
+  if (!asked->m_pOwner) return;
   // The box has let go of it already: freeing it is all that is left.
-  CPendingQuestion* owner = (*it)->m_pOwner;
-  owner->Take(*it).reset();
+  asked->m_pOwner->Take(asked).reset();
 }
 
 std::unique_ptr<CPendingQuestion::CAsked> CPendingQuestion::Take(const CAsked* asked) {
