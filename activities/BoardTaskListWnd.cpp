@@ -41,6 +41,14 @@ std::string CellText(int column, const char* text, size_t maxBytes) {
   return FormatChecked(format.c_str(), {text}, maxBytes);
 }
 
+// Event 1's record says its own length first: n = 2k + 3, n included. A shorter n still
+// holds the difficulty and the flag.
+constexpr int kStarsFixedCount = 3;
+CRelayedRecord StarsRecordOf(int block) {
+  const int n = BoardTaskRecordOf(block, 1)[0];
+  return BoardTaskRecordOf(block, n > kStarsFixedCount ? n : kStarsFixedCount);
+}
+
 }  // namespace
 
 // ---- the group box ----------------------------------------------------------------------
@@ -134,7 +142,7 @@ bool CZuvBroadGroupBox::UpdateStars(const CRelayedRecord& r, bool* unfinished) {
   const int pairs = n >= 3 ? (n - 3) / 2 : 0;
   for (int i = 0; i < pairs; ++i) {
     const int at = 2 + 2 * i;
-    if (!r.Holds(at + 2)) break;  // the block ends before n says
+    if (!r.Holds(at + 2)) break;  // n above what a record may hold
     const int category = r[at];
     const int stars = r[at + 1];
     const int line = LineOfCategory(category);
@@ -151,18 +159,15 @@ bool CZuvBroadGroupBox::UpdateStars(const CRelayedRecord& r, bool* unfinished) {
   return true;
 }
 
-void CZuvBroadGroupBox::ShowTaskDesc(const CRelayedRecord& r) {
-  if (!r.Holds(1)) return;
-  m_pCurrent = m_types.Get(r[0]);
+void CZuvBroadGroupBox::ShowTaskDesc(int block) {
+  m_pCurrent = m_types.Get(BoardTaskRecordOf(block, 1)[0]);
   if (!m_pCurrent) {
     ClearTexts();
     return;
   }
-  if (r.Holds(m_pCurrent->GetFixedCount())) {
-    m_pCurrent->Reset();
-    m_pCurrent->SetData(r);
-    ShowBoardTaskTexts(*m_pCurrent, m_pDesc, m_pGoal, m_pOwner->GetFont(), kChatError);
-  }
+  m_pCurrent->Reset();
+  m_pCurrent->SetData(m_pCurrent->RecordIn(block));
+  ShowBoardTaskTexts(*m_pCurrent, m_pDesc, m_pGoal, m_pOwner->GetFont(), kChatError);
   m_pCurrent = nullptr;
 }
 
@@ -187,7 +192,6 @@ void CZuvBroadGroupBox::ShowTaskReward(const CRelayedRecord& r) {
     ClearTexts();
     return;
   }
-  if (!r.Holds(1 + CBoardTaskType::kRewardCount)) return;
   m_pCurrent = m_types.Get(r[0]);
   if (!m_pCurrent) return;
   m_pCurrent->Reset();
@@ -245,17 +249,17 @@ int CBoardTaskListWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {
     case EVENT_STARS: {
       bool unfinished = false;
-      if (m_groupBox.UpdateStars(CRelayedRecord(p1, p2), &unfinished) && unfinished) m_nUnfinished = 1;
+      if (m_groupBox.UpdateStars(StarsRecordOf(p1), &unfinished) && unfinished) m_nUnfinished = 1;
       break;
     }
     case EVENT_TASK_DESC:
       if (p1)
-        m_groupBox.ShowTaskDesc(CRelayedRecord(p1, p2));
+        m_groupBox.ShowTaskDesc(p1);
       else
         m_groupBox.ShowAcceptState(m_groupBox.GetSelectedType(), p2);
       break;
     case EVENT_TASK_REWARD:
-      m_groupBox.ShowTaskReward(CRelayedRecord(p1, p2));
+      m_groupBox.ShowTaskReward(BoardTaskRecordOf(p1, 1 + CBoardTaskType::kRewardCount));
       break;
     case EVENT_FINISHED:
       if (IVaskel* vaskel = Manager())

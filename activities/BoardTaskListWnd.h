@@ -35,9 +35,10 @@ class CZuvBroadGroupBox {
   void OnLineClick(int line, u32 data);
   void Accept();
   // The record of event 1: n, difficulty, pairs (category, stars), unfinished flag.
-  // False when it does not hold its fixed values; *unfinished the record's flag.
+  // False without a block; *unfinished the record's flag.
   bool UpdateStars(const CRelayedRecord& record, bool* unfinished);
-  void ShowTaskDesc(const CRelayedRecord& record);
+  // The task record of the block (non-null) at p1.
+  void ShowTaskDesc(int block);
   void ShowAcceptState(int selected, int accepted);
   void ShowTaskReward(const CRelayedRecord& record);
   void ClearTexts();
@@ -86,9 +87,9 @@ class CBoardTaskListWnd : public CEventGeneralWnd {
     CHILD_DIFFICULTY = 24,
   };
   enum : int {
-    EVENT_STARS = 1,                // p1 a relayed block of p2 bytes
-    EVENT_TASK_DESC = 6,            // p1 a relayed block of p2 bytes; or p1 0, p2 the accepted category
-    EVENT_TASK_REWARD = 7,          // p1 a relayed block of p2 bytes, or 0
+    EVENT_STARS = 1,                // p1 a relayed block, whatever p2
+    EVENT_TASK_DESC = 6,            // p1 a relayed block; or p1 0, p2 the accepted category
+    EVENT_TASK_REWARD = 7,          // p1 a relayed block, or 0
     EVENT_FINISHED = 8,             // the task is done: difficulty back to 1
     EVENT_DIFFICULTY_CHANGED = 10,  // p2 the difficulty
   };

@@ -25,6 +25,11 @@ std::string ItemName(int id) {
 
 }  // namespace
 
+CRelayedRecord BoardTaskRecordOf(int block, int values) {
+  const int count = values < 0 ? 0 : values > kMaxBoardRecordValues ? kMaxBoardRecordValues : values;
+  return CRelayedRecord(block, CRelayedRecord::kRecordOffset + count * 4);
+}
+
 const char* BoardTaskDifficultyName(int difficulty) {
   return difficulty >= 1 && difficulty <= 4 ? BoardTaskDifficultyNames[difficulty - 1] : "";
 }

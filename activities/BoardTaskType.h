@@ -9,6 +9,14 @@
 #include "core/RelayedRecord.h"
 #include "platform/orlith/XChat.h"
 
+// The board's events hand over the message block alone, its p2 meaning something else
+// or nothing: a record is as long as its own layout says, the given count of values
+// from its first. A count below 0 reads nothing; one above kMaxBoardRecordValues reads that
+// many, since a server message never comes near that size and a lying count must not
+// send the window reading far past the block.
+constexpr int kMaxBoardRecordValues = 16384;
+CRelayedRecord BoardTaskRecordOf(int block, int values);
+
 // "简单", "一般", "困难", "团队" for 1 to 4; empty otherwise.
 const char* BoardTaskDifficultyName(int difficulty);
 
@@ -32,6 +40,8 @@ class CBoardTaskType {
   // How many values the record holds, told from its first two when the type says so
   // itself; for a block that comes without its size.
   virtual int GetRecordCount(const CRelayedRecord&) const { return GetFixedCount(); }
+  // The task record of the block as long as this type says it is.
+  CRelayedRecord RecordIn(int block) const { return BoardTaskRecordOf(block, GetRecordCount(BoardTaskRecordOf(block, 2))); }
 
   static constexpr int kRewardCount = 5;
 

@@ -34,11 +34,6 @@ constexpr int kMaxDailyTasks = 3;
 // The progress record: running task type, -, reputation, sealing power, difficulty, code.
 enum : int { PROGRESS_TYPE, PROGRESS_REPUTATION = 2, PROGRESS_POWER, PROGRESS_DIFFICULTY, PROGRESS_CODE, PROGRESS_COUNT };
 
-// The events hand over the block alone: its record is as long as its own layout says.
-CRelayedRecord RecordOf(int block, int values) {
-  return CRelayedRecord(block, ClampToInt(int64_t(values) * 4 + CRelayedRecord::kRecordOffset));
-}
-
 }  // namespace
 
 int CZuvBroadHomeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -83,10 +78,10 @@ int CZuvBroadHomeWnd::OnEvent(int eventId, int p1, int p2) {
       ShowDesc(p1);
       break;
     case EVENT_TASK_REWARD:
-      ShowReward(RecordOf(p1, 1 + CBoardTaskType::kRewardCount));
+      ShowReward(BoardTaskRecordOf(p1, 1 + CBoardTaskType::kRewardCount));
       break;
     case EVENT_PROGRESS:
-      ShowProgress(RecordOf(p1, PROGRESS_COUNT));
+      ShowProgress(BoardTaskRecordOf(p1, PROGRESS_COUNT));
       break;
     case EVENT_POWER:
       m_nPower = p1;
@@ -163,7 +158,7 @@ void CZuvBroadHomeWnd::ShowProgress(const CRelayedRecord& r) {
 
 void CZuvBroadHomeWnd::ShowDesc(int block) {
   // A null block stands for no running task.
-  const int type = RecordOf(block, 1)[0];
+  const int type = BoardTaskRecordOf(block, 1)[0];
   if (type == 0) {
     m_nAccepted = 0;
     return;
@@ -175,7 +170,7 @@ void CZuvBroadHomeWnd::ShowDesc(int block) {
     return;
   }
   m_pCurrent->Reset();
-  m_pCurrent->SetData(RecordOf(block, m_pCurrent->GetRecordCount(RecordOf(block, 2))));
+  m_pCurrent->SetData(m_pCurrent->RecordIn(block));
   ShowBoardTaskTexts(*m_pCurrent, m_pDesc, m_pGoal, GetFont(), kChatError);
   m_pCurrent = nullptr;
 }

@@ -276,17 +276,67 @@ TEST_F(BoardListTest, StarsAndDifficultyFromEventOne) {
   EXPECT_EQ(m_vaskel->IsWndVisible(DIFFICULTY), 1);
 }
 
-TEST_F(BoardListTest, PairsStopAtTheEndOfTheBlock) {
-  // n promises two pairs; the block ends after the first.
-  SendBlock(LIST, CBoardTaskListWnd::EVENT_STARS, SBlock({7, 1, 2, 5}));
-  EXPECT_EQ(std::string(Cell(1, 2)->GetText()), "★★★★★  ");
-  EXPECT_EQ(Cell(1, 2)->GetTextColor(), uint16_t(WPixel(255, 0, 0)));
-  EXPECT_EQ(m_list->IsUnfinished(), 0) << "the flag is not inside the block";
-  SendBlock(LIST, CBoardTaskListWnd::EVENT_STARS, SBlock({0x7FFFFFFF, 1, 3, 2}));
-  EXPECT_EQ(std::string(Cell(2, 2)->GetText()), "★★        ");
-  SBlock noDifficulty({3});
-  SendBlock(LIST, CBoardTaskListWnd::EVENT_STARS, noDifficulty);
-  EXPECT_EQ(Text(LIST, 13), "任务难度: 简单") << "a record without its difficulty is not read";
+TEST_F(BoardListTest, RecordsAreReadAsLongAsTheirLayoutSaysWhateverTheSecondValue) {
+  // n = 5: difficulty 2, pair (2, 5), unfinished 1; what follows n's values is not read.
+  SBlock stars({5, 2, 2, 5, 1, 3, 4});
+  for (int p2 : {0, 1, -1, INT_MAX}) {
+    m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_FINISHED, 0, 0);
+    m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_STARS, stars.Addr(), p2);
+    EXPECT_EQ(Text(LIST, 13), "任务难度: 一般") << "p2 " << p2;
+    EXPECT_EQ(std::string(Cell(1, 2)->GetText()), "★★★★★  ") << "p2 " << p2;
+    EXPECT_EQ(Cell(1, 2)->GetTextColor(), uint16_t(WPixel(255, 0, 0))) << "p2 " << p2;
+    EXPECT_EQ(std::string(Cell(2, 2)->GetText()), std::string(12, ' ')) << "p2 " << p2;
+    EXPECT_EQ(m_list->IsUnfinished(), 1) << "p2 " << p2;
+  }
+  // n below 3 still holds the difficulty and the flag.
+  for (int n : {2, 0, -7, INT_MIN}) {
+    m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_FINISHED, 0, 0);
+    SBlock shortN({n, 3, 1});
+    m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_STARS, shortN.Addr(), 0);
+    EXPECT_EQ(Text(LIST, 13), "任务难度: 困难") << "n " << n;
+    EXPECT_EQ(m_list->IsUnfinished(), 1) << "n " << n;
+  }
+  m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_STARS, 0, 46);
+  EXPECT_EQ(Text(LIST, 13), "任务难度: 困难") << "no block, nothing read";
+
+  ClickLine(0);
+  SBlock wolves({1, 5001, 10, 3});
+  m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_TASK_DESC, wolves.Addr(), 0);
+  EXPECT_EQ(Lines(LIST, 6), (std::vector<std::string>{"杀10只狼王"}));
+  EXPECT_EQ(Lines(LIST, 16), (std::vector<std::string>{"3/10只狼王"}));
+  SBlock positions({8, 10, 7, 10, 20, 8, 30, 40, 1, 2});
+  m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_TASK_DESC, positions.Addr(), 2);
+  EXPECT_EQ(Lines(LIST, 16), (std::vector<std::string>{"到澜垣城(10,20)", "到无效地图名(30,40)", "[1/2]"}))
+      << "type 8 is as long as its own count says, p2 taken for a category or not";
+  EXPECT_EQ(Lines(LIST, 6), (std::vector<std::string>{"巡澜垣城(10,20)"}));
+
+  Mark();
+  SBlock reward({5, 900, 10203, 1, 15, 2});
+  m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_TASK_REWARD, reward.Addr(), 0);
+  EXPECT_EQ(Text(LIST, 18), "人物经验: 900");
+  EXPECT_EQ(Text(LIST, 19), "澜垣城声望: 15");
+  EXPECT_EQ(Text(LIST, 13), "任务难度: 一般");
+  EXPECT_EQ(New("event"), (std::vector<std::string>{"291:4 2 0", "291:3 2 0"}));
+}
+
+TEST_F(BoardListTest, ACountPastWhatARecordMayHoldStopsThere) {
+  // n far past the values a record may hold: the pair ending on the last of them is read,
+  // the one after it is not, nor the flag n places in, though the block goes on.
+  std::vector<int32_t> values(kMaxBoardRecordValues + 2, 0);
+  values[0] = 0x7FFFFFFF;
+  values[1] = 4;
+  values[kMaxBoardRecordValues - 2] = 5;  // category 5, 4 stars: line 3
+  values[kMaxBoardRecordValues - 1] = 4;
+  values[kMaxBoardRecordValues] = 3;  // category 3, 5 stars: line 2
+  values[kMaxBoardRecordValues + 1] = 5;
+  SBlock block({});
+  block.bytes.resize(CRelayedRecord::kRecordOffset + values.size() * 4);
+  memcpy(&block.bytes[CRelayedRecord::kRecordOffset], values.data(), values.size() * 4);
+  m_vaskel->SendEvent(LIST, CBoardTaskListWnd::EVENT_STARS, block.Addr(), block.Size());
+  EXPECT_EQ(Text(LIST, 13), "任务难度: 团队");
+  EXPECT_EQ(std::string(Cell(3, 2)->GetText()), "★★★★    ");
+  EXPECT_EQ(std::string(Cell(2, 2)->GetText()), std::string(12, ' '));
+  EXPECT_EQ(m_list->IsUnfinished(), 0);
 }
 
 TEST_F(BoardListTest, ClickAskAndAcceptCarryTheChosenDifficulty) {
