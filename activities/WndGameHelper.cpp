@@ -56,7 +56,10 @@ int Today() {
 
 }  // namespace
 
-CWndGameHelper::~CWndGameHelper() { m_registrations.ReleaseAll(); }
+CWndGameHelper::~CWndGameHelper() {
+  m_registrations.KillTimer(this, TIMER_REFRESH);
+  m_registrations.ReleaseAll();
+}
 
 bool CWndGameHelper::HundredZone() const { return g_pGameHost && g_pGameHost->IsFeatureEnabled() == 1; }
 

@@ -53,6 +53,21 @@ class EventPanelsTest : public ModuleTest {
   }
 };
 
+// The destructor kills timers 0, 1 and 2, in that order, running or not, and no timer
+// a second time.
+TEST_F(EventPanelsTest, ThePrizeShowKillsItsThreeTimersAsItGoes) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
+  m_vaskel->DestroyWnd(WND_HUAJIBAOBEI);
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0", "kill 1", "kill 2"}));
+
+  ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
+  Send(WND_HUAJIBAOBEI, CHuaJiBaoBeiWnd::WE_HUAJIBAOBEI_100, Prizes(1, 1));
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_HUAJIBAOBEI);
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0 1 CHuaJiBaoBeiWnd::__ShowWnd", "kill 1",
+                                                        "kill 2 150 CHuaJiBaoBeiWnd::Start"}));
+}
+
 TEST_F(EventPanelsTest, OnePrizeIsShownAtTheFirstStepAndTheAwardAskedForAtTheSecond) {
   ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
   EXPECT_EQ(Send(WND_HUAJIBAOBEI, CHuaJiBaoBeiWnd::WE_HUAJIBAOBEI_100, Prizes(1, 1, 0xFF0000)), 1);
