@@ -201,10 +201,15 @@ TEST_F(TaskWindowsTest, GuideCentresEachBoxOnItsThresholdOfTheScale) {
   EXPECT_EQ(box.left - wnd.left, 317 - (box.right - box.left) / 2);
 }
 
-// Timer 0 is killed as the guide goes, whether or not a refresh is pending.
-TEST_F(TaskWindowsTest, TheGuideKillsItsRefreshTimerAsItGoes) {
+// A show only starts the one-shot refresh; timer 0 is killed as the guide goes, whether
+// or not a refresh is pending.
+TEST_F(TaskWindowsTest, TheGuideStartsItsRefreshOnShowAndKillsItAsItGoes) {
   ASSERT_EQ(Start(), 1);
   ASSERT_NE(Make<CWndGameHelper>(1000047), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(1000047, 5);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 1 CWndGameHelper::OnTimer0"});
+  m_host->m_timers.Advance(1);
   m_host->m_trace.Clear();
   m_vaskel->DestroyWnd(1000047);
   EXPECT_EQ(Records("timer"), std::vector<std::string>{"kill 0"});
