@@ -138,6 +138,11 @@ TEST_F(EventPanelsTest, TheDungeonCountdownStartsAt30MinutesAndTheHerbsChangeWit
                                 int(reinterpret_cast<intptr_t>(&stage))), 1);
   EXPECT_EQ(Text(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_STAGE), "第3关");
   EXPECT_TRUE(HasRecord("timer", "set 0 1000 "));
+  EXPECT_FALSE(HasRecord("timer", "kill 0")) << "nothing ran to be stopped";
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_DUNGEON_STAGE, CDungeonStageWnd::WE_DUNGEONSTAGE_101, 2,
+                      int(reinterpret_cast<intptr_t>(&stage)));
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0 1000 ", "set 0 1000 "})) << "the running one first";
   Tick(1000);
   EXPECT_EQ(Text(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_TIME), "29分59秒");
   const u32 herbs = 5;
