@@ -60,7 +60,6 @@ int CDailyTaskWnd::OnEvent(int eventId, int p1, int) {
     GiveChildPicture(m_pPicture, kBannerPicture);
     CallServerScript("RefreshDailyTask");
     SelectTab(1);
-    m_registrations.KillTimer(this, TIMER_CHECK);
     m_registrations.SetTimer(this, TIMER_CHECK, kCheckMs, "定时检查");
   } else {
     m_registrations.KillTimer(this, TIMER_CHECK);

@@ -75,7 +75,7 @@ void CDungeonStageWnd::ShowHerbs(int count) {
 }
 
 void CDungeonStageWnd::StartCountdown() {
-  StopCountdown();
+  if (m_registrations.HasTimer(this, TIMER_COUNTDOWN)) StopCountdown();
   m_registrations.SetTimer(this, TIMER_COUNTDOWN, 1000, "");
 }
 

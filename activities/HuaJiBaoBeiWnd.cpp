@@ -19,7 +19,10 @@ constexpr int kBarSteps = 100;
 
 CHuaJiBaoBeiWnd::CHuaJiBaoBeiWnd() { memset(m_prizes, 0, sizeof m_prizes); }
 
-CHuaJiBaoBeiWnd::~CHuaJiBaoBeiWnd() { m_registrations.ReleaseAll(); }
+CHuaJiBaoBeiWnd::~CHuaJiBaoBeiWnd() {
+  KillTimers();
+  m_registrations.ReleaseAll();
+}
 
 uint16_t CHuaJiBaoBeiWnd::PackColour(u32 rgb) {
   return uint16_t(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));

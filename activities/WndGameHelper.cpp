@@ -56,7 +56,10 @@ int Today() {
 
 }  // namespace
 
-CWndGameHelper::~CWndGameHelper() { m_registrations.ReleaseAll(); }
+CWndGameHelper::~CWndGameHelper() {
+  m_registrations.KillTimer(this, TIMER_REFRESH);
+  m_registrations.ReleaseAll();
+}
 
 bool CWndGameHelper::HundredZone() const { return g_pGameHost && g_pGameHost->IsFeatureEnabled() == 1; }
 
@@ -128,7 +131,6 @@ int CWndGameHelper::OnEvent(int eventId, int p1, int p2) {
       CallServerScript("RefreshDailyTask");
       CallServerScript("TJ_GameHelper_BossStatus");
       SelectTab(1);
-      m_registrations.KillTimer(this, TIMER_REFRESH);
       m_registrations.SetTimer(this, TIMER_REFRESH, 1, "CWndGameHelper::OnTimer0");
     } else {
       m_pDesc->Clear();

@@ -451,7 +451,6 @@ void CEquipCraveWnd::OnAutoStarted() {
 void CEquipCraveWnd::OnResult() {
   if (m_pCrave->IsVisible()) return;
   if (!BoxState(m_pAuto) || !m_cells.RepeatLastDrop()) return SwitchToEngrave();
-  m_registrations.KillTimer(this, kAutoTimer);
   m_registrations.SetTimer(this, kAutoTimer, kAutoDelayMs, "CEquipCraveWnd::OnResult()");
 }
 

@@ -402,7 +402,7 @@ void CPluginMainProtect::BuildTexts() {
 }
 
 void CPluginMainProtect::StartTimer() {
-  StopTimer();
+  if (m_registrations.HasTimer(this, kTimerId)) StopTimer();
   m_registrations.SetTimer(this, kTimerId, kTimerMs, "CPluginMainProtect::StartTimer");
 }
 

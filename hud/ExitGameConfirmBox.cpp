@@ -41,7 +41,7 @@ void CExitGameConfirmBox::Confirm() {
   if (IsOffline()) {
     LaunchTibe();
     // The timer must not outlive the box it calls.
-    m_timer.KillTimer(this, kSafetyTimer);
+    if (m_timer.HasTimer(this, kSafetyTimer)) m_timer.KillTimer(this, kSafetyTimer);
     QuitGame();
     delete this;
     return;

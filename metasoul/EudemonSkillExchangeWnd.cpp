@@ -46,7 +46,6 @@ CEudemonSkillExchangeWnd::CEudemonSkillExchangeWnd() { m_cells.SetCellCount(CELL
 CEudemonSkillExchangeWnd::~CEudemonSkillExchangeWnd() {
   // Gone while shown: the container is given back and every listener taken down.
   if (m_pBound) OnShowChanged(false);
-  UnlistenContainer();
 }
 
 int CEudemonSkillExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -93,48 +92,44 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
   // A confirmation dropped unanswered, or answered while hidden, leaves no button
   // disabled; one still open keeps them off until its answer.
   if (shown && !m_question.IsPending()) EnableButtons(true);
-  IItemContainer* container = shown ? ExchangeContainer() : m_pBound;
-  if (container && shown != (m_pBound != nullptr)) {
-    if (shown) {
+  if (shown) {
+    IItemContainer* container = ExchangeContainer();
+    if (container && !m_pBound) {
       container->BeginUse();
       container->AttachWindow(WND_EUDEMON_SKILL_EXCHANGE);
       m_cells.SetContainer(container);
-      // By hand: the hide takes it back before the two notices, and the store's listener
-      // of the same message after them.
-      if (IMsgRegistry* registry = MsgRegistry();
-          registry && registry->RegisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container,
-                                                       "CEudemonSkillExchangeWnd"))
-        m_pListened = container;
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container,
+                                        "CEudemonSkillExchangeWnd");
       m_registrations.AddNotifyListener(this, PZUV_STATE0, kContainerKind, container, "CEudemonSkillExchangeWnd");
       m_registrations.AddNotifyListener(this, PZUV_CONTAINER3, kContainerKind, container, "CEudemonSkillExchangeWnd");
       m_pBound = container;
-    } else {
-      container->EndUse();
-      container->DetachWindow(WND_EUDEMON_SKILL_EXCHANGE);
-      m_cells.SetContainer(nullptr);
-      UnlistenContainer();
-      m_registrations.RemoveListener(static_cast<INotifyListener*>(this), PZUV_STATE0);
-      m_registrations.RemoveListener(static_cast<INotifyListener*>(this), PZUV_CONTAINER3);
-      m_pBound = nullptr;
     }
-  }
-  IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS);
-  if (!shown) {
-    m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+    IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS);
+    if (store && MsgRegistry() && m_pStore != store) {
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
+      m_pStore = store;
+    }
+  } else {
+    // The container is given back only once for each time it was taken; the
+    // registry is told on every hide.
+    IItemContainer* container = m_pBound ? m_pBound : ExchangeContainer();
+    if (container) {
+      if (m_pBound) {
+        container->EndUse();
+        container->DetachWindow(WND_EUDEMON_SKILL_EXCHANGE);
+        m_cells.SetContainer(nullptr);
+        m_pBound = nullptr;
+      }
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
+      m_registrations.UnregisterNotifyListener(this, PZUV_STATE0, kContainerKind, container);
+      m_registrations.UnregisterNotifyListener(this, PZUV_CONTAINER3, kContainerKind, container);
+    }
+    if (IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS))
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
     m_pStore = nullptr;
-  } else if (store && MsgRegistry() && m_pStore != store) {
-    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
-    m_pStore = store;
   }
   for (int i = 0; i < CELLS; ++i)
     if (XWindow* cell = m_cells.GetCell(i)) cell->SetBitmap(nullptr);
-}
-
-void CEudemonSkillExchangeWnd::UnlistenContainer() {
-  IItemContainer* listened = std::exchange(m_pListened, nullptr);
-  if (!listened) return;
-  if (IMsgRegistry* registry = MsgRegistry())
-    registry->UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, listened);
 }
 
 void CEudemonSkillExchangeWnd::OnUpdate(IUpdateEvent* e) {

@@ -37,7 +37,6 @@ class CEudemonSkillExchangeWnd : public CEventGeneralWnd, public IUpdateListener
   void OnExchange();
   void SendExchange();
   void EnableButtons(bool on);
-  void UnlistenContainer();
 
   CItemViewBoxMgr m_cells;
   CPendingQuestion m_question;
@@ -46,5 +45,4 @@ class CEudemonSkillExchangeWnd : public CEventGeneralWnd, public IUpdateListener
   XWindow* m_pFragments = nullptr;
   IItemContainer* m_pBound = nullptr;  // the work skill's container while shown
   IItemContainer* m_pStore = nullptr;  // the depot container listened to
-  IItemContainer* m_pListened = nullptr;  // the work skill's container, listened to by hand
 };

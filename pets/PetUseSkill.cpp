@@ -172,6 +172,12 @@ int CPetUseSkill::Create() {
   return 1;
 }
 
+// Both timers are killed as the operation goes, whichever of them was started.
+CPetUseSkill::~CPetUseSkill() {
+  m_registrations.KillTimer(this, TIMER_ON_PET);
+  m_registrations.KillTimer(this, TIMER_ON_PLAYER);
+}
+
 void CPetUseSkill::OnTimer(int timerId) {
   if (timerId != TIMER_ON_PET && timerId != TIMER_ON_PLAYER) return;
   m_registrations.KillTimer(this, timerId);

@@ -26,7 +26,7 @@ class CPetUseSkill : public ICursorOperation, public ITimerCallback {
   enum : int { TIMER_ON_PET = 1, TIMER_ON_PLAYER = 2 };
 
   CPetUseSkill() = default;
-  ~CPetUseSkill() override = default;  // m_registrations kills timers 1 and 2
+  ~CPetUseSkill() override;
 
   // 1 begun (a pick is awaited, or the pet or the player is taken by a timer); 0 without
   // a summoned pet (after a tip); 3 without the current pet's record.

@@ -50,13 +50,13 @@ void ShowProficiency(XWindow* label, IWorkSkill* skill) {
 
 CRefineWnd::CRefineWnd() { m_cells.SetCellCount(kCells); }
 
-// The bag's listener goes first; a window destroyed while shown also takes back the
-// container's listener and timer 3, which would call into it. The container is left
-// to the host, which tells only windows it finds.
+// The bag's listener goes first, whether or not it is registered; a window destroyed
+// while shown also takes back the container's listener and timer 3, which would call
+// into it. The container is left to the host, which tells only windows it finds.
 CRefineWnd::~CRefineWnd() {
-  m_onBag.ReleaseAll();
-  m_onContainer.ReleaseAll();
-  m_pause.ReleaseAll();
+  if (IItemContainer* bag = GetMainBag())
+    m_registrations.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+  m_registrations.ReleaseAll();
 }
 
 int CRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -126,15 +126,18 @@ void CRefineWnd::__OnShow(int show) {
         m_auto.automatic->SetCheck(0);
         m_auto.target->SetWindowTextA("");
       }
-      m_onContainer.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
+      m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, container, "CRefineWnd");
     } else if (container) {
       m_cells.ClearLastSource();
-      SAutoRefine::EndPause(&m_pause, this);
-      m_onContainer.ReleaseAll();
+      SAutoRefine::EndPause(&m_registrations, this);
+      m_registrations.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
     }
-    IItemContainer* bag = GetMainBag();
-    if (show && bag) m_onBag.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
-    if (!show) m_onBag.ReleaseAll();
+    if (IItemContainer* bag = GetMainBag()) {
+      if (show)
+        m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+      else
+        m_registrations.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+    }
   }
   ClearMaterials();
 }
@@ -202,11 +205,11 @@ void CRefineWnd::OnResult() {
     m_auto.ShowIdle();
     return;
   }
-  m_auto.StartPause(&m_pause, this, "CRefineWnd::OnResult()");
+  m_auto.StartPause(&m_registrations, this, "CRefineWnd::OnResult()");
 }
 
 void CRefineWnd::OnTimer(int timerId) {
-  if (m_auto.PauseEnded(&m_pause, this, timerId)) AutoRefineStep();
+  if (m_auto.PauseEnded(&m_registrations, this, timerId)) AutoRefineStep();
 }
 
 void CRefineWnd::AutoRefineStep() {
@@ -227,4 +230,4 @@ IGameObject* CRefineWnd::FindEquipment() {
   return CHostHelper::FindValidObject(u32(id), u32(id >> 32));
 }
 
-void CRefineWnd::OnStop() { m_auto.Stop(&m_pause, this); }
+void CRefineWnd::OnStop() { m_auto.Stop(&m_registrations, this); }

@@ -60,11 +60,7 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
   XCheckBox* m_pOption1 = nullptr;
   XCheckBox* m_pOption2 = nullptr;
   SAutoRefine m_auto;  // the refine and stop buttons, the automatic box and target
-  // Held apart so that a hide undoes them in its own order: timer 3, the container's
-  // listener, the bag's.
-  CHostRegistrations m_pause;
-  CHostRegistrations m_onContainer;
-  CHostRegistrations m_onBag;
+  CHostRegistrations m_registrations;
 };
 
 // The work skill's proficiency into the label: "已达最高" at the top, else "%d/%d".

@@ -145,7 +145,6 @@ SRuneStoneWatch::~SRuneStoneWatch() {
 void SRuneStoneWatch::Begin(CHostRegistrations& regs, ITimerCallback* timer) {
   g_runeStoneWndOpenFlag.Set(0);
   flagHeld = true;
-  regs.KillTimer(timer, kTimer);
   regs.SetTimer(timer, kTimer, kMs, "符石工作技能的窗口打开了");
   opened = PlayerPos();
 }

@@ -101,7 +101,9 @@ CWarFieldWnd::CWarFieldWnd() { m_registrations.AddPacketListener(this, kChannel,
 
 CWarFieldWnd::~CWarFieldWnd() {
   m_question.Withdraw();
-  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  // Both undone whether or not anything is pending: the seat refresh, then the
+  // constructor's packet listener.
+  m_registrations.KillTimer(this, 0);
   m_registrations.RemovePacketListener(this, kChannel, 0);
   m_registrations.ReleaseAll();
   for (IBitmap*& picture : m_pPictures) {

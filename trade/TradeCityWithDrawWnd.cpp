@@ -134,7 +134,6 @@ void CTradeCityWithDrawWnd::__OnShow(bool show) {
   m_pEditPoints->SetWindowTextA("1");
   m_pEditMall->SetWindowTextA("1");
   m_pEditCoins->SetWindowTextA("1");
-  m_registrations.KillTimer(this, 0);
   m_registrations.SetTimer(this, 0, kTimerMs, "CTradeCityWithDrawWnd::OnEvent");
 }
 

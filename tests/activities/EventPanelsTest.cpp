@@ -53,6 +53,26 @@ class EventPanelsTest : public ModuleTest {
   }
 };
 
+// The destructor kills timers 0, 1 and 2, in that order, running or not; its bar goes
+// after it, with a kill of its own.
+TEST_F(EventPanelsTest, ThePrizeShowKillsItsThreeTimersAsItGoes) {
+  auto firstKills = [this] {
+    std::vector<std::string> kills = Records("timer");
+    if (kills.size() > 3) kills.resize(3);
+    return kills;
+  };
+  ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
+  m_vaskel->DestroyWnd(WND_HUAJIBAOBEI);
+  EXPECT_EQ(firstKills(), (std::vector<std::string>{"kill 0", "kill 1", "kill 2"}));
+
+  ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
+  Send(WND_HUAJIBAOBEI, CHuaJiBaoBeiWnd::WE_HUAJIBAOBEI_100, Prizes(1, 1));
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_HUAJIBAOBEI);
+  EXPECT_EQ(firstKills(), (std::vector<std::string>{"kill 0 1 CHuaJiBaoBeiWnd::__ShowWnd", "kill 1",
+                                                    "kill 2 150 CHuaJiBaoBeiWnd::Start"}));
+}
+
 TEST_F(EventPanelsTest, OnePrizeIsShownAtTheFirstStepAndTheAwardAskedForAtTheSecond) {
   ASSERT_NE(m_vaskel->CreateWnd(WND_HUAJIBAOBEI), nullptr);
   EXPECT_EQ(Send(WND_HUAJIBAOBEI, CHuaJiBaoBeiWnd::WE_HUAJIBAOBEI_100, Prizes(1, 1, 0xFF0000)), 1);
@@ -118,6 +138,11 @@ TEST_F(EventPanelsTest, TheDungeonCountdownStartsAt30MinutesAndTheHerbsChangeWit
                                 int(reinterpret_cast<intptr_t>(&stage))), 1);
   EXPECT_EQ(Text(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_STAGE), "第3关");
   EXPECT_TRUE(HasRecord("timer", "set 0 1000 "));
+  EXPECT_FALSE(HasRecord("timer", "kill 0")) << "nothing ran to be stopped";
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_DUNGEON_STAGE, CDungeonStageWnd::WE_DUNGEONSTAGE_101, 2,
+                      int(reinterpret_cast<intptr_t>(&stage)));
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0 1000 ", "set 0 1000 "})) << "the running one first";
   Tick(1000);
   EXPECT_EQ(Text(WND_DUNGEON_STAGE, CDungeonStageWnd::CHILD_TIME), "29分59秒");
   const u32 herbs = 5;

@@ -114,6 +114,18 @@ TEST_F(TaskWindowsTest, TimerWalkStopsAtTheFirstRowOutsideTheCountableIds) {
   EXPECT_EQ(Rows("390/5")[1], "Grain            0/3") << "the walk ended at ID 0, before the countable row";
 }
 
+// A show only starts the check timer; a hide kills it, running or not.
+TEST_F(TaskWindowsTest, DailyTaskTimerIsStartedByTheShowAndKilledByEveryHide) {
+  ASSERT_EQ(Start(), 1);
+  ASSERT_NE(Make<CDailyTaskWnd>(390), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(390, 5);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 2000 定时检查"});
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(390, 0);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"kill 0 2000 定时检查"});
+}
+
 TEST_F(TaskWindowsTest, WalkingLinksFireTheWalkOrExplainWhyNot) {
   ASSERT_EQ(Start(), 1);
   CFired walk, target;
@@ -187,6 +199,20 @@ TEST_F(TaskWindowsTest, GuideCentresEachBoxOnItsThresholdOfTheScale) {
   At("1000047")->GetWindowRect(&wnd);
   At("1000047/12")->GetWindowRect(&box);  // the third box: threshold 60 of 120
   EXPECT_EQ(box.left - wnd.left, 317 - (box.right - box.left) / 2);
+}
+
+// A show only starts the one-shot refresh; timer 0 is killed as the guide goes, whether
+// or not a refresh is pending.
+TEST_F(TaskWindowsTest, TheGuideStartsItsRefreshOnShowAndKillsItAsItGoes) {
+  ASSERT_EQ(Start(), 1);
+  ASSERT_NE(Make<CWndGameHelper>(1000047), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(1000047, 5);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 1 CWndGameHelper::OnTimer0"});
+  m_host->m_timers.Advance(1);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(1000047);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"kill 0"});
 }
 
 TEST_F(TaskWindowsTest, GuideListsWeekdayRowsOnlyOnTheirDay) {

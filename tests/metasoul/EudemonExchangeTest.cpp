@@ -105,6 +105,26 @@ TEST_F(EudemonExchangeTest, AHideTakesBackTheContainersListenersThenTheStores) {
                                                     "update 0001 7 store"}));
 }
 
+// Shown before the depot opened, the window never listened to the store; the hide still
+// tells the registry, and so does the destructor's nothing when already hidden.
+TEST_F(EudemonExchangeTest, EveryHideTakesBackTheStoresListenerListenedOrNot) {
+  IWorkSkill* skill = GetWorkSkill(CEudemonSkillExchangeWnd::kWorkSkill);
+  const void* work = skill ? skill->GetContainer() : nullptr;
+  Set("eudemon.depot.open", "10");
+  const void* store = EudemonContainer(DATA_EUDEMON_SKILLS);
+  ASSERT_NE(work, nullptr);
+  ASSERT_NE(store, nullptr);
+  CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* source) -> std::string {
+    return source == work ? "work" : source == store ? "store" : "other";
+  });
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
+  EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
+                                                    "update 0001 7 store"}));
+  spy.removals.clear();
+  m_vaskel->DestroyWnd(WND_EUDEMON_SKILL_EXCHANGE);
+  EXPECT_TRUE(spy.removals.empty()) << "nothing was left registered";
+}
+
 TEST_F(EudemonExchangeTest, NothingIsAskedForEmptyCellsOrAwayFromTheNpc) {
   Clear();
   Click("908/2");

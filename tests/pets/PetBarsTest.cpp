@@ -145,6 +145,14 @@ TEST_F(PetSkillUseTest, CodesAndTargetRules) {
   }
 }
 
+// An operation that goes kills both of its timers, neither of them started.
+TEST_F(PetSkillUseTest, AnOperationThatGoesKillsItsTwoTimers) {
+  auto* use = new CPetUseSkill();
+  m_host->m_trace.Clear();
+  delete use;
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 1", "kill 2"}));
+}
+
 TEST_F(PetSkillUseTest, TheAutomaticUseIsQuietForNoSkillAndCoolingOnly) {
   EXPECT_EQ(CPetUseSkill::PickAutoSkill(), 8) << "a skill aimed at enemies";
   CPetUseSkill::AutoUseSkill();

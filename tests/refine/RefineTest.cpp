@@ -220,6 +220,24 @@ TEST_F(RefineTest, HidingTakesTheContainersListenerBackBeforeTheBags) {
   EXPECT_FALSE(RefineTimerSet());
 }
 
+// The destructor takes the bag's listener back whether or not the window holds it; gone
+// while shown it also takes back the container's, after the bag's.
+TEST_F(RefineTest, DestroyedTheWindowUnregistersFromTheBagShownOrNot) {
+  CRemovalSpy spy(m_host->m_pMsgRegistry,
+                  [](const void* source) { return source == GetMainBag() ? "bag" : source ? "container" : "any"; });
+  ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
+  m_vaskel->ShowWnd(WND_REFINE, SHOW_MODE_HIDE);
+  ASSERT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 container", "update 0001 7 bag"}));
+  spy.removals.clear();
+  m_vaskel->DestroyWnd(WND_REFINE);
+  EXPECT_EQ(spy.removals, std::vector<std::string>{"update 0001 7 bag"}) << "hidden: nothing registered";
+
+  ASSERT_NE(ShowRefine(3, Recipe(1)), nullptr);
+  spy.removals.clear();
+  m_vaskel->DestroyWnd(WND_REFINE);
+  EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 bag", "update 0001 7 container"}));
+}
+
 // The required amount is written whole, and a material whose icon resource has no
 // picture shows none: only the bag's count is cut, and no default icon stands in.
 TEST_F(RefineTest, RequiredAmountIsWrittenWholeAndAnIconWithoutAPictureShowsNone) {

@@ -253,6 +253,17 @@ TEST_F(WarFieldTest, ChallengeAsksThenCallsAndRefreshesFiveSecondsLater) {
   EXPECT_EQ(Records("sent").size(), 2u) << "once";
 }
 
+// Going, the window kills timer 0 and then removes its packet listener, whether or not
+// a refresh is pending.
+TEST_F(WarFieldTest, DestroyedItKillsTheRefreshThenLeavesThePacketHub) {
+  m_vaskel->DestroyWnd(1000043);
+  m_wnd = nullptr;
+  std::vector<std::string> undone;
+  for (const TraceRecord& r : m_host->m_trace.Records())
+    if (r.kind == "timer" || r.kind == "packethub") undone.push_back(r.kind + " " + r.text);
+  EXPECT_EQ(undone, (std::vector<std::string>{"timer kill 0", "packethub remove 21 0"}));
+}
+
 // The question hands the message box the seat index and the holder id as its two values.
 TEST_F(WarFieldTest, ChallengeQuestionCarriesTheSeatAndItsHolder) {
   struct BoxProbe : CEventGeneralWnd {

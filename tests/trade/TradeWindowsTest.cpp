@@ -319,6 +319,7 @@ TEST_F(WithdrawTest, ShowAsksBalancesAndEachReplyFillsItsLabel) {
   EXPECT_EQ(Text("223/19"), "读取中..");
   EXPECT_FALSE(At("223/27")->IsEnabled());
   EXPECT_TRUE(HasRecord("timer", "set 0 3600000 CTradeCityWithDrawWnd::OnEvent"));
+  EXPECT_FALSE(HasRecord("timer", "kill 0")) << "the show only starts the timer";
   Balances();
   EXPECT_EQ(Text("223/19"), "800");
   EXPECT_TRUE(At("223/27")->IsEnabled());
