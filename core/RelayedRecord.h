@@ -1,8 +1,9 @@
 // A server record the game client relays to a window as a window event: p1 points to
-// the relayed message block and p2 gives the block's size in bytes. The record starts
-// 22 bytes into the block and is a run of little-endian 32-bit values; a value is read
-// only when it lies wholly inside the block, so a short or lying size reads nothing
-// past the block's end.
+// the relayed message block, which is read within the size it is given (p2 where the
+// event gives the block's size, the record's own length where it gives the block
+// alone). The record starts 22 bytes into the block and is a run of little-endian
+// 32-bit values; a value is read only when it lies wholly inside that size, so a short
+// or lying size reads nothing past it.
 #pragma once
 
 #include <cstdint>
