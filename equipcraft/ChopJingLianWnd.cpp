@@ -65,7 +65,9 @@ int CChopJingLianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   m_pRate = Require<XWindow>(CHILD_RATE);
   for (int i = 0; i < 5; ++i) m_pCounts[i] = Require<XWindow>(CHILD_COUNT0 + i);
   m_pHint = Require<XWindow>(CHILD_HINT);
-  if (!RequiredFound() || m_tipCells.GetCellsAdded() < kCells) return 0;
+  // Each cell is looked up where it is used, so a layout with fewer cells still makes
+  // the window.
+  if (!RequiredFound()) return 0;
 
   m_pClose->m_sigClick.connect(this, [this] {
     ClearView();
@@ -330,8 +332,8 @@ void CChopJingLianWnd::PlayEffect() {
 void CChopJingLianWnd::OnMouseMoveAt(POINT pt) {
   XToolTip* tip = SysTip();
   CViewBoxButtonBase* moneyCell = Cell(kMoneyCell);
-  if (!tip || !moneyCell) return;
-  if (moneyCell->PtInWindow(pt.x, pt.y)) {
+  if (!tip) return;
+  if (moneyCell && moneyCell->PtInWindow(pt.x, pt.y)) {
     ShowMouseTip("优先花费官银，官银不足花费文钱", pt);
     return;
   }

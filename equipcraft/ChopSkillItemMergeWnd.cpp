@@ -59,7 +59,6 @@ int CChopSkillItemMergeWnd::Create(COrlithHelper* helper, XWindow* parent, IResO
   auto* close = static_cast<XButton*>(checked(CHILD_CLOSE, WNDTYPE_BUTTON));
   if (!close) return 0;
   if (!(m_pSmelt = static_cast<XButton*>(checked(CHILD_SMELT, WNDTYPE_BUTTON)))) return 0;
-  if (m_mergeCells.GetCellsAdded() < kRows) return 0;
   close->m_sigClick.connect(this, [this] { OnCloseClick(); });
   m_pSmelt->m_sigClick.connect(this, [this] { Smelt(false); });
   EnableShowEvents();

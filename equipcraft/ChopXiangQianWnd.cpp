@@ -39,11 +39,14 @@ int CChopXiangQianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   XButton* cancel = Require<XButton>(CHILD_CANCEL);
   for (int i = 0; i < 3; ++i) m_pFees[i] = Require<XWindow>(CHILD_FEE0 + i);
   for (int i = 0; i < 2; ++i) m_pHints[i] = Require<XWindow>(CHILD_HINT0 + i);
-  if (!RequiredFound() || m_tipCells.GetCellsAdded() < kCells) return 0;
+  // Each cell is looked up where it is used, so a layout with fewer cells still makes
+  // the window.
+  if (!RequiredFound()) return 0;
   close->m_sigClick.connect(this, [this] { Close(); });
   cancel->m_sigClick.connect(this, [this] { Close(); });
   inlay->m_sigClick.connect(this, [this] { OnInlayClick(); });
-  for (int i = 0; i < kCells; ++i) Cell(i)->SetVisible(1);
+  for (int i = 0; i < kCells; ++i)
+    if (CViewBoxButtonBase* cell = Cell(i)) cell->SetVisible(1);
   for (int i = 1; i < kCells; ++i) ApplyBlank(i);
   for (XWindow* w : {m_pFees[0], m_pFees[1], m_pFees[2], m_pHints[0], m_pHints[1]}) w->SetVisible(1);
   EnableShowEvents();
@@ -82,7 +85,7 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
   for (int k = 0; cells && k < count; ++k) m_tipCells.RefreshCells(cells[k]);
   if (!CellItem(kSealCell)) {
     for (int i = 1; i < kCells; ++i) {
-      Cell(i)->SetVisible(1);
+      if (CViewBoxButtonBase* cell = Cell(i)) cell->SetVisible(1);
       ApplyBlank(i);
     }
     ClearView();
@@ -98,7 +101,7 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
   if (open < 0) return;
   for (int s = 0; s < open; ++s) {
     CViewBoxButtonBase* cell = Cell(s + 1);
-    if (CellItem(s + 1)) continue;  // a new inscription keeps showing itself
+    if (!cell || CellItem(s + 1)) continue;  // a new inscription keeps showing itself
     m_blank.ClearFrom(cell);
     if (u32 type = InlaidType(seal, s)) {
       cell->SetAllBitmaps(ChopItemIcon(type));

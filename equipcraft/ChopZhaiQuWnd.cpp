@@ -34,11 +34,13 @@ int CChopZhaiQuWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   if (!cancel) return 0;
   for (int i = 0; i < 2; ++i)
     if (!(m_pHints[i] = FindCheckedChild(CHILD_HINT0 + i, WNDTYPE_LABEL, kSourceFile, __LINE__))) return 0;
-  if (m_zhaiQuCells.GetCellsAdded() < kCells) return 0;
   close->m_sigClick.connect(this, [this] { OnCloseClick(); });
   extract->m_sigClick.connect(this, [this] { OnExtractClick(); });
   cancel->m_sigClick.connect(this, [this] { OnCloseClick(); });
-  for (int i = 0; i < kCells; ++i) Cell(i)->SetVisible(1);
+  // Each cell is looked up where it is used: the layout's cells are not among the
+  // children the window needs.
+  for (int i = 0; i < kCells; ++i)
+    if (CViewBoxButtonBase* cell = Cell(i)) cell->SetVisible(1);
   for (int i = 1; i < kCells; ++i) ApplyBlank(i);
   EnableShowEvents();
   return 1;
@@ -97,6 +99,7 @@ void CChopZhaiQuWnd::ShowSeal() {
   if (!seal) return;
   for (int s = 0; s < kSlots; ++s) {
     CViewBoxButtonBase* cell = Cell(s + 1);
+    if (!cell) continue;
     cell->SetVisible(1);
     u16 id = seal->GetSealTextId(s);
     if (id == 0) {

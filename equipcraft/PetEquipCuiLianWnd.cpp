@@ -57,7 +57,9 @@ int CPetEquipCuiLianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   m_pEmpty = Require<XWindow>(CHILD_EMPTY);
   m_pMoney = Require<XWindow>(CHILD_MONEY);
   m_pCount = Require<XWindow>(CHILD_COUNT);
-  if (!RequiredFound() || m_tipCells.GetCellsAdded() < kCells) return 0;
+  // Each cell is looked up where it is used, so a layout with fewer cells still makes
+  // the window.
+  if (!RequiredFound()) return 0;
   close->m_sigClick.connect(this, [this] { OnCloseClick(); });
   temper->m_sigClick.connect(this, [this] { OnTemperClick(); });
   for (XWindow* w : {m_pMoneyCaption, m_pRowsShown, m_pMaterial, m_pMoney, m_pCount}) w->SetVisible(0);
@@ -68,8 +70,10 @@ int CPetEquipCuiLianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
     row->m_sigState.connect(this, [this](int) { UpdateCost(); });
   }
   for (int i = 0; i < kCells; ++i) {
-    Cell(i)->SetAllBitmaps(nullptr);
-    Cell(i)->SetVisible(0);
+    if (CViewBoxButtonBase* cell = Cell(i)) {
+      cell->SetAllBitmaps(nullptr);
+      cell->SetVisible(0);
+    }
   }
   EnableShowEvents();
   return 1;
@@ -167,9 +171,10 @@ void CPetEquipCuiLianWnd::ShowAttrRows(int key, IGameObject* item) {
     box->SetForeColor(top ? WPixel(0, 0, 255).value : WPixel(255, 255, 255).value);
     box->SetVisible(1);
   }
-  CViewBoxButtonBase* materialCell = Cell(kMaterialCell);
-  materialCell->SetAllBitmaps(ChopItemIcon(material));
-  materialCell->SetVisible(1);
+  if (CViewBoxButtonBase* materialCell = Cell(kMaterialCell)) {
+    materialCell->SetAllBitmaps(ChopItemIcon(material));
+    materialCell->SetVisible(1);
+  }
   m_pMaterial->SetWindowTextA(StrFormat("需要 %s", GetItemName(int(material))).c_str());
   m_pMaterial->SetVisible(1);
   if (ticked > 0) {
@@ -226,10 +231,11 @@ void CPetEquipCuiLianWnd::OnTemperClick() {
 void CPetEquipCuiLianWnd::ClearView() {
   m_pEmpty->SetVisible(1);
   for (XWindow* w : {m_pRowsShown, m_pMoneyCaption, m_pMaterial, m_pMoney, m_pCount}) w->SetVisible(0);
-  Cell(kVesselCell)->SetAllBitmaps(nullptr);
-  Cell(kVesselCell)->SetVisible(1);
-  Cell(kMaterialCell)->SetAllBitmaps(nullptr);
-  Cell(kMaterialCell)->SetVisible(0);
+  for (int i : {kVesselCell, kMaterialCell})
+    if (CViewBoxButtonBase* cell = Cell(i)) {
+      cell->SetAllBitmaps(nullptr);
+      cell->SetVisible(i == kVesselCell);
+    }
   for (XCheckBox* row : m_pRows) {
     row->SetCheck(0);
     row->SetVisible(0);

@@ -100,7 +100,9 @@ int CEudemonSkillMergeWnd::Create(COrlithHelper* helper, XWindow* parent, IResOb
   auto* merge = Require<XButton>(CHILD_MERGE);
   auto* close2 = Require<XButton>(CHILD_CLOSE_2);
   m_pTacit = Require<XWindow>(CHILD_TACIT);
-  if (!RequiredFound() || m_mergeCells.GetCellsAdded() < MERGE_CELLS) return 0;
+  // A layout without the cell child makes no cells; the cell managers answer null for
+  // any cell they lack, so the window works on without them.
+  if (!RequiredFound()) return 0;
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   merge->m_sigClick.connect(this, [this] { OnMerge(); });

@@ -33,7 +33,9 @@ int CPetNeiDanEvolveWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   auto* close2 = Require<XButton>(CHILD_CLOSE2);
   auto* confirm = Require<XButton>(CHILD_CONFIRM);
   m_pGrid = CImageLoader::GetInstance()->LoadImageA(kGridImage);
-  if (!RequiredFound() || !m_pGrid || m_cells.GetCellsAdded() < kCells) return 0;
+  // The cells are not among the controls the window needs: each is looked up where it
+  // is drawn, so a layout with fewer still makes the window.
+  if (!RequiredFound() || !m_pGrid) return 0;
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   confirm->m_sigClick.connect(this, [this] { OnConfirm(); });

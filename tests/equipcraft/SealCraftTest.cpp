@@ -71,6 +71,42 @@ class SealCraftTest : public CraftWndTest {
 
 // ---- Shared rules ---------------------------------------------------------------------------
 
+// The cells are looked up where they are used: a layout short of one still makes each
+// window, whose other cells work as ever; without a button the window calls through it
+// makes none.
+TEST_F(SealCraftTest, LayoutsWithoutACellStillMakeTheWindowsButNotWithoutAButton) {
+  const struct {
+    int wnd, skill, cells;
+    const char *from, *to;
+    bool made;
+    int inlaidCell;  // a slot cell that shows slot 0's inlaid inscription; 0: not looked at
+  } cases[] = {
+      {WND_CHOP_JINGLIAN, 78, 7, "ItemViewBox 8 \"MoneyHint\"", "XWindow 8 \"MoneyHint\"", true, 0},
+      {WND_CHOP_XIANGQIAN, 79, 6, "ItemViewBox 11 \"Slot5\"", "XWindow 11 \"Slot5\"", true, 2},
+      {WND_CHOP_ZHAIQU, 84, 6, "ItemViewBox 5 \"Slot5\"", "XWindow 5 \"Slot5\"", true, 1},
+      {WND_CHOP_SKILL_ITEM_MERGE, 83, 4, "ItemViewBox 15 \"Cell3\"", "XButton 15 \"Cell3\"", true, 0},
+      {WND_CHOP_JINGLIAN, 78, 7, "XButton 2 \"Refine\"", "XLabel 2 \"Refine\"", false, 0},
+      {WND_CHOP_XIANGQIAN, 79, 6, "XButton 9 \"Inlay\"", "XLabel 9 \"Inlay\"", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ASSERT_TRUE(RestartWithLayout([this] { SealCraftTest::SetUp(); }, c.from, c.to));
+    Set("workskill", std::to_string(c.skill) + " cells=" + std::to_string(c.cells));
+    ASSERT_EQ(m_vaskel->CreateWnd(c.wnd) != nullptr, c.made);
+    if (!c.made) continue;
+    m_vaskel->ShowWnd(c.wnd, 5);
+    EXPECT_EQ(m_vaskel->IsWndVisible(c.wnd), 1);
+    // The highest level opens every slot, the missing cell's among them.
+    PutInlaidSeal(c.skill, 151, "sealtext.0=12 sealtext.4=12");
+    Cells(c.wnd, {0});
+    EXPECT_EQ(m_vaskel->IsWndVisible(c.wnd), 1);
+    if (c.inlaidCell) {
+      EXPECT_EQ(static_cast<XButton*>(At(std::to_string(c.wnd) + "/" + std::to_string(c.inlaidCell)))->GetBitmapUp(),
+                GetItemIcon(8005));
+    }
+  }
+}
+
 TEST_F(SealCraftTest, OfficialSilverAndCopperTogetherPayTheCost) {
   Set("attr.1098", "30");
   Set("attr.1071", "70");

@@ -216,6 +216,27 @@ TEST_F(TemperTest, TicksAddCountsAndPricesAndGoOutAsFiveFlags) {
   EXPECT_EQ(LastRequest(), "80 request 0101000000");
 }
 
+// The cells are not among the children the window needs: without the material cell the
+// window is made and names the material; without the temper button none is made.
+TEST_F(TemperTest, MadeWithoutTheMaterialCellButNotWithoutTheTemperButton) {
+  const struct {
+    const char *from, *to;
+    bool made;
+  } cases[] = {{"ItemViewBox 1 \"Material\"", "XWindow 1 \"Material\"", true},
+               {"XButton 7 \"Temper\"", "XLabel 7 \"Temper\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ASSERT_TRUE(RestartWithLayout([this] { TemperTest::SetUp(); }, c.from, c.to));
+    ASSERT_EQ(m_vaskel->CreateWnd(WND_PET_EQUIP_CUILIAN) != nullptr, c.made);
+    if (!c.made) continue;
+    m_vaskel->ShowWnd(WND_PET_EQUIP_CUILIAN, 5);
+    PutVessel(80, 0, {2001});
+    Cells(WND_PET_EQUIP_CUILIAN, {0});
+    EXPECT_EQ(Text(P(5)), "需要 风雷珊瑚");
+    EXPECT_TRUE(Row(0)->IsVisible());
+  }
+}
+
 // Each changed cell k of the list reads the item of cell k, whatever index it names.
 TEST_F(TemperTest, TheKthChangeReadsTheKthCell) {
   PutVessel(80, 0, {2001});

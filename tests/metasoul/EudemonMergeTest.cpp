@@ -16,13 +16,16 @@ class EudemonMergeTest : public EudemonTest {
  protected:
   void SetUp() override {
     EudemonTest::SetUp();
+    State();
+    merge = dynamic_cast<CEudemonSkillMergeWnd*>(m_vaskel->CreateWnd(WND_EUDEMON_SKILL_MERGE));
+    ASSERT_NE(merge, nullptr);
+    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_MERGE, SHOW_MODE_SHOW);
+  }
+  void State() {
     Set("workskill", "62 cells=19");
     Set("eudemon.depot.open", "10");
     Set("eudemon.level", "2 100");
     Level(2, 150);
-    merge = dynamic_cast<CEudemonSkillMergeWnd*>(m_vaskel->CreateWnd(WND_EUDEMON_SKILL_MERGE));
-    ASSERT_NE(merge, nullptr);
-    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_MERGE, SHOW_MODE_SHOW);
   }
   void Put(int cell) { Set("workskill.cell", "62 " + std::to_string(cell) + " 7001 1 " + Id(200 + cell)); }
   // What one press of merge gave: its system messages and requests.
@@ -51,6 +54,30 @@ TEST_F(EudemonMergeTest, MergeRefusesInOrderThenSendsItsZeroRecord) {
   Level(2, 150);
   Set("player.pos", "195 515");
   EXPECT_EQ(Press(), std::vector<std::string>{"您离NPC的距离太远了，请走近一点再操作吧"});
+}
+
+// The window does without its cells: a layout without the cell child makes it, and it
+// shows the tacit value and merges as ever; without the merge button none is made.
+TEST_F(EudemonMergeTest, MadeWithoutTheCellChildButNotWithoutTheMergeButton) {
+  const struct {
+    const char *from, *to;
+    bool made;
+  } cases[] = {{"ItemViewBox 9 \"Cells\" {\n    rect = 0, 0, 36, 36\n  }\n  AnimateX 10 \"MergeEffect\"",
+                "XWindow 9 \"Cells\" {\n    rect = 0, 0, 36, 36\n  }\n  AnimateX 10 \"MergeEffect\"", true},
+               {"XButton 7 \"Merge\"", "XLabel 7 \"Merge\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    ASSERT_TRUE(RestartWithLayout([this] { EudemonTest::SetUp(); }, c.from, c.to));
+    State();
+    ASSERT_EQ(m_vaskel->CreateWnd(WND_EUDEMON_SKILL_MERGE) != nullptr, c.made);
+    if (!c.made) continue;
+    m_vaskel->ShowWnd(WND_EUDEMON_SKILL_MERGE, SHOW_MODE_SHOW);
+    EXPECT_EQ(m_vaskel->IsWndVisible(WND_EUDEMON_SKILL_MERGE), 1);
+    EXPECT_EQ(Text("906/5"), "可用默契值：50");
+    Put(0);
+    Put(3);
+    EXPECT_EQ(Press(), std::vector<std::string>{"62 request " + std::string(312, '0')});
+  }
 }
 
 TEST_F(EudemonMergeTest, OnlyTheNotedCellsPlayTheirEffectOnce) {

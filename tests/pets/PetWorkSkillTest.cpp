@@ -485,6 +485,27 @@ TEST_F(NeiDanCraftTest, EvolveShowsTheMaterialsOwnedAtMost999AndRefusesWhenShort
   EXPECT_EQ(LastSysMsg(), "你的材料不足，不能进化内丹");
 }
 
+// The material cells are not among the controls the window needs: without the last one
+// the window is made and its count label still shows; without the confirm button none is.
+TEST_F(NeiDanCraftTest, EvolveIsMadeWithoutAMaterialCellButNotWithoutItsConfirmButton) {
+  const struct {
+    const char *from, *to;
+    bool made;
+  } cases[] = {{"ItemViewBox 9 \"Material5\"", "XWindow 9 \"Material5\"", true},
+               {"XButton 1 \"Confirm\"", "XLabel 1 \"Confirm\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ASSERT_TRUE(RestartWithLayout([this] { PetWorkSkillTest::SetUp(); }, c.from, c.to));
+    XWindow* w = Show(WND_PET_NEIDAN_EVOLVE);
+    ASSERT_EQ(w != nullptr, c.made);
+    if (!w) continue;
+    Elixirs(74, 1, 50, 500, 500, 1, 45, 400, {{8801, 3}, {8802, 2}, {8803, 1}, {8804, 1}, {8805, 1}, {8806, 4}});
+    m_vaskel->SendEvent(WND_PET_NEIDAN_EVOLVE, CPetNeiDanEvolveWnd::WE_PETNEIDANEVOLVE_100, kMain, 500);
+    EXPECT_EQ(Text("1000031/24"), "0/4");
+    EXPECT_TRUE(At("1000031/24")->IsVisible());
+  }
+}
+
 TEST_F(NeiDanCraftTest, RefineTakesAnAssistUpTo300Below) {
   struct Case {
     u32 mainScore, assistScore;

@@ -55,6 +55,16 @@ void ModuleTest::EditLayout(const std::string& from, const std::string& to) cons
   WriteWorkFile("Data/scp/Window.res", text);
 }
 
+bool ModuleTest::RestartWithLayout(const std::function<void()>& setUp, const std::string& from,
+                                   const std::string& to) {
+  ModuleTest::TearDown();
+  setUp();
+  if (!m_host || ::testing::Test::HasFatalFailure()) return false;
+  Stop();
+  EditLayout(from, to);
+  return !::testing::Test::HasFatalFailure() && Start() == 1;
+}
+
 std::vector<std::string> ModuleTest::Records(const std::string& kind) const {
   std::vector<std::string> texts;
   for (const TraceRecord& r : m_host->m_trace.Records())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class ModuleTest : public ::testing::Test {
   void RemoveWorkFile(const std::string& relative) const;
   // Replaces the first `from` of the work folder's Window.res with `to`.
   void EditLayout(const std::string& from, const std::string& to) const;
+  // Starts over in a fresh work folder whose Window.res has `from` replaced by `to`:
+  // setUp is the fixture's own set-up, which starts the module; true when it starts again.
+  bool RestartWithLayout(const std::function<void()>& setUp, const std::string& from, const std::string& to);
 
   // ---- The player's input, as the host forwards it --------------------------------
   // The manager's desktop, without making any window.
