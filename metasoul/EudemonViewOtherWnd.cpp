@@ -46,7 +46,9 @@ int CEudemonViewWnd_Other::Create(COrlithHelper* helper, XWindow* parent, IResOb
   for (int i = 0; i < EUDEMON_SKILL_CELLS; ++i) cellEffects[i] = Require<WndCAnimateX>(CHILD_FIRST_CELL_EFFECT + i);
   auto* quality = Require<WndCAnimateX>(CHILD_QUALITY);
   auto* close = Require<XButton>(CHILD_CLOSE);
-  if (!RequiredFound() || m_cells.GetCellsAdded() < CELLS) return 0;
+  // The cells are not among the children the window needs: each is looked up where it
+  // is drawn or hit, so a layout with fewer still makes the window.
+  if (!RequiredFound()) return 0;
   // The full-set effect never plays here; it only ends as the info window's does.
   m_parts.Setup(background, m_cells.GetCell(PORTRAIT_CELL), cellEffects, quality, full,
                 [this] { m_parts.PlayQualityEffect(this, m_nLowest, kQualityFiles); });

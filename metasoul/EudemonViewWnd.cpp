@@ -46,7 +46,9 @@ int CEudemonViewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   for (int i = 0; i < EUDEMON_SKILL_CELLS; ++i) cellEffects[i] = Require<WndCAnimateX>(CHILD_FIRST_CELL_EFFECT + i);
   auto* quality = Require<WndCAnimateX>(res->GetSubObjCount() - 9);
   m_pHotArea = Require<XWindow>(CHILD_HOT_AREA);
-  if (!RequiredFound() || m_cells.GetCellsAdded() < CELLS) return 0;
+  // The cells are not among the children the window needs: each is looked up where it
+  // is drawn or hit, so a layout with fewer still makes the window.
+  if (!RequiredFound()) return 0;
   m_parts.Setup(background, m_cells.GetCell(PORTRAIT_CELL), cellEffects, quality, full,
                 [this] { OnFullEffectStopped(); });
   m_cells.m_onMove = [this](int x, int y) { ShowTipAt(x, y); };

@@ -68,6 +68,31 @@ TEST_F(EudemonViewTest, NoEudemonShowsItsLabelZerosAndNoCells) {
   EXPECT_EQ(TipOver(20), "") << "no tooltips without a eudemon";
 }
 
+// Both eudemon views do without their cells, the portrait among them: a layout without
+// it still makes each window, which shows; the other player's view without its close
+// button makes none.
+TEST_F(EudemonTest, EudemonViewsAreMadeWithoutTheirPortraitCellButNotWithoutAButton) {
+  const struct {
+    int wnd;
+    const char *from, *to;
+    bool made;
+  } cases[] = {{WND_EUDEMON_VIEW, "ItemViewBox 25 \"Cell25\"", "XWindow 25 \"Cell25\"", true},
+               {WND_EUDEMON_VIEW_OTHER, "ItemViewBox 9 \"Portrait\"", "XWindow 9 \"Portrait\"", true},
+               {WND_EUDEMON_VIEW_OTHER, "XButton 22 \"Close\"", "XLabel 22 \"Close\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ASSERT_TRUE(RestartWithLayout([this] { EudemonTest::SetUp(); }, c.from, c.to));
+    Level(0);
+    ASSERT_EQ(m_vaskel->CreateWnd(c.wnd) != nullptr, c.made);
+    if (!c.made) continue;
+    m_vaskel->ShowWnd(c.wnd, SHOW_MODE_SHOW);
+    EXPECT_EQ(m_vaskel->IsWndVisible(c.wnd), 1);
+    if (c.wnd == WND_EUDEMON_VIEW) {
+      EXPECT_EQ(Text("362/4"), "守护神等级：你未拥有守护神");
+    }
+  }
+}
+
 TEST_F(EudemonViewTest, TotalsAddCompositeIdsAndIgnoreNegativeValues) {
   Level(3, 150);
   Set("eudemon.level", "3 100 defence=-5");
