@@ -101,8 +101,9 @@ int CWarehouseRentWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   XButton* rent = Require<XButton>(CHILD_RENT);
   XWindow* hidden9 = Require<XWindow>(CHILD_HIDDEN9);
   XWindow* hidden10 = Require<XWindow>(CHILD_HIDDEN10);
+  // The cells are not among the children the window needs: each is looked up where it
+  // is shown or dropped on, so a layout without the cell child still makes the window.
   if (!RequiredFound()) return 0;
-  if (m_pCells->GetCellsAdded() != kCells) return 0;
   m_pCells->SetCellCount(kCells);
   m_pCells->UpdateCellVisibility();
   m_pCells->RefreshCells(-1);

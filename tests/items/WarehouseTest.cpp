@@ -160,6 +160,27 @@ TEST_F(WarehouseTest, RentCallsTheScriptAndWalkingAwayCloses) {
   EXPECT_EQ(CWarehouseRentWnd::SplitTime(90061).minutes, 1);
 }
 
+// The cells are looked up where they are shown or dropped on: a layout without the cell
+// child still makes the window, which opens and rents; without the rent button none.
+TEST_F(WarehouseTest, MadeWithoutTheCellChildButNotWithoutTheRentButton) {
+  const struct {
+    const char *from, *to;
+    bool made;
+  } cases[] = {{"ItemViewBox 12 \"Cell\"", "XWindow 12 \"Cell\"", true},
+               {"XButton 5 \"Rent\"", "XLabel 5 \"Rent\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    ASSERT_TRUE(RestartWithLayout([this] { WarehouseTest::SetUp(); }, c.from, c.to));
+    ASSERT_EQ(m_vaskel->CreateWnd(WND_WAREHOUSE_RENT) != nullptr, c.made);
+    if (!c.made) continue;
+    Open(kDay, 0);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(WND_WAREHOUSE_RENT));
+    ClearTrace();
+    Click("302/5");
+    EXPECT_EQ(Records("script"), std::vector<std::string>{"KHS_StorageRent_BuyDialog?1=77"});
+  }
+}
+
 TEST_F(WarehouseTest, EachOpeningAsksTheHostForThePackageAndTheWindowReleasesWhatItHolds) {
   auto* packages = static_cast<CStandInPackageService*>(m_host->GetPackageService());
   ASSERT_NE(m_vaskel->CreateWnd(WND_WAREHOUSE_RENT), nullptr);
