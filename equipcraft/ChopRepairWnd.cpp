@@ -27,8 +27,9 @@ int CChopRepairWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* repair = Require<XButton>(CHILD_REPAIR);
   XButton* close2 = Require<XButton>(CHILD_CLOSE2);
-  m_pText = Require<XWindow>(CHILD_TEXT);
-  m_pExtra = Require<XWindow>(CHILD_EXTRA);
+  // The text and its extra line are only shown and hidden: the window does without them.
+  m_pText = Optional<XWindow>(CHILD_TEXT);
+  m_pExtra = Optional<XWindow>(CHILD_EXTRA);
   if (!RequiredFound()) return 0;
   for (XButton* b : {close, close2}) b->m_sigClick.connect(this, [this] { HideSelf(); });
   repair->m_sigClick.connect(this, [this] { OnRepairClick(); });
@@ -47,16 +48,20 @@ int CChopRepairWnd::OnEvent(int eventId, int p1, int) {
 
 void CChopRepairWnd::OnShowWnd(bool shown) {
   if (shown && m_prepared[0]) {
-    m_pText->SetWindowTextA(m_prepared);
-    m_pText->SetVisible(1);
-    m_pExtra->SetVisible(1);
+    if (m_pText) {
+      m_pText->SetWindowTextA(m_prepared);
+      m_pText->SetVisible(1);
+    }
+    if (m_pExtra) m_pExtra->SetVisible(1);
     return;
   }
   // The prepared text stays: a show without event 100 shows it again, with no seal.
-  m_pText->SetVisible(0);
-  m_pText->SetWindowTextA("");
+  if (m_pText) {
+    m_pText->SetVisible(0);
+    m_pText->SetWindowTextA("");
+  }
   m_sealId = 0;
-  m_pExtra->SetVisible(0);
+  if (m_pExtra) m_pExtra->SetVisible(0);
 }
 
 void CChopRepairWnd::OnRepairClick() {

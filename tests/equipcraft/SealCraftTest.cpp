@@ -588,6 +588,22 @@ TEST_F(SealRepairTest, RefusalsNameTheReason) {
   EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");
 }
 
+// The text and its extra line are only shown and hidden: a layout that ends before the
+// extra line still makes the window, which prepares, shows its text and repairs.
+TEST_F(SealRepairTest, MadeWithoutItsExtraLine) {
+  // The window's layout ends at its text: the extra line opens a window nobody makes.
+  ASSERT_TRUE(RestartWithLayout([this] { SealRepairTest::SetUp(); }, "  XLabel 4 \"Extra\" {",
+                                "}\nXGeneralMainWnd 1999999 \"Spare\" {\n  XLabel 0 \"Extra\" {"));
+  ASSERT_NE(m_vaskel->CreateWnd(WND_CHOP_REPAIR), nullptr);
+  EXPECT_EQ(At(std::to_string(WND_CHOP_REPAIR))->GetChildCount(), 4);
+  Set("equipped", "4 7001 0x200000001");
+  Seal(12800);
+  ASSERT_TRUE(Prepare());
+  EXPECT_EQ(At(std::to_string(WND_CHOP_REPAIR) + "/3")->GetShownText(), "修复官印（损耗的）50点耐久需要消耗150官银/文钱,");
+  m_vaskel->ShowWnd(WND_CHOP_REPAIR, 0);
+  EXPECT_FALSE(At(std::to_string(WND_CHOP_REPAIR) + "/3")->IsVisible());
+}
+
 TEST_F(SealRepairTest, BagSealIsRepairedWhenNoneIsWornAndTheButtonSendsOnce) {
   Set("item", "7003 官印乙 1 37");
   Set("equip", "7003");
