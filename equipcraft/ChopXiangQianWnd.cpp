@@ -37,8 +37,9 @@ int CChopXiangQianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* inlay = Require<XButton>(CHILD_INLAY);
   XButton* cancel = Require<XButton>(CHILD_CANCEL);
-  for (int i = 0; i < 3; ++i) m_pFees[i] = Require<XWindow>(CHILD_FEE0 + i);
-  for (int i = 0; i < 2; ++i) m_pHints[i] = Require<XWindow>(CHILD_HINT0 + i);
+  // The fees and hints are only written, shown and hidden: the window does without them.
+  for (int i = 0; i < 3; ++i) m_pFees[i] = Optional<XWindow>(CHILD_FEE0 + i);
+  for (int i = 0; i < 2; ++i) m_pHints[i] = Optional<XWindow>(CHILD_HINT0 + i);
   // Each cell is looked up where it is used, so a layout with fewer cells still makes
   // the window.
   if (!RequiredFound()) return 0;
@@ -48,7 +49,8 @@ int CChopXiangQianWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   for (int i = 0; i < kCells; ++i)
     if (CViewBoxButtonBase* cell = Cell(i)) cell->SetVisible(1);
   for (int i = 1; i < kCells; ++i) ApplyBlank(i);
-  for (XWindow* w : {m_pFees[0], m_pFees[1], m_pFees[2], m_pHints[0], m_pHints[1]}) w->SetVisible(1);
+  for (XWindow* w : {m_pFees[0], m_pFees[1], m_pFees[2], m_pHints[0], m_pHints[1]})
+    if (w) w->SetVisible(1);
   EnableShowEvents();
   return 1;
 }
@@ -91,7 +93,8 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
     ClearView();
     return;
   }
-  for (XWindow* hint : m_pHints) hint->SetVisible(0);
+  for (XWindow* hint : m_pHints)
+    if (hint) hint->SetVisible(0);
   IDataCenter* center = DataCenter();
   IGameObject* seal = FindItem(CellItem(kSealCell));
   if (!center || !seal) return;
@@ -122,8 +125,10 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
 void CChopXiangQianWnd::ClearView() {
   if (CViewBoxButtonBase* seal = Cell(kSealCell)) m_blank.ClearFrom(seal);
   for (int i = 1; i < kCells; ++i) ApplyBlank(i);
-  for (XWindow* fee : m_pFees) fee->SetWindowTextA("0");
-  for (XWindow* hint : m_pHints) hint->SetVisible(1);
+  for (XWindow* fee : m_pFees)
+    if (fee) fee->SetWindowTextA("0");
+  for (XWindow* hint : m_pHints)
+    if (hint) hint->SetVisible(1);
 }
 
 void CChopXiangQianWnd::OnInlayClick() {

@@ -329,6 +329,25 @@ TEST_F(SealInlayTest, FeesAddUpAndTheRequestCarriesEveryCell) {
   EXPECT_EQ(Text(P(8)), "45");
 }
 
+// The hints are only shown and hidden: a layout that ends before them still makes the
+// window, which adds up the fees as ever.
+TEST_F(SealInlayTest, MadeWithoutItsHints) {
+  // The window's layout ends before its hints: they open a window nobody makes.
+  ASSERT_TRUE(RestartWithLayout([this] { SealInlayTest::SetUp(); }, "  XLabel 17 \"Hint1\" {",
+                                "}\nXGeneralMainWnd 1999999 \"Spare\" {\n  XLabel 0 \"Hint1\" {"));
+  Open(WND_CHOP_XIANGQIAN, 79, 6);
+  ASSERT_EQ(At(std::to_string(WND_CHOP_XIANGQIAN))->GetChildCount(), 17);
+  PutSeal(79, 50);
+  Cells(WND_CHOP_XIANGQIAN, {0});
+  SetInscription(0x200000003, 8002, 3, 12345);
+  Cells(WND_CHOP_XIANGQIAN, {3});
+  EXPECT_EQ(Text(P(6)), "1");
+  EXPECT_EQ(Text(P(7)), "23");
+  EXPECT_EQ(Text(P(8)), "45");
+  m_vaskel->ShowWnd(WND_CHOP_XIANGQIAN, 0);
+  EXPECT_EQ(Text(P(6)), "0");
+}
+
 // The seal's record is asked only to be there and of kind 1, whatever its first field.
 TEST_F(SealInlayTest, ARecordOfKindOneServesWhateverItsIdField) {
   Open(WND_CHOP_XIANGQIAN, 79, 6);
