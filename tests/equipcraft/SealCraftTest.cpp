@@ -335,8 +335,9 @@ TEST_F(SealInlayTest, MadeWithoutItsHints) {
   // The window's layout ends before its hints: they open a window nobody makes.
   ASSERT_TRUE(RestartWithLayout([this] { SealInlayTest::SetUp(); }, "  XLabel 17 \"Hint1\" {",
                                 "}\nXGeneralMainWnd 1999999 \"Spare\" {\n  XLabel 0 \"Hint1\" {"));
+  ASSERT_NE(m_vaskel->CreateWnd(WND_CHOP_XIANGQIAN), nullptr);
+  EXPECT_EQ(At(std::to_string(WND_CHOP_XIANGQIAN))->GetChildCount(), 17);
   Open(WND_CHOP_XIANGQIAN, 79, 6);
-  ASSERT_EQ(At(std::to_string(WND_CHOP_XIANGQIAN))->GetChildCount(), 17);
   PutSeal(79, 50);
   Cells(WND_CHOP_XIANGQIAN, {0});
   SetInscription(0x200000003, 8002, 3, 12345);
