@@ -73,6 +73,13 @@ TEST_F(MallTest, ShowAsksTheBalanceAndFillsTheFirstCategory) {
   EXPECT_EQ(Text("220/15"), "1,234,567") << "a hidden mall does not listen";
 }
 
+TEST_F(MallTest, EveryHideUnregistersTheMessageListenerRegisteredOrNot) {
+  m_vaskel->ShowWnd(220, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(220, 99, 0, 0);
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x106B 3 gamedata"});
+}
+
 TEST_F(MallTest, PagesFollowTheGoodsCount) {
   const struct {
     int goods;
