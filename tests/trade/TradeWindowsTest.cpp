@@ -486,6 +486,13 @@ class ExchangeTest : public TradeTest {
   CItemExchangeWnd* m_wnd = nullptr;
 };
 
+TEST_F(ExchangeTest, EveryHideRemovesTheChannelListenerListeningOrNot) {
+  m_vaskel->ShowWnd(396, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(396, 99, 0, 0);
+  EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 21 0"});
+}
+
 // The log's text takes its scroll bar's top-left corner and the bar goes to the
 // text's right, both keeping their sizes.
 TEST_F(ExchangeTest, TheLogsTextTakesItsBarsPlaceAndTheBarGoesRight) {
