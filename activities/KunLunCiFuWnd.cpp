@@ -42,6 +42,7 @@ CKunLunCiFuWnd::CKunLunCiFuWnd() : m_package(WND_KUNLUN_CIFU, &m_poolBoxes) {
 CKunLunCiFuWnd::~CKunLunCiFuWnd() {
   // The highlights' stop notices reach this window while its children go.
   for (WndCAnimateX* anim : m_cellAnims) anim->m_pStopCallback.reset();
+  m_package.StopListening(m_registrations);
   m_registrations.ReleaseAll();
 }
 

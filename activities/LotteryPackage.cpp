@@ -20,6 +20,10 @@ bool CLotteryPackage::Listen(CHostRegistrations& registrations, const char* tag)
   return true;
 }
 
+void CLotteryPackage::StopListening(CHostRegistrations& registrations) {
+  registrations.UnregisterActionListener(this, PZUV_LOTTERY, kActionKind, nullptr);
+}
+
 void CLotteryPackage::OnAction(IAction* msg) {
   if (!msg || msg->GetMsgId() != PZUV_LOTTERY) return;
   int size = 0;

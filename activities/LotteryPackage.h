@@ -18,6 +18,8 @@ class CLotteryPackage final : public IActionListener {
 
   // Listens for the message (kind 3, any source); false without a message registry.
   bool Listen(CHostRegistrations& registrations, const char* tag);
+  // Sent whether or not the listener is registered.
+  void StopListening(CHostRegistrations& registrations);
   void OnAction(IAction* msg) override;
   // Ends the window's use of the package named last, when the host has it.
   void Release();

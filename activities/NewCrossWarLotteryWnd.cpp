@@ -59,6 +59,8 @@ CNewCrossWarLotteryWnd::CNewCrossWarLotteryWnd(const SKind& kind)
 
 CNewCrossWarLotteryWnd::~CNewCrossWarLotteryWnd() {
   if (m_pDrawAnim) m_pDrawAnim->m_pStopCallback.reset();
+  KillReTimer();
+  m_package.StopListening(m_registrations);
   m_registrations.ReleaseAll();
 }
 

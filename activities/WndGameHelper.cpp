@@ -245,7 +245,7 @@ void CWndGameHelper::RegActorUpdate() {
 
 void CWndGameHelper::UnregActorUpdate() {
   if (!m_bListening) return;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, 3, GameData());
   m_bListening = false;
 }
 

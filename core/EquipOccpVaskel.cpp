@@ -6,7 +6,9 @@ void CEquipOccpVaskel::StartListenWorkSkill() {
   m_registrations.AddUpdateListener(this, PZUV_WORKSKILL_UPDATE, 3, nullptr, "CEquipOccpVaskel::StartListenWorkSkill");
 }
 
-void CEquipOccpVaskel::StopListenWorkSkill() { m_registrations.ReleaseAll(); }
+void CEquipOccpVaskel::StopListenWorkSkill() {
+  m_registrations.UnregisterUpdateListener(this, PZUV_WORKSKILL_UPDATE, 3, nullptr);
+}
 
 void CEquipOccpVaskel::OnUpdate(IUpdateEvent* e) {
   IVaskel* vaskel = Manager();

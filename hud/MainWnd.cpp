@@ -358,9 +358,12 @@ void CMainWnd::RegBorn() {
   m_registrations.AddActionListener(self, PZUV_MSG_1091, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
+// Sent whether or not the born listeners are registered: every show unregisters before
+// it registers, the first one too.
 void CMainWnd::UnRegBorn() {
-  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_ACTORBORN);
-  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_MSG_1091);
+  IActionListener* self = this;
+  m_registrations.UnregisterActionListener(self, PZUV_ACTORBORN, kRegKind, nullptr);
+  m_registrations.UnregisterActionListener(self, PZUV_MSG_1091, kRegKind, GameData());
 }
 
 void CMainWnd::RegVIPAutoPetEatHappyness() {
@@ -370,7 +373,7 @@ void CMainWnd::RegVIPAutoPetEatHappyness() {
 }
 
 void CMainWnd::UnRegVIPAutoPetEatHappyness() {
-  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_VIPAUTOPETEAT);
+  m_registrations.UnregisterActionListener(this, PZUV_VIPAUTOPETEAT, kRegKind, nullptr);
 }
 
 void CMainWnd::RegActorUpdate() {

@@ -56,7 +56,7 @@ int CNeiDanToolTipBuilder::BuildForGuid(int itemTypeId, u32 guidLow, u32 guidHig
   if (!TakeItem(itemTypeId, FindObject(guidLow, guidHigh))) return 0;
   if (!IsSoulElixir() && m_state.flag < 1) {
     if (!MsgRegistry()) return 0;
-    m_registrations.ReleaseAll();
+    m_registrations.UnregisterActionListener(&m_listener, PZUV_NEIDAN, kCooldownKind, GameData());
     m_registrations.AddActionListener(&m_listener, PZUV_NEIDAN, kCooldownKind, GameData(),
                                       "CNeiDanToolTipBuilder::OnAction");
     SendHeaderMsg(PZUV_NEIDAN, nullptr, 0);

@@ -182,7 +182,7 @@ void CPackageWnd::RegActorUpdate(IGameData* source) {
 
 void CPackageWnd::UnregActorUpdate() {
   if (!m_pSource) return;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorUpdateKind, m_pSource);
   m_pSource = nullptr;
 }
 

@@ -49,7 +49,7 @@ int CSafeProtectPetWnd::OnEvent(int eventId, int p1, int) {
     m_registrations.AddActionListener(this, PZUV_PETSTATE, kActionKind, GameData(), "CSafeProtectPetWnd");
     RefreshList();
   } else {
-    m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_PETSTATE);
+    m_registrations.UnregisterActionListener(this, PZUV_PETSTATE, kActionKind, GameData());
   }
   return 1;
 }

@@ -21,6 +21,9 @@ bool CSafeProtectSlotWnd::CreateSlot(COrlithHelper* helper, XWindow* parent, IRe
   return CreateWithChildren(helper, parent, res, wndId, own);
 }
 
+// Before the show event goes with the base: the bag listener is told first.
+CSafeProtectSlotWnd::~CSafeProtectSlotWnd() { UnregisterBag(); }
+
 IWorkSkill* CSafeProtectSlotWnd::Skill() const { return GetWorkSkillByType(u8(m_nWorkSkill)); }
 
 IItemContainer* CSafeProtectSlotWnd::SlotContainer() const {
@@ -69,6 +72,12 @@ void CSafeProtectSlotWnd::Bind(bool shown) {
     container->EndUse();
     container->DetachWindow(GetID());
     m_cells.SetContainer(nullptr);
+    m_registrations.UnregisterUpdateListener(this, PZUV_CONTAINER_UPDATE, CONTAINER_UPDATE_KIND, container);
   }
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_CONTAINER_UPDATE);
+  UnregisterBag();
+}
+
+void CSafeProtectSlotWnd::UnregisterBag() {
+  if (IItemContainer* bag = GetMainBag())
+    m_registrations.UnregisterUpdateListener(this, PZUV_CONTAINER_UPDATE, CONTAINER_UPDATE_KIND, bag);
 }

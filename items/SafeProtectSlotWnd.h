@@ -17,6 +17,7 @@ class CSafeProtectSlotWnd : public CEventGeneralWnd, public IUpdateListener {
 
  protected:
   CSafeProtectSlotWnd(int workSkill, CFixedCellViewBoxMgr& cells) : m_nWorkSkill(workSkill), m_cells(cells) {}
+  ~CSafeProtectSlotWnd() override;
 
   // The window and its children; "ItemViewBox" children become the slot's cells.
   bool CreateSlot(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
@@ -32,6 +33,8 @@ class CSafeProtectSlotWnd : public CEventGeneralWnd, public IUpdateListener {
 
  private:
   void Bind(bool shown);
+  // Sent whenever there is a bag, registered or not.
+  void UnregisterBag();
 
   const int m_nWorkSkill;
   CFixedCellViewBoxMgr& m_cells;

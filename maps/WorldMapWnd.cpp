@@ -50,8 +50,9 @@ void HideWnds(std::initializer_list<int> ids) {
 }  // namespace
 
 CWorldMapWnd::~CWorldMapWnd() {
-  RemoveTeamatePosListener();
   if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_WORLDMAP);
+  // Destroyed while shown: the registry must not keep calling a freed window.
+  if (m_bPosListening) RemoveTeamatePosListener();
   CImageLoader* loader = CImageLoader::GetInstance();
   if (m_pMapImage) loader->FreeImage(m_pMapImage);
   if (m_pWorldImage) loader->FreeImage(m_pWorldImage);
@@ -195,13 +196,16 @@ void CWorldMapWnd::AddTeamatePosListener() {
   RemoveTeamatePosListener();
   IGameData* data = GameData();
   if (!data || !MsgRegistry()) return;
-  if (MsgRegistry()->RegisterActionListener(this, PZUV_TEAMMATEPOS, 3, data, "CWorldMapWnd::__AddTeamatePosListener"))
-    m_pPosSource = data;
+  m_bPosListening =
+      MsgRegistry()->RegisterActionListener(this, PZUV_TEAMMATEPOS, 3, data, "CWorldMapWnd::__AddTeamatePosListener") != 0;
+  m_pPosSource = data;
 }
 
+// Sent on every hide and before every registration, with whatever source is remembered
+// (none before the first).
 void CWorldMapWnd::RemoveTeamatePosListener() {
-  if (!m_pPosSource) return;
   if (MsgRegistry()) MsgRegistry()->UnregisterActionListener(this, PZUV_TEAMMATEPOS, 3, m_pPosSource);
+  m_bPosListening = false;
   m_pPosSource = nullptr;
 }
 

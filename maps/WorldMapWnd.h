@@ -82,6 +82,7 @@ class CWorldMapWnd : public CEventMainWnd, public IActionListener, public ITimer
 
   int m_bWorldView = 0;
   const void* m_pPosSource = nullptr;
+  bool m_bPosListening = false;  // the host took the registration and it was not removed since
   CWorldMapPosLayer m_positions;
   CWorldMapIconLayer m_icons;
   CFamilyMapGuard m_familyGuard{0};  // timer 0

@@ -83,7 +83,7 @@ int CEudemonResearchBase::OnEvent(int eventId, int p1, int p2) {
         HideOtherEudemonWnds(WND_EUDEMON_RESEARCH_TAB);
         OnShown();
       } else {
-        m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+        m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData());
         OnHidden();
         StopResearchContainer();
         m_nPrice = 0;
@@ -135,7 +135,7 @@ void CEudemonResearchBase::StopResearchContainer() {
   m_pResearchContainer->EndUse();
   m_pResearchContainer->DetachWindow(m_setup.wndId);
   m_research.SetContainer(nullptr);
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, m_pResearchContainer);
   m_pResearchContainer = nullptr;
 }
 

@@ -43,7 +43,9 @@ bool CEudemonSkillDepot::StartListen() {
   return true;
 }
 
-void CEudemonSkillDepot::StopListen() { m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_EUDEMONSKILL); }
+void CEudemonSkillDepot::StopListen() {
+  m_registrations.UnregisterActionListener(this, PZUV_EUDEMONSKILL, kActionKind, nullptr);
+}
 
 void CEudemonSkillDepot::RequestOpenSlot(u16 count) {
   u8 body[12] = {};

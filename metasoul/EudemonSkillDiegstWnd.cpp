@@ -128,9 +128,11 @@ void CEudemonSkillDiegstWnd::OnShown() {
 
 void CEudemonSkillDiegstWnd::OnHidden() {
   StopEffects();
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  // Both go to the host whether or not this showing registered them.
+  if (IItemContainer* depot = EudemonContainer(DATA_EUDEMON_SKILLS))
+    m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, depot);
   m_pWatched = nullptr;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData());
   m_cells.DetachWindow(WND_EUDEMON_SKILL_DIGEST);
   m_cells.SetContainer(nullptr);
 }

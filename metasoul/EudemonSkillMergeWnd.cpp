@@ -200,16 +200,21 @@ void CEudemonSkillMergeWnd::BindMergeSkill(bool on) {
       container->EndUse();
       container->DetachWindow(WND_EUDEMON_SKILL_MERGE);
       m_mergeCells.SetContainer(nullptr);
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
       if (store) {
         store->SetPairedContainer(nullptr);
         container->SetPairedContainer(nullptr);
       }
       m_pBound = nullptr;
     }
+  } else if (!on) {
+    // Never bound: nothing to end or detach, but the host still hears the unregister.
+    if (IItemContainer* work = MergeContainer())
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, work);
   }
-  // Both containers' listeners are message 1: off takes them down together.
   if (!on) {
-    m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+    if (store && MsgRegistry())
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
     m_pStore = nullptr;
   } else if (store && MsgRegistry() && m_pStore != store) {
     m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");

@@ -105,7 +105,7 @@ void CEudemonViewWnd::RegActorUpdate(IGameData* source) {
 }
 
 void CEudemonViewWnd::UnregActorUpdate() {
-  if (m_pSource) m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  if (m_pSource) m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, m_pSource);
   m_pSource = nullptr;
 }
 

@@ -163,10 +163,10 @@ void CEudemonStarRingComposeWnd::Bind(bool show) {
   m_pBound->EndUse();
   m_pBound->DetachWindow(WND_EUDEMON_STARRING_COMPOSE);
   m_composeCells.SetContainer(nullptr);
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, m_pBound);
   if (bag) bag->SetPairedContainer(nullptr);
   m_pBound->SetPairedContainer(nullptr);
-  m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_EUDEMONSKILL);
+  m_registrations.UnregisterActionListener(this, PZUV_EUDEMONSKILL, kListenKind, GameData());
   m_pBound = nullptr;
 }
 

@@ -58,7 +58,7 @@ int CPetBaseInfoPart::OnEvent(int evt, int p1, int) {
           m_registrations.AddActionListener(&m_reply, PZUV_PETPOTENTIAL, 3, GameData(),
                                             "CPetBaseInfoPart::PetpotentualUpdate");
       } else {
-        m_registrations.RemoveListener(&m_reply, PZUV_PETPOTENTIAL);
+        m_registrations.UnregisterActionListener(&m_reply, PZUV_PETPOTENTIAL, 3, GameData());
         Clear();
       }
       break;

@@ -49,7 +49,7 @@ int CPetListShortCutWnd::OnEvent(int eventId, int p1, int) {
         if (!m_registrations.HasListener(static_cast<IActionListener*>(this), PZUV_PETSTATE))
           m_registrations.AddActionListener(this, PZUV_PETSTATE, kListenKind, GameData(), "CPetListShortCutWnd");
       } else {
-        m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_PETSTATE);
+        m_registrations.UnregisterActionListener(this, PZUV_PETSTATE, kListenKind, GameData());
       }
       break;
     default:

@@ -75,7 +75,7 @@ int CPetSkillBarWnd::OnEvent(int eventId, int p1, int) {
         m_bBusy = false;
       } else {
         m_cells->UpdateMasks(0);
-        m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_PETPOTENTIAL);
+        m_registrations.UnregisterActionListener(this, PZUV_PETPOTENTIAL, kListenKind, GameData());
       }
       break;
     default:

@@ -36,7 +36,9 @@ CPetViewWnd_Other::CPetViewWnd_Other() : CPetMainWnd(false), m_answer(this, &CPe
   AdoptPage(std::make_unique<CPetExtraPropPart_Other>(this));
 }
 
-CPetViewWnd_Other::~CPetViewWnd_Other() { m_listener.ReleaseAll(); }
+CPetViewWnd_Other::~CPetViewWnd_Other() {
+  m_listener.UnregisterActionListener(&m_answer, PZUV_PETPOTENTIAL, 3, GameData());
+}
 
 int CPetViewWnd_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CPetMainWnd::Create(helper, parent, res, wndId)) return 0;

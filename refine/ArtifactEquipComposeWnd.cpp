@@ -107,9 +107,12 @@ int CArtifactEquipComposeWnd::OnEvent(int eventId, int p1, int) {
 
 void CArtifactEquipComposeWnd::OnShowWnd(bool shown) {
   if (!GameData()) return;
-  m_whileShown.ReleaseAll();
-  IItemContainer* bag = GetMainBag();
-  if (shown && bag) m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+  if (IItemContainer* bag = GetMainBag(); bag && MsgRegistry()) {
+    if (shown)
+      m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
+    else
+      m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
+  }
   if (!shown) {
     SetVisible(0);
     Reset();

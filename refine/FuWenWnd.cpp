@@ -59,11 +59,17 @@ void CFuWenWnd::OnShow(bool shown) {
   IWorkSkill* skill = GetWorkSkill(GetWorkSkillID());
   if (IItemContainer* container = skill ? skill->GetContainer() : nullptr) {
     UseCraftContainer(container, GetID(), &m_cells, shown);
-    if (shown && MsgRegistry()) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, container, kTag);
+    if (shown && MsgRegistry())
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, container, kTag);
+    else if (!shown)
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, container);
   }
-  if (IItemContainer* bag = GetMainBag(); bag && shown && MsgRegistry())
-    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, nullptr);
-  if (!shown) m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  if (IItemContainer* bag = GetMainBag(); bag && MsgRegistry()) {
+    if (shown)
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, nullptr);
+    else
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag);
+  }
   ClearCell();
 }
 

@@ -74,7 +74,7 @@ int CWarReportWndBase::ListenBetweenOpenAndHide(IActionListener* listener, const
     if (!m_registrations.HasListener(listener, PZUV_MSG_106B))
       m_registrations.AddActionListener(listener, PZUV_MSG_106B, 3, GameData(), tag);
   } else if (eventId == EVENT_SHOW_NOTICE && p1 == 0) {
-    m_registrations.RemoveListener(listener, PZUV_MSG_106B);
+    m_registrations.UnregisterActionListener(listener, PZUV_MSG_106B, 3, GameData());
   }
   return 1;
 }

@@ -163,7 +163,7 @@ int CItemExchangeWnd::OnEvent(int eventId, int p1, int) {
     m_pLog->Clear();
     m_whileShown.AddPacketListener(this, kChannel, 0);
   } else {
-    m_whileShown.ReleaseAll();
+    m_whileShown.RemovePacketListener(this, kChannel, 0);
     m_nSelected = 0;
   }
   return 0;

@@ -131,12 +131,15 @@ int CShopWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CShopWnd::OnShown(bool shown) {
-  m_whileShown.ReleaseAll();
-  StopTimer();
   if (!shown) {
+    // Told to the hub on every hide, listening or not, before the rest of the hide.
+    m_whileShown.RemovePacketListener(this, m_kind.channel, 0);
     if (m_kind.wndId == WND_DISCOUNT_SHOP) ShowWnd(WND_TRADE_CITY_PREVIEW, SHOW_MODE_HIDE);
+    StopTimer();
     return;
   }
+  m_whileShown.ReleaseAll();
+  StopTimer();
   Reset();
   m_whileShown.AddPacketListener(this, m_kind.channel, 0);
   XDesktop* desktop = GetDesktop();

@@ -164,7 +164,7 @@ int CTradeCityMsgListener::__RegisterTradeCityMsg(int flag, const char* tag) {
     m_bRegistered = answer != 0;
     return answer;
   }
-  if (!m_bRegistered) return 0;
+  // Asked whether or not it is registered: every hide tells the registry.
   m_bRegistered = false;
   return registry->UnregisterActionListener(this, PZUV_MSG_106B, 3, source);
 }

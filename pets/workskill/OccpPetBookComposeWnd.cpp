@@ -117,7 +117,7 @@ void COccpPetBookComposeWnd::OnShowChanged(int shown) {
   container->EndUse();
   container->DetachWindow(WND_OCCP_PET_BOOK_COMPOSE);
   m_cells.SetContainer(nullptr);
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, container);
   if (bag) bag->SetPairedContainer(nullptr);
   container->SetPairedContainer(nullptr);
   m_pBound = nullptr;

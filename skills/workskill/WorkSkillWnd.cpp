@@ -85,7 +85,7 @@ void CWorkSkillWnd::StartListenSkillUpgrade() {
 
 void CWorkSkillWnd::StopListenSkillUpgrade() {
   if (!m_pSource) return;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_WORKSKILL_UPDATE);
+  m_registrations.UnregisterUpdateListener(this, PZUV_WORKSKILL_UPDATE, kKindUpdate, m_pSource);
   m_pSource = nullptr;
 }
 

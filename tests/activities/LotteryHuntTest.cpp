@@ -11,9 +11,11 @@
 #include "activities/HuntActWnd.h"
 #include "activities/KunLunCiFuWnd.h"
 #include "activities/NewCrossWarLotteryWnd.h"
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ViewBoxButton.h"
 #include "core/MsgIds.h"
+#include "platform/host/Trace.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -194,6 +196,24 @@ TEST_F(LotteryHuntTest, GrantedCellsLightTheirHighlightOnlyForNumbersOneToTen) {
   Tick(3000);
   EXPECT_TRUE(lit().empty()) << "the highlights run once and go together";
   EXPECT_FALSE(anims[2]->IsVisible());
+}
+
+TEST_F(LotteryHuntTest, DestroyedTheLotteriesUnregisterTheirListenerEvenARefusedOneAfterTheTimer) {
+  m_host->m_registry.m_refused.insert(PZUV_LOTTERY);
+  ASSERT_NE(Make<CKunLunCiFuWnd>(WND_KUNLUN_CIFU), nullptr);
+  ASSERT_NE(Make<CNewCrossWarLotteryWnd>(1000054), nullptr);
+  m_host->m_registry.m_refused.clear();
+  Click("1000054/2");  // the re-enable timer runs
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_KUNLUN_CIFU);
+  m_vaskel->DestroyWnd(1000054);
+  std::vector<std::string> undone;
+  for (const TraceRecord& r : m_host->m_trace.Records())
+    if (r.kind == "registry" || (r.kind == "timer" && r.text.rfind("kill 0 1000 ", 0) == 0))  // the re-enable timer
+      undone.push_back(r.kind + " " + r.text.substr(0, r.text.find(' ')));
+  EXPECT_EQ(undone, (std::vector<std::string>{"registry unregister", "timer kill", "registry unregister"}));
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister action 0x1090 3 any", "unregister action 0x1090 3 any"}));
 }
 
 TEST_F(LotteryHuntTest, TwinShowsAtMostFiveWonPrizesWithTheirMarkers) {

@@ -561,6 +561,18 @@ TEST_F(ManagerHelperTest, OnlyAWorkSkillUpdateClosesTheOccupationWindows) {
   equip.StopListenWorkSkill();
 }
 
+TEST_F(ManagerHelperTest, StoppingTheWorkSkillListenerReachesTheRegistryRegisteredOrNot) {
+  CEquipOccpVaskel equip;
+  m_host->m_trace.Clear();
+  equip.StopListenWorkSkill();
+  equip.StartListenWorkSkill();
+  equip.StopListenWorkSkill();
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister update 0x4043 3 any",
+                                      "register update 0x4043 3 any CEquipOccpVaskel::StartListenWorkSkill",
+                                      "unregister update 0x4043 3 any"}));
+}
+
 TEST_F(HelperTest, SkillsReadTheTableAndThePlayersOverrides) {
   Set("skill", "12 0x20003");
   EXPECT_EQ(GetSkillLevel(12), 3);

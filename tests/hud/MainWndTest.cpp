@@ -270,6 +270,19 @@ TEST_F(MainWndTest, TheMessageCentreHearsOfTheFirstShowOnlyUntilAHide) {
   EXPECT_EQ(Records("msgcenter").size(), 2u);
 }
 
+TEST_F(MainWndTest, AShowUnregistersTheBornListenersBeforeRegisteringThemEvenTheFirstTime) {
+  ASSERT_NE(Make(0), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(90, 5);
+  std::vector<std::string> actions;
+  for (const std::string& r : Records("registry"))
+    if (r.find(" action ") != std::string::npos) actions.push_back(r);
+  EXPECT_EQ(actions, (std::vector<std::string>{"unregister action 0x4037 3 any", "unregister action 0x1091 3 gamedata",
+                                               "register action 0x4037 3 any CMainWnd::RegBorn",
+                                               "register action 0x1091 3 gamedata CMainWnd::RegVIPAutoPetEatHappyness",
+                                               "register action 0x1075 3 any CMainWnd::RegVIPAutoPetEatHappyness"}));
+}
+
 TEST_F(MainWndTest, KeysUseCellsAndButtonsFromActorCreatedUntilReselect) {
   CMainWnd* main = Make(0);
   ASSERT_NE(main, nullptr);

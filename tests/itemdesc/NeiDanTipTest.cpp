@@ -127,6 +127,17 @@ TEST_F(NeiDanTipTest, ByIdTheCooldownIsAskedAndTheAnswerShownNextTime) {
   EXPECT_EQ(m_host->m_registry.CountListeners(), 0) << "the builder's listener goes with it";
 }
 
+TEST_F(NeiDanTipTest, EachAskUnregistersTheCooldownListenerBeforeRegisteringIt) {
+  m_host->m_trace.Clear();
+  ByGuid();  // the first ask finds nothing registered
+  ByGuid();
+  const std::vector<std::string> once = {"unregister action 0x10A0 3 gamedata",
+                                         "register action 0x10A0 3 gamedata CNeiDanToolTipBuilder::OnAction"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(Records("registry"), twice);
+}
+
 TEST_F(NeiDanTipTest, TheSoulCondensingElixirCarriesItsValuesInTheRecord) {
   Set("equip", "9400 kind=1 score=777 stage=25");
   Set("object.part", "0x940 neidan score=0");

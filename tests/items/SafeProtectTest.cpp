@@ -132,6 +132,21 @@ TEST_F(SafeProtectTest, TheGoodsSlotFollowsTheItemsMarkAndSendsFourByteRequests)
 
 // ---- marking war souls ------------------------------------------------------------------
 
+TEST_F(SafeProtectTest, HidingAndClosingUnregisterEvenWhatIsNoLongerRegistered) {
+  Set("workskill", "76 cells=1");
+  Show(1000049);
+  Show(1000050);
+  m_vaskel->ShowWnd(1000049, 0);
+  m_vaskel->ShowWnd(1000050, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(1000049, 99, 0, 0);  // a second hide: the slot and the bag once more
+  m_vaskel->SendEvent(1000050, 99, 0, 0);
+  m_vaskel->DestroyWnd(1000049);  // the bag once more
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister update 0x0001 7 object", "unregister update 0x0001 7 object",
+                                      "unregister action 0x4077 3 gamedata", "unregister update 0x0001 7 object"}));
+}
+
 TEST_F(SafeProtectTest, WarSoulRowsTellTheMarkAndTheTimeAnUnmarkingStillTakes) {
   const u32 now = 1700000000;
   struct {
@@ -281,7 +296,7 @@ TEST_F(WhiteListTest, TheHistoryKeepsTheNewestNameFirstOnceAndTenAtMost) {
   EXPECT_EQ(History().size(), 642u) << "the 320 bytes and the checksum in hex";
 
   // Without an add since the last show, a list leaves the history alone.
-  m_vaskel->ShowWnd(WND_SAFE_PROTECT_WHITE_LIST, SHOW_MODE_HIDE);
+  m_vaskel->ShowWnd(WND_SAFE_PROTECT_WHITE_LIST, 0);
   Show(WND_SAFE_PROTECT_WHITE_LIST);
   Deliver(WhiteList(1, 2, {{5, "x", 0}, {6, "new", 0}}));
   EXPECT_EQ(HistoryRows().substr(0, 4), "n11\n");

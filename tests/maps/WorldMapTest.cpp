@@ -212,6 +212,39 @@ TEST_F(WorldMapTest, HoverShowsCoordinatesAndMarkerNamesAndAClickOnThePlayersMap
   m_vaskel->RemoveListener(174, 6, &clicks);
 }
 
+TEST_F(WorldMapTest, TheTeamListenerIsRemovedBeforeEachRegistrationAndOnEveryHide) {
+  ASSERT_NE(At("174/0"), nullptr);
+  auto team = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& r : Records("registry"))
+      if (r.find("0x1059") != std::string::npos) lines.push_back(r);
+    m_host->m_trace.Clear();
+    return lines;
+  };
+  team();
+  OpenMap();
+  EXPECT_EQ(team(), (std::vector<std::string>{"unregister action 0x1059 3 any",
+                                              "register action 0x1059 3 gamedata CWorldMapWnd::__AddTeamatePosListener"}))
+      << "nothing remembered yet: removed without a source";
+  m_vaskel->ShowWnd(174, 0);
+  m_vaskel->SendEvent(174, 99, 0, 0);
+  EXPECT_EQ(team(), (std::vector<std::string>{"unregister action 0x1059 3 gamedata",
+                                              "unregister action 0x1059 3 any"}))
+      << "the first removal forgets the source";
+  m_vaskel->DestroyWnd(174);
+  EXPECT_TRUE(team().empty()) << "hidden, nothing is left for the destructor to remove";
+}
+
+TEST_F(WorldMapTest, DestroyedWhileShownItLeavesTheRegistryAfterItsShowEvent) {
+  OpenMap();
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(174);
+  std::vector<std::string> team;
+  for (const std::string& r : Records("registry"))
+    if (r.find("0x1059") != std::string::npos) team.push_back(r);
+  EXPECT_EQ(team, std::vector<std::string>{"unregister action 0x1059 3 gamedata"});
+}
+
 TEST_F(WorldMapTest, TeamAnswersOfAnyOtherSizeAreLoggedAndNamesAreCutAtTheirField) {
   Place(4, 4, 300, 300);
   OpenMap();

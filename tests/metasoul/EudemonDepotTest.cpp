@@ -58,6 +58,29 @@ TEST_F(EudemonDepotTest, DepotRequestsAreWrittenByteForByte) {
   EXPECT_EQ(Records("sent").size(), sent);
 }
 
+TEST_F(EudemonDepotTest, StoppingAlwaysReachesTheRegistryAndStartingStopsFirst) {
+  CEudemonSkillDepot* depot = CEudemonSkillDepot::GetInstance();
+  Clear();
+  depot->StopListen();
+  depot->StopListen();  // nothing registered any more: the host is still told
+  ASSERT_TRUE(depot->StartListen());
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister action 0x1096 3 any", "unregister action 0x1096 3 any",
+                                      "unregister action 0x1096 3 any",
+                                      "register action 0x1096 3 any CEudemonSkillDepot::OnAction"}));
+}
+
+TEST_F(EudemonDepotTest, HidingTheDigestUnregistersBothListenersRegisteredOrNot) {
+  m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_SHOW);
+  for (int hide = 0; hide < 2; ++hide) {
+    Clear();
+    m_vaskel->SendEvent(WND_EUDEMON_SKILL_DIGEST, 99, 0, 0);
+    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x0001 7 object",
+                                                             "unregister update 0x1035 3 gamedata"}))
+        << "hide " << hide;
+  }
+}
+
 TEST_F(EudemonDepotTest, AnOpeningAnswerReachesOnlyVisibleDepotWindows) {
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DEPOT, SHOW_MODE_SHOW);
   Clear();

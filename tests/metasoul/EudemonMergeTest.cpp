@@ -40,6 +40,19 @@ class EudemonMergeTest : public EudemonTest {
   CEudemonSkillMergeWnd* merge = nullptr;
 };
 
+TEST_F(EudemonMergeTest, HidingUnregistersBothContainerListenersRegisteredOrNot) {
+  for (int hide = 0; hide < 2; ++hide) {
+    Clear();
+    m_vaskel->SendEvent(WND_EUDEMON_SKILL_MERGE, 99, 0, 0);
+    std::vector<std::string> containers;
+    for (const std::string& r : Records("registry"))
+      if (r.find("0x0001") != std::string::npos) containers.push_back(r);
+    EXPECT_EQ(containers, (std::vector<std::string>{"unregister update 0x0001 7 object",
+                                                    "unregister update 0x0001 7 object"}))
+        << "the work skill's container, then the store; hide " << hide;
+  }
+}
+
 TEST_F(EudemonMergeTest, MergeRefusesInOrderThenSendsItsZeroRecord) {
   EXPECT_EQ(Text("906/5"), "可用默契值：50");
   Put(2);

@@ -56,6 +56,15 @@ class EudemonResearchTest : public EudemonTest {
   }
 };
 
+TEST_F(EudemonResearchTest, HidingUnregistersTheActorListenerRegisteredOrNot) {
+  Clear();
+  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 0, 0);
+  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 0, 0);  // no research container bound any more
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object",
+                                      "unregister update 0x1035 3 gamedata"}));
+}
+
 TEST_F(EudemonResearchTest, LinesShowValueAndRangeInTheirBandColour) {
   Research("1234,50,0,0,0");
   EXPECT_EQ(Text("905/18"), "攻12.3%(5.0%-25.0%)");

@@ -153,6 +153,14 @@ TEST_F(PetSkillUseTest, AnOperationThatGoesKillsItsTwoTimers) {
   EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 1", "kill 2"}));
 }
 
+TEST_F(PetSkillUseTest, EveryHideUnregistersThePotentialListenerRegisteredOrNot) {
+  OpenBar();
+  m_vaskel->ShowWnd(WND_PETSKILLBAR, SHOW_MODE_HIDE);
+  Clear();
+  m_vaskel->SendEvent(WND_PETSKILLBAR, 99, 0, 0);
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x1077 3 gamedata"});
+}
+
 TEST_F(PetSkillUseTest, TheAutomaticUseIsQuietForNoSkillAndCoolingOnly) {
   EXPECT_EQ(CPetUseSkill::PickAutoSkill(), 8) << "a skill aimed at enemies";
   CPetUseSkill::AutoUseSkill();
@@ -342,6 +350,14 @@ TEST_F(PetShortListTest, ShownTwiceItListensOnce) {
   AddPet(SGuid{1, 0, 0, 0, 4}, "金蟾");
   Deliver(PZUV_PETSTATE, {PETSTATE_RESET});
   EXPECT_EQ(List()->GetCount(), 3) << "one hide undoes the one registration";
+}
+
+TEST_F(PetShortListTest, EveryHideUnregistersThePetStateListenerRegisteredOrNot) {
+  m_vaskel->ShowWnd(WND_PET_SHORTLIST, SHOW_MODE_SHOW);
+  m_vaskel->ShowWnd(WND_PET_SHORTLIST, SHOW_MODE_HIDE);
+  Clear();
+  m_vaskel->SendEvent(WND_PET_SHORTLIST, 99, 0, 0);
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x4077 3 gamedata"});
 }
 
 // ---- the birth reminder ------------------------------------------------------------------

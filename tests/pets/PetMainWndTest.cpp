@@ -97,6 +97,20 @@ TEST_F(PetLayoutTest, AnArrangementWithoutColumnsCountsAsOneColumn) {
   EXPECT_EQ(Corner(cells[2]).y - Corner(cells[0]).y, 72);
 }
 
+TEST_F(PetMainWndTest, TheOtherPlayersPetViewUnregistersItsAnswerListenerWhenDestroyedEvenARefusedOne) {
+  m_host->m_registry.m_refused.insert(0x1077);
+  Clear();
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PETVIEW_OTHER), nullptr);
+  m_vaskel->DestroyWnd(WND_PETVIEW_OTHER);
+  m_host->m_registry.m_refused.clear();
+  std::vector<std::string> answer;
+  for (const std::string& r : Records("registry"))
+    if (r.find("0x1077") != std::string::npos) answer.push_back(r);
+  EXPECT_EQ(answer, (std::vector<std::string>{
+                        "register action 0x1077 3 gamedata CPetBaseInfoPart::PetpotentualUpdate refused",
+                        "unregister action 0x1077 3 gamedata"}));
+}
+
 TEST_F(PetMainWndTest, EventsWaitForThePetDataHidesIncluded) {
   AddPet(kWolf, "Wolf");
   Set("pet.equip", KeyWords(kWolf) + " 0 9000 1");

@@ -80,3 +80,12 @@ TEST_F(FuWenTest, TheBagsChangesAndEventZeroRedrawTheCellAndClosingClearsIt) {
 }
 
 }  // namespace
+
+TEST_F(FuWenTest, EveryHideUnregistersTheContainerThenTheBagRegisteredOrNot) {
+  m_vaskel->CreateWnd(WND_FU_WEN);
+  m_vaskel->ShowWnd(WND_FU_WEN, 5);
+  m_vaskel->ShowWnd(WND_FU_WEN, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_FU_WEN, 99, 0, 0);
+  EXPECT_EQ(Records("registry"), (Texts{"unregister update 0x0001 7 object", "unregister update 0x0001 7 object"}));
+}

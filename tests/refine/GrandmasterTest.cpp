@@ -227,6 +227,19 @@ TEST_F(GrandmasterTest, ArtifactRowsFollowTheTableAndTheBag) {
   EXPECT_TRUE(HasRecord("script", "RMV_ArtifactEquip_Compose?1=0"));
 }
 
+TEST_F(GrandmasterTest, TheArtifactWindowUnregistersFromTheBagOnEveryHideAndWhenDestroyed) {
+  WriteWorkFile("Data/scp/ArtifactEquipCompose.cse", "80001,0,501,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,x\r\n");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(WND_ARTIFACT_EQUIP_COMPOSE, SHOW_MODE_SHOW);
+  m_vaskel->ShowWnd(WND_ARTIFACT_EQUIP_COMPOSE, SHOW_MODE_HIDE);
+  m_vaskel->SendEvent(WND_ARTIFACT_EQUIP_COMPOSE, 99, 0, 0);  // nothing registered any more
+  m_vaskel->DestroyWnd(WND_ARTIFACT_EQUIP_COMPOSE);  // the bag once more
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"register update 0x0001 7 object", "unregister update 0x0001 7 object",
+                                      "unregister update 0x0001 7 object", "unregister update 0x0001 7 object"}));
+}
+
 TEST_F(GrandmasterTest, ArtifactCellsDescribeTheArtifactAndItsMaterials) {
   WriteWorkFile("Data/scp/ArtifactEquipCompose.cse", "80001,0,501,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,artifact text\r\n");
   Set("item", "501 m501 3 1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "skills/workskill/WorkSkillWnd.h"
 #include "tests/controls/ControlsFixture.h"
@@ -57,6 +58,20 @@ TEST_F(WorkSkillListTest, TheLearnTipTellsTheNextLevelsCostsInRedWhereUnmet) {
   EXPECT_EQ(std::string(wnd->GetViewBoxMgr()->GetCellTipText(1)), "[gc]合成 (未学会)");
   Set("workskill", "5 next=0");
   EXPECT_EQ(std::string(wnd->GetViewBoxMgr()->GetCellTipText(7)), "已达到最高等级");
+}
+
+TEST_F(WorkSkillListTest, ARefusedUpgradeListenerIsStillUnregisteredOnHide) {
+  m_host->m_registry.m_refused.insert(0x4043);
+  m_host->m_trace.Clear();
+  Open();
+  m_vaskel->ShowWnd(104, 0);
+  m_vaskel->ShowWnd(104, 0);  // no longer registered: nothing more
+  std::vector<std::string> upgrade;
+  for (const std::string& r : Records("registry"))
+    if (r.find("0x4043") != std::string::npos) upgrade.push_back(r);
+  EXPECT_EQ(upgrade, (std::vector<std::string>{
+                         "register update 0x4043 3 gamedata CWorkSkillWnd::StartListenSkillUpgrade refused",
+                         "unregister update 0x4043 3 gamedata"}));
 }
 
 TEST_F(WorkSkillListTest, ALearntCraftSkillOpensItsWindowAndTheOthersOnlyShowTheirDetails) {

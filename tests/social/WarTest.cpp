@@ -429,6 +429,17 @@ class WarReportTest : public WarTest {
   CWarReportResultWnd* m_result = nullptr;
 };
 
+TEST_F(WarReportTest, TheResultStopsListeningOnEveryHideListeningOrNot) {
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(1003, 99, 0, 0);
+  m_vaskel->SendEvent(1003, 1, 0, 0);
+  m_vaskel->SendEvent(1003, 99, 0, 0);
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister action 0x106B 3 gamedata",
+                                      "register action 0x106B 3 gamedata CWarReportResultWnd::RegisterMsg",
+                                      "unregister action 0x106B 3 gamedata"}));
+}
+
 TEST_F(WarReportTest, ForecastChecksItsInputInOrder) {
   struct {
     std::initializer_list<int> armies;

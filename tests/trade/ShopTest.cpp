@@ -119,6 +119,17 @@ TEST(ShopDataTest, RequestsAndReplySizes) {
   EXPECT_EQ(ShopReplySize(6), -1);
 }
 
+TEST_F(ShopTest, EveryHideRemovesTheChannelListenerListeningOrNot) {
+  OpenDiscount();
+  OpenExchange(5);
+  m_host->m_trace.Clear();
+  for (int wnd : {306, 378}) {
+    m_vaskel->SendEvent(wnd, 99, 0, 0);
+    m_vaskel->SendEvent(wnd, 99, 0, 0);
+  }
+  EXPECT_EQ(Records("packethub"), (std::vector<std::string>{"remove 17 0", "remove 17 0", "remove 19 0", "remove 19 0"}));
+}
+
 TEST_F(ShopTest, CategoryRowsGoodsClicksAndQueries) {
   for (int c = 0; c <= 10; ++c) SetGoods(100 + c, Goods(c, "类别"));
   SetGoods(200, Goods(1, "一", 502));

@@ -73,6 +73,13 @@ TEST_F(MallTest, ShowAsksTheBalanceAndFillsTheFirstCategory) {
   EXPECT_EQ(Text("220/15"), "1,234,567") << "a hidden mall does not listen";
 }
 
+TEST_F(MallTest, EveryHideUnregistersTheMessageListenerRegisteredOrNot) {
+  m_vaskel->ShowWnd(220, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(220, 99, 0, 0);
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x106B 3 gamedata"});
+}
+
 TEST_F(MallTest, PagesFollowTheGoodsCount) {
   const struct {
     int goods;
@@ -478,6 +485,13 @@ class ExchangeTest : public TradeTest {
   }
   CItemExchangeWnd* m_wnd = nullptr;
 };
+
+TEST_F(ExchangeTest, EveryHideRemovesTheChannelListenerListeningOrNot) {
+  m_vaskel->ShowWnd(396, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(396, 99, 0, 0);
+  EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 21 0"});
+}
 
 // The log's text takes its scroll bar's top-left corner and the bar goes to the
 // text's right, both keeping their sizes.
