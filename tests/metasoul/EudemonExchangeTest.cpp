@@ -2,6 +2,7 @@
 // of items into its cells, the confirmation and the request.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,19 @@ class EudemonExchangeTest : public EudemonTest {
     Clear();
     Set("workskill.put", "64 " + std::to_string(n) + " " + Id(n));
     return Records("put").empty() ? "" : Records("put").back();
+  }
+  // A spy on the registry that names each removal's source: the work skill's container,
+  // the eudemon skill store, or another; the depot is opened first.
+  std::unique_ptr<CRemovalSpy> SpyOnWorkAndStore() {
+    Set("eudemon.depot.open", "10");
+    IWorkSkill* skill = GetWorkSkill(CEudemonSkillExchangeWnd::kWorkSkill);
+    const void* work = skill ? skill->GetContainer() : nullptr;
+    const void* store = EudemonContainer(DATA_EUDEMON_SKILLS);
+    EXPECT_NE(work, nullptr);
+    EXPECT_NE(store, nullptr);
+    return std::make_unique<CRemovalSpy>(m_host->m_pMsgRegistry, [work, store](const void* source) -> std::string {
+      return source == work ? "work" : source == store ? "store" : "other";
+    });
   }
 };
 
@@ -88,41 +102,25 @@ TEST_F(EudemonExchangeTest, AShowKeepsTheButtonsOffWhileTheConfirmationIsOpen) {
 }
 
 TEST_F(EudemonExchangeTest, AHideTakesBackTheContainersListenersThenTheStores) {
-  Set("eudemon.depot.open", "10");
-  IWorkSkill* skill = GetWorkSkill(CEudemonSkillExchangeWnd::kWorkSkill);
-  const void* work = skill ? skill->GetContainer() : nullptr;
-  const void* store = EudemonContainer(DATA_EUDEMON_SKILLS);
-  ASSERT_NE(work, nullptr);
-  ASSERT_NE(store, nullptr);
-  CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* source) -> std::string {
-    return source == work ? "work" : source == store ? "store" : "other";
-  });
+  std::unique_ptr<CRemovalSpy> spy = SpyOnWorkAndStore();
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_SHOW);  // now with the store
-  spy.removals.clear();
+  spy->removals.clear();
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
-  EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
+  EXPECT_EQ(spy->removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
                                                     "update 0001 7 store"}));
 }
 
 // Shown before the depot opened, the window never listened to the store; the hide still
 // tells the registry, and so does the destructor's nothing when already hidden.
 TEST_F(EudemonExchangeTest, EveryHideTakesBackTheStoresListenerListenedOrNot) {
-  IWorkSkill* skill = GetWorkSkill(CEudemonSkillExchangeWnd::kWorkSkill);
-  const void* work = skill ? skill->GetContainer() : nullptr;
-  Set("eudemon.depot.open", "10");
-  const void* store = EudemonContainer(DATA_EUDEMON_SKILLS);
-  ASSERT_NE(work, nullptr);
-  ASSERT_NE(store, nullptr);
-  CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* source) -> std::string {
-    return source == work ? "work" : source == store ? "store" : "other";
-  });
+  std::unique_ptr<CRemovalSpy> spy = SpyOnWorkAndStore();
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_EXCHANGE, SHOW_MODE_HIDE);
-  EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
+  EXPECT_EQ(spy->removals, (std::vector<std::string>{"update 0001 7 work", "notify 0000 7 work", "notify 0003 7 work",
                                                     "update 0001 7 store"}));
-  spy.removals.clear();
+  spy->removals.clear();
   m_vaskel->DestroyWnd(WND_EUDEMON_SKILL_EXCHANGE);
-  EXPECT_TRUE(spy.removals.empty()) << "nothing was left registered";
+  EXPECT_TRUE(spy->removals.empty()) << "nothing was left registered";
 }
 
 TEST_F(EudemonExchangeTest, NothingIsAskedForEmptyCellsOrAwayFromTheNpc) {
