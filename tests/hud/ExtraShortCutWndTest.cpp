@@ -263,9 +263,7 @@ TEST_F(ExtraShortCutWndTest, ARefusedBagRegistrationIsStillUnregisteredOnHide) {
   m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_ENTER_GAME, 0, 0);
   m_vaskel->ShowWnd(kBar, 0);
   m_host->m_registry.m_refused.clear();
-  std::vector<std::string> bag;
-  for (const std::string& r : Records("registry"))
-    if (r.find("update 0x0001 7 object") != std::string::npos) bag.push_back(r);
+  std::vector<std::string> bag = Records("registry", "update 0x0001 7 object");
   EXPECT_EQ(bag, (std::vector<std::string>{"unregister update 0x0001 7 object",
                                             "register update 0x0001 7 object CMainWnd::RegPackageUpdate refused",
                                             "unregister update 0x0001 7 object"}));

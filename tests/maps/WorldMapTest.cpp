@@ -215,9 +215,7 @@ TEST_F(WorldMapTest, HoverShowsCoordinatesAndMarkerNamesAndAClickOnThePlayersMap
 TEST_F(WorldMapTest, TheTeamListenerIsRemovedBeforeEachRegistrationAndOnEveryHide) {
   ASSERT_NE(At("174/0"), nullptr);
   auto team = [this] {
-    std::vector<std::string> lines;
-    for (const std::string& r : Records("registry"))
-      if (r.find("0x1059") != std::string::npos) lines.push_back(r);
+    std::vector<std::string> lines = Records("registry", "0x1059");
     m_host->m_trace.Clear();
     return lines;
   };
@@ -239,9 +237,7 @@ TEST_F(WorldMapTest, DestroyedWhileShownItLeavesTheRegistryAfterItsShowEvent) {
   OpenMap();
   m_host->m_trace.Clear();
   m_vaskel->DestroyWnd(174);
-  std::vector<std::string> team;
-  for (const std::string& r : Records("registry"))
-    if (r.find("0x1059") != std::string::npos) team.push_back(r);
+  std::vector<std::string> team = Records("registry", "0x1059");
   EXPECT_EQ(team, std::vector<std::string>{"unregister action 0x1059 3 gamedata"});
 }
 

@@ -44,9 +44,7 @@ TEST_F(EudemonMergeTest, HidingUnregistersBothContainerListenersRegisteredOrNot)
   for (int hide = 0; hide < 2; ++hide) {
     Clear();
     m_vaskel->SendEvent(WND_EUDEMON_SKILL_MERGE, 99, 0, 0);
-    std::vector<std::string> containers;
-    for (const std::string& r : Records("registry"))
-      if (r.find("0x0001") != std::string::npos) containers.push_back(r);
+    std::vector<std::string> containers = Records("registry", "0x0001");
     EXPECT_EQ(containers, (std::vector<std::string>{"unregister update 0x0001 7 object",
                                                     "unregister update 0x0001 7 object"}))
         << "the work skill's container, then the store; hide " << hide;

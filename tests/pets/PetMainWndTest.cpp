@@ -103,9 +103,7 @@ TEST_F(PetMainWndTest, TheOtherPlayersPetViewUnregistersItsAnswerListenerWhenDes
   ASSERT_NE(m_vaskel->CreateWnd(WND_PETVIEW_OTHER), nullptr);
   m_vaskel->DestroyWnd(WND_PETVIEW_OTHER);
   m_host->m_registry.m_refused.clear();
-  std::vector<std::string> answer;
-  for (const std::string& r : Records("registry"))
-    if (r.find("0x1077") != std::string::npos) answer.push_back(r);
+  std::vector<std::string> answer = Records("registry", "0x1077");
   EXPECT_EQ(answer, (std::vector<std::string>{
                         "register action 0x1077 3 gamedata CPetBaseInfoPart::PetpotentualUpdate refused",
                         "unregister action 0x1077 3 gamedata"}));

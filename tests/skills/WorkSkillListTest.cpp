@@ -66,9 +66,7 @@ TEST_F(WorkSkillListTest, ARefusedUpgradeListenerIsStillUnregisteredOnHide) {
   Open();
   m_vaskel->ShowWnd(104, 0);
   m_vaskel->ShowWnd(104, 0);  // no longer registered: nothing more
-  std::vector<std::string> upgrade;
-  for (const std::string& r : Records("registry"))
-    if (r.find("0x4043") != std::string::npos) upgrade.push_back(r);
+  std::vector<std::string> upgrade = Records("registry", "0x4043");
   EXPECT_EQ(upgrade, (std::vector<std::string>{
                          "register update 0x4043 3 gamedata CWorkSkillWnd::StartListenSkillUpgrade refused",
                          "unregister update 0x4043 3 gamedata"}));

@@ -72,6 +72,13 @@ std::vector<std::string> ModuleTest::Records(const std::string& kind) const {
   return texts;
 }
 
+std::vector<std::string> ModuleTest::Records(const std::string& kind, const std::string& part) const {
+  std::vector<std::string> texts;
+  for (const std::string& t : Records(kind))
+    if (t.find(part) != std::string::npos) texts.push_back(t);
+  return texts;
+}
+
 bool ModuleTest::HasRecord(const std::string& kind, const std::string& text) const {
   for (const std::string& t : Records(kind))
     if (t == text) return true;

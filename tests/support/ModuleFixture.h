@@ -58,6 +58,8 @@ class ModuleTest : public ::testing::Test {
 
   // The texts of the records of one kind, in order.
   std::vector<std::string> Records(const std::string& kind) const;
+  // The same, only those whose text holds part.
+  std::vector<std::string> Records(const std::string& kind, const std::string& part) const;
   bool HasRecord(const std::string& kind, const std::string& text) const;
 
   CWorkFolder m_work;
