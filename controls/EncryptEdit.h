@@ -3,6 +3,7 @@
 // Layout type "EncryptEdit".
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/orlith/OrlithHelper.h"
@@ -21,15 +22,14 @@ class CEncryptEdit : public XEdit {
   // Draws a new key; text kept under the old one is not re-encoded.
   void ResetKey();
   void SetWindowTextA(const char* text) override;
-  // The plain text into out: at most size - 1 bytes and a terminator.
+  // The plain text into out: at most size bytes, terminated only when shorter.
   void GetPlainText(char* out, int size);
   void OnOtherChar(char c) override;
   int GetCharBytes(int pos) override;
 
  private:
-  // Appends the stored form of one byte.
-  void Encode(char c, std::string& out) const;
-  uint8_t Escape() const { return uint8_t(0x80 | m_key); }
+  char Encode(char c) const;
+  char Decode(char b) const;
 
   int m_key = 0;  // 7 bits
 };

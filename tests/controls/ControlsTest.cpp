@@ -89,20 +89,22 @@ TEST_F(ControlsTest, ScrambledEditRoundTripsAndStoresNoPlainByte) {
   e->Release();
 }
 
-TEST_F(ControlsTest, ScrambledPlainTextIsBoundedTerminatedAndKeepsEightBits) {
+TEST_F(ControlsTest, ScrambledPlainTextIsBoundedAndKeepsSevenBits) {
   CEncryptEdit* e = Make<CEncryptEdit>("EncryptEdit 1 \"P\" { rect = 0, 0, 80, 20 }\n");
   e->SetWindowTextA("abcde");
-  char out[4];
+  char out[5];
   memset(out, 'x', sizeof out);
   e->GetPlainText(out, 3);
-  EXPECT_STREQ(out, "ab") << "size 3: two bytes and the terminator";
-  EXPECT_EQ(out[3], 'x') << "nothing past the size";
-  const char gbk[] = "密码9";  // bytes above 0x7F come back unchanged
-  e->SetWindowTextA(gbk);
+  EXPECT_EQ(std::string(out, 5), "abcxx") << "size 3: three bytes, no terminator";
+  // GBK bytes C3 DC lose their high bits; each typed byte stays one stored byte.
+  e->SetWindowTextA("");
+  for (char c : std::string("密a")) e->OnChar(uint8_t(c), 0);
+  EXPECT_EQ(strlen(e->GetText()), 3u);
+  for (int pos = 0; pos < 3; ++pos) EXPECT_EQ(e->GetCharBytes(pos), 1) << pos;
+  EXPECT_EQ(e->GetCharBytes(3), 0);
   char plain[16];
   e->GetPlainText(plain, sizeof plain);
-  EXPECT_STREQ(plain, gbk);
-  EXPECT_EQ(e->GetCharBytes(int(strlen(e->GetText()))), 0);
+  EXPECT_STREQ(plain, "C\\a");
   std::string big(2000, 'q');
   e->SetMaxLen(4096);
   e->SetWindowTextA(big.c_str());
