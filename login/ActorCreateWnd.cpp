@@ -7,6 +7,8 @@
 #include "controls/AnimateX.h"
 #include "controls/BorderHtml.h"
 #include "controls/ButtonEx.h"
+#include "controls/LayoutProps.h"
+#include "core/ChildPicture.h"
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
@@ -55,6 +57,16 @@ const struct {
 // The first entry of a new character's shortcut bar, by profession.
 const int kFirstShortCut[5] = {1, 18, 35, 53, 222};
 
+// The last child built from a sub-object of that layout type, whatever its index.
+template <class T>
+T* BuiltFromType(XWindow* wnd, IResObject* res, const char* layoutType) {
+  T* found = nullptr;
+  for (int i = 0; i < res->GetSubObjCount(); ++i)
+    if (IsLayoutType(res->GetSubObj(i), layoutType))
+      if (T* typed = dynamic_cast<T*>(wnd->FindWindowByID(i))) found = typed;
+  return found;
+}
+
 u32 PreviewModel(int choice, int part) {
   for (int i = 0; i < 12; ++i)
     if (kPreviewPartIds[i] == part) return kPreviewParts[choice][i];
@@ -73,9 +85,9 @@ int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   m_pBurst = Require<WndCAnimateX>(CHILD_BURST);
   m_pSelection = Require<XWindow>(CHILD_SELECTION);
   m_pLoop = Require<WndCAnimateX>(CHILD_LOOP);
-  m_pPage = Require<CBorderHtml>(CHILD_PAGE);
-  m_pHead = Require<CActorHeadIcon>(CHILD_HEAD);
-  if (!RequiredFound()) return 0;
+  m_pPage = BuiltFromType<CBorderHtml>(this, res, "BorderHtml");
+  m_pHead = BuiltFromType<CActorHeadIcon>(this, res, "XActorHeadIcon");
+  if (!RequiredFound() || !m_pPage || !m_pHead) return 0;
   for (int c = 0; c < kChoices; ++c) m_pPortraits[c]->m_sigClick.connect(this, [this, c] { Choose(c); });
   m_pConfirm->m_sigClick.connect(this, [this] { OnConfirm(); });
   m_pBack->m_sigClick.connect(this, [this] { OnBack(); });
@@ -185,20 +197,15 @@ void CActorCreateWnd::Choose(int choice) {
   CHostHelper::PlaySound(kSoundChoose);
 
   for (CButtonEx* b : m_pPortraits) b->LoadAllImage();
-  // The chosen portrait stays pressed: its pressed picture in place of the others.
+  // The chosen portrait stays pressed: its down picture as its up and hover ones, its
+  // up picture as its down one; each slot holds a reference of its own.
   CButtonEx* chosen = m_pPortraits[choice];
-  if (IResObject* res = chosen->GetResObject()) {
-    // Each slot holds a reference of its own.
-    CImageLoader* images = CImageLoader::GetInstance();
-    const char* up = res->GetPropertyString("upimage");
-    const char* down = res->GetPropertyString("downimage");
-    if (up && down) {
-      chosen->SetBitmapUp(images->LoadImageA(down));
-      chosen->SetBitmapHover(images->LoadImageA(down));
-      chosen->SetBitmapDown(images->LoadImageA(up));
-    }
-    m_pHead->SetBitmap(up ? images->LoadImageA(up) : nullptr);
-  }
+  IBitmap* up = ChildReference(chosen->GetBitmapUp());
+  IBitmap* down = chosen->GetBitmapDown();
+  chosen->SetBitmapHover(ChildReference(down));
+  chosen->SetBitmapUp(ChildReference(down));
+  chosen->SetBitmapDown(up);
+  GiveChildPicture(m_pHead, chosen->GetBitmap());
 }
 
 void CActorCreateWnd::Preview(int choice) {

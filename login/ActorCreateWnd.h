@@ -22,9 +22,7 @@ class CActorCreateWnd : public CEventMainWnd, public ITimerCallback {
     CHILD_FRAME = 0,
     CHILD_BACK = 4,
     CHILD_CONFIRM = 5,
-    CHILD_HEAD = 6,
     CHILD_PORTRAIT0 = 7,  // portraits of choices 0..9 are children 7..16
-    CHILD_PAGE = 17,
     CHILD_NAME = 18,
     CHILD_BURST = 19,
     CHILD_SELECTION = 20,
