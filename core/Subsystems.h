@@ -39,3 +39,7 @@ CPlayerLeadBubbleWnd* ShowLeadBubble(XWindow* parent, const POINT* offset, const
 // The helper settings store (helper).
 int GetHelperSettingValue(int key);
 void SetHelperSettingValue(int key, int value, bool keepOnServer);
+// The settings store's global settings, read once at the start, and the full-screen
+// value they hold (hud).
+void LoadGlobalSettings();
+int GetFullScreenSetting();

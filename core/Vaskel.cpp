@@ -8,7 +8,6 @@
 #include "contract/WindowIds.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/StateIconBitmap.h"
-#include "core/ClientConfig.h"
 #include "core/EventWnd.h"
 #include "core/FileSystem.h"
 #include "core/HostHelpers.h"
@@ -27,7 +26,12 @@ namespace {
 constexpr int kEventLoginAgain = 16;
 constexpr int kEventImeClose = 5;
 
-constexpr const char* kDefaultWindowResKey = "wxqm";
+// Opens the window script and the tooltip script; five bytes with the terminator.
+constexpr char kWindowResKey[5] = "wxqm";
+// Set to the stored full-screen value at the start, read back at the stop.
+constexpr int kDisplayOption = 1016;
+constexpr int kOptionSet = 2;
+
 // Every subsystem's step of one kind, in table order.
 template <class Step, class... Args>
 void RunSteps(Step SSubsystemSteps::*step, Args... args) {
@@ -38,10 +42,6 @@ void RunSteps(Step SSubsystemSteps::*step, Args... args) {
 }
 
 }  // namespace
-
-const char* GetWindowResKey(const char* clientDir, char* out, int size) {
-  return ReadClientOption(clientDir, "WindowResKey", kDefaultWindowResKey, out, size);
-}
 
 CVaskel* CVaskel::s_pCurrent = nullptr;
 
@@ -95,9 +95,7 @@ int CVaskel::Init(IGameHost* host) {
     LogPrintf(logger, "[Vaskel]: Load ResMgr fail.");
     return 0;
   }
-  char key[32];
-  GetWindowResKey(host->m_szClientDir, key, sizeof key);
-  m_pResScript = resMgr->Open("Data\\scp\\Window.res", 0, key);
+  m_pResScript = resMgr->Open("Data\\scp\\Window.res", 0, kWindowResKey);
   if (!m_pResScript) {
     LogPrintf(logger, "[Vaskel]: Load m_pResScript fail.");
     return 0;
@@ -118,12 +116,15 @@ int CVaskel::Init(IGameHost* host) {
   }
   desktop->SetCursorOwnDraw(1);
 
-  IResScript* tips = resMgr->Open("Data\\scp\\WndToolTip.res", 0, key);
+  LoadGlobalSettings();
+  IResScript* tips = resMgr->Open("Data\\scp\\WndToolTip.res", 0, kWindowResKey);
   LoadToolTips(tips);
   if (tips) tips->Release();
 
+  // The tooltip-builder hub, then the new-player lead, among the subsystems' steps.
   RunSteps(&SSubsystemSteps::start, host);
   m_bSubsystemsStarted = true;
+  if (host->m_pOptions) host->m_pOptions->Register(kDisplayOption, kOptionSet, GetFullScreenSetting());
   m_equipOccp.StartListenWorkSkill();
   return 1;
 }

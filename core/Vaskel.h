@@ -91,9 +91,6 @@ class CVaskel : public IVaskel {
   std::set<int> m_reportedUnbuilt;
 };
 
-// The window resource key, from [Option] "WindowResKey" of the client's config.ini.
-const char* GetWindowResKey(const char* clientDir, char* out, int size);
-
 // The close order of CloseTopWnd and the destroy order of the shut-down.
 extern const int kEscWndOrder[238];
 extern const int kDestroyOrder[325];

@@ -8,16 +8,12 @@
 
 namespace {
 
-constexpr int kDisplayOption = 1016;
 // Only settings that were read are written back.
 bool g_loaded = false;
 
-void Start(IGameHost* host) {
+void Start(IGameHost*) {
   CExitGameConfirmBox::ResetLogoffSent();
   CMainWnd::ResetPkModelMade();
-  CUserSetting::GetInstance()->LoadGlobal();
-  g_loaded = true;
-  if (host->m_pOptions) host->m_pOptions->Register(kDisplayOption, 2, CUserSetting::GetInstance()->GetFullScreen());
 }
 
 void Stop() {
@@ -35,3 +31,10 @@ void StopAfterWindows() { CWeatherManager::Get().Reset(); }
 }  // namespace
 
 extern const SSubsystemSteps g_hudSteps = {"hud", Start, Stop, StopAfterWindows, nullptr};
+
+void LoadGlobalSettings() {
+  CUserSetting::GetInstance()->LoadGlobal();
+  g_loaded = true;
+}
+
+int GetFullScreenSetting() { return CUserSetting::GetInstance()->GetFullScreen(); }

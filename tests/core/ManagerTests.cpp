@@ -141,9 +141,13 @@ TEST_F(ManagerTest, FailedStartDoesNotOverwriteStoredSettings) {
   EXPECT_STREQ(value, "0");
 }
 
-TEST_F(ManagerTest, WindowResourceKeyComesFromTheSettings) {
-  // A config that names another key no longer opens the shipped script.
+TEST_F(ManagerTest, WindowResourceKeyIsFixed) {
+  // No setting names another key: the shipped script opens whatever config.ini says,
+  // and a script of another key does not.
   WriteWorkFile("config.ini", "[Option]\r\nWindowResKey=abcd\r\n");
+  ASSERT_EQ(Start(), 1);
+  Stop();
+  EditLayout("resscript \"wxqm\"", "resscript \"abcd\"");
   EXPECT_EQ(Start(), 0);
   EXPECT_TRUE(HasRecord("log", "[Vaskel]: Load m_pResScript fail."));
 }
