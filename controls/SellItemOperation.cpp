@@ -49,16 +49,21 @@ int CSellItemOperation::OnTargetItem(intptr_t target, int) {
     return 0;
   }
   tip->Hide();
-  auto* store = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EUDEMON_SKILLS));
-  IItemContainer* package = store ? store->GetPackage() : nullptr;
-  u64 id = objectId ? *objectId : 0;
-  IViewBoxItem* item = package && id != 0 && int64_t(id) > 0 ? package->FindItem(u32(id), u32(id >> 32)) : nullptr;
-  IDataCenter* dc = DataCenter();
-  if (!item || !dc) {
+  const int64_t id = objectId ? int64_t(*objectId) : 0;
+  if (id <= 0) {
     EndSelling();
     return 0;
   }
-  const SItemDef* def = dc->GetItemDef(item->GetTypeId());
+  auto* store = static_cast<IDataService*>(GetDataObject(GameData(), DATA_EUDEMON_SKILLS));
+  IItemContainer* package = store ? store->GetPackage() : nullptr;
+  IViewBoxItem* item = package ? package->FindItem(u32(id), u32(u64(id) >> 32)) : nullptr;
+  IDataCenter* dc = DataCenter();
+  // Without a record nothing tells what the item is.
+  const SItemDef* def = item && dc ? dc->GetItemDef(item->GetTypeId()) : nullptr;
+  if (!def) {
+    EndSelling();
+    return 0;
+  }
   if (def->mainType != kSkillItemMainType || def->subType != kSkillItemSubType) {
     static const char kRefused[] = "该物品不能出售";
     CHostHelper::ShowSystemMsg(kRefused, int(sizeof kRefused));

@@ -28,17 +28,22 @@ XStateIconBitmap::~XStateIconBitmap() {
     timers->KillTimer(TIMER_WAIT, this);
     timers->KillTimer(TIMER_FLASH, this);
   }
-  m_pBitmap = nullptr;
+  if (m_pBitmap != m_pLayoutPicture) m_pBitmap = nullptr;  // an icon is the resource's
 }
 
 int XStateIconBitmap::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int id) {
   AttachControl(helper, this, parent, res, id);
-  SetBitmap(nullptr);  // only icon images are shown here
+  m_pLayoutPicture = GetBitmap();
   return 1;
 }
 
 void XStateIconBitmap::Show(IBitmap* icon) {
-  // Not SetBitmap: that would give the resource's image to the image loader.
+  // Not SetBitmap: that would give the resource's image to the image loader. The
+  // layout's picture is the loader's, and goes once something else is shown.
+  if (m_pBitmap && m_pBitmap == m_pLayoutPicture) {
+    CImageLoader::GetInstance()->FreeImage(m_pLayoutPicture);
+    m_pLayoutPicture = nullptr;
+  }
   m_pBitmap = icon;
   InvalidRect(nullptr);
 }

@@ -32,4 +32,5 @@ class XStateIconBitmap : public CPointerHandlers<XStaticBitmap>, public ITimerCa
 
   int m_nState = -1;
   IBitmap* m_pIcon = nullptr;
+  IBitmap* m_pLayoutPicture = nullptr;  // what the layout gave, until another picture shows
 };

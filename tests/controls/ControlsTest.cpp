@@ -173,6 +173,20 @@ TEST_F(ControlsTest, StateIconTogglesItsIconWhileFlashing) {
   CImageLoader::GetInstance()->FreeImage(image);
 }
 
+TEST_F(ControlsTest, StateIconKeepsItsLayoutPictureUntilAnIconShows) {
+  IBitmap* image = CImageLoader::GetInstance()->LoadImageA("ProcessBar\\Bar.tga");
+  m_host->m_resFactory.m_images[{17, 4242}] = image;
+  auto* icon = Make<XStateIconBitmap>("XStaticBitmap 1 \"S\" {\n rect = 0, 0, 16, 16\n image = \"Main\\BG.bmp\"\n}\n");
+  EXPECT_EQ(icon->GetImagePath(), "Main\\BG.bmp");
+  icon->SetState(4242, 9);
+  EXPECT_EQ(icon->GetBitmap(), image);
+  icon->Release();
+  auto* kept = Make<XStateIconBitmap>("XStaticBitmap 1 \"S\" {\n rect = 0, 0, 16, 16\n image = \"Main\\BG.bmp\"\n}\n");
+  EXPECT_NE(kept->GetBitmap(), nullptr);
+  kept->Release();
+  CImageLoader::GetInstance()->FreeImage(image);
+}
+
 TEST_F(ControlsTest, MaskIntervalsAndFrames) {
   struct Case {
     int total, remaining, interval, left;

@@ -377,9 +377,13 @@ TEST_F(ViewBoxTest, DisplayOnlyCellsIgnorePressesAndARightReleaseCancelsTheDrag)
 // The eudemon skill store as the sell cursor sees it.
 class CSkillStore final : public IDataService {
  public:
-  IItemContainer* GetPackage() override { return &package; }
+  IItemContainer* GetPackage() override {
+    ++asked;
+    return &package;
+  }
   int GetOpenCellCount() override { return package.GetCellCount(); }
   CStandInContainer package{34};
+  int asked = 0;
 };
 
 TEST_F(ViewBoxTest, TheSellCursorOffersSkillItemsAndRefusesOthers) {
@@ -401,8 +405,22 @@ TEST_F(ViewBoxTest, TheSellCursorOffersSkillItemsAndRefusesOthers) {
   sell->OnTargetItem(reinterpret_cast<intptr_t>(&herb), 0);
   EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"该物品不能出售"});
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_SELL) << "both keep the sell cursor";
+  const int asked = store.asked;
   sell->OnTargetItem(reinterpret_cast<intptr_t>(&none), 0);
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "id 0 ends the selling";
+  EXPECT_EQ(store.asked, asked) << "before the store is looked up";
+
+  // An id with the top bit set is no object, even one the store holds.
+  u64 negative = 0x8000000000001004ull;
+  store.package.Put(2, 8024, 1, negative);
+  auto* again = new CSellItemOperation(Desktop(), WND_EUDEMON_SKILL_DEPOT);
+  ASSERT_TRUE(again->LoadCursorImage("cursor\\Fixing.tga"));
+  m_vaskel->SetCursorImage(again->GetCursorImage(), again);
+  ClearTrace();
+  again->OnTargetItem(reinterpret_cast<intptr_t>(&negative), 0);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
+  EXPECT_TRUE(Records("event").empty());
+  EXPECT_EQ(store.asked, asked);
   m_host->m_gameData.m_services.erase(DATA_EUDEMON_SKILLS);
 }
 
