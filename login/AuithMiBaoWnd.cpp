@@ -9,6 +9,9 @@
 CAuithMiBaoWnd::CAuithMiBaoWnd()
     : CAuthQuestionWnd({AUTH_FACTOR_MIBAO, "CAuithMiBaoWnd", CHILD_CONFIRM, CHILD_CLOSE1, CHILD_CLOSE2}) {}
 
+// The picture goes with this window, before child 9 does.
+CAuithMiBaoWnd::~CAuithMiBaoWnd() { TakeChildPicture(m_pPicture); }
+
 int CAuithMiBaoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateBase(helper, parent, res, wndId)) return 0;
   m_pQuestion = Require<XWindow>(CHILD_QUESTION);
@@ -26,7 +29,11 @@ bool CAuithMiBaoWnd::Fill(const SAuthFactor& factor) {
   }
   int size = 0;
   const u8* picture = MiBaoPicture(factor, &size);
-  if (size <= kAuthMaxPicture && m_image.Load(picture, size)) GiveChildPicture(m_pPicture, m_image.GetBitmap());
+  if (size > kAuthMaxPicture) return true;
+  // Load gives back the picture child 9 paints: off it first, then whatever loaded.
+  TakeChildPicture(m_pPicture);
+  m_image.Load(picture, size);
+  GiveChildPicture(m_pPicture, m_image.GetBitmap());
   return true;
 }
 
@@ -41,7 +48,7 @@ void CAuithMiBaoWnd::OnShowNotice(int shown) {
     return;
   }
   ClearTexts({m_pAnswer, m_pPosition, m_pQuestion});
-  m_pPicture->SetBitmap(nullptr);
+  TakeChildPicture(m_pPicture);
 }
 
 // This window tells the player nothing: the log line is all.

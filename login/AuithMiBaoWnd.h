@@ -19,6 +19,7 @@ class CAuithMiBaoWnd : public CAuthQuestionWnd {
   };
 
   CAuithMiBaoWnd();
+  ~CAuithMiBaoWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   IBitmap* GetPicture() const { return m_image.GetBitmap(); }
 

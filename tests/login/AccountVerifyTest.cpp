@@ -240,6 +240,24 @@ TEST_F(AccountVerifyTest, APictureOfAtMost128BytesIsShownAndTakenOffOnHiding) {
   m_vaskel->ShowWnd(273, 0);
   EXPECT_EQ(At("273/9")->GetBitmap(), nullptr);
 
+  bmp.resize(128);  // the bound itself: shown
+  info = Info({{3, 2, {{2, "\x01"}, {4, U16(int(bmp.size()))}, {6, bmp}}}});
+  Ask(info);
+  Click("279/9");
+  ASSERT_NE(window->GetPicture(), nullptr);
+  EXPECT_EQ(At("273/9")->GetBitmap(), window->GetPicture());
+
+  // While shown, a record whose picture does not load (or has none) leaves child 9
+  // with no picture, not with the one just given back.
+  for (const std::string& bad : {std::string("not a picture"), std::string()}) {
+    SAuthVerifyInfo next = Info({{3, 2, {{2, "\x01"}, {4, U16(int(bad.size()))}, {6, bad}}}});
+    m_vaskel->SendEvent(273, 1, int(intptr_t(&next)), 0);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(273));
+    EXPECT_EQ(window->GetPicture(), nullptr);
+    EXPECT_EQ(At("273/9")->GetBitmap(), nullptr) << bad.size();
+  }
+  m_vaskel->ShowWnd(273, 0);
+
   bmp.resize(129);  // one byte too many: not shown, but the window is
   info = Info({{3, 2, {{2, "\x01"}, {4, U16(int(bmp.size()))}, {6, bmp}}}});
   Ask(info);
