@@ -34,6 +34,15 @@ void LoadReportSettings() {
   g_bSettingsLoaded = true;
 }
 
+}  // namespace
+
+void ForgetReportSettings() {
+  g_bSettingsLoaded = false;
+  g_szServerName[0] = 0;
+}
+
+namespace {
+
 // The executable's file name without its folder.
 std::string ModuleBaseName() {
   char path[MAX_PATH] = {};

@@ -20,6 +20,9 @@ struct SExceptionInfo {
 // Starts the agent "C:\sys-relay\relayPost.exe" with the code and the formatted
 // message; a failure to start it is ignored.
 void ReportToAgent(int code, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Forgets the server name the first report read, so that the next report reads
+// "config.ini" again (a test that starts over in another folder).
+void ForgetReportSettings();
 // Writes "log\<tag>_<tick>.dmp" under the current directory for the calling thread.
 void GenerateDump(const char* tag);
 // Writes the dump of info; always 1 (the handler runs), also when nothing was written.

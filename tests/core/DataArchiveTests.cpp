@@ -102,7 +102,35 @@ TEST(CommandArg, QuotesAreEscapedAndControlCharactersDropped) {
   }
 }
 
-class ArchiveHostTest : public ServicesTest {};
+// The server name is read once a process; each test reads it from its own folder.
+class ArchiveHostTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    ForgetReportSettings();
+  }
+  void TearDown() override {
+    ForgetReportSettings();
+    ServicesTest::TearDown();
+  }
+  // Records of the agent started for one overflowing message.
+  std::vector<std::string> Overflow() {
+    uint8_t buffer[4];
+    CDataArchive archive(buffer, sizeof buffer);
+    archive.WriteValue(u32(0));
+    archive.Write(buffer, 1);
+    return Records("run");
+  }
+};
+
+TEST_F(ArchiveHostTest, WithoutAServerNameTheAgentIsToldUnKnow) {
+  const std::string run = "C:\\sys-relay\\relayPost.exe \"872877\" \"UnKnow,core_services_tests,"
+                          "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析\"";
+  EXPECT_EQ(Overflow(), std::vector<std::string>{run}) << "no config.ini";
+  ForgetReportSettings();
+  WriteFile("config.ini", "[option]\r\nserver=9\r\n[other]\r\nservername=x\r\n");
+  EXPECT_EQ(Overflow(), (std::vector<std::string>{run, run})) << "no key servername in section option";
+}
 
 std::vector<std::string> DumpFiles(const std::string& dir) {
   std::vector<std::string> names;
