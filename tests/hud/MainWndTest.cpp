@@ -381,6 +381,13 @@ TEST_F(MainWndTest, PkAndMovementModesSetTheirPicturesAndTips) {
   EXPECT_EQ(Records("gamemsg"), std::vector<std::string>{"16428 00000000"}) << "after rest comes walk";
   EXPECT_EQ(move->GetImagePath(), "Main\\Buttons\\Act_Sit.bmp") << "until the game says so";
   EXPECT_EQ(std::string(tip->GetText()), "休息模式(ctrl+z)") << "the tip of the mode under the mouse";
+
+  // The game's attribute at the int limit: the next mode is counted without overflow.
+  Set("attr.39", "2147483647");
+  m_host->m_registry.DeliverUpdate(0x1035, {});
+  ClearTrace();
+  Click("90/9");
+  EXPECT_EQ(Records("gamemsg"), std::vector<std::string>{"16428 02000000"});
 }
 
 TEST_F(MainWndTest, TheBarsShowExperienceAndTheAdvancedBarFollowsCultivation) {
