@@ -121,6 +121,24 @@ TEST_F(SettingsTest, GraphicEventsHandOutSwitchesAndTakeNullPointers) {
   EXPECT_EQ(out, 0);
 }
 
+// The visibility rule registers the born listener each time DenyRole is on and takes it
+// off each time it is off.
+TEST_F(SettingsTest, DenyRoleRegistersAndUnregistersTheBornListenerEachTime) {
+  Open(183);
+  m_host->m_trace.Clear();
+  for (int deny : {1, 1, 0, 0}) {
+    Open(183);
+    Tick("183/34", deny);
+    Click("183/27");
+  }
+  EXPECT_EQ(Records("registry", "0x4037 2"), (std::vector<std::string>{
+                                                 "register action 0x4037 2 any CVIPMenu::SetActorVisible",
+                                                 "register action 0x4037 2 any CVIPMenu::SetActorVisible",
+                                                 "unregister action 0x4037 2 any",
+                                                 "unregister action 0x4037 2 any",
+                                             }));
+}
+
 TEST_F(SettingsTest, DenyRoleHidesOtherPlayersAndOthersPetsOnly) {
   CStandInGameState& state = m_host->m_gameState;
   m_host->m_sceneActors.AddActor(m_host->m_gameData.m_playerGuid, OBJKIND_PLAYER);
