@@ -114,6 +114,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuest
     ShowSelf(SHOW_MODE_HIDE);
     std::deque<Request> dropped = std::move(m_queue);
     m_queue.clear();
+    ++m_frontsGone;
     m_pCallback = nullptr;
     for (const Request& req : dropped) QuestionDropped(req.callback);
   }
@@ -129,6 +130,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuest
   // front, or hides (itself, not through the manager) when nothing is left. Only a
   // shown box changes what it shows.
   void RemoveRequest(typename std::deque<Request>::iterator it) {
+    if (it == m_queue.begin()) ++m_frontsGone;
     m_queue.erase(it);
     if (!IsVisible()) return;
     if (m_queue.empty()) {
@@ -149,6 +151,7 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuest
       }
       bool front = it == m_queue.begin();
       if (!front || !IsVisible()) {
+        if (front) ++m_frontsGone;
         it = m_queue.erase(it);
         continue;
       }
@@ -159,24 +162,32 @@ class CQueuedBox : public CEventGeneralWnd, public ITimerCallback, public IQuest
     if (m_pCallback == callback) m_pCallback = nullptr;
   }
 
-  // The request leaves before the answer goes out, so that a question the callback asks
-  // at once is queued behind the others and not mistaken for this one. False when the
-  // callback destroyed the box: the caller must not touch it any more.
+  // Hide, answer, clear, drop the answered request, show the next. The callback may
+  // withdraw or drop that request itself, or destroy the box: the drop is the answered
+  // request's only while it is still at the front. False when the box is gone: the caller
+  // must not touch it any more.
   bool Answer(int result, int p1, int p2) {
     IMsgBoxCallback* callback = m_pCallback;
-    m_pCallback = nullptr;
     ShowSelf(SHOW_MODE_HIDE);
-    if (!m_queue.empty()) m_queue.pop_front();
+    unsigned front = m_frontsGone;
     std::shared_ptr<bool> alive = m_alive;
     if (callback) callback->OnMsgBoxResult(m_nBoxId, result, p1, p2);
     if (!*alive) return false;
-    ShowNextIfIdle();
+    m_pCallback = nullptr;
+    if (front == m_frontsGone && !m_queue.empty()) PopFront();
+    if (!m_queue.empty() && m_nMode == 1) ShowRequest(&m_queue.front());
     return true;
+  }
+
+  void PopFront() {
+    m_queue.pop_front();
+    ++m_frontsGone;
   }
 
   IMsgBoxCallback* m_pCallback = nullptr;  // of the request on screen
   std::deque<Request> m_queue;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // false once destroyed
+  unsigned m_frontsGone = 0;  // how many times the front request left the queue
 
  private:
   static constexpr int kTimerId = 0;

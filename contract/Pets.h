@@ -100,6 +100,8 @@ HOST_INTERFACE IMountList {
 
 HOST_INTERFACE IMountData : IDataService {  // 36; its package is the mount bag
   virtual IMountList* GetMountList() = 0;
+  // How many mount items of that type the player holds, as the mount-bag service counts.
+  virtual int GetItemCount(int itemTypeId) = 0;
 
  protected:
   ~IMountData() = default;

@@ -49,10 +49,20 @@ WndCAnimateX* CMainWndViewBoxMgr::s_shownMark = nullptr;
 int CMainWndViewBoxMgr::s_markedSkill = -1;
 CMainWndViewBoxMgr* CMainWndViewBoxMgr::s_toggleListener = nullptr;
 
-// No shared value may point at this manager or its mark once it is gone.
+// No shared value and no registration may point at this manager or its mark once it is
+// gone. A wait for 0x5006 is taken off with the source it was registered with, which is
+// not the game data when it began before any start.
 CMainWndViewBoxMgr::~CMainWndViewBoxMgr() {
-  StopSkillObserver();
+  if (m_bObserving) StopSkillObserver();
+  if (m_bConfirmRegistered)
+    if (IMsgRegistry* registry = MsgRegistry())
+      registry->UnregisterActionListener(this, kToggleConfirm, kPlayerKind, m_pToggleSource);
+  if (s_toggleListener == this) s_toggleListener = nullptr;
   if (m_pMark && s_shownMark == m_pMark) s_shownMark = nullptr;
+}
+
+void CMainWndViewBoxMgr::ConfirmUnregistered(const void* source) {
+  if (source == m_pToggleSource) m_bConfirmRegistered = false;
 }
 
 int CMainWndViewBoxMgr::InitPages(int pageCount, int cellsPerPage) {
@@ -136,12 +146,8 @@ void CMainWndViewBoxMgr::PaintEntry(int index) {
 
 int CMainWndViewBoxMgr::CountItem(int typeId) {
   if (!IsMountItem(typeId)) return GetItemCount(typeId);
-  IDataService* mounts = Service(DATA_MOUNTS);
-  IItemContainer* bag = mounts ? mounts->GetPackage() : nullptr;
-  int n = 0;
-  for (int i = 0, count = bag ? bag->GetCellCount() : 0; i < count; ++i)
-    if (IViewBoxItem* item = bag->GetItem(i); item && item->GetTypeId() == typeId) n += item->GetCount();
-  return n;
+  auto* mounts = static_cast<IMountData*>(Service(DATA_MOUNTS));
+  return mounts ? mounts->GetItemCount(typeId) : 0;
 }
 
 bool CMainWndViewBoxMgr::IsBagItem(IViewBoxItem* item) { return SameContainer(Service(DATA_BAGS), item); }
@@ -385,12 +391,19 @@ void CMainWndViewBoxMgr::AttachCoolDown(int index) {
   }
 }
 
-// Every registration the cell holds goes, also those a group switch added.
+// Takes off the item's or the remembered group's observer only: one a group switch
+// added stays until the cell goes.
 void CMainWndViewBoxMgr::DetachCoolDown(int index, int) {
-  if (!ValidCell(index)) return;
+  if (!ValidCell(index) || m_entries[size_t(index)].type == -1 || !CoolDowns()) return;
+  const SShortcutEntry& e = m_entries[size_t(index)];
+  CCellCoolDown& observer = *m_coolDowns[size_t(index)];
   m_cells[size_t(index)]->StopMask();
-  m_coolDowns[size_t(index)]->DetachAll();
-  m_groups[index] = 0;
+  if (IsItemType(e.type)) {
+    observer.Remove(kCoolDownItem, e.id);
+  } else if (e.type == 3 && Skills() && m_groups[index]) {
+    observer.Remove(kCoolDownSkill, m_groups[index]);
+    m_groups[index] = 0;
+  }
 }
 
 int CMainWndViewBoxMgr::GetCoolDownRegistrations(int index) const {
@@ -462,23 +475,26 @@ void CMainWndViewBoxMgr::SwitchCoolDownGroup(int skillId, int group, int mode) {
 void CMainWndViewBoxMgr::StartSkillObserver() {
   IMsgRegistry* registry = MsgRegistry();
   IGameData* data = GameData();
-  if (!registry || !data || m_pSource) return;
+  if (!registry || !data) return;
   m_pSource = data;
+  m_bObserving = true;
   registry->RegisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, data, "CMainWndViewBoxMgr::StartSkillObserver");
   registry->RegisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, data,
                                    "CMainWndViewBoxMgr::StartSkillObserver-wExtraEventID");
   registry->RegisterActionListener(this, kActorDead, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction");
 }
 
+// The shared toggle listener stays pointed at whoever waits: only its 0x5006 goes here.
 void CMainWndViewBoxMgr::StopSkillObserver() {
-  if (s_toggleListener == this) StopToggleListen();
-  if (!m_pSource) return;
   IMsgRegistry* registry = MsgRegistry();
   if (!registry) return;
+  IGameData* data = GameData();
+  m_bObserving = false;
   registry->UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kPlayerKind, m_pSource);
   registry->UnregisterUpdateListener(this, kSkillExtraEvent, kPlayerKind, m_pSource);
-  registry->UnregisterActionListener(this, kActorDead, kPlayerKind, m_pSource);
-  m_pSource = nullptr;
+  registry->UnregisterActionListener(this, kToggleConfirm, kPlayerKind, data);
+  ConfirmUnregistered(data);
+  registry->UnregisterActionListener(this, kActorDead, kPlayerKind, data);
 }
 
 void CMainWndViewBoxMgr::OnUpdate(IUpdateEvent* e) {
@@ -511,11 +527,12 @@ void CMainWndViewBoxMgr::CheckToggleSkill(int index) {
 void CMainWndViewBoxMgr::StartToggleListen(int index) {
   if (index < 0 || index >= int(m_entries.size())) return;
   StopToggleListen();
-  IMsgRegistry* registry = MsgRegistry();
-  IGameData* data = GameData();
-  if (registry && data &&
-      registry->RegisterActionListener(this, kToggleConfirm, kPlayerKind, data, "CMainWndViewBoxMgr::OnAction"))
-    s_toggleListener = this;
+  s_toggleListener = this;
+  if (IMsgRegistry* registry = MsgRegistry()) {
+    registry->RegisterActionListener(this, kToggleConfirm, kPlayerKind, m_pSource, "CMainWndViewBoxMgr::OnAction");
+    m_pToggleSource = m_pSource;
+    m_bConfirmRegistered = true;
+  }
   m_nToggleCell = index;
 }
 
@@ -527,7 +544,9 @@ void CMainWndViewBoxMgr::StopToggleListen() {
   s_toggleListener = nullptr;
   IMsgRegistry* registry = MsgRegistry();
   IGameData* data = GameData();
-  if (registry && data) registry->UnregisterActionListener(listener, kToggleConfirm, kPlayerKind, data);
+  if (!registry || !data) return;
+  registry->UnregisterActionListener(listener, kToggleConfirm, kPlayerKind, data);
+  listener->ConfirmUnregistered(data);
 }
 
 void CMainWndViewBoxMgr::OnAction(IAction* msg) {

@@ -102,6 +102,8 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   bool IsMarkedCell(int index) const;
   void StartToggleListen(int index);
   void StopToggleListen();
+  // A removal of this manager's 0x5006 wait from that source went out.
+  void ConfirmUnregistered(const void* source);
   void ToggleActiveMark(int index);
   void ShowMark(bool show);
   bool ValidCell(int index) { return index >= 0 && index < GetCellCount(); }
@@ -116,6 +118,10 @@ class CMainWndViewBoxMgr : public CViewBoxMgr, public IUpdateListener, public IA
   std::vector<std::unique_ptr<CCellSkillObserver>> m_skillObservers;  // one a cell
   CShortcutRef m_ref;
   IGameData* m_pSource = nullptr;
+  // Only for the destructor: what it must still take off.
+  bool m_bObserving = false;
+  bool m_bConfirmRegistered = false;
+  const void* m_pToggleSource = nullptr;
   u32 m_lastMountHint = 0;
   WndCAnimateX* m_pMark = nullptr;
   int m_nToggleCell = -1;

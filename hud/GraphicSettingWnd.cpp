@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kBornKind = 2;
+
 constexpr int kCloseSound = 563;
 constexpr int kDisplayOption = 1016;
 constexpr int kHelperSetting = 145;
@@ -211,13 +213,10 @@ void CGraphicSettingWnd::OnSoundBarMoved(int pos) {
 
 void CGraphicSettingWnd::SetActorVisible() {
   bool deny = Switch(CHILD_DENY_ROLE).value != 0;
-  if (deny && !m_bActorBornListening) {
-    m_bActorBornListening =
-        m_actorBorn.AddActionListener(this, PZUV_ACTORBORN, 2, nullptr, "CVIPMenu::SetActorVisible");
-  } else if (!deny && m_bActorBornListening) {
-    m_actorBorn.ReleaseAll();
-    m_bActorBornListening = false;
-  }
+  if (deny)
+    m_actorBorn.AddActionListener(this, PZUV_ACTORBORN, kBornKind, nullptr, "CVIPMenu::SetActorVisible");
+  else
+    m_actorBorn.UnregisterActionListener(this, PZUV_ACTORBORN, kBornKind, nullptr);
   IObjectService* objects = g_pGameHost ? g_pGameHost->m_pObjects : nullptr;
   IObjectTable* table = objects ? objects->GetObjectTable() : nullptr;
   if (!table) return;

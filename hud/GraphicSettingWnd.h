@@ -77,6 +77,5 @@ class CGraphicSettingWnd : public CEventGeneralWnd, public ITimerCallback, publi
   XCheckBox* m_pFullScreen = nullptr;
   XCheckBox* m_pHelper = nullptr;
   XScrollBar* m_pSoundBar = nullptr;
-  bool m_bActorBornListening = false;
   CHostRegistrations m_actorBorn;
 };

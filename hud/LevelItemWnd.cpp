@@ -53,7 +53,8 @@ void CLevelItemWnd::RefreshText() {
   int level = skills->GetLevelIndex(m_nSkillId);
   ISkill* skill = table->GetSkill(m_nSkillId);
   if (!skill || !skill->GetRecord()) return;
-  m_pLevelText->SetWindowTextA(StrFormatCut(127, "%s %d级", skill->GetName(), level + 1).c_str());
+  m_pLevelText->SetWindowTextA(
+      StrFormatCut(127, "%s %lld级", skill->GetName(), static_cast<long long>(level) + 1).c_str());
 }
 
 void CLevelItemWnd::OnConfirm() {

@@ -50,11 +50,12 @@ CMainWnd::~CMainWnd() {
   ReleaseSharedAni();
   if (m_pMgr) SaveShortCut();
   UnRegVIPAutoPetEatHappyness();
-  // Listeners still registered would call into a window that is gone.
-  UnRegBorn();
+  // Listeners still registered would call into a window that is gone: only those go.
+  IActionListener* action = this;
+  m_registrations.RemoveListener(action, PZUV_ACTORBORN);
+  m_registrations.RemoveListener(action, PZUV_MSG_1091);
   UnRegActorUpdate();
   UnRegPackageUpdate();
-  if (m_pMgr) DetachCellObservers();
   m_pMgr.reset();
   // The born notice's timer and the show events.
   m_registrations.ReleaseAll();
@@ -353,7 +354,6 @@ void CMainWnd::RefreshAdvancedBar() {
 
 void CMainWnd::RegBorn() {
   IActionListener* self = this;
-  if (m_registrations.HasListener(self, PZUV_ACTORBORN)) return;
   m_registrations.AddActionListener(self, PZUV_ACTORBORN, kRegKind, nullptr, "CMainWnd::RegBorn");
   m_registrations.AddActionListener(self, PZUV_MSG_1091, kRegKind, GameData(), "CMainWnd::RegVIPAutoPetEatHappyness");
 }
@@ -368,7 +368,6 @@ void CMainWnd::UnRegBorn() {
 
 void CMainWnd::RegVIPAutoPetEatHappyness() {
   IActionListener* self = this;
-  if (m_registrations.HasListener(self, PZUV_VIPAUTOPETEAT)) return;
   m_registrations.AddActionListener(self, PZUV_VIPAUTOPETEAT, kRegKind, nullptr, "CMainWnd::RegVIPAutoPetEatHappyness");
 }
 
@@ -379,18 +378,29 @@ void CMainWnd::UnRegVIPAutoPetEatHappyness() {
 void CMainWnd::RegActorUpdate() {
   IUpdateListener* self = this;
   IGameData* data = GameData();
-  if (!data || m_registrations.HasListener(self, PZUV_ACTORUPDATE)) return;
+  if (!data || !MsgRegistry()) return;
   m_registrations.AddUpdateListener(self, PZUV_ACTORUPDATE, kRegKind, data, "CMainWnd::RegActorUpdate");
+  m_pActorSource = data;
 }
 
-void CMainWnd::UnRegActorUpdate() { m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE); }
+void CMainWnd::UnRegActorUpdate() {
+  if (!m_pActorSource || !MsgRegistry()) return;
+  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kRegKind, m_pActorSource);
+  m_pActorSource = nullptr;
+}
 
 void CMainWnd::RegPackageUpdate() {
   IUpdateListener* self = this;
-  if (!GameData() || m_registrations.HasListener(self, kBagUpdate)) return;
+  if (!GameData() || !MsgRegistry()) return;
   auto* bags = static_cast<IDataService*>(GetDataObject(GameData(), DATA_BAGS));
   IItemContainer* bag = bags ? bags->GetPackage() : nullptr;
-  if (bag) m_registrations.AddUpdateListener(self, kBagUpdate, kBagKind, bag, "CMainWnd::RegPackageUpdate");
+  if (!bag) return;
+  m_registrations.AddUpdateListener(self, kBagUpdate, kBagKind, bag, "CMainWnd::RegPackageUpdate");
+  m_pBag = bag;
 }
 
-void CMainWnd::UnRegPackageUpdate() { m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), kBagUpdate); }
+void CMainWnd::UnRegPackageUpdate() {
+  if (!m_pBag || !MsgRegistry()) return;
+  m_registrations.UnregisterUpdateListener(this, kBagUpdate, kBagKind, m_pBag);
+  m_pBag = nullptr;
+}

@@ -176,6 +176,8 @@ class CMainWnd : public CEventMainWnd, public IUpdateListener, public IActionLis
   CProcessBarEx* m_pExpBar = nullptr;
   CProcessBarEx* m_pAdvBar = nullptr;
   std::unique_ptr<CMainWndViewBoxMgr> m_pMgr;
+  const void* m_pActorSource = nullptr;  // the actor update's, while registered
+  IItemContainer* m_pBag = nullptr;  // the bag listener's, while registered
   bool m_bLoaded = false;  // the bar holds what the store gave it
   u8 m_bShownOnce = 0;
   u32 m_lastMountPress = 0;

@@ -324,7 +324,7 @@ void CMainWnd::OnPrevPage() {
 
 void CMainWnd::ShowPageTip() {
   char text[32];
-  snprintf(text, sizeof text, "切换到第%d个快捷栏", m_pMgr->GetPage() + 1);
+  snprintf(text, sizeof text, "切换到第%lld个快捷栏", static_cast<long long>(m_pMgr->GetPage()) + 1);
   ShowHudTip(text);
   PlayHudSound(SOUND_PAGE);
 }
@@ -353,7 +353,8 @@ void CMainWnd::OnMoveModeClicked() {
   IGameData* data = GameData();
   if (!data || !m_pMoveButton) return;
   PlayHudSound(SOUND_MOVE);
-  i32 next = (m_pMoveButton->m_nTag1 + 1) % 3;
+  // The mode comes from the game's attribute 39: the next one is counted wide.
+  i32 next = i32((int64_t(m_pMoveButton->m_nTag1) + 1) % 3);
   u8 buffer[1024];
   CDataArchive archive(buffer, sizeof buffer);
   archive.Write(&next, sizeof next);

@@ -24,6 +24,7 @@
 #include "pets/JieHunHelper.h"
 #include "pets/PetDyInfoPart.h"
 #include "pets/PetReviveListener.h"
+#include "pets/PetUtility.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
 #include "social/FamilyMsgListener.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr int kStateService = 10, kAreaService = 13;
+constexpr int kPlayerKind = 3, kStateKind = 11;
 constexpr int kMinimapAreaText = 2;  // event of window 60
 constexpr int kEquipmentEnterGame = 10;  // event of window 125
 constexpr int kEnterGameRefresh = 3;  // event of windows 240, 241, 328, 331, 332 and 267
@@ -49,6 +51,7 @@ const char kNormalWnd[] = "ActorInfo\\NormalWnd.tga";
 const char kNormalWnd2[] = "ActorInfo\\NormalWnd2.tga";
 // The membership page; the host's address is a setting of config.ini.
 const char kMemberPageKey[] = "SuperPageURL";
+const char kMemberBrowser[] = "IEXPLORE.EXE";
 const char kMemberPageDefault[] = "https://www.example.com/portal/v1/super/super_zuv.shtml";
 
 // The area kind the minimap was last told, for the whole program: a re-select into an
@@ -67,14 +70,11 @@ u32 ReadU32(const void* data, int at) {
 
 ISoundService* Sound() { return g_pGameHost ? g_pGameHost->GetSoundService() : nullptr; }
 
-const void* SummonedSoulRecord(IPetData* pets) {
-  const SGuid* key = pets ? pets->GetCurrentPetGuid() : nullptr;
-  return key ? pets->GetPet(key) : nullptr;
-}
-
 }  // namespace
 
+// Timer 1 is stopped as stated; what is still registered would call into a freed frame.
 CPlayerInfoWnd::~CPlayerInfoWnd() {
+  m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
   m_timers.ReleaseAll();
   m_game.ReleaseAll();
   m_born.ReleaseAll();
@@ -109,7 +109,6 @@ int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   EmptyBar(m_pShield);
   m_frameImages[0] = LoadFrameImage(kNormalWnd);
   m_frameImages[1] = LoadFrameImage(kNormalWnd2);
-  SetMembership(kMemberNever);
   OnEvent(EVENT_SHOW_NOTICE, IsVisible() ? 1 : 0, 0);
   EnableShowEvents();
 
@@ -148,8 +147,28 @@ int CPlayerInfoWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CPlayerInfoWnd::RegisterBorn() {
-  m_born.ReleaseAll();
-  m_born.AddActionListener(this, PZUV_ACTORBORN, 3, nullptr, "CPlayerInfoWnd::RegBorn");
+  m_born.UnregisterActionListener(this, PZUV_ACTORBORN, kPlayerKind, nullptr);
+  m_born.AddActionListener(this, PZUV_ACTORBORN, kPlayerKind, nullptr, "CPlayerInfoWnd::RegBorn");
+}
+
+// Each listener goes from where it was registered before it is registered anew.
+void CPlayerInfoWnd::ReplaceUpdateListener(u16 msgId, int kind, const void* before, const void* source,
+                                           const char* tag) {
+  m_game.UnregisterUpdateListener(this, msgId, kind, before);
+  m_game.AddUpdateListener(this, msgId, kind, source, tag);
+}
+
+void CPlayerInfoWnd::ReplaceActionListener(IActionListener* l, u16 msgId, const void* before, const void* source) {
+  m_game.UnregisterActionListener(l, msgId, kPlayerKind, before);
+  m_game.AddActionListener(l, msgId, kPlayerKind, source, nullptr);
+}
+
+// The death window's own listener; a death window that went took its registrations
+// back itself.
+IActionListener* CPlayerInfoWnd::DeadListener(bool create) {
+  IVaskel* vaskel = Manager();
+  XWindow* dead = !vaskel ? nullptr : create ? vaskel->CreateWnd(WND_DEAD) : FindExistingWnd(WND_DEAD);
+  return dynamic_cast<IActionListener*>(dead);
 }
 
 void CPlayerInfoWnd::OnAction(IAction* msg) {
@@ -173,26 +192,25 @@ void CPlayerInfoWnd::OnAction(IAction* msg) {
 // static data the sequence stops after telling them.
 void CPlayerInfoWnd::EnterGame(const void* source) {
   LogPrintf(HostLogger(), "开始执行人物创建操作CPlayerInfoWnd::OnAction");
-  m_born.ReleaseAll();
-  m_game.ReleaseAll();
+  m_born.UnregisterActionListener(this, PZUV_ACTORBORN, kPlayerKind, nullptr);
+  ReplaceUpdateListener(PZUV_ACTORUPDATE, kPlayerKind, m_pActorSource, source, "CPlayerInfoWnd::RegActorUpdate");
   m_pActorSource = source;
-  m_game.AddUpdateListener(this, PZUV_ACTORUPDATE, 3, source, "CPlayerInfoWnd::RegActorUpdate");
   IGameData* data = GameData();
-  m_pStateList = PlayerStates();
-  if (m_pStateList) {
-    m_game.AddUpdateListener(this, PZUV_STATE0, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
-    m_game.AddUpdateListener(this, PZUV_STATE1, 11, m_pStateList, "CPlayerInfoWnd::AddStateListener");
+  if (IStateList* states = PlayerStates()) {
+    for (u16 id : {PZUV_STATE0, PZUV_STATE1})
+      ReplaceUpdateListener(id, kStateKind, m_pStateList, states, "CPlayerInfoWnd::AddStateListener");
+    m_pStateList = states;
     m_strip.Refresh(m_pStateList);
   }
   IVaskel* vaskel = Manager();
-  // The death window hears its two notices for as long as the player is in the game; it
-  // takes its own registration back when it goes first.
-  if (auto* dead = vaskel ? dynamic_cast<IActionListener*>(vaskel->CreateWnd(WND_DEAD)) : nullptr) {
-    m_game.AddActionListener(dead, PZUV_MSG_1056, 3, source, nullptr);
-    m_game.AddActionListener(dead, PZUV_RELIVEINPLACE, 3, source, nullptr);
+  if (IActionListener* dead = DeadListener(true)) {
+    for (u16 id : {PZUV_MSG_1056, PZUV_RELIVEINPLACE}) ReplaceActionListener(dead, id, m_pDeadSource, source);
+    m_pDeadSource = source;
   }
-  m_game.AddActionListener(this, PZUV_MSG_1057, 3, source, nullptr);
-  m_game.AddActionListener(this, PZUV_MSG_1055, 3, source, nullptr);
+  ReplaceActionListener(this, PZUV_MSG_1057, m_pRelaySource, source);
+  m_pRelaySource = source;
+  ReplaceActionListener(this, PZUV_MSG_1055, m_pOwnershipSource, source);
+  m_pOwnershipSource = source;
   CPetFrameTicker::Start();
   UpdatePlayerInfo();
   if (!UpdateShield()) EmptyBar(m_pShield);
@@ -236,8 +254,13 @@ void CPlayerInfoWnd::EnterGame(const void* source) {
 }
 
 void CPlayerInfoWnd::LeaveGame() {
-  m_born.ReleaseAll();
-  m_game.ReleaseAll();
+  m_born.UnregisterActionListener(this, PZUV_ACTORBORN, kPlayerKind, nullptr);
+  m_game.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kPlayerKind, m_pActorSource);
+  for (u16 id : {PZUV_STATE0, PZUV_STATE1}) m_game.UnregisterUpdateListener(this, id, kStateKind, m_pStateList);
+  if (IActionListener* dead = DeadListener(false))
+    for (u16 id : {PZUV_MSG_1056, PZUV_RELIVEINPLACE}) m_game.UnregisterActionListener(dead, id, kPlayerKind, m_pDeadSource);
+  m_game.UnregisterActionListener(this, PZUV_MSG_1057, kPlayerKind, m_pRelaySource);
+  m_game.UnregisterActionListener(this, PZUV_MSG_1055, kPlayerKind, m_pOwnershipSource);
   m_pStateList = nullptr;
   m_pActorSource = nullptr;
   CPetFrameTicker::Stop();
@@ -267,15 +290,13 @@ void CPlayerInfoWnd::UpdatePlayerInfo() {
 
 void CPlayerInfoWnd::UpdateSoulBar() {
   int hp = 0, max = 0;
-  IPetData* pets = GetPetData();
-  u64 summoned = pets ? pets->GetSummonedPetId() : ~u64(0);
-  IDataCenter* center = DataCenter();
-  if (IGameObject* soul = FindObject(u32(summoned), u32(summoned >> 32))) {
+  IPetInfo* info = nullptr;
+  if (IGameObject* soul = CPetUtility::GetSummonedPetActor()) {
     hp = soul->GetAttr(ACTOR_ATTR_HP);
     max = soul->GetAttr(ACTOR_ATTR_MAX_HP);
-  } else if (const u8* record = static_cast<const u8*>(SummonedSoulRecord(pets))) {
+  } else if (const u8* record = (info = GetCurrentPetInfo()) ? static_cast<const u8*>(info->GetRecord()) : nullptr) {
     hp = int(reinterpret_cast<const SPetRecord*>(record)->hp);
-    if (center) {
+    if (IDataCenter* center = DataCenter()) {
       i32 buffer[44] = {};
       center->GetSoulExtraPropB(record, buffer, 44);
       const i32* values = center->GetSoulExtraPropA(record, buffer, center->GetSoulExtraPropC(record[146]));
@@ -453,12 +474,12 @@ IStateList* CPlayerInfoWnd::PlayerStates() {
 
 void CPlayerInfoWnd::OnMemberEnter() { ShowSysTipAt(m_pMember, MembershipTip(m_membership).c_str()); }
 
-// The page opens in the default browser, and only an http or https address.
+// The page opens in the browser the client names, and only an http or https address.
 void CPlayerInfoWnd::OnMemberClick() {
   char url[512];
   ReadClientOption(g_pGameHost ? g_pGameHost->m_szClientDir : nullptr, kMemberPageKey, kMemberPageDefault, url,
                    sizeof url);
-  OpenWebAddress(url);
+  OpenWebAddressWith(kMemberBrowser, url, SW_SHOW);
 }
 
 BOOL CPlayerInfoWnd::IsTransparent(POINT pt) {

@@ -57,6 +57,9 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
 
  private:
   void RegisterBorn();
+  void ReplaceUpdateListener(u16 msgId, int kind, const void* before, const void* source, const char* tag);
+  void ReplaceActionListener(IActionListener* l, u16 msgId, const void* before, const void* source);
+  IActionListener* DeadListener(bool create);
   void EnterGame(const void* source);
   void LeaveGame();
   void UpdatePlayerInfo();
@@ -92,6 +95,9 @@ class CPlayerInfoWnd : public CEventMainWnd, public IUpdateListener, public IAct
   COpModeMgr m_opMode;
   IStateList* m_pStateList = nullptr;
   const void* m_pActorSource = nullptr;
+  const void* m_pDeadSource = nullptr;
+  const void* m_pRelaySource = nullptr;
+  const void* m_pOwnershipSource = nullptr;
   CHostRegistrations m_born;
   CHostRegistrations m_game;  // from the enter-game sequence until leaving
   CHostRegistrations m_timers;

@@ -32,7 +32,10 @@ bool Contains(XWindow* cell, int x, int y) {
 
 CTrickItemBarWnd::CTrickItemBarWnd() : m_cells(this) {}
 
-CTrickItemBarWnd::~CTrickItemBarWnd() { SetListening(false); }
+// A bar destroyed while shown would leave the bag calling into freed memory.
+CTrickItemBarWnd::~CTrickItemBarWnd() {
+  if (m_bListening) SetListening(false);
+}
 
 int CTrickItemBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
@@ -85,20 +88,20 @@ int CTrickItemBarWnd::OnEvent(int eventId, int p1, int p2) {
 void CTrickItemBarWnd::SetListening(bool on) {
   IMsgRegistry* registry = MsgRegistry();
   if (!GameData() || !registry) return;
-  if (on) {
-    IItemContainer* bag = BagContainer();
-    if (!bag || m_pListenedBag) return;
-    if (registry->RegisterUpdateListener(this, kBagUpdate, kContainerKind, bag, nullptr)) m_pListenedBag = bag;
-    return;
+  m_bListening = on;
+  if (IItemContainer* bag = BagContainer()) {
+    if (on) {
+      registry->RegisterUpdateListener(this, kBagUpdate, kContainerKind, bag, nullptr);
+    } else {
+      registry->UnregisterUpdateListener(this, kBagUpdate, kContainerKind, bag);
+    }
   }
-  // Off undoes what on did, with the container it was registered with.
-  if (m_pListenedBag) registry->UnregisterUpdateListener(this, kBagUpdate, kContainerKind, m_pListenedBag);
-  m_pListenedBag = nullptr;
+  if (on) return;
   for (SSlot& slot : m_slots) EmptySlot(slot);
 }
 
 void CTrickItemBarWnd::EmptySlot(SSlot& slot) {
-  slot.coolDown.DetachAll();
+  if (slot.cell && slot.itemTypeId) slot.coolDown.Remove(kCoolDownItem, int(slot.itemTypeId));
   slot.itemTypeId = 0;
 }
 
@@ -113,9 +116,9 @@ void CTrickItemBarWnd::OnUpdate(IUpdateEvent* e) {
   for (u32 id : m_items) {
     for (int c = GetItemCount(int(id)); c > 0; --c) {
       SSlot& slot = m_slots[n];
-      slot.cell->SetAllBitmaps(GetItemTypeIcon(int(id)));
+      slot.cell->SetAllBitmaps(GetItemIcon(int(id)));
       slot.itemTypeId = id;
-      slot.coolDown.Attach(kCoolDownItem, int(id));
+      slot.coolDown.Add(kCoolDownItem, int(id));
       if (++n == kSlots) return;
     }
   }

@@ -63,5 +63,5 @@ class CTrickItemBarWnd : public CEventMainWnd, public IUpdateListener {
   std::vector<u32> m_items;
   CCellMgr m_cells;
   SSlot m_slots[kSlots];
-  IItemContainer* m_pListenedBag = nullptr;
+  bool m_bListening = false;  // only for the destructor
 };

@@ -18,6 +18,7 @@ constexpr int kExpAttr = 1005;
 constexpr int kBloodLineAttr = 7;
 constexpr int kSecurityFactorReset = 2;  // event of window 279
 constexpr int kMsgBoxDropAll = 11;
+constexpr int kPlayerKind = 3;
 constexpr u8 kOptionItem = 1, kOptionExp = 2;
 const char kReliveTag[] = "CWndDead::__StartRelive";
 
@@ -53,7 +54,8 @@ int CWndDead::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
   m_pReviveItem = dynamic_cast<XButton*>(FindWindowByID(CHILD_REVIVE_ITEM));
   m_nLayoutWidth = GetWidth();
   int screenW = IsSmallLayout() ? 800 : 1024, screenH = IsSmallLayout() ? 600 : 768;
-  PlaceWindow(this, (screenW - GetWidth()) / 2, (screenH - GetHeight()) / 2);
+  // Centred by an offset from where the layout puts it; a layout's size may be anything.
+  MoveWindow(ClampToInt((int64_t(screenW) - GetWidth()) / 2), ClampToInt((int64_t(screenH) - GetHeight()) / 2));
   SetVisible(0);
   Reset();
   EnableShowEvents();
@@ -66,10 +68,10 @@ int CWndDead::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
 
 int CWndDead::OnEvent(int eventId, int p1, int) {
   if (eventId == EVENT_SHOW_NOTICE) {
-    if (p1 != 1)
-      StopRelive();
-    else if (!m_bListening)
+    if (p1 == 1)
       StartRelive();
+    else
+      StopRelive();
   }
   return 1;
 }
@@ -98,15 +100,11 @@ void CWndDead::OnAction(IAction* msg) {
   }
 }
 
-// Listening starts before the window shows, so that the manager's show notice finds
-// it already listening and does not start twice.
+// The window shows itself: the manager's show would take the focus from the player's edit.
 void CWndDead::ShowListening() {
   if (IsVisible()) return;
   StartRelive();
-  if (IVaskel* vaskel = Manager())
-    vaskel->ShowWnd(GetID(), SHOW_MODE_SHOW);
-  else
-    SetVisible(1);
+  SetVisible(1);
 }
 
 void CWndDead::OnDeathNotice(const u8* data, int size) {
@@ -122,10 +120,10 @@ void CWndDead::OnDeathNotice(const u8* data, int size) {
   SetReliveTime(body[0]);
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_AUTHFACTOR, kSecurityFactorReset, 0, 0);
   IGameData* game = GameData();
-  IScriptCaller* scripts = ScriptCaller();
-  if (game && scripts && game->GetAttr(kBloodLineAttr) > 0)
-    scripts->CallScript(
-        StrFormat("NQP_BloodLine_OnDyingCheckHpChangeBugClient?1=%d", game->GetAttr(kBloodLineAttr)).c_str());
+  int hp = game ? game->GetAttr(kBloodLineAttr) : 0;
+  if (hp <= 0) return;
+  if (IScriptCaller* scripts = ScriptCaller())
+    scripts->CallScript(StrFormat("NQP_BloodLine_OnDyingCheckHpChangeBugClient?1=%d", hp).c_str());
 }
 
 void CWndDead::SetReliveTime(int ms) {
@@ -202,33 +200,27 @@ void CWndDead::OnReviveItemClick() {
   SendHeaderMsg(PZUV_RELIVEINPLACE, &option, 1);
 }
 
+// Each start first runs the whole stop, so that registrations never double and an open
+// question goes with the death before.
 void CWndDead::StartRelive() {
-  if (m_bListening) StopRelive();
+  StopRelive();
   IGameData* game = GameData();
   if (game) {
-    m_relive.AddUpdateListener(this, PZUV_RELIVE, 3, game, kReliveTag);
-    m_relive.AddActionListener(this, PZUV_RELIVEACCEPT, 3, game, kReliveTag);
+    m_relive.AddUpdateListener(this, PZUV_RELIVE, kPlayerKind, game, kReliveTag);
+    m_relive.AddActionListener(this, PZUV_RELIVEACCEPT, kPlayerKind, game, kReliveTag);
   }
-  m_bListening = true;
 }
 
 void CWndDead::StopRelive() {
-  // Hiding through the manager brings its show notice back here.
-  if (m_bStopping) return;
-  m_bStopping = true;
-  m_bListening = false;
-  if (IsVisible()) {
-    if (IVaskel* vaskel = Manager())
-      vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
-    else
-      SetVisible(0);
-  }
+  SetVisible(0);
   // The message box hides and drops every queued question, the revive offer with them.
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_MSGBOX, kMsgBoxDropAll, 0, 0);
   m_reliveOffer.Withdraw();
-  m_relive.ReleaseAll();
+  if (IGameData* game = GameData()) {
+    m_relive.UnregisterUpdateListener(this, PZUV_RELIVE, kPlayerKind, game);
+    m_relive.UnregisterActionListener(this, PZUV_RELIVEACCEPT, kPlayerKind, game);
+  }
   Reset();
-  m_bStopping = false;
 }
 
 void CWndDead::Reset() {

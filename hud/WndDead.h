@@ -59,8 +59,6 @@ class CWndDead : public CEventGeneralWnd, public IUpdateListener, public IAction
   int m_nLayoutWidth = 0;
   SReliveInPlaceInfo m_inPlace{};
   bool m_bShifted = false;
-  bool m_bListening = false;
-  bool m_bStopping = false;
   CHostRegistrations m_relive;  // while shown
   CPendingQuestion m_reliveOffer;  // another player's offer, while shown
 };

@@ -70,6 +70,14 @@ IMountEntry* CStandInMountData::GetEntry(int index) {
   return index >= 0 && index < int(m_entries.size()) ? m_entries[size_t(index)].get() : nullptr;
 }
 
+int CStandInMountData::GetItemCount(int itemTypeId) {
+  if (auto it = m_counts.find(itemTypeId); it != m_counts.end()) return it->second;
+  int n = 0;
+  for (int i = 0, count = m_pBag ? m_pBag->GetCellCount() : 0; i < count; ++i)
+    if (IViewBoxItem* item = m_pBag->GetItem(i); item && item->GetTypeId() == itemTypeId) n += item->GetCount();
+  return n;
+}
+
 int CStandInMountService::Ask(const char* what, u32 mountLow, u32 mountHigh, u32 playerLow, u32 playerHigh,
                               const SHostPos* pos, int answer) {
   u64 mount = u64(mountHigh) << 32 | mountLow;

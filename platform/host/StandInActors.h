@@ -196,10 +196,13 @@ class CStandInMountData final : public IMountData, public IMountList {
   IItemContainer* GetPackage() override { return m_pBag; }
   int GetOpenCellCount() override { return m_pBag ? m_pBag->GetCellCount() : 0; }
   IMountList* GetMountList() override { return this; }
+  // The count a test set for the type (`mount.count`), else the mount bag's sum.
+  int GetItemCount(int itemTypeId) override;
   int GetCount() override { return int(m_entries.size()); }
   IMountEntry* GetEntry(int index) override;
 
   std::vector<std::unique_ptr<CStandInMountEntry>> m_entries;
+  std::map<int, int> m_counts;
 
  private:
   IItemContainer* m_pBag;

@@ -489,6 +489,12 @@ void CStandInCharacterState::RegisterActorKeys() {
                       m_mountBag.Put(cell, type, count, object);
                       return true;
                     }));
+  host->AddStateKey("mount.count", With([this](Args& a) {
+                      int type, count;
+                      if (a.Count() != 2 || !WordInt(a, 0, &type) || !WordInt(a, 1, &count)) return false;
+                      m_mountData.m_counts[type] = count;
+                      return true;
+                    }));
   host->AddStateKey("mount.answer", With([this](Args& a) {
                       return a.Count() == 2 && WordInt(a, 0, &m_mountService.m_checkAnswer) &&
                              WordInt(a, 1, &m_mountService.m_useAnswer);

@@ -321,3 +321,54 @@ TEST_F(MsgBoxTest, AnAskerMayCloseTheBoxFromItsCallback) {
   EXPECT_EQ(closer.m_results, (std::vector<int>{1, 1}));
   EXPECT_EQ(m_vaskel->IsWndVisible(10), 0);
 }
+
+namespace {
+
+// An asker that, in its answer, notes what the box still holds and asks again or drops
+// every question.
+class CAskingAgain : public IMsgBoxCallback {
+ public:
+  CAskingAgain(IVaskel* vaskel, CCustomMsgBox* box, bool dropAll) : m_pVaskel(vaskel), m_pBox(box), m_bDrop(dropAll) {}
+  int OnMsgBoxResult(int, int, int, int) override {
+    m_queued = m_pBox->GetQueueSize();
+    m_visible = m_pBox->IsVisible();
+    if (m_bDrop)
+      m_pVaskel->SendEvent(10, 11, 0, 0);
+    else
+      m_pVaskel->MessageBox("再问", 1, 0, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+    return 1;
+  }
+  size_t m_queued = 0;
+  bool m_visible = true;
+
+ private:
+  IVaskel* m_pVaskel;
+  CCustomMsgBox* m_pBox;
+  bool m_bDrop;
+};
+
+}  // namespace
+
+// The box hides, answers, and only then drops the answered request and shows the next:
+// a question asked in the answer waits behind the others, and one that drops every
+// request leaves nothing to drop.
+TEST_F(MsgBoxTest, AnAnswerIsGivenBeforeItsRequestLeavesTheQueue) {
+  CAskingAgain again(m_vaskel, m_box, false);
+  m_vaskel->MessageBox("第一个问题", 1, 0, 0, &again, nullptr, 0, 0, 0, nullptr);
+  Ask("第二个问题", 1, 0, 0);
+  Click(Button(1));
+  EXPECT_EQ(again.m_queued, 2u) << "the answered request is still queued during its answer";
+  EXPECT_FALSE(again.m_visible);
+  EXPECT_EQ(Shown(), "第二个问题");
+  EXPECT_EQ(m_box->GetQueueSize(), 2u);
+
+  Event(11, 0);
+  CAskingAgain drop(m_vaskel, m_box, true);
+  m_vaskel->MessageBox("第三个问题", 1, 0, 0, &drop, nullptr, 0, 0, 0, nullptr);
+  Ask("第四个问题", 1, 0, 0);
+  Click(Button(1));
+  EXPECT_EQ(drop.m_queued, 2u);
+  EXPECT_FALSE(m_box->IsVisible());
+  EXPECT_EQ(m_box->GetQueueSize(), 0u);
+  EXPECT_TRUE(m_cb.m_answers.empty()) << "the dropped request is never answered";
+}

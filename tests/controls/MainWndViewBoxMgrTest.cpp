@@ -26,6 +26,12 @@ class CountingWndListener : public IWndListener {
   std::vector<std::pair<int, int>> calls;
 };
 
+// The counting the derived bars rely on, open to the tests.
+class CountingMgr : public CMainWndViewBoxMgr {
+ public:
+  using CMainWndViewBoxMgr::CountItem;
+};
+
 class MainWndViewBoxMgrTest : public ControlsTest {
  protected:
   void SetUp() override {
@@ -65,8 +71,8 @@ class MainWndViewBoxMgrTest : public ControlsTest {
     ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, keys, right);
   }
 
-  std::unique_ptr<CMainWndViewBoxMgr> owned = std::make_unique<CMainWndViewBoxMgr>();
-  CMainWndViewBoxMgr& mgr = *owned;
+  std::unique_ptr<CountingMgr> owned = std::make_unique<CountingMgr>();
+  CountingMgr& mgr = *owned;
   std::vector<CViewBoxButtonBase*> cells;
 };
 
@@ -109,6 +115,13 @@ TEST_F(MainWndViewBoxMgrTest, MountFromTheBagIsRefusedWithAHintOncePerSecond) {
   EXPECT_EQ(mgr.GetEntryId(0), kHorse);
   EXPECT_EQ(cells[0]->GetCountText(), "") << "a mount shows no count";
   EXPECT_EQ(cells[0]->GetRedMask(), 0);
+}
+
+// A mount item is counted by the mount-bag service, other items by the bag's.
+TEST_F(MainWndViewBoxMgrTest, MountItemsAreCountedByTheMountBagService) {
+  Set("mount.count", "7001 5");
+  EXPECT_EQ(mgr.CountItem(kHorse), 5);
+  EXPECT_EQ(mgr.CountItem(kPotion), 3);
 }
 
 TEST_F(MainWndViewBoxMgrTest, AShortcutDraggedOntoAFilledCellMovesAndOverwrites) {
@@ -171,7 +184,9 @@ TEST_F(MainWndViewBoxMgrTest, PagesWrapAndShowOnlyTheirCells) {
   for (CViewBoxButtonBase* c : cells) EXPECT_FALSE(c->IsVisible());
 }
 
-TEST_F(MainWndViewBoxMgrTest, CellsForgetEveryCoolDownObserverTheyRegistered) {
+// A detach takes off the item's observer or the group the cell remembers; a group that a
+// switch added stays registered until the cell's manager goes.
+TEST_F(MainWndViewBoxMgrTest, DetachTakesOffTheRememberedGroupAndTheManagerTheRest) {
   Set("skillvalue", "3001 0 6 12");  // the skill's cool-down group at its level
   mgr.SetEntry(0, 3, kSkill);
   mgr.SetEntry(1, 1, kPotion);
@@ -188,12 +203,19 @@ TEST_F(MainWndViewBoxMgrTest, CellsForgetEveryCoolDownObserverTheyRegistered) {
   EXPECT_EQ(mgr.GetCoolDownRegistrations(0), 2);
   mgr.DetachCoolDown(0);
   mgr.DetachCoolDown(1);
-  EXPECT_EQ(mgr.GetCoolDownRegistrations(0), 0);
+  EXPECT_EQ(mgr.GetCoolDownRegistrations(0), 1) << "group 40 was never the remembered one";
+  EXPECT_EQ(mgr.GetCoolDownRegistrations(1), 0);
+  cells[0]->StopMask();
   cells[1]->StopMask();
+  Set("cooldown", "1 12 1500");
   Set("cooldown", "2 6001 1500");
-  Set("cooldown", "1 40 1500");
-  EXPECT_NE(cells[1]->GetMask().GetTotalTime(), 1500);
   EXPECT_NE(cells[0]->GetMask().GetTotalTime(), 1500);
+  EXPECT_NE(cells[1]->GetMask().GetTotalTime(), 1500);
+  Set("cooldown", "1 40 1500");
+  EXPECT_EQ(cells[0]->GetMask().GetTotalTime(), 1500);
+
+  owned.reset();
+  Set("cooldown", "1 40 1500");  // under ASan an observer left behind would be called here
 }
 
 TEST_F(MainWndViewBoxMgrTest, TheSkillServicesOwnCoolDownGroupWinsOverTheTables) {
@@ -332,13 +354,63 @@ TEST_F(ToggleMarkTest, NoConfirmationReachesAManagerThatStoppedOrWent) {
   ClickCell(0, 0, true);
   mgr.StopSkillObserver();
   Confirm(kToggle);
-  EXPECT_FALSE(Shown()) << "the shared listener went with the stop";
+  EXPECT_FALSE(Shown()) << "the stop took the wait off";
 
   mgr.StartSkillObserver();
   ClickCell(0, 0, true);
   owned.reset();
   Confirm(kToggle);  // nothing left to call: under ASan a dangling listener shows here
   EXPECT_EQ(CMainWndViewBoxMgr::GetMarkedSkill(), -1);
+}
+
+// Stop sends its four removals each time, started or not, and leaves the shared wait
+// pointed where it was: the next wait begins by taking that one off again.
+TEST_F(ToggleMarkTest, StartAndStopSendTheirCallsEveryTime) {
+  auto registry = [this] {
+    std::vector<std::string> out;
+    for (const std::string& r : Records("registry"))
+      if (r.find("CMainWndViewBoxMgr") != std::string::npos || r.rfind("unregister", 0) == 0) out.push_back(r);
+    return out;
+  };
+  auto other = std::make_unique<CMainWndViewBoxMgr>();
+  other->InitPages(1, 1);
+  other->SetEntry(0, 3, kToggle);
+  ClearTrace();
+  mgr.StartSkillObserver();
+  mgr.CheckToggleSkill(0);
+  mgr.StopSkillObserver();
+  other->StopSkillObserver();
+  other->CheckToggleSkill(0);
+  EXPECT_EQ(registry(), (std::vector<std::string>{
+                            "register update 0x4019 3 gamedata CMainWndViewBoxMgr::StartSkillObserver",
+                            "register update 0x407C 3 gamedata CMainWndViewBoxMgr::StartSkillObserver-wExtraEventID",
+                            "register action 0x402D 3 gamedata CMainWndViewBoxMgr::OnAction",
+                            "register action 0x5006 3 gamedata CMainWndViewBoxMgr::OnAction",
+                            "unregister update 0x4019 3 gamedata",
+                            "unregister update 0x407C 3 gamedata",
+                            "unregister action 0x5006 3 gamedata",
+                            "unregister action 0x402D 3 gamedata",
+                            "unregister update 0x4019 3 any",
+                            "unregister update 0x407C 3 any",
+                            "unregister action 0x5006 3 gamedata",
+                            "unregister action 0x402D 3 gamedata",
+                            "unregister action 0x5006 3 gamedata",
+                            "register action 0x5006 3 any CMainWndViewBoxMgr::OnAction",
+                        }));
+  other.reset();
+  Confirm(kToggle);  // under ASan a wait left behind by the other bar would be called here
+}
+
+// A refused wait still makes this bar the one that waits: the next wait takes it off.
+TEST_F(ToggleMarkTest, ARefusedWaitIsStillTheOneTheNextWaitTakesOff) {
+  Set("registry.refuse", "20486");
+  mgr.CheckToggleSkill(0);
+  ClearTrace();
+  mgr.CheckToggleSkill(0);
+  EXPECT_EQ(Records("registry", "0x5006"), (std::vector<std::string>{
+                                               "unregister action 0x5006 3 gamedata",
+                                               "register action 0x5006 3 gamedata CMainWndViewBoxMgr::OnAction refused",
+                                           }));
 }
 
 TEST_F(ToggleMarkTest, ABarThatAnotherBarTookTheWaitFromLeavesNoListenerBehind) {

@@ -163,6 +163,73 @@ TEST_F(ActorFramesTest, HidingThePlayerFrameLeavesTheGameUntilTheNextBirth) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(122));
 }
 
+// The frame's own listeners, as "register|unregister TYPE ID KIND SOURCE", in order.
+std::vector<std::string> FrameRegistry(const std::vector<std::string>& records) {
+  static const char* const kOwn[] = {"0x4037 3", "0x1035 3", "0x0000 11", "0x0001 11", "0x1056 3", "0x107B 3",
+                                     "0x1057 3", "0x1055 3"};
+  std::vector<std::string> out;
+  for (const std::string& r : records) {
+    bool own = false;
+    for (const char* id : kOwn) own = own || r.find(id) != std::string::npos;
+    if (!own) continue;
+    size_t tag = r.find(" CPlayerInfoWnd::");
+    out.push_back(tag == std::string::npos ? r : r.substr(0, tag));
+  }
+  return out;
+}
+
+// Leaving sends its six removals each time, in their order, each from where it was
+// registered (none before any entry); entering takes each listener off just before it
+// registers it again.
+TEST_F(ActorFramesTest, LeavingAndEnteringSendEveryStatedRemoval) {
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(122, EVENT_SHOW_NOTICE, 0, 0);
+  EXPECT_EQ(FrameRegistry(Records("registry")), (std::vector<std::string>{
+                                                    "unregister action 0x4037 3 any",
+                                                    "unregister update 0x1035 3 any",
+                                                    "unregister update 0x0000 11 any",
+                                                    "unregister update 0x0001 11 any",
+                                                    "unregister action 0x1057 3 any",
+                                                    "unregister action 0x1055 3 any",
+                                                }));
+  Born();
+  m_host->m_trace.Clear();
+  Born();
+  EXPECT_EQ(FrameRegistry(Records("registry")), (std::vector<std::string>{
+                                                    "unregister action 0x4037 3 any",
+                                                    "register action 0x4037 3 any",
+                                                    "unregister action 0x4037 3 any",
+                                                    "unregister update 0x1035 3 gamedata",
+                                                    "register update 0x1035 3 gamedata",
+                                                    "unregister update 0x0000 11 object",
+                                                    "register update 0x0000 11 object",
+                                                    "unregister update 0x0001 11 object",
+                                                    "register update 0x0001 11 object",
+                                                    "unregister action 0x1056 3 gamedata",
+                                                    "register action 0x1056 3 gamedata",
+                                                    "unregister action 0x107B 3 gamedata",
+                                                    "register action 0x107B 3 gamedata",
+                                                    "unregister action 0x1057 3 gamedata",
+                                                    "register action 0x1057 3 gamedata",
+                                                    "unregister action 0x1055 3 gamedata",
+                                                    "register action 0x1055 3 gamedata",
+                                                }));
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(122, 0);
+  m_vaskel->SendEvent(122, EVENT_SHOW_NOTICE, 0, 0);
+  std::vector<std::string> leave = {
+      "unregister action 0x4037 3 any",        "unregister update 0x1035 3 gamedata",
+      "unregister update 0x0000 11 object",    "unregister update 0x0001 11 object",
+      "unregister action 0x1056 3 gamedata",   "unregister action 0x107B 3 gamedata",
+      "unregister action 0x1057 3 gamedata",   "unregister action 0x1055 3 gamedata",
+      "unregister action 0x4037 3 any",        "unregister update 0x1035 3 any",
+      "unregister update 0x0000 11 any",       "unregister update 0x0001 11 any",
+      "unregister action 0x1056 3 gamedata",   "unregister action 0x107B 3 gamedata",
+      "unregister action 0x1057 3 gamedata",   "unregister action 0x1055 3 gamedata",
+  };
+  EXPECT_EQ(FrameRegistry(Records("registry")), leave) << "a second leave sends them again";
+}
+
 TEST_F(ActorFramesTest, PlayerShieldNeedsTheCurrentWarSoul) {
   Set("attr.1094", "40");
   Set("attr.1095", "100");
@@ -318,6 +385,7 @@ TEST_F(ActorFramesTest, BothFramesFillTheirStripsAndRefreshThemOnStateUpdates) {
 // ---- The membership badge ---------------------------------------------------------------
 
 TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
+  EXPECT_EQ(At("122/22")->GetImagePath(), "") << "only the membership record sets the picture";
   std::string active = CPlayerInfoWnd::MembershipTip(20151231);
   EXPECT_EQ(active.rfind("[:010,101,251,c]超级霜晶-Vek澜垣贵族\r\n\r\n", 0), 0u);
   EXPECT_NE(active.find("[:000,255,000,c]2015年12月31日\r\n"), std::string::npos);
@@ -337,9 +405,13 @@ TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
   Born();
   m_host->m_trace.Clear();
   Click("122/22");
-  EXPECT_EQ(Records("open"), std::vector<std::string>{"https://www.example.com/portal/v1/super/super_zuv.shtml"});
-  EXPECT_TRUE(Records("run").empty()) << "no browser program is named";
+  EXPECT_EQ(Records("open"),
+            std::vector<std::string>{"IEXPLORE.EXE \"https://www.example.com/portal/v1/super/super_zuv.shtml\""});
 
+  WriteWorkFile("config.ini", "[Option]\r\nSuperPageURL=https://host/a\" b\r\n");
+  m_host->m_trace.Clear();
+  Click("122/22");
+  EXPECT_TRUE(Records("open").empty()) << "the address stays one argument";
   WriteWorkFile("config.ini", "[Option]\r\nSuperPageURL=file:///etc/passwd\r\n");
   m_host->m_trace.Clear();
   Click("122/22");

@@ -104,6 +104,9 @@ TEST_F(DeadTest, InPlaceOfferCostsButtonsAndWidth) {
 }
 
 TEST_F(DeadTest, InPlaceButtonsCheckTheCostFirst) {
+  // The death window shows itself where it lies: the lead's option window over the centre
+  // of the screen would take the first click.
+  m_vaskel->ShowWnd(1000012, 0);
   Offered(3, 1, 100);
   m_host->m_trace.Clear();
   Click("173/6");
@@ -175,6 +178,38 @@ TEST_F(DeadTest, TheNoticesAreHeardOnlyWhileThePlayerIsInTheGame) {
   const std::vector<std::string> left = m_host->m_registry.Describe();
   EXPECT_EQ(std::count(left.begin(), left.end(), "action 4182 3 "), 0) << "the window took its registration back";
   m_vaskel->ShowWnd(122, 0);
+}
+
+// The window shows and hides itself, not through the manager, which would log it and take
+// the focus; each death first runs the whole stop, so an open offer goes with it and the
+// host sees the removals before the registrations.
+TEST_F(DeadTest, EachDeathStopsFirstAndTheWindowShowsItself) {
+  Die(30000);
+  EXPECT_TRUE(m_vaskel->IsWndVisible(173));
+  EXPECT_FALSE(HasRecord("log", "窗口ID:173"));
+  m_host->m_registry.DeliverAction(0x104F, Ints({20001, 0}));
+  EXPECT_EQ(m_box->GetQueueSize(), 1u);
+
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(173, 0);
+  Die(30000);
+  EXPECT_EQ(m_box->GetQueueSize(), 0u) << "the offer went with the stop";
+  std::vector<std::string> order;
+  for (const TraceRecord& r : m_host->m_trace.Records())
+    if ((r.kind == "registry" && r.text.find("0x4040") != std::string::npos) ||
+        (r.kind == "registry" && r.text.find("0x104F") != std::string::npos) || (r.kind == "event" && r.text == "10:11 0 0"))
+      order.push_back(r.kind + " " + r.text);
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "event 10:11 0 0",
+                       "registry unregister update 0x4040 3 gamedata",
+                       "registry unregister action 0x104F 3 gamedata",
+                       "event 10:11 0 0",
+                       "registry unregister update 0x4040 3 gamedata",
+                       "registry unregister action 0x104F 3 gamedata",
+                       "registry register update 0x4040 3 gamedata CWndDead::__StartRelive",
+                       "registry register action 0x104F 3 gamedata CWndDead::__StartRelive",
+                   }));
+  EXPECT_FALSE(HasRecord("log", "窗口ID:173"));
 }
 
 }  // namespace

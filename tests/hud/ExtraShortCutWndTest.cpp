@@ -111,6 +111,19 @@ TEST_F(ExtraShortCutWndTest, CellZeroHoldsTheProfessionSkillAndIsLocked) {
   EXPECT_EQ(bar->GetMgr()->GetEntryId(0), kSkill) << "open while the war soul is out";
 }
 
+// Without a summoned soul, attribute 6 names cell 0's skill; other values keep what was
+// loaded into it.
+TEST_F(ExtraShortCutWndTest, CellZeroTakesTheSkillOfAttributeSix) {
+  const std::pair<int, int> rows[] = {{1, 17}, {2, 34}, {3, 51}, {4, 68}, {5, 240}, {0, 999}, {6, 999}};
+  for (auto [attr, skill] : rows) {
+    bar->GetMgr()->SetEntry(0, 3, 999);
+    Set("attr.6", std::to_string(attr));
+    bar->GetMgr()->RefreshCells(0);
+    EXPECT_EQ(bar->GetMgr()->GetEntryType(0), 3) << attr;
+    EXPECT_EQ(bar->GetMgr()->GetEntryId(0), skill) << attr;
+  }
+}
+
 TEST_F(ExtraShortCutWndTest, PagesAreClampedAndKeysFollowThem) {
   bar->GetMgr()->SetEntry(8, 3, kSkill);
   m_vaskel->SendEvent(kBar, CExtraShortCutWnd::EVENT_SET_PAGE, 7, 0);

@@ -283,6 +283,40 @@ TEST_F(MainWndTest, AShowUnregistersTheBornListenersBeforeRegisteringThemEvenThe
                                                "register action 0x1075 3 any CMainWnd::RegVIPAutoPetEatHappyness"}));
 }
 
+// Each show and each birth registers what it states, whatever is registered already;
+// the actor and bag removals go out while their sources are stored.
+TEST_F(MainWndTest, ShowsAndBirthsRegisterEachTimeAndRemovalsFollowTheStoredSources) {
+  ASSERT_NE(Make(0), nullptr);
+  m_vaskel->ShowWnd(90, 5);
+  m_vaskel->ShowWnd(90, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(90, 5);
+  m_vaskel->SendEvent(90, EVENT_SHOW_NOTICE, 1, 0);  // the manager tells a shown window nothing
+  Born({});
+  auto own = [this] {
+    std::vector<std::string> out;
+    for (const std::string& r : Records("registry"))
+      if (r.find("0x1035 3") != std::string::npos || r.find("0x0001 7") != std::string::npos ||
+          r.find("0x1075 3") != std::string::npos)
+        out.push_back(r.substr(0, r.find(" CMainWnd::")));
+    return out;
+  };
+  EXPECT_EQ(own(), (std::vector<std::string>{
+                       "register update 0x1035 3 gamedata",
+                       "register action 0x1075 3 any",
+                       "unregister update 0x1035 3 gamedata",
+                       "register update 0x1035 3 gamedata",
+                       "register action 0x1075 3 any",
+                       "register update 0x1035 3 gamedata",
+                       "register update 0x0001 7 object",
+                   }));
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(90, 0);
+  m_vaskel->SendEvent(90, EVENT_SHOW_NOTICE, 0, 0);
+  EXPECT_EQ(own(), (std::vector<std::string>{"unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object"}))
+      << "a second hide finds no source stored";
+}
+
 TEST_F(MainWndTest, KeysUseCellsAndButtonsFromActorCreatedUntilReselect) {
   CMainWnd* main = Make(0);
   ASSERT_NE(main, nullptr);
@@ -381,6 +415,13 @@ TEST_F(MainWndTest, PkAndMovementModesSetTheirPicturesAndTips) {
   EXPECT_EQ(Records("gamemsg"), std::vector<std::string>{"16428 00000000"}) << "after rest comes walk";
   EXPECT_EQ(move->GetImagePath(), "Main\\Buttons\\Act_Sit.bmp") << "until the game says so";
   EXPECT_EQ(std::string(tip->GetText()), "休息模式(ctrl+z)") << "the tip of the mode under the mouse";
+
+  // The game's attribute at the int limit: the next mode is counted without overflow.
+  Set("attr.39", "2147483647");
+  m_host->m_registry.DeliverUpdate(0x1035, {});
+  ClearTrace();
+  Click("90/9");
+  EXPECT_EQ(Records("gamemsg"), std::vector<std::string>{"16428 02000000"});
 }
 
 TEST_F(MainWndTest, TheBarsShowExperienceAndTheAdvancedBarFollowsCultivation) {

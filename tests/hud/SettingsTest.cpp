@@ -73,6 +73,31 @@ TEST_F(SettingsTest, GraphicOkAppliesAndStoresInTheCache) {
   m_vaskel->RemoveListener(183, 3, &fired);
 }
 
+// OK acknowledges the pending state of kind 2 and tells the map data its mapped value:
+// the second command only while helper setting 145 is off; other values tell nothing.
+TEST_F(SettingsTest, GraphicOkTellsTheMapDataThePendingState) {
+  struct Row {
+    int pending, setting145;
+    std::vector<std::string> commands;
+  } rows[] = {
+      {34464, 1, {"12 0 786"}},
+      {34464, 0, {"12 0 786", "12 1 786"}},
+      {34455, 1, {"12 0 785"}},
+      {34455, 0, {"12 0 785", "12 1 785"}},
+      {34465, 0, {}},
+      {0, 0, {}},
+  };
+  for (const Row& r : rows) {
+    Open(183);
+    Tick("183/36", r.setting145);
+    Set("pending", "2 " + std::to_string(r.pending));
+    m_host->m_trace.Clear();
+    Click("183/27");
+    EXPECT_EQ(Records("mapdata"), r.commands) << r.pending << " with 145 = " << r.setting145;
+    EXPECT_EQ(Records("pending"), std::vector<std::string>{"2 " + std::to_string(r.pending)});
+  }
+}
+
 TEST_F(SettingsTest, GraphicVolumeActsAtOnceButIsWrittenOnlyOnOk) {
   Open(183);
   auto* bar = dynamic_cast<XScrollBar*>(At("183/26"));
@@ -94,6 +119,24 @@ TEST_F(SettingsTest, GraphicEventsHandOutSwitchesAndTakeNullPointers) {
   int out = -1;
   m_vaskel->SendEvent(183, 11, int(intptr_t(&out)), 0);
   EXPECT_EQ(out, 0);
+}
+
+// The visibility rule registers the born listener each time DenyRole is on and takes it
+// off each time it is off.
+TEST_F(SettingsTest, DenyRoleRegistersAndUnregistersTheBornListenerEachTime) {
+  Open(183);
+  m_host->m_trace.Clear();
+  for (int deny : {1, 1, 0, 0}) {
+    Open(183);
+    Tick("183/34", deny);
+    Click("183/27");
+  }
+  EXPECT_EQ(Records("registry", "0x4037 2"), (std::vector<std::string>{
+                                                 "register action 0x4037 2 any CVIPMenu::SetActorVisible",
+                                                 "register action 0x4037 2 any CVIPMenu::SetActorVisible",
+                                                 "unregister action 0x4037 2 any",
+                                                 "unregister action 0x4037 2 any",
+                                             }));
 }
 
 TEST_F(SettingsTest, DenyRoleHidesOtherPlayersAndOthersPetsOnly) {

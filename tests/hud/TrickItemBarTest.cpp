@@ -98,4 +98,34 @@ TEST_F(TrickItemBarTest, CoolDownSweepsTheSlotUntilHidden) {
   EXPECT_NE(Cell(0)->GetMask().GetTotalTime(), 1500) << "the observer went with the hide";
 }
 
+// Each show registers the bag's listener with the bag it looks up, and each hide takes
+// it off, also after a registration the registry refused.
+TEST_F(TrickItemBarTest, EveryShowRegistersAndEveryHideUnregistersTheBagListener) {
+  auto bagRecords = [this] { return Records("registry", "update 0x0001 7"); };
+  m_vaskel->SendEvent(kBar, EVENT_SHOW_NOTICE, 1, 0);
+  m_vaskel->ShowWnd(kBar, 0);
+  Set("registry.refuse", "1");
+  m_vaskel->ShowWnd(kBar, 5);
+  m_vaskel->ShowWnd(kBar, 0);
+  EXPECT_EQ(bagRecords(), (std::vector<std::string>{
+                              "register update 0x0001 7 object",
+                              "register update 0x0001 7 object",
+                              "unregister update 0x0001 7 object",
+                              "register update 0x0001 7 object refused",
+                              "unregister update 0x0001 7 object",
+                          }));
+}
+
+// A slot's icon is the item's own picture: a resource without one shows nothing, and no
+// default icon is asked for.
+TEST_F(TrickItemBarTest, AnItemWhoseIconHasNoPictureLeavesTheSlotBlank) {
+  Set("item", "503 空图 2 3 icon=79 stack=99");
+  Set("icon", "7112");
+  m_host->m_resFactory.m_images[{17, 79}] = nullptr;
+  SendList({503});
+  Set("bag", "0 503 1");
+  EXPECT_EQ(bar->GetSlotItem(0), 503u);
+  EXPECT_EQ(Cell(0)->GetBitmapUp(), nullptr);
+}
+
 }  // namespace
