@@ -190,14 +190,11 @@ BOOL CChongsudanUseWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y
 }
 
 void CChongsudanUseWnd::ShowTipAt(int x, int y) {
-  std::string text;
   for (int i = 0; i < kCells; ++i) {
     if (!m_values[i] || !m_cells[i]->PtInWindow(x, y)) continue;
-    const char* tip = GetMountSkillTip(MountSkillId(m_values[i]), MountSkillLevel(m_values[i]));
-    text = tip ? tip : "";
-    break;
+    ShowSideToolTip(this, GetMountSkillTip(MountSkillId(m_values[i]), MountSkillLevel(m_values[i])), x, y);
+    return;
   }
-  ShowSideToolTip(this, text, x, y, &m_bTipShown);
 }
 
 BOOL CChongsudanUseWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

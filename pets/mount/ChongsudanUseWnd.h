@@ -44,5 +44,4 @@ class CChongsudanUseWnd : public CEventGeneralWnd {
   WndCAnimateX* m_lockAnimate[kCells] = {};
   int m_nKeepCell = 0;
   int m_nInheritCell = 0;
-  bool m_bTipShown = false;
 };

@@ -20,6 +20,8 @@
 #include "pets/mount/HorseSkillBarWnd.h"
 #include "pets/mount/QichengMergeConfirmWnd.h"
 #include "platform/host/Hex.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -406,6 +408,48 @@ TEST_F(MountTest, TheSkillBarTakesTheRiddenMountAndItsKeys) {
   EXPECT_EQ(bar->GetSkill(0).watch.GetRegistrationCount(), 0);
   EXPECT_EQ(bar->GetMountId(), 0u);
   EXPECT_EQ(Send(WND_HORSE_SKILLBAR, 109, 0, nullptr), 0) << "a skill cell without a skill";
+}
+
+// The bar puts its tip up over a cell with a text; a cell without one shows nothing and
+// takes down nothing, neither the bar's last tip nor the tip the cell shows itself.
+TEST_F(MountTest, TheSkillBarsTipStaysUpOverACellWithoutText) {
+  auto* bar = Window<CHorseSkillBarWnd>(WND_HORSE_SKILLBAR);
+  ASSERT_NE(bar, nullptr);
+  Mount(kMain, {kSkill * 1000 + 1});
+  Level(kSkill, 1, "冲向敌人");
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 5);
+  const uint32_t ids[2] = {0, kMain};
+  Send(WND_HORSE_SKILLBAR, 1006, 8, ids);
+  XToolTip* tip = bar->GetDesktop()->GetSysToolTip();
+  ASSERT_NE(tip, nullptr);
+  auto centre = [](XWindow* w) {
+    RECT r;
+    w->GetWindowRect(&r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  auto moveTo = [&](XWindow* w) {
+    const POINT p = centre(w);
+    m_vaskel->OnMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  };
+  bar->MoveWindow(0, -200);  // the 1024x768 place lies below the stand-in's desktop
+  moveTo(bar->GetSkill(0).cell);
+  ASSERT_TRUE(tip->IsVisible());
+  const std::string skillTip = tip->GetShownText();
+  EXPECT_EQ(skillTip, Tip(kSkill, 1));
+  RECT r;
+  tip->GetWindowRect(&r);
+  EXPECT_EQ(r.left, centre(bar->GetSkill(0).cell).x + 50);
+
+  moveTo(bar->GetSkill(1).cell);  // no skill there
+  EXPECT_TRUE(tip->IsVisible()) << "nothing to show takes nothing down";
+  EXPECT_EQ(tip->GetShownText(), skillTip);
+
+  XWindow* itemCell = bar->FindWindowByID(2);  // no item there, a tip of the cell's own
+  ASSERT_NE(itemCell, nullptr);
+  itemCell->ToolTipSetInfo(nullptr, "cell");
+  moveTo(itemCell);
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetShownText(), "cell") << "the cell's own tip stays";
 }
 
 // ---- the frame and the collection --------------------------------------------------------
