@@ -171,8 +171,8 @@ int CHorseSkillBarWnd::OnEvent(int eventId, int p1, int p2) {
           SetMountSkillIcon(skill.cell, MountSkillId(skill.value), MountSkillLevel(skill.value));
         else if (skill.cell)
           skill.cell->ClearBitmaps();
-        skill.StartCoolDown(true);
       }
+      for (SMountBarSkill& skill : m_skills) skill.StartCoolDown(true);
       return 1;
     }
     default:

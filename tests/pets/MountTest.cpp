@@ -410,6 +410,50 @@ TEST_F(MountTest, TheSkillBarTakesTheRiddenMountAndItsKeys) {
   EXPECT_EQ(Send(WND_HORSE_SKILLBAR, 109, 0, nullptr), 0) << "a skill cell without a skill";
 }
 
+// A cool-down service that notes, at each registration, which skill cells of the bar
+// already show their icons.
+class CIconsAtAddCoolDown final : public ICoolDown {
+ public:
+  CIconsAtAddCoolDown(ICoolDown* real, CHorseSkillBarWnd* bar) : m_real(real), m_bar(bar) {}
+  void AddObserver(int kind, int key, ICoolDownListener* o) override {
+    std::string icons;
+    for (int k = 0; k < 2; ++k) icons += m_bar->GetSkill(k).cell->GetBitmapUp() ? "1" : "0";
+    m_seen.push_back(icons);
+    m_real->AddObserver(kind, key, o);
+  }
+  void RemoveObserver(int kind, int key, ICoolDownListener* o) override { m_real->RemoveObserver(kind, key, o); }
+  int GetStartTick(int kind, int key) override { return m_real->GetStartTick(kind, key); }
+  int GetDuration(int kind, int key) override { return m_real->GetDuration(kind, key); }
+  int IsReady(int kind, int key) override { return m_real->IsReady(kind, key); }
+  int GetCoolGroupOf(int skillId) override { return m_real->GetCoolGroupOf(skillId); }
+  std::vector<std::string> m_seen;
+
+ private:
+  ICoolDown* m_real;
+  CHorseSkillBarWnd* m_bar;
+};
+
+// Event 1006 gives every skill cell its icon before the first cool-down is watched.
+TEST_F(MountTest, TheRiddenMountsIconsComeBeforeItsCoolDowns) {
+  auto* bar = Window<CHorseSkillBarWnd>(WND_HORSE_SKILLBAR);
+  ASSERT_NE(bar, nullptr);
+  Set("icon", "301");
+  Set("icon", "303");
+  Mount(kMain, {kSkill * 1000 + 1, kActiveB * 1000 + 1});
+  Set("skillvalue", StrFormat("%d 1 6 12", kSkill));
+  Set("skillvalue", StrFormat("%d 1 6 13", kActiveB));
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 5);
+  IDataObject*& service = m_host->m_gameData.m_services[DATA_COOLDOWN];
+  IDataObject* const real = service;
+  CIconsAtAddCoolDown spy(static_cast<ICoolDown*>(real), bar);
+  service = &spy;
+  const uint32_t ids[2] = {0, kMain};
+  Send(WND_HORSE_SKILLBAR, 1006, 8, ids);
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 0);
+  service = real;
+  EXPECT_EQ(spy.m_seen, (std::vector<std::string>{"11", "11"}));
+}
+
 // The bar puts its tip up over a cell with a text; a cell without one shows nothing and
 // takes down nothing, neither the bar's last tip nor the tip the cell shows itself.
 TEST_F(MountTest, TheSkillBarsTipStaysUpOverACellWithoutText) {
