@@ -118,6 +118,9 @@ void CChongsudanUseWnd::FillRow(int first, int bagCell) {
 
 bool CChongsudanUseWnd::IsChosen(int i) const { return m_cells[i] && m_cells[i]->IsMarked(); }
 
+// The choice count takes the marked cells that hold a skill value above 0 only.
+bool CChongsudanUseWnd::IsCounted(int i) const { return IsChosen(i) && m_values[i] > 0; }
+
 void CChongsudanUseWnd::Toggle(int i) {
   if (i < 0 || i >= kCells || !m_values[i]) return;
   if (IsChosen(i)) {
@@ -130,7 +133,7 @@ void CChongsudanUseWnd::Toggle(int i) {
   int total[2] = {}, passive = 0, active = 0;
   bool sameSkill = false;
   for (int j = 0; j < kCells; ++j) {
-    if (!IsChosen(j)) continue;
+    if (!IsCounted(j)) continue;
     ++total[IsKeepCell(j) ? 1 : 0];
     ++(IsPassivePetSkill(MountSkillId(m_values[j])) ? passive : active);
     sameSkill = sameSkill || MountSkillId(m_values[j]) == skill;
@@ -164,7 +167,7 @@ void CChongsudanUseWnd::OnConfirmClick() {
       keep = keep * 10 + (i - 4);
     } else {
       inherit = inherit * 10 + (i + 1);
-      anyInherit = true;
+      anyInherit = anyInherit || IsCounted(i);
     }
   }
   if (!anyInherit) {

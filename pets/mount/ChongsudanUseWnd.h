@@ -32,6 +32,7 @@ class CChongsudanUseWnd : public CEventGeneralWnd {
   int GetValue(int i) const { return m_values[i]; }
 
  private:
+  bool IsCounted(int i) const;
   void ClearCells();
   void FillRow(int first, int bagCell);
   void PressAt(int x, int y);

@@ -647,11 +647,13 @@ TEST_F(MountTest, TheRebirthChoiceKeepsItsLimitsAndEncodesThePositions) {
   EXPECT_EQ(Records("script").back(), "BKW_Horse_Fun?1=27&2=1235&3=3&4=0&5=1");
 }
 
-TEST_F(MountTest, EveryNonZeroRebirthValueIsASkillToChooseAndCount) {
+// A non-zero value is a skill the player can mark; only a value above 0 counts as a
+// choice: a marked negative one neither fills a limit nor makes an inherit row.
+TEST_F(MountTest, OnlyRebirthValuesAboveZeroCountAsChoices) {
   auto* wnd = Window<CChongsudanUseWnd>(WND_CHONGSUDAN_USE);
   ASSERT_NE(wnd, nullptr);
-  Mount(kMain, {kSkill * 1000 + 1});
-  Mount(kMerged, {-2001});  // non-zero: stored and shown, so it can be chosen
+  Mount(kMain, {kSkill * 1000 + 1, kPassiveA * 1000 + 1});
+  Mount(kMerged, {-2001, kPassiveB * 1000 + 1, kPassiveC * 1000 + 1});
   Set("mount.cell", StrFormat("0 %d 1 %d", kMountType, kMain));
   Set("mount.cell", StrFormat("1 %d 1 %d", kMountType, kMerged));
   const int32_t cells[2] = {0, 1};
@@ -662,7 +664,18 @@ TEST_F(MountTest, EveryNonZeroRebirthValueIsASkillToChooseAndCount) {
   ASSERT_TRUE(wnd->IsChosen(0));
   ClearTrace();
   wnd->OnConfirmClick();
-  EXPECT_EQ(Records("script"), (std::vector<std::string>{"BKW_Horse_Fun?1=27&2=0&3=1&4=0&5=1"}));
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"未选中需要继承的技能"}));
+  EXPECT_TRUE(Records("script").empty());
+
+  // Passives A, B and C make three; the marked negative cell is no fourth choice of
+  // any kind, and with B marked the numbers name both marked inherit cells.
+  for (int i : {1, 2, 6}) wnd->Toggle(i);
+  EXPECT_TRUE(wnd->IsChosen(1) && wnd->IsChosen(2) && wnd->IsChosen(6));
+  ClearTrace();
+  wnd->Toggle(5);
+  EXPECT_TRUE(wnd->IsChosen(5)) << "an active skill: 4 counted choices, not 5";
+  wnd->OnConfirmClick();
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"BKW_Horse_Fun?1=27&2=12&3=123&4=0&5=1"}));
 }
 
 }  // namespace
