@@ -535,6 +535,21 @@ TEST_F(MountTest, TheFrameOpensTheBagInNormalModeAndDragsBothPages) {
   EXPECT_FALSE(bag->IsVisible());
 }
 
+// The frame takes its pages with it; a page the client destroyed first is passed over.
+TEST_F(MountTest, TheFrameReleasesItsLivePagesAsItGoes) {
+  ASSERT_NE(Window<CHorseModelWnd>(WND_HORSE_MODEL), nullptr);
+  XWindow* desktop = ModuleTest::Desktop();
+  ASSERT_NE(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
+  m_vaskel->DestroyWnd(WND_HORSE_MODEL);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_COLLECTION), nullptr);
+
+  ASSERT_NE(Window<CHorseModelWnd>(WND_HORSE_MODEL), nullptr);
+  m_vaskel->DestroyWnd(WND_HORSE_COLLECTION);
+  m_vaskel->DestroyWnd(WND_HORSE_MODEL);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
+}
+
 TEST_F(MountTest, TheCollectionListsTheMountsAndShowsTheChosenOne) {
   auto* page = Window<CHorseCollectionWnd>(WND_HORSE_COLLECTION);
   ASSERT_NE(page, nullptr);
