@@ -3,16 +3,10 @@
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
 
-void ShowSideToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown) {
+void ShowSideToolTip(XWindow* w, const char* text, int x, int y) {
   XDesktop* desktop = w ? w->GetDesktop() : nullptr;
   XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
-  if (!tip) return;
-  if (!text.empty()) {
-    tip->SetText(text.c_str());
-    tip->Show(x + 50, y);
-    *shown = true;
-  } else if (*shown) {
-    tip->Hide();
-    *shown = false;
-  }
+  if (!tip || !text) return;
+  tip->SetText(text);
+  tip->Show(x + 50, y);
 }

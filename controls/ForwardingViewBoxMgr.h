@@ -32,6 +32,11 @@ class CForwardingViewBoxMgr final : public CItemViewBoxMgr {
   }
 };
 
-// Shows text in the desktop's system tooltip at (x + 50, y); an empty text takes down
-// the tip that *shown says the caller put up.
-void ShowSideToolTip(XWindow* w, const std::string& text, int x, int y, bool* shown);
+// Puts text in the desktop's system tooltip and shows it at (x + 50, y). A null text
+// shows nothing and takes nothing down: the tip under the mouse may be a cell's own,
+// and the library, not the page, hides the system tooltip.
+void ShowSideToolTip(XWindow* w, const char* text, int x, int y);
+// The same where an empty text, too, shows nothing.
+inline void ShowSideToolTip(XWindow* w, const std::string& text, int x, int y) {
+  ShowSideToolTip(w, text.empty() ? nullptr : text.c_str(), x, y);
+}

@@ -62,7 +62,7 @@ int CGeniusViewBoxMgr::FillSkills(ISkillTable* table, int page) {
 
 int CGeniusViewBoxMgr::GetSkillLevel(int skillId) {
   ISkillData* skills = Skills();
-  return skills ? skills->GetSkillV2Level(skillId) + (skills->GetSkillV2ExtraLevel(skillId) & 0xFFFF) : 0;
+  return skills ? AddClamped(skills->GetSkillV2Level(skillId), skills->GetSkillV2ExtraLevel(skillId) & 0xFFFF) : 0;
 }
 
 IViewBoxItem* CGeniusViewBoxMgr::GetCellItem(int index) {
@@ -179,7 +179,9 @@ const char* CGeniusViewBoxMgr::GetCellTipText(int index) {
 
 void CGeniusViewBoxMgr::BuildSkillDesc(int skillId, bool next, std::string& text) {
   ISkillTable* table = Table();
-  int level = GetSkillLevel(skillId) + (next ? 1 : 0);
+  const int64_t wide = int64_t(GetSkillLevel(skillId)) + (next ? 1 : 0);
+  if (wide > INT_MAX) return;  // no level record lies beyond the top of an int
+  const int level = int(wide);
   ISkill* skill = table ? table->GetSkill(skillId) : nullptr;
   const SkillRecord* record = skill ? skill->GetRecord() : nullptr;
   auto* levelRecord = skill ? static_cast<const SkillLevelRecord*>(skill->GetLevelRecord(level)) : nullptr;

@@ -906,11 +906,11 @@ bool CPlayer::OnPick(const ScenarioStep& step) {
   if (step.args.size() > 1) return Fail(&step, "leftover words: " + step.RestFrom(1));
   IGameObject* object;
   if (!Object(step, 0, &object)) return false;
-  // The war-soul choice and the war soul's skill use are handed the object's 64-bit id;
-  // the other choices the object.
+  // The war-soul choice and the war soul's skill use are handed the address of the
+  // object's 64-bit id, the other choices the object; both in the target slot.
   if (op->GetKind() == CURSOR_KIND_CHOOSE_WAR_SOUL || op->GetKind() == kPetSkillCursorKind) {
     const u64 id = object ? object->GetGuid() : ~u64(0);
-    op->OnTargetItem(reinterpret_cast<intptr_t>(&id), 0);
+    op->OnTargetCell(reinterpret_cast<intptr_t>(&id), 0);
   } else {
     op->OnTargetCell(reinterpret_cast<intptr_t>(object), 0);
   }

@@ -80,5 +80,5 @@ void CEudemonSkillDepotWnd::ShowClosedTip(int x, int y) {
     CViewBoxButtonBase* cell = m_cells.GetCell(i);
     closed = cell && cell->PtInWindow(x, y);
   }
-  ShowSideToolTip(this, closed ? "尚未开启" : "", x, y, &m_bTipShown);
+  ShowSideToolTip(this, closed ? "尚未开启" : nullptr, x, y);
 }

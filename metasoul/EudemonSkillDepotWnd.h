@@ -22,5 +22,4 @@ class CEudemonSkillDepotWnd : public CEudemonDepotBase {
   void ToggleList() override;
   void ShowClosedTip(int x, int y);
 
-  bool m_bTipShown = false;
 };

@@ -168,7 +168,7 @@ void CEudemonViewWnd_Other::OnEscape() {
 }
 
 BOOL CEudemonViewWnd_Other::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
+  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y);
   return CEventGeneralWnd::OnMouseMove(flags, keys, pt);
 }
 

@@ -53,5 +53,4 @@ class CEudemonViewWnd_Other final : public IActionListener, public CEventGeneral
   CButtonImage m_blank;
   CEudemonViewParts m_parts;
   int m_nLowest = 0;
-  bool m_bTipShown = false;
 };

@@ -205,7 +205,7 @@ BOOL CEudemonViewWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }
 
-void CEudemonViewWnd::ShowTipAt(int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y, &m_bTipShown); }
+void CEudemonViewWnd::ShowTipAt(int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y); }
 
 std::string CEudemonViewWnd::TipAt(int x, int y) {
   XDesktop* desktop = GetDesktop();

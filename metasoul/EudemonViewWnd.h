@@ -57,5 +57,4 @@ class CEudemonViewWnd : public CTabPageWnd, public IUpdateListener {
   IGameData* m_pSource = nullptr;  // where the actor update is registered
   int m_nLowest = 0;
   bool m_bContainerChanged = false;
-  bool m_bTipShown = false;
 };

@@ -226,7 +226,7 @@ void CEudemonStarRingComposeWnd::ShowGridTip(int x, int y) {
     text += StrFormatCut(kTipMax, "本星环由\"%s\"的\"%s\"首次合成出现在澜垣大陆", it->second.second.c_str(),
                          it->second.name.c_str());
     text += " \r\n";
-    ShowSideToolTip(this, text, x, y, &m_bTipShown);
+    ShowSideToolTip(this, text, x, y);
     return;
   }
 }

@@ -61,6 +61,5 @@ class CEudemonStarRingComposeWnd : public CEventGeneralWnd, public IUpdateListen
   WndCAnimateX* m_animations[COMPOSE_CELLS] = {};
   XWindow* m_rates[QUALITIES] = {};
   IItemContainer* m_pBound = nullptr;
-  bool m_bTipShown = false;
   bool m_bStopping = false;  // each animation's stop calls back
 };

@@ -12,7 +12,7 @@ const char kChooseWarSoul[] = "请选择战魂!";
 
 }  // namespace
 
-int CPetChoiceOperation::OnTargetItem(intptr_t target, int) {
+int CPetChoiceOperation::OnTargetCell(intptr_t target, int) {
   const u64* id = reinterpret_cast<const u64*>(target);
   IGameObject* object = id ? FindObject(IdLow(*id), IdHigh(*id)) : nullptr;
   if (!object) return 0;

@@ -9,9 +9,9 @@ class CPetChoiceOperation : public CWeaponSoulOperation {
  public:
   using CWeaponSoulOperation::CWeaponSoulOperation;
   int GetKind() override { return CURSOR_KIND_CHOOSE_WAR_SOUL; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-  // target: the address of the clicked object's 64-bit id.
-  int OnTargetItem(intptr_t target, int flag) override;
+  // The game hands over the clicked object here: target is the address of its 64-bit id.
+  int OnTargetCell(intptr_t target, int flag) override;
+  int OnTargetItem(intptr_t, int) override { return 0; }
 };
 
 // "<call>&2=<high>&3=<low>" on the first button; the call text is kept to 48 bytes.

@@ -139,9 +139,9 @@ bool CPetUseSkill::CanCast(int objectFlag, u64 target, bool verbose) {
   }
   const int code = CheckPetSkill(petId, objectFlag, target);
   if (code == PETSKILL_USABLE) return true;
-  // The wrong-target code has no text: the target check showed its own.
+  // The wrong-target code posts its empty text after the target check's own.
   const bool quietCode = code == PETSKILL_NO_MANUAL || code == PETSKILL_COOLING;
-  if ((verbose || !quietCode) && *CodeText(code)) Tip(CodeText(code));
+  if (verbose || !quietCode) Tip(CodeText(code));
   return false;
 }
 
@@ -194,7 +194,7 @@ void CPetUseSkill::OnTimer(int timerId) {
   if (vaskel) vaskel->ResetCursor();
 }
 
-int CPetUseSkill::OnTargetItem(intptr_t target, int) {
+int CPetUseSkill::OnTargetCell(intptr_t target, int) {
   const u64* id = reinterpret_cast<const u64*>(target);
   if (id) OnTarget(*id);
   return 0;

@@ -33,9 +33,9 @@ class CPetUseSkill : public ICursorOperation, public ITimerCallback {
   int Create();
 
   int GetKind() override { return CURSOR_KIND_PET_SKILL; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-  // target: the address of the picked object's 64-bit id.
-  int OnTargetItem(intptr_t target, int flag) override;
+  // The game hands over the clicked object here: target is the address of its 64-bit id.
+  int OnTargetCell(intptr_t target, int flag) override;
+  int OnTargetItem(intptr_t, int) override { return 0; }
   int OnTargetPoint(const POINT* point, int value) override;
   IViewBoxItem* GetCarriedItem() override { return nullptr; }
   void Release() override { delete this; }

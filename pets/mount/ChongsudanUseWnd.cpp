@@ -118,6 +118,9 @@ void CChongsudanUseWnd::FillRow(int first, int bagCell) {
 
 bool CChongsudanUseWnd::IsChosen(int i) const { return m_cells[i] && m_cells[i]->IsMarked(); }
 
+// The choice count takes the marked cells that hold a skill value above 0 only.
+bool CChongsudanUseWnd::IsCounted(int i) const { return IsChosen(i) && m_values[i] > 0; }
+
 void CChongsudanUseWnd::Toggle(int i) {
   if (i < 0 || i >= kCells || !m_values[i]) return;
   if (IsChosen(i)) {
@@ -130,7 +133,7 @@ void CChongsudanUseWnd::Toggle(int i) {
   int total[2] = {}, passive = 0, active = 0;
   bool sameSkill = false;
   for (int j = 0; j < kCells; ++j) {
-    if (!IsChosen(j)) continue;
+    if (!IsCounted(j)) continue;
     ++total[IsKeepCell(j) ? 1 : 0];
     ++(IsPassivePetSkill(MountSkillId(m_values[j])) ? passive : active);
     sameSkill = sameSkill || MountSkillId(m_values[j]) == skill;
@@ -164,7 +167,7 @@ void CChongsudanUseWnd::OnConfirmClick() {
       keep = keep * 10 + (i - 4);
     } else {
       inherit = inherit * 10 + (i + 1);
-      anyInherit = true;
+      anyInherit = anyInherit || IsCounted(i);
     }
   }
   if (!anyInherit) {
@@ -190,14 +193,11 @@ BOOL CChongsudanUseWnd::OnMouseDown(uint32_t button, uint32_t keys, int x, int y
 }
 
 void CChongsudanUseWnd::ShowTipAt(int x, int y) {
-  std::string text;
   for (int i = 0; i < kCells; ++i) {
     if (!m_values[i] || !m_cells[i]->PtInWindow(x, y)) continue;
-    const char* tip = GetMountSkillTip(MountSkillId(m_values[i]), MountSkillLevel(m_values[i]));
-    text = tip ? tip : "";
-    break;
+    ShowSideToolTip(this, GetMountSkillTip(MountSkillId(m_values[i]), MountSkillLevel(m_values[i])), x, y);
+    return;
   }
-  ShowSideToolTip(this, text, x, y, &m_bTipShown);
 }
 
 BOOL CChongsudanUseWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

@@ -32,6 +32,7 @@ class CChongsudanUseWnd : public CEventGeneralWnd {
   int GetValue(int i) const { return m_values[i]; }
 
  private:
+  bool IsCounted(int i) const;
   void ClearCells();
   void FillRow(int first, int bagCell);
   void PressAt(int x, int y);
@@ -44,5 +45,4 @@ class CChongsudanUseWnd : public CEventGeneralWnd {
   WndCAnimateX* m_lockAnimate[kCells] = {};
   int m_nKeepCell = 0;
   int m_nInheritCell = 0;
-  bool m_bTipShown = false;
 };

@@ -77,7 +77,7 @@ int CHorseCollectionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   connectTo(m_pList->m_sigSelChanged, [this](int) { OnSelect(); });
   collected->m_sigClick.connect(this, [this] { AskList(1); });
   missing->m_sigClick.connect(this, [this] { AskList(0); });
-  m_cells.m_onMove = [this](int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y, &m_bTipShown); };
+  m_cells.m_onMove = [this](int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y); };
   EnableShowEvents();
   return 1;
 }
@@ -174,7 +174,7 @@ std::string CHorseCollectionWnd::TipAt(int x, int y) {
 }
 
 BOOL CHorseCollectionWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
+  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y);
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }
 

@@ -72,5 +72,4 @@ class CHorseCollectionWnd : public CTabPageWnd, public IUpdateListener {
   int m_nListKind = 1;  // 1 collected, 0 not yet
   SMountCollectionDetail m_detail{};
   WndCAnimateX* m_pAnimate = nullptr;
-  bool m_bTipShown = false;
 };

@@ -11,9 +11,14 @@ constexpr int kEventMode = 1004;  // of the mount bag: 0 normal, 1 merge
 }  // namespace
 
 CHorseModelWnd::~CHorseModelWnd() {
-  // The window manager owns the pages by id and destroys them itself.
-  for (const CWndRef* page : {&m_bag, &m_collection})
-    if (auto* tab = page->As<CTabPageWnd>()) tab->SetTabGroup(nullptr);
+  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_HORSE_MODEL);
+  // The pages go with the frame; one the client destroyed first is passed over.
+  for (const CWndRef* page : {&m_bag, &m_collection}) {
+    XWindow* wnd = page->Get();
+    if (!wnd) continue;
+    if (auto* tab = dynamic_cast<CTabPageWnd*>(wnd)) tab->SetTabGroup(nullptr);
+    wnd->Release();
+  }
   if (m_pTabGroup) m_pTabGroup->Clear();
 }
 
@@ -36,7 +41,7 @@ int CHorseModelWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   if (!(m_collection = collection)) return 0;
   if (auto* tab = dynamic_cast<CTabPageWnd*>(collection)) tab->SetTabGroup(m_pTabGroup.get());
   m_pTabGroup->AddPair(m_pButtons[CHILD_COLLECTION], collection);
-  EnableShowEvents();
+  vaskel->EnableShowEvent(wndId);
   if (g_pGameHost && g_pGameHost->IsFeatureEnabled() == 1) m_pButtons[CHILD_MERGE]->SetVisible(FALSE);
   return 1;
 }

@@ -123,7 +123,7 @@ bool CHorsePackageWnd::CreateCells(COrlithHelper* helper, IResObject* sub) {
   const char* src = sub->GetPropertyString("src");
   m_pMounts = std::make_unique<CHorseViewBoxMgr>();
   auto forward = [this](u32 button, int x, int y) { OnRightRelease(button, x, y); };
-  auto showTip = [this](int x, int y) { ShowSideToolTip(this, TipAt({x, y}), x, y, &m_bTipShown); };
+  auto showTip = [this](int x, int y) { ShowSideToolTip(this, TipAt({x, y}), x, y); };
   auto skillRow = std::make_unique<CForwardingViewBoxMgr>();
   skillRow->m_onRelease = forward;
   skillRow->m_onMove = showTip;
@@ -553,7 +553,7 @@ std::string CHorsePackageWnd::TipAt(POINT pt) {
 }
 
 BOOL CHorsePackageWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowSideToolTip(this, TipAt(pt), pt.x, pt.y, &m_bTipShown);
+  ShowSideToolTip(this, TipAt(pt), pt.x, pt.y);
   return CTabPageWnd::OnMouseMove(flags, keys, pt);
 }
 

@@ -171,7 +171,6 @@ class CHorsePackageWnd : public CTabPageWnd, public IUpdateListener {
   ITTFont* m_pFont = nullptr;
   IItemContainer* m_pListenedMerge = nullptr;  // the merge container while it is in use
   bool m_bMountsBound = false;
-  bool m_bTipShown = false;
   CPendingQuestion m_mergeQuestion;
   CPendingQuestion m_resetQuestion;
 };

@@ -105,7 +105,7 @@ int CHorseSkillBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   for (int k = 0; k < 2; ++k) m_skills[k].cell = cells[k];
   for (int k = 0; k < 5; ++k) m_items[k].cell = cells[2 + k];
   m_cells.m_onRelease = [this](u32 button, int x, int y) { OnCellRelease(button, x, y); };
-  m_cells.m_onMove = [this](int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y, &m_bTipShown); };
+  m_cells.m_onMove = [this](int x, int y) { ShowSideToolTip(this, TipAt(x, y), x, y); };
   return 1;
 }
 
@@ -171,8 +171,8 @@ int CHorseSkillBarWnd::OnEvent(int eventId, int p1, int p2) {
           SetMountSkillIcon(skill.cell, MountSkillId(skill.value), MountSkillLevel(skill.value));
         else if (skill.cell)
           skill.cell->ClearBitmaps();
-        skill.StartCoolDown(true);
       }
+      for (SMountBarSkill& skill : m_skills) skill.StartCoolDown(true);
       return 1;
     }
     default:
@@ -233,7 +233,7 @@ std::string CHorseSkillBarWnd::TipAt(int x, int y) {
 }
 
 BOOL CHorseSkillBarWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y, &m_bTipShown);
+  ShowSideToolTip(this, TipAt(pt.x, pt.y), pt.x, pt.y);
   return CEventMainWnd::OnMouseMove(flags, keys, pt);
 }
 
@@ -255,7 +255,7 @@ int CQichengV2Wnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   for (int k = 0; k < 4; ++k) m_skills[k].cell = cells[k];
   m_cells.m_onRelease = [this](u32 button, int x, int y) { OnCellRelease(button, x, y); };
   m_cells.m_onMove = [this](int x, int y) {
-    ShowSideToolTip(this, HitSkill(x, y) >= 0 ? "wait qichengv2" : "", x, y, &m_bTipShown);
+    ShowSideToolTip(this, HitSkill(x, y) >= 0 ? "wait qichengv2" : nullptr, x, y);
   };
   return 1;
 }
@@ -310,7 +310,7 @@ BOOL CQichengV2Wnd::OnMouseUp(uint32_t button, uint32_t keys, int x, int y) {
 }
 
 BOOL CQichengV2Wnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {
-  ShowSideToolTip(this, HitSkill(pt.x, pt.y) >= 0 ? "wait qichengv2" : "", pt.x, pt.y, &m_bTipShown);
+  ShowSideToolTip(this, HitSkill(pt.x, pt.y) >= 0 ? "wait qichengv2" : nullptr, pt.x, pt.y);
   return CEventMainWnd::OnMouseMove(flags, keys, pt);
 }
 

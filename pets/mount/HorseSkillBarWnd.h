@@ -32,7 +32,6 @@ class CMountBarWnd : public CEventMainWnd {
   void ShowCells(BOOL shown);
 
   CForwardingViewBoxMgr m_cells;
-  bool m_bTipShown = false;
 };
 
 class CHorseSkillBarWnd : public CMountBarWnd {

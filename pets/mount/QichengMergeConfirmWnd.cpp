@@ -102,12 +102,7 @@ void CQichengMergeConfirmWnd::OnAskAbandonClick() {
 }
 
 void CQichengMergeConfirmWnd::ShowTipAt(int x, int y) {
-  std::string text;
-  if (m_pCell && m_pCell->PtInWindow(x, y)) {
-    const char* tip = GetMountSkillTip(m_nSkillId, m_nSkillLevel);
-    text = tip ? tip : "";
-  }
-  ShowSideToolTip(this, text, x, y, &m_bTipShown);
+  if (m_pCell && m_pCell->PtInWindow(x, y)) ShowSideToolTip(this, GetMountSkillTip(m_nSkillId, m_nSkillLevel), x, y);
 }
 
 BOOL CQichengMergeConfirmWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

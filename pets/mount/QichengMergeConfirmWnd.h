@@ -37,5 +37,4 @@ class CQichengMergeConfirmWnd : public CEventGeneralWnd {
   int m_nSkillId = 0;
   int m_nSkillLevel = 0;
   CPendingQuestion m_question;
-  bool m_bTipShown = false;
 };

@@ -86,8 +86,10 @@ int CPetLearnSkillWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CPetLearnSkillWnd::OnSelChange() {
   const SGuid* key = m_pets.Selected();
-  if (!key || !GetPetData()) return;
-  if (const void* record = RecordOf(GetPetInfo(key))) soullearn::ShowNameAndRace(m_pName, m_pRace, record);
+  IPetData* pets = GetPetData();
+  if (!key || !pets) return;
+  // The stored record: the summoned pet's is read as the others are.
+  if (const void* record = RecordOf(pets->GetPetInfo(key))) soullearn::ShowNameAndRace(m_pName, m_pRace, record);
 }
 
 void CPetLearnSkillWnd::OnLearn() {

@@ -111,7 +111,8 @@ void CPetNeiDanConvertWnd::ClearPreview() {
 void CPetNeiDanConvertWnd::OnSelChange() { ShowPreview(m_pets.Selected()); }
 
 void CPetNeiDanConvertWnd::ShowPreview(const SGuid* key) {
-  const void* pet = key && GetPetData() ? RecordOf(GetPetInfo(key)) : nullptr;
+  IPetData* pets = GetPetData();
+  const void* pet = key && pets ? RecordOf(pets->GetPetInfo(key)) : nullptr;
   IDataCenter* dc = DataCenter();
   SNeiDanRecord r{};
   if (!pet || !dc || !dc->GetNeiDanDef(petrecord::U8(pet, PET_KIND), 1, &r, 1)) return ClearPreview();

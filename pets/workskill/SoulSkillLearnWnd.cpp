@@ -141,8 +141,9 @@ void CSoulSkillLearnWnd::EmptySkillCells() {
 
 void CSoulSkillLearnWnd::OnSelChange() {
   const SGuid* key = m_pets.Selected();
-  if (!key || !GetPetData()) return;
-  const void* record = RecordOf(GetPetInfo(key));
+  IPetData* pets = GetPetData();
+  if (!key || !pets) return;
+  const void* record = RecordOf(pets->GetPetInfo(key));
   if (!record) {
     EmptySkillCells();
     m_pLearn->SetEnabled(FALSE);

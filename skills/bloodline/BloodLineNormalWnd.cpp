@@ -5,6 +5,7 @@
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ButtonEx.h"
+#include "controls/ForwardingViewBoxMgr.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
@@ -372,7 +373,8 @@ void CBloodLineNormalWnd::AskPartUpgrade(int k) {
     return;
   }
   SBloodLineAttrs attrs = SBloodLineAttrs::Read();
-  std::string text = StrFormat("本次升级%s到%d级，需要消耗:", BloodLinePartName(k), attrs.partLevel[k] + 1);
+  std::string text =
+      StrFormat("本次升级%s到%lld级，需要消耗:", BloodLinePartName(k), static_cast<long long>(attrs.partLevel[k]) + 1);
   for (const SBloodLineCostItem& item : cost.items) {
     if (!Counts(item)) continue;
     if (!Bag()) return;
@@ -475,7 +477,7 @@ std::string CBloodLineNormalWnd::EffectText(int part, int level, const SBloodLin
                        v.transformMultiplier / 1000.0);
       break;
     default:
-      body = StrFormat("效果：\r\n觉醒技能能够提升到的最大等级提升至%d级", HighestAwakeSkillLevel(next ? level + 1 : level));
+      body = StrFormat("效果：\r\n觉醒技能能够提升到的最大等级提升至%d级", HighestAwakeSkillLevel(next ? AddClamped(level, 1) : level));
       break;
   }
   if (!next) return StrFormat("%d级%s", level, body.c_str());
@@ -543,18 +545,8 @@ std::string CBloodLineNormalWnd::TipAt(POINT pt) {
 
 void CBloodLineNormalWnd::ShowTipAt(POINT pt) {
   XDesktop* desktop = GetDesktop();
-  XToolTip* tip = desktop ? desktop->GetSysToolTip() : nullptr;
-  if (!tip) return;
-  std::string text = TipAt(pt);
-  if (text.empty()) {
-    // Our tip goes when the pointer leaves what it told of.
-    if (m_bTipShown) tip->Hide();
-    m_bTipShown = false;
-    return;
-  }
-  tip->SetText(text.c_str());
-  tip->Show(pt.x + 50, pt.y);
-  m_bTipShown = true;
+  if (!desktop || !desktop->GetSysToolTip()) return;
+  ShowSideToolTip(this, TipAt(pt), pt.x, pt.y);
 }
 
 BOOL CBloodLineNormalWnd::OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) {

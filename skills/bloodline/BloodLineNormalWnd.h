@@ -122,7 +122,6 @@ class CBloodLineNormalWnd final : public CTabPageWnd, public IUpdateListener, pu
   bool m_bUpgradePending = false;
   bool m_bItemUsePending = false;
   bool m_bRefillPending = false;
-  bool m_bTipShown = false;
   CPendingQuestion m_upgradeQuestion;
   CPendingQuestion m_itemUseQuestion;
   CPendingQuestion m_refillQuestion;

@@ -20,6 +20,8 @@
 #include "pets/mount/HorseSkillBarWnd.h"
 #include "pets/mount/QichengMergeConfirmWnd.h"
 #include "platform/host/Hex.h"
+#include "platform/orlith/XDesktop.h"
+#include "platform/orlith/XToolTip.h"
 #include "platform/win32/Win32.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -408,6 +410,92 @@ TEST_F(MountTest, TheSkillBarTakesTheRiddenMountAndItsKeys) {
   EXPECT_EQ(Send(WND_HORSE_SKILLBAR, 109, 0, nullptr), 0) << "a skill cell without a skill";
 }
 
+// A cool-down service that notes, at each registration, which skill cells of the bar
+// already show their icons.
+class CIconsAtAddCoolDown final : public ICoolDown {
+ public:
+  CIconsAtAddCoolDown(ICoolDown* real, CHorseSkillBarWnd* bar) : m_real(real), m_bar(bar) {}
+  void AddObserver(int kind, int key, ICoolDownListener* o) override {
+    std::string icons;
+    for (int k = 0; k < 2; ++k) icons += m_bar->GetSkill(k).cell->GetBitmapUp() ? "1" : "0";
+    m_seen.push_back(icons);
+    m_real->AddObserver(kind, key, o);
+  }
+  void RemoveObserver(int kind, int key, ICoolDownListener* o) override { m_real->RemoveObserver(kind, key, o); }
+  int GetStartTick(int kind, int key) override { return m_real->GetStartTick(kind, key); }
+  int GetDuration(int kind, int key) override { return m_real->GetDuration(kind, key); }
+  int IsReady(int kind, int key) override { return m_real->IsReady(kind, key); }
+  int GetCoolGroupOf(int skillId) override { return m_real->GetCoolGroupOf(skillId); }
+  std::vector<std::string> m_seen;
+
+ private:
+  ICoolDown* m_real;
+  CHorseSkillBarWnd* m_bar;
+};
+
+// Event 1006 gives every skill cell its icon before the first cool-down is watched.
+TEST_F(MountTest, TheRiddenMountsIconsComeBeforeItsCoolDowns) {
+  auto* bar = Window<CHorseSkillBarWnd>(WND_HORSE_SKILLBAR);
+  ASSERT_NE(bar, nullptr);
+  Set("icon", "301");
+  Set("icon", "303");
+  Mount(kMain, {kSkill * 1000 + 1, kActiveB * 1000 + 1});
+  Set("skillvalue", StrFormat("%d 1 6 12", kSkill));
+  Set("skillvalue", StrFormat("%d 1 6 13", kActiveB));
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 5);
+  IDataObject*& service = m_host->m_gameData.m_services[DATA_COOLDOWN];
+  IDataObject* const real = service;
+  CIconsAtAddCoolDown spy(static_cast<ICoolDown*>(real), bar);
+  service = &spy;
+  const uint32_t ids[2] = {0, kMain};
+  Send(WND_HORSE_SKILLBAR, 1006, 8, ids);
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 0);
+  service = real;
+  EXPECT_EQ(spy.m_seen, (std::vector<std::string>{"11", "11"}));
+}
+
+// The bar puts its tip up over a cell with a text; a cell without one shows nothing and
+// takes down nothing, neither the bar's last tip nor the tip the cell shows itself.
+TEST_F(MountTest, TheSkillBarsTipStaysUpOverACellWithoutText) {
+  auto* bar = Window<CHorseSkillBarWnd>(WND_HORSE_SKILLBAR);
+  ASSERT_NE(bar, nullptr);
+  Mount(kMain, {kSkill * 1000 + 1});
+  Level(kSkill, 1, "冲向敌人");
+  m_vaskel->ShowWnd(WND_HORSE_SKILLBAR, 5);
+  const uint32_t ids[2] = {0, kMain};
+  Send(WND_HORSE_SKILLBAR, 1006, 8, ids);
+  XToolTip* tip = bar->GetDesktop()->GetSysToolTip();
+  ASSERT_NE(tip, nullptr);
+  auto centre = [](XWindow* w) {
+    RECT r;
+    w->GetWindowRect(&r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  auto moveTo = [&](XWindow* w) {
+    const POINT p = centre(w);
+    m_vaskel->OnMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  };
+  bar->MoveWindow(0, -200);  // the 1024x768 place lies below the stand-in's desktop
+  moveTo(bar->GetSkill(0).cell);
+  ASSERT_TRUE(tip->IsVisible());
+  const std::string skillTip = tip->GetShownText();
+  EXPECT_EQ(skillTip, Tip(kSkill, 1));
+  RECT r;
+  tip->GetWindowRect(&r);
+  EXPECT_EQ(r.left, centre(bar->GetSkill(0).cell).x + 50);
+
+  moveTo(bar->GetSkill(1).cell);  // no skill there
+  EXPECT_TRUE(tip->IsVisible()) << "nothing to show takes nothing down";
+  EXPECT_EQ(tip->GetShownText(), skillTip);
+
+  XWindow* itemCell = bar->FindWindowByID(2);  // no item there, a tip of the cell's own
+  ASSERT_NE(itemCell, nullptr);
+  itemCell->ToolTipSetInfo(nullptr, "cell");
+  moveTo(itemCell);
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetShownText(), "cell") << "the cell's own tip stays";
+}
+
 // ---- the frame and the collection --------------------------------------------------------
 
 TEST_F(MountTest, TheFrameOpensTheBagInNormalModeAndDragsBothPages) {
@@ -445,6 +533,21 @@ TEST_F(MountTest, TheFrameOpensTheBagInNormalModeAndDragsBothPages) {
   }
   m_vaskel->ShowWnd(WND_HORSE_MODEL, 0);
   EXPECT_FALSE(bag->IsVisible());
+}
+
+// The frame takes its pages with it; a page the client destroyed first is passed over.
+TEST_F(MountTest, TheFrameReleasesItsLivePagesAsItGoes) {
+  ASSERT_NE(Window<CHorseModelWnd>(WND_HORSE_MODEL), nullptr);
+  XWindow* desktop = ModuleTest::Desktop();
+  ASSERT_NE(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
+  m_vaskel->DestroyWnd(WND_HORSE_MODEL);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_COLLECTION), nullptr);
+
+  ASSERT_NE(Window<CHorseModelWnd>(WND_HORSE_MODEL), nullptr);
+  m_vaskel->DestroyWnd(WND_HORSE_COLLECTION);
+  m_vaskel->DestroyWnd(WND_HORSE_MODEL);
+  EXPECT_EQ(desktop->FindWindowByID(WND_HORSE_PACKAGE), nullptr);
 }
 
 TEST_F(MountTest, TheCollectionListsTheMountsAndShowsTheChosenOne) {
@@ -559,11 +662,13 @@ TEST_F(MountTest, TheRebirthChoiceKeepsItsLimitsAndEncodesThePositions) {
   EXPECT_EQ(Records("script").back(), "BKW_Horse_Fun?1=27&2=1235&3=3&4=0&5=1");
 }
 
-TEST_F(MountTest, EveryNonZeroRebirthValueIsASkillToChooseAndCount) {
+// A non-zero value is a skill the player can mark; only a value above 0 counts as a
+// choice: a marked negative one neither fills a limit nor makes an inherit row.
+TEST_F(MountTest, OnlyRebirthValuesAboveZeroCountAsChoices) {
   auto* wnd = Window<CChongsudanUseWnd>(WND_CHONGSUDAN_USE);
   ASSERT_NE(wnd, nullptr);
-  Mount(kMain, {kSkill * 1000 + 1});
-  Mount(kMerged, {-2001});  // non-zero: stored and shown, so it can be chosen
+  Mount(kMain, {kSkill * 1000 + 1, kPassiveA * 1000 + 1});
+  Mount(kMerged, {-2001, kPassiveB * 1000 + 1, kPassiveC * 1000 + 1});
   Set("mount.cell", StrFormat("0 %d 1 %d", kMountType, kMain));
   Set("mount.cell", StrFormat("1 %d 1 %d", kMountType, kMerged));
   const int32_t cells[2] = {0, 1};
@@ -574,7 +679,18 @@ TEST_F(MountTest, EveryNonZeroRebirthValueIsASkillToChooseAndCount) {
   ASSERT_TRUE(wnd->IsChosen(0));
   ClearTrace();
   wnd->OnConfirmClick();
-  EXPECT_EQ(Records("script"), (std::vector<std::string>{"BKW_Horse_Fun?1=27&2=0&3=1&4=0&5=1"}));
+  EXPECT_EQ(Records("msgbox"), (std::vector<std::string>{"未选中需要继承的技能"}));
+  EXPECT_TRUE(Records("script").empty());
+
+  // Passives A, B and C make three; the marked negative cell is no fourth choice of
+  // any kind, and with B marked the numbers name both marked inherit cells.
+  for (int i : {1, 2, 6}) wnd->Toggle(i);
+  EXPECT_TRUE(wnd->IsChosen(1) && wnd->IsChosen(2) && wnd->IsChosen(6));
+  ClearTrace();
+  wnd->Toggle(5);
+  EXPECT_TRUE(wnd->IsChosen(5)) << "an active skill: 4 counted choices, not 5";
+  wnd->OnConfirmClick();
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"BKW_Horse_Fun?1=27&2=12&3=123&4=0&5=1"}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class PetSkillUseTest : public PetsTest {
     ICursorOperation* op = m_vaskel->GetCursorState();
     ASSERT_NE(op, nullptr);
     ASSERT_EQ(op->GetKind(), CURSOR_KIND_PET_SKILL);
-    op->OnTargetItem(reinterpret_cast<intptr_t>(&target), 0);
+    op->OnTargetCell(reinterpret_cast<intptr_t>(&target), 0);
   }
   void OpenBar() {
     ASSERT_NE(m_vaskel->CreateWnd(WND_PETSKILLBAR), nullptr);
@@ -93,6 +93,19 @@ TEST_F(PetSkillUseTest, CastsAreSpacedTwoSecondsFromTheLastPick) {
   EXPECT_EQ(Sent(), 3u) << "3 s apart: 20 ms";
 }
 
+TEST_F(PetSkillUseTest, AnObjectHandedOverInsteadOfPickedCastsNothing) {
+  OpenBar();
+  Click("254/0");
+  ICursorOperation* op = m_vaskel->GetCursorState();
+  ASSERT_NE(op, nullptr);
+  Clear();
+  u64 target = kEnemy;
+  EXPECT_EQ(op->OnTargetItem(reinterpret_cast<intptr_t>(&target), 0), 0);
+  m_host->m_timers.Advance(3000);
+  EXPECT_EQ(Sent(), 0u);
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_PET_SKILL) << "the pick goes on";
+}
+
 TEST_F(PetSkillUseTest, TheActionControlTogglesThePick) {
   OpenBar();
   Click("254/0");
@@ -113,24 +126,24 @@ TEST_F(PetSkillUseTest, CodesAndTargetRules) {
     int objectFlag;
     u64 target;
     int code;
-    const char* tip;  // of CanCast, "" none
+    std::vector<std::string> tips;  // of CanCast
   } cases[] = {
-      {"a living enemy", {}, 1, kEnemy, PETSKILL_USABLE, ""},
+      {"a living enemy", {}, 1, kEnemy, PETSKILL_USABLE, {}},
       {"a dead enemy", {{"object", "0x300000001 1 name=甲 dead=1"}, {"hostile", "0x300000001"}}, 1, kEnemy,
-       PETSKILL_WRONG_TARGET, "请选择非死亡的敌方"},
-      {"a friend", {}, 1, kFriend, PETSKILL_WRONG_TARGET, "请选择非死亡的敌方"},
-      {"the ground", {}, 0, CPetUseSkill::kNone, PETSKILL_WRONG_TARGET, "请选择非死亡的敌方"},
-      {"the pet itself, kind 5", {}, 1, kPetId, PETSKILL_WRONG_TARGET, ""},
-      {"a forbidden area", {{"petskill.forbidden", "1"}}, 1, kEnemy, PETSKILL_FORBIDDEN, "该区域无法使用战魂手动技能"},
+       PETSKILL_WRONG_TARGET, {"请选择非死亡的敌方", ""}},
+      {"a friend", {}, 1, kFriend, PETSKILL_WRONG_TARGET, {"请选择非死亡的敌方", ""}},
+      {"the ground", {}, 0, CPetUseSkill::kNone, PETSKILL_WRONG_TARGET, {"请选择非死亡的敌方", ""}},
+      {"the pet itself, kind 5", {}, 1, kPetId, PETSKILL_WRONG_TARGET, {""}},
+      {"a forbidden area", {{"petskill.forbidden", "1"}}, 1, kEnemy, PETSKILL_FORBIDDEN, {"该区域无法使用战魂手动技能"}},
       {"cooling down", {{"skillvalue", "8 1 6 12"}, {"cooldown", "1 12 5000"}}, 1, kEnemy, PETSKILL_COOLING,
-       "手动技能正在冷却中"},
+       {"手动技能正在冷却中"}},
       {"one item kind enough", {{"skillvalue", "8 1 10 1"}, {"skillvalue", "8 1 11 901"}, {"skillvalue", "8 1 12 902"},
                                 {"skillvalue", "8 1 13 2"}, {"bag", "0 901 1"}, {"bag", "1 902 2"}},
-       1, kEnemy, PETSKILL_USABLE, ""},
+       1, kEnemy, PETSKILL_USABLE, {}},
       {"both item kinds short", {{"skillvalue", "8 1 10 1"}, {"skillvalue", "8 1 11 901"}, {"skillvalue", "8 1 12 902"},
                                  {"skillvalue", "8 1 13 2"}, {"bag", "0 901 1"}, {"bag", "1 902 1"}},
-       1, kEnemy, PETSKILL_NO_ITEMS, "没有足够的耀月珠来触发您所使用的技能"},
-      {"no manual skill", {{"petskill", "16 301 2 503"}}, 1, kEnemy, PETSKILL_NO_MANUAL, "没有可使用的手动技能"},
+       1, kEnemy, PETSKILL_NO_ITEMS, {"没有足够的耀月珠来触发您所使用的技能"}},
+      {"no manual skill", {{"petskill", "16 301 2 503"}}, 1, kEnemy, PETSKILL_NO_MANUAL, {"没有可使用的手动技能"}},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -140,8 +153,7 @@ TEST_F(PetSkillUseTest, CodesAndTargetRules) {
     EXPECT_EQ(CPetUseSkill::CheckPetSkill(kPetId, c.objectFlag, c.target), c.code) << c.what;
     Clear();
     EXPECT_EQ(CPetUseSkill::CanCast(c.objectFlag, c.target, true), c.code == PETSKILL_USABLE) << c.what;
-    std::vector<std::string> tips = Tips();
-    EXPECT_EQ(tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(Tips(), c.tips) << c.what;
   }
 }
 

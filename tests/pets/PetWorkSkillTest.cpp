@@ -369,6 +369,23 @@ TEST_F(PetNeiDanConvertTest, ThePreviewNamesStageStepAndScoreTen) {
   EXPECT_EQ(Text("1000029/9"), "大乘期十级青龙内丹");
 }
 
+// The current pet, not summoned: the windows show its stored record as any other's.
+TEST_F(PetNeiDanConvertTest, TheCurrentPetsStoredRecordIsShownWithoutASummonedActor) {
+  Set("workskill", "72");
+  Record(3, 11, "回血");
+  PetRecordBytes wolf = AddPet(kWolf, "战狼", true);
+  SetRecord(kWolf, wolf.U8(PET_KIND, 3));
+  for (const char* list : {"251/5", "1000028/5"}) {
+    const int wnd = std::stoi(list);
+    Show(wnd);
+    Pick(list, 0);
+    EXPECT_EQ(Text(std::to_string(wnd) + "/10"), "战狼") << wnd;
+  }
+  Show(WND_PET_NEIDAN_CONVERT);
+  Pick("1000029/1", 0);
+  EXPECT_EQ(Text("1000029/9"), "筑基期一级青龙内丹");
+}
+
 TEST_F(PetNeiDanConvertTest, AnAssistTextWiderThanTwoLinesLosesItsTail) {
   std::string assist(200, 'a');  // with the caption, well over two lines
   Record(3, 1, assist);

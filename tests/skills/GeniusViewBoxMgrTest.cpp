@@ -3,11 +3,13 @@
 // skill in window 242 or says why not.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "controls/ViewBoxButton.h"
+#include "core/Utility.h"
 #include "hud/LevelSkillViewBoxMgr.h"
 #include "skills/JobGeniusViewBoxMgr.h"
 #include "tests/controls/ControlsFixture.h"
@@ -92,6 +94,30 @@ TEST_F(GeniusViewBoxMgrTest, DescribesTheCurrentAndTheNextLevelWithEveryRequirem
             "\r\n[:252,248,144,c]学习该技能需要在修验技能中投过5点"
             "\r\n[:252,248,144,c] 主动技能");
   EXPECT_EQ(std::string(mgr->GetCellTipText(1)), "") << "no such cell";
+}
+
+// Levels from the host at the top of an int: the level shown saturates, and no next
+// level lies beyond it.
+TEST_F(GeniusViewBoxMgrTest, ALevelAtTheTopOfAnIntHasNoNextLevel) {
+  Skill(kFire).m_record.topLevel = 0;
+  SetLevel(kFire, INT_MAX - 1, Level("将顶"));
+  SetLevel(kFire, INT_MAX, Level("顶"));
+  struct Case {
+    int v2, extra;
+    const char* level;  // the line of the current level
+    bool next;          // a next level follows, INT_MAX's
+  } cases[] = {{INT_MAX - 1, 0, "烈火 2147483646级", true}, {INT_MAX, 0, "烈火 2147483647级", false},
+               {INT_MAX, 1, "烈火 2147483647级", false}};
+  for (const Case& c : cases) {
+    Set("skill.more", StrFormat("3001 v2=%d v2extra=%d", c.v2, c.extra));
+    mgr->SetSkill(kFire);
+    const std::string tip = mgr->GetCellTipText(0);
+    EXPECT_NE(tip.find(c.level), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("下一级") != std::string::npos, c.next) << tip;
+    if (c.next) {
+      EXPECT_NE(tip.find("烈火 2147483647级\r\n\r\n[:255,255,255,c]顶"), std::string::npos) << tip;
+    }
+  }
 }
 
 TEST_F(GeniusViewBoxMgrTest, AnUnlearnedPassiveSkillAtItsTopLevelCannotBeDragged) {

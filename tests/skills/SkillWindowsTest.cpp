@@ -94,6 +94,23 @@ TEST_F(SkillWindowsTest, ClosingMakesTheFirstShownWindowOfItsListActive) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(327));
   EXPECT_EQ(Active(), m_vaskel->CreateWnd(125)) << "the launcher's list";
   EXPECT_EQ(Records("sound").back(), "563");
+
+  // The launcher's list is 130, 102, 125, 100: with 130 hidden, 102 comes before 125.
+  m_vaskel->ShowWnd(102, 5);
+  m_vaskel->ShowWnd(327, 5);
+  Click("327/2");
+  EXPECT_EQ(Active(), m_vaskel->CreateWnd(102));
+}
+
+TEST_F(SkillWindowsTest, Window102ListensForSkillUpgradesWhileShown) {
+  m_vaskel->CreateWnd(102);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(102, 5);
+  EXPECT_EQ(Records("registry", "0x4019"),
+            (std::vector<std::string>{"register update 0x4019 3 gamedata CSKillViewBoxMgr::StartListenSkillUpgrade"}));
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(102, 0);
+  EXPECT_EQ(Records("registry", "0x4019"), (std::vector<std::string>{"unregister update 0x4019 3 gamedata"}));
 }
 
 TEST_F(SkillWindowsTest, TheShapeShiftTwinsOpenWhereTheOtherStands) {
