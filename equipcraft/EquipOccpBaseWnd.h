@@ -88,6 +88,9 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   // Sends the request through the work skill: Control (code, wndId, 5) then Request.
   void SendOccpRequest(int code, int wndId, const void* data, int size);
   IViewBoxItem* CellItem(int index) { return m_tipCells.GetCellItem(index); }
+  // The listener on the bag, with the bag and the registry; the destructor takes it
+  // back once.
+  void ListenBag(bool on) { m_binding.ListenBag(on); }
 
   CEquipOccpTipViewBoxMgr m_tipCells;
   XWindow* m_pOwned[kRows] = {};

@@ -116,11 +116,10 @@ void CEudemonViewParts::StopEffects() {
 void CEudemonViewParts::PlayQualityEffect(XWindow* owner, int quality, QualityFiles files) {
   if (!owner || !owner->IsVisible() || quality < 1 || quality > 5 || !m_pQuality) return;
   m_pQuality->SetVisible(TRUE);
-  m_pQuality->SetDelay(kFrameDelay);
+  // Opening plays the pack at the delay it has; the layout gives the effect one.
   m_pQuality->Open(files[quality]);
-  m_pQuality->Stop();
   m_pQuality->SetSegments(&kQualitySegment, 1);
-  m_pQuality->Play();
+  m_pQuality->SetDelay(kFrameDelay);
 }
 
 bool CEudemonViewParts::PlayFullEffect() {

@@ -4,6 +4,7 @@
 
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
+#include "controls/ControlHandler.h"
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
@@ -35,7 +36,18 @@ constexpr int kFirstTotalRow = 5, kShownTotals = 10;
 CEudemonViewWnd::~CEudemonViewWnd() { m_blank.Release(); }
 
 int CEudemonViewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  auto own = [this, helper](IResObject* sub, int index, bool* ok) {
+  auto own = [this, helper](IResObject* sub, int index, bool* ok) -> XWindow* {
+    if (index == CHILD_HOT_AREA && sub && !IsLayoutType(sub, "ItemViewBox") && !IsLayoutType(sub, "AnimateX")) {
+      // The desktop hands a move over the hot area to the area: it tells the window,
+      // whose tips decide what the point shows.
+      auto* area = new CPointerHandlers<XWindow>();
+      AttachControl(helper, area, this, sub, index);
+      area->m_pMouseMove = MakeHandler([this](XWindow*, u32, u32, void* at) {
+        const POINT* pt = static_cast<const POINT*>(at);
+        if (pt) ShowTipAt(pt->x, pt->y);
+      });
+      return area;
+    }
     return MakeEudemonViewCell(helper, this, sub, index, &m_cells, ok, NotMade());
   };
   if (!res || !CreateWithChildren(helper, parent, res, wndId, own)) return 0;
@@ -128,11 +140,8 @@ void CEudemonViewWnd::Refresh(IGameData* source, bool animate) {
   IDataService* service = EudemonService(DATA_EUDEMON_EQUIP);
   if (!service) return;
   if (IItemContainer* container = service->GetPackage()) {
-    // Attached once: the container tells each attached window of every change.
-    if (m_cells.GetContainer() != container || m_cells.GetOwnerWndId() != WND_EUDEMON_VIEW) {
-      m_cells.SetContainer(container);
-      m_cells.AttachWindow(WND_EUDEMON_VIEW);
-    }
+    m_cells.SetContainer(container);
+    m_cells.AttachWindow(WND_EUDEMON_VIEW);
   }
   for (int i = 0; i < EUDEMON_PIECES; ++i) {
     if (i < open) {

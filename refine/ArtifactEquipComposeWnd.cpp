@@ -5,8 +5,6 @@
 #include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
-#include "core/MsgIds.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
@@ -16,7 +14,6 @@
 
 namespace {
 
-constexpr int kKindContainer = 7;
 constexpr int kRequestMax = 127;
 const char kSourceFile[] = "ArtifactEquipComposeWnd";
 constexpr int kLine44 = 174, kLine45 = 177;
@@ -55,10 +52,7 @@ CArtifactEquipComposeWnd::~CArtifactEquipComposeWnd() {
 }
 
 int CArtifactEquipComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
-  if (!CArtifactComposeTable::GetInstance()->LoadTable(ScriptFiles())) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: the artifact compose table did not load", wndId);
-    return 0;
-  }
+  if (!CArtifactComposeTable::GetInstance()->LoadTable(ScriptFiles())) return 0;
   if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* compose = Require<XButton>(CHILD_COMPOSE);
@@ -107,12 +101,7 @@ int CArtifactEquipComposeWnd::OnEvent(int eventId, int p1, int) {
 
 void CArtifactEquipComposeWnd::OnShowWnd(bool shown) {
   if (!GameData()) return;
-  if (IItemContainer* bag = GetMainBag(); bag && MsgRegistry()) {
-    if (shown)
-      m_whileShown.AddUpdateListener(this, PZUV_STATE1, kKindContainer, bag, nullptr);
-    else
-      m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
-  }
+  ListenBag(shown);
   if (!shown) {
     SetVisible(0);
     Reset();

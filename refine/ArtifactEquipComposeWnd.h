@@ -72,5 +72,4 @@ class CArtifactEquipComposeWnd final : public CEquipOccpBaseWnd {
   XWindow* m_pHidden[6] = {};  // 37, 38, 42, 43, 44, 45
   CArtifactTipViewBoxMgr m_cells;
   int m_nArtifactId = 0;
-  CHostRegistrations m_whileShown;  // the bag's listener
 };

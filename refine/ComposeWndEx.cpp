@@ -124,13 +124,13 @@ void CComposeWndEx::OnShowService() {
   m_pNormal[0]->SetVisible(1);
   bool requester = IsRequester();
   SetPriceEditable(requester);
+  if (!requester) m_pCompose->SetEnabled(0);
   m_pCompose->SetVisible(requester ? 0 : 1);
-  m_pCompose->SetEnabled(0);
   m_pProvider->SetVisible(requester ? 0 : 1);
   m_pProficiency->SetVisible(requester ? 0 : 1);
   m_pOffer->SetVisible(requester ? 1 : 0);
   m_pCancel->SetVisible(requester ? 1 : 0);
-  m_pOffer->SetEnabled(requester ? 1 : 0);
+  if (requester) m_pOffer->SetEnabled(1);
   LockOptions(!requester);
   if (!requester) ShowOwnProficiency(m_pProficiency);
   ShowTablePrice();
@@ -139,6 +139,7 @@ void CComposeWndEx::OnShowService() {
 void CComposeWndEx::OnHideService() {
   LockOptions(false);
   HideService(&m_cells);
+  HandBackSharedContainer(&m_cells, true);
   EndService();
 }
 

@@ -52,9 +52,9 @@ void CEpurateWndEx::OnShowService() {
   if (!container) return;
   bool requester = IsRequester();
   SetPriceEditable(requester);
-  m_pExtract->SetEnabled(0);
+  if (!requester) m_pExtract->SetEnabled(0);
   m_pExtract->SetVisible(requester ? 0 : 1);
-  m_pOffer->SetEnabled(1);
+  if (requester) m_pOffer->SetEnabled(1);
   m_pOffer->SetVisible(requester ? 1 : 0);
   m_pCancel->SetVisible(requester ? 1 : 0);
   if (requester) {
@@ -68,6 +68,7 @@ void CEpurateWndEx::OnShowService() {
 
 void CEpurateWndEx::OnHideService() {
   HideService(&m_cells);
+  HandBackSharedContainer(&m_cells, false);
   m_pCaption->SetVisible(0);
   m_pProficiency->SetVisible(0);
   EndService();

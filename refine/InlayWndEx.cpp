@@ -19,7 +19,7 @@ constexpr int kGemMainType = 3, kGemSubType = 4;
 }  // namespace
 
 int CRemoveGemConfirm::OnMsgBoxResult(int, int result, int, int) {
-  m_pWnd->OnRemoveAnswer(result);
+  m_pWnd->OnRemoveAnswer(result, m_service, m_price);
   return 1;
 }
 
@@ -85,7 +85,7 @@ void CInlayWndEx::OnShowService() {
   bool requester = IsRequester();
   SetPriceEditable(requester);
   for (XButton* b : {m_pInlay, m_pRemove}) {
-    b->SetEnabled(0);
+    if (!requester) b->SetEnabled(0);
     b->SetVisible(requester ? 0 : 1);
   }
   m_pProvider->SetVisible(requester ? 0 : 1);
@@ -103,8 +103,11 @@ void CInlayWndEx::OnShowService() {
 }
 
 void CInlayWndEx::OnHideService() {
-  m_removeQuestion.Withdraw();
+  // A removal still asked stays with its box; its answer belongs to the service that
+  // ends here.
+  ++m_service;
   HideService(&m_cells);
+  HandBackSharedContainer(&m_cells, false);
   EndService();
 }
 
@@ -189,13 +192,15 @@ void CInlayWndEx::OnOfferPrice() {
     Offer(u32(price), operation);
     return;
   }
-  m_confirmPrice = u32(price);
-  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this), kInlayExtractQuestion, 1, 2, 0);
+  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this, m_service, u32(price)), kInlayExtractQuestion,
+                              1, 2, 0);
 }
 
-void CInlayWndEx::OnRemoveAnswer(int result) {
+void CInlayWndEx::OnRemoveAnswer(int result, u32 service, u32 price) {
+  // An answer that comes after its service ended offers nothing to the next one.
+  if (service != m_service) return;
   if (result != 1 || !GameData() || !Services() || !ClientHelper()) return;
-  Offer(m_confirmPrice, OP_REMOVE);
+  Offer(price, OP_REMOVE);
 }
 
 void CInlayWndEx::Offer(u32 price, u32 operation) {

@@ -14,11 +14,14 @@ class CInlayWndEx;
 // The requester's answer to the remove confirmation, held by the window.
 class CRemoveGemConfirm final : public CAnswer {
  public:
-  explicit CRemoveGemConfirm(CInlayWndEx* wnd) : m_pWnd(wnd) {}
+  // service: the window's service when it asked; price: the price read then.
+  CRemoveGemConfirm(CInlayWndEx* wnd, u32 service, u32 price) : m_pWnd(wnd), m_service(service), m_price(price) {}
   int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
 
  private:
   CInlayWndEx* m_pWnd;
+  u32 m_service;
+  u32 m_price;
 };
 
 class CInlayWndEx final : public CWorkSkillServiceWnd {
@@ -50,7 +53,7 @@ class CInlayWndEx final : public CWorkSkillServiceWnd {
 
   CEquipOpViewBoxMgr& GetCells() { return m_cells; }
   u32 GetOperation() const { return m_bRemove ? OP_REMOVE : OP_INLAY; }
-  void OnRemoveAnswer(int result);
+  void OnRemoveAnswer(int result, u32 service, u32 price);
 
  private:
   void OnShowService() override;
@@ -75,6 +78,6 @@ class CInlayWndEx final : public CWorkSkillServiceWnd {
   XWindow* m_pCaptions[2] = {};
   XCheckBox* m_pChooseInlay = nullptr;
   XCheckBox* m_pChooseRemove = nullptr;
-  u32 m_confirmPrice = 0;  // the price read when the removal was asked
+  u32 m_service = 0;  // counts the services ended, so that a late answer knows its own
   CPendingQuestion m_removeQuestion;
 };

@@ -121,7 +121,7 @@ void CRefineWndEx::OnShowService() {
   m_pProficiency->SetVisible(requester ? 0 : 1);
   m_pOffer->SetVisible(requester ? 1 : 0);
   m_pCancel->SetVisible(requester ? 1 : 0);
-  m_pOffer->SetEnabled(1);
+  if (requester) m_pOffer->SetEnabled(1);
   m_pOption1->SetEnabled(requester ? 1 : 0);
   m_pOption2->SetEnabled(requester ? 1 : 0);
   if (!requester) {
@@ -140,12 +140,30 @@ void CRefineWndEx::OnHideService() {
   m_pOption1->SetEnabled(1);
   m_pOption2->SetEnabled(1);
   bool requester = IsRequester();
-  bool ownContainer = m_pContainer && !m_bMadeContainer;
   HideService(&m_cells);
   IWorkSkill* own = OwnRefineSkill();
-  // Each client gives the own skill's container back once.
-  if (own && (requester ? ownContainer : true)) own->Control(kControlContainer, WND_REFINE_EX, 0);
-  EndService();
+  IWorkSkillData* services = Services();
+  if (IItemContainer* container = m_pContainer) {
+    UseCraftContainer(container, GetID(), &m_cells, false);
+    if (services && MsgRegistry()) {
+      m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
+      if (requester && m_bMadeContainer) {
+        m_whileShown.UnregisterNotifyListener(this, PZUV_STATE0, kKindContainer, container);
+        m_whileShown.UnregisterNotifyListener(this, PZUV_CONTAINER3, kKindContainer, container);
+        container->Release();
+      } else if (requester && own) {
+        own->Control(kControlContainer, WND_REFINE_EX, 0);
+      }
+    }
+    m_pContainer = nullptr;
+    m_bMadeContainer = false;
+  }
+  if (services) {
+    if (!requester && own) own->Control(kControlContainer, WND_REFINE_EX, 0);
+    EndService();
+  }
+  IItemContainer* bag = GetMainBag();
+  if (requester && bag && MsgRegistry()) m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, bag);
 }
 
 int CRefineWndEx::OnNotify(INotifyEvent* e) {

@@ -7,6 +7,7 @@
 #include "core/CraftRecords.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/MsgIds.h"
 #include "core/WorkSkillPriceTable.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XEdit.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kMoneyAttr = 1003;
+constexpr int kKindContainer = 7;
 constexpr u32 kSharedMode = 2;
 constexpr int kSecondsMax = 255;
 // A typed part of the price is taken no larger than this: far above any money, and
@@ -40,13 +42,8 @@ CWorkSkillServiceWnd::CWorkSkillServiceWnd(u8 ownSkill, int priceEntry, const ch
 }
 
 CWorkSkillServiceWnd::~CWorkSkillServiceWnd() {
-  m_countdown.Stop();
+  if (m_bCountingDown) m_countdown.Stop();
   m_whileShown.ReleaseAll();
-  if (m_pContainer) {
-    m_pContainer->EndUse();
-    m_pContainer->DetachWindow(GetID());
-    if (m_bMadeContainer) m_pContainer->Release();
-  }
 }
 
 bool CWorkSkillServiceWnd::RequirePriceEdits(int firstId) {
@@ -141,9 +138,24 @@ void CWorkSkillServiceWnd::WithdrawPrice(XButton* offerButton) {
 void CWorkSkillServiceWnd::HideService(CItemViewBoxMgr* cells) {
   ResetPrice();
   for (XEdit* edit : m_pPrice) edit->SetEnabled(1);
-  StopCountdown();
+  if (IsRequester()) StopCountdown();
   ClearCellImages(cells);
-  CloseContainer(cells);
+}
+
+void CWorkSkillServiceWnd::HandBackSharedContainer(CItemViewBoxMgr* cells, bool contentListener) {
+  IPackageService* packages = g_pGameHost ? g_pGameHost->GetPackageService() : nullptr;
+  if (!packages) return;
+  // The look-up names the container to hand back; one it does not find, or finds in
+  // another's place, is not this window's to end, so the held one is handed back.
+  IItemContainer* found = packages->GetPackage(m_session.container);
+  IItemContainer* container = found == m_pContainer ? found : m_pContainer;
+  if (!container) return;
+  UseCraftContainer(container, GetID(), cells, false);
+  m_whileShown.UnregisterNotifyListener(this, PZUV_STATE0, kKindContainer, container);
+  if (contentListener) m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
+  container->Release();
+  m_pContainer = nullptr;
+  m_bMadeContainer = false;
 }
 
 bool CWorkSkillServiceWnd::OfferCheckedPrice(IWorkSkillData* services, IClientHelper* helper) {
@@ -255,12 +267,21 @@ void CWorkSkillServiceWnd::EndService() {
 }
 
 void CWorkSkillServiceWnd::StartCountdown() {
-  if (IsRequester()) m_countdown.Start(m_timerName);
+  if (!IsRequester()) return;
+  m_countdown.Start(m_timerName);
+  m_bCountingDown = Timers() != nullptr;
+}
+
+void CWorkSkillServiceWnd::StopCountdown() {
+  m_countdown.Stop();
+  m_bCountingDown = false;
 }
 
 void CWorkSkillServiceWnd::OnTimeOut() {
   Say("您请求工作技能的时间过长，工作技能窗口立即关闭！");
   HideSelf();
+  // The countdown stops itself after this.
+  m_bCountingDown = false;
 }
 
 void CWorkSkillServiceWnd::OnSecondsLeft(int seconds) {

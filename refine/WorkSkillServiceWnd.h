@@ -35,8 +35,8 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // ownSkill: the provider's own work skill shown as its proficiency; priceEntry: the
   // entry of the price table shown at first; timerName names the countdown.
   CWorkSkillServiceWnd(u8 ownSkill, int priceEntry, const char* timerName);
-  // Stops the countdown, whose own destructor would leave the timer running, and
-  // hands back a container the window made.
+  // Stops a countdown still running, whose own destructor would leave the timer
+  // calling a freed window, and takes back the listeners still registered.
   ~CWorkSkillServiceWnd() override;
 
   int OnNotify(INotifyEvent*) override { return 0; }
@@ -71,9 +71,14 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   void OnPriceOffer(int p1, int p2, XButton* serveButton, const std::function<void()>& serve);
   // Event 14: the price 0, and the requester may offer again.
   void WithdrawPrice(XButton* offerButton);
-  // What every hide does first: the price 0, the edits enabled, the countdown
-  // stopped, the cells without images and the container handed back.
+  // What every hide does first: the price 0, the edits enabled, the requester's
+  // countdown stopped and the cells without images.
   void HideService(CItemViewBoxMgr* cells);
+  // The hide of a window that made the shared container: with the package service,
+  // its use and attachment ended, the cells unbound, the put check (and with
+  // contentListener the content listener) unregistered whether or not this client
+  // registered it, and the container released.
+  void HandBackSharedContainer(CItemViewBoxMgr* cells, bool contentListener);
   // After the service's checker let the container's items be worked, the price read up
   // to the money is offered; false when the checker refused them. Without a checker
   // nothing is offered.
@@ -117,7 +122,7 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   void ClearCellImages(CItemViewBoxMgr* cells);
   void EndService();
   void StartCountdown();
-  void StopCountdown() { m_countdown.Stop(); }
+  void StopCountdown();
 
   void ShowTitle(XWindow* label);
   void ShowOwnProficiency(XWindow* label);
@@ -151,4 +156,5 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   int m_priceEntry;
   const char* m_timerName;
   CCountdownTimer m_countdown;
+  bool m_bCountingDown = false;
 };

@@ -77,11 +77,15 @@ TEST_F(EudemonViewOtherTest, EachNamingAsksAndOnlyTheTargetsAnswerIsShown) {
 }
 
 TEST_F(EudemonViewOtherTest, QualityThreePlaysItsOwnFileAndLevelZeroShowsNoEudemon) {
+  // Without the info window's quality-3 pack only this window's own one can play.
+  RemoveWorkFile("Data/pic/Eudemon/360.mfp");
   AskId(0x500000001);
   Reply(0x500000001, Set3());
   auto* quality = dynamic_cast<WndCAnimateX*>(At("900/21"));
   ASSERT_NE(quality, nullptr);
   EXPECT_TRUE(quality->IsVisible());
+  EXPECT_TRUE(quality->IsPlaying()) << "Eudemon\\359.mfp opened";
+  EXPECT_GT(quality->GetFrameCount(), 0);
   EXPECT_TRUE(HasRecord("log", "SetCalcEudemonData Error 0--0")) << "the ring's effect of kind 0";
 
   // The viewed player's empty cells tell what they take.

@@ -3,6 +3,8 @@
 // tooltips, the NPC's reach and the grouped money texts.
 #include <gtest/gtest.h>
 
+#include "controls/AnimateX.h"
+
 #include <string>
 
 #include "contract/WindowIds.h"
@@ -36,11 +38,12 @@ class EudemonViewTest : public EudemonTest {
   void Show() {
     m_vaskel->ShowWnd(WND_EUDEMON_VIEW, SHOW_MODE_SHOW);
   }
-  // Hovering the centre of a child: the system tooltip's text, empty when hidden.
+  // The pointer moved by the host onto the centre of a child: the system tooltip's
+  // text, empty when hidden.
   std::string TipOver(int child) {
     RECT r;
     At("362/" + std::to_string(child))->GetWindowRect(&r);
-    view->OnMouseMove(0, 0, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     XToolTip* tip = Desktop()->GetSysToolTip();
     return tip && tip->IsVisible() ? tip->GetShownText() : "";
   }
@@ -93,6 +96,21 @@ TEST_F(EudemonTest, EudemonViewsAreMadeWithoutTheirPortraitCellButNotWithoutABut
   }
 }
 
+TEST_F(EudemonViewTest, EveryRefreshBindsTheContainerAndAttachesThePage) {
+  Level(3);
+  Worn(1, 11);
+  Show();
+  CStandInContainer& container = m_host->m_gameState.m_eudemonEquip.m_cells;
+  EXPECT_EQ(container.m_windows, std::vector<int>{WND_EUDEMON_VIEW});
+  // The host lets the page go; the next refresh, of an actor update or of event 10003,
+  // attaches it again.
+  container.DetachWindow(WND_EUDEMON_VIEW);
+  m_vaskel->SendEvent(WND_EUDEMON_VIEW, 10003, 0, 0);
+  EXPECT_EQ(container.m_windows, std::vector<int>{WND_EUDEMON_VIEW});
+  m_vaskel->ShowWnd(WND_EUDEMON_VIEW, SHOW_MODE_HIDE);
+  EXPECT_TRUE(container.m_windows.empty());
+}
+
 TEST_F(EudemonViewTest, TotalsAddCompositeIdsAndIgnoreNegativeValues) {
   Level(3, 150);
   Set("eudemon.level", "3 100 defence=-5");
@@ -126,6 +144,25 @@ TEST_F(EudemonViewTest, AnEffectIdAddsItsAmountAsItStandsEvenBelowZero) {
   EXPECT_EQ(Row(14), "暗防：-4");
   EXPECT_EQ(Row(5), "物理攻击：9");
   EXPECT_EQ(Row(6), "法术攻击：9");
+}
+
+TEST_F(EudemonViewTest, TheQualityEffectOpensItsQualitysFileAndLoopsItsFortyFrames) {
+  // Without the other quality-3 pack only the info window's own one can play.
+  RemoveWorkFile("Data/pic/Eudemon/359.mfp");
+  Level(9);
+  const int qualities[7] = {3, 3, 3, 3, 3, 3, 3};
+  FullSet(qualities, 3);
+  Show();
+  auto* quality = dynamic_cast<WndCAnimateX*>(At("362/30"));
+  ASSERT_NE(quality, nullptr);
+  EXPECT_TRUE(quality->IsVisible());
+  EXPECT_TRUE(quality->IsPlaying());
+  ASSERT_EQ(quality->GetSegmentCount(), 1);
+  EXPECT_EQ(quality->GetSegment(0).start, 1);
+  EXPECT_EQ(quality->GetSegment(0).end, 40);
+  EXPECT_EQ(quality->GetSegment(0).mode, 1);
+  EXPECT_EQ(quality->GetDelay(), 80);
+  for (const std::string& t : Records("timer")) EXPECT_EQ(t.find("set 0 0 "), std::string::npos) << t;
 }
 
 TEST_F(EudemonViewTest, TheLowestQualityChoosesPortraitBackgroundAndBoundEffect) {

@@ -238,6 +238,20 @@ TEST_F(GrandmasterTest, TheArtifactWindowUnregistersFromTheBagOnEveryHideAndWhen
   EXPECT_EQ(Records("registry"),
             (std::vector<std::string>{"register update 0x0001 7 object", "unregister update 0x0001 7 object",
                                       "unregister update 0x0001 7 object", "unregister update 0x0001 7 object"}));
+  // Destroyed while shown, it takes the bag's listener back once.
+  ASSERT_NE(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE), nullptr);
+  m_vaskel->ShowWnd(WND_ARTIFACT_EQUIP_COMPOSE, SHOW_MODE_SHOW);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_ARTIFACT_EQUIP_COMPOSE);
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister update 0x0001 7 object"});
+}
+
+TEST_F(GrandmasterTest, AnArtifactTableThatDoesNotLoadFailsCreateQuietly) {
+  RemoveWorkFile("Data/scp/ArtifactEquipCompose.cse");
+  m_host->m_trace.Clear();
+  EXPECT_EQ(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE), nullptr);
+  // The window adds no line of its own to the manager's.
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 500 (CArtifactEquipComposeWnd) could not be created"});
 }
 
 TEST_F(GrandmasterTest, ArtifactCellsDescribeTheArtifactAndItsMaterials) {

@@ -9,6 +9,7 @@
 
 #include "contract/WindowIds.h"
 #include "core/EventWnd.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "core/WorkSkillPriceTable.h"
@@ -19,6 +20,7 @@
 #include "refine/ServiceRecords.h"
 #include "refine/WorkSkillServiceMenuWnd.h"
 #include "tests/support/ModuleFixture.h"
+#include "tests/support/RegistrySpy.h"
 
 namespace {
 
@@ -114,6 +116,121 @@ TEST_F(ServiceTest, RolesAndContainersComeFromAWholeServiceRecord) {
     m_vaskel->ShowWnd(c.wnd, SHOW_MODE_HIDE);
     EXPECT_TRUE(HasRecord("workskill", "end " + std::to_string(c.type)));
     EXPECT_FALSE(CountdownRunning());
+  }
+}
+
+TEST_F(ServiceTest, EachRoleSetsOnlyItsOwnButtons) {
+  // The other role's buttons are hidden and keep whatever state they had.
+  struct Case {
+    int wnd;
+    u8 type;
+    std::vector<int> serve;
+    int offer;
+  } cases[] = {{WND_COMPOSE_EX, 7, {8}, 20}, {WND_EPURATE_EX, 4, {3}, 13}, {WND_INLAY_EX, 6, {18, 19}, 15},
+               {WND_REFINE_EX, 5, {}, 47}};
+  Set("workskill", "5 cells=1");  // the refine provider serves with its own skill
+  for (const Case& c : cases) {
+    const std::string w = std::to_string(c.wnd) + "/";
+    for (bool requester : {true, false}) {
+      for (int before : {0, 1}) {
+        SCOPED_TRACE(w + (requester ? " requester " : " provider ") + std::to_string(before));
+        ASSERT_NE(m_vaskel->CreateWnd(c.wnd), nullptr);
+        std::vector<int> others = requester ? c.serve : std::vector<int>{c.offer};
+        for (int id : others) At(w + std::to_string(id))->SetEnabled(before);
+        Open(c.wnd, c.type, requester);
+        for (int id : others) {
+          EXPECT_FALSE(At(w + std::to_string(id))->IsVisible()) << id;
+          EXPECT_EQ(At(w + std::to_string(id))->IsEnabled() != 0, before != 0) << id;
+        }
+        if (requester) {
+          EXPECT_TRUE(At(w + std::to_string(c.offer))->IsVisible());
+          EXPECT_TRUE(At(w + std::to_string(c.offer))->IsEnabled());
+        }
+        for (int id : requester ? std::vector<int>{} : c.serve) EXPECT_FALSE(At(w + std::to_string(id))->IsEnabled()) << id;
+        m_vaskel->ShowWnd(c.wnd, SHOW_MODE_HIDE);
+      }
+    }
+  }
+  // The refine requester's button is hidden and enabled.
+  At("177/10")->SetEnabled(0);
+  Open(WND_REFINE_EX, 5, true);
+  EXPECT_FALSE(At("177/10")->IsVisible());
+  EXPECT_TRUE(At("177/10")->IsEnabled());
+  m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+  Open(WND_REFINE_EX, 5, false);
+  EXPECT_FALSE(At("177/10")->IsEnabled());
+}
+
+TEST_F(ServiceTest, EveryHideHandsTheContainerBackAndUnregistersThePutCheckOnEitherClient) {
+  struct Case {
+    int wnd;
+    u8 type;
+    std::vector<std::string> removals;
+  } cases[] = {{WND_COMPOSE_EX, 7, {"notify 0000 7 shared", "update 0001 7 shared"}},
+               {WND_EPURATE_EX, 4, {"notify 0000 7 shared"}},
+               {WND_INLAY_EX, 6, {"notify 0000 7 shared"}}};
+  auto& packages = m_host->m_gameState.m_items->m_packages;
+  for (const Case& c : cases) {
+    for (bool requester : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.wnd) + (requester ? " requester" : " provider"));
+      Open(c.wnd, c.type, requester);
+      CStandInContainer* shared = packages.m_made.back().get();
+      CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* s) { return s == shared ? "shared" : "other"; });
+      m_host->m_trace.Clear();
+      m_vaskel->ShowWnd(c.wnd, SHOW_MODE_HIDE);
+      EXPECT_EQ(spy.removals, c.removals);
+      EXPECT_EQ(shared->GetUses(), 0);
+      EXPECT_TRUE(shared->m_windows.empty());
+      EXPECT_TRUE(shared->m_released);
+      // Only the requester counts down, so only its hide stops the countdown.
+      EXPECT_EQ(!Records("timer").empty(), requester) << testing::PrintToString(Records("timer"));
+      // Gone after its hide, the window has nothing left to take back.
+      spy.removals.clear();
+      m_vaskel->DestroyWnd(c.wnd);
+      EXPECT_TRUE(spy.removals.empty());
+    }
+  }
+  // The look-up finds another container in the service's place: that one is left
+  // alone and the one the window made is handed back.
+  Set("package", std::to_string(kContainer) + " 5");
+  CStandInContainer* game = packages.m_made.back().get();
+  game->BeginUse();
+  Open(WND_COMPOSE_EX, 7, true);
+  CStandInContainer* shared = packages.m_made.back().get();
+  m_vaskel->ShowWnd(WND_COMPOSE_EX, SHOW_MODE_HIDE);
+  EXPECT_EQ(game->GetUses(), 1);
+  EXPECT_FALSE(game->m_released);
+  EXPECT_EQ(shared->GetUses(), 0);
+  EXPECT_TRUE(shared->m_released);
+}
+
+TEST_F(ServiceTest, TheRefineHideUndoesItsRegistrationsInItsOrder) {
+  auto& packages = m_host->m_gameState.m_items->m_packages;
+  // The requester without the refine skill made the service's container.
+  Open(WND_REFINE_EX, 5, true);
+  CStandInContainer* shared = packages.m_made.back().get();
+  IItemContainer* bag = GetMainBag();
+  auto name = [&](const void* s) { return std::string(s == shared ? "shared" : s == bag ? "bag" : "other"); };
+  {
+    CRemovalSpy spy(m_host->m_pMsgRegistry, name);
+    m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+    EXPECT_EQ(spy.removals, (std::vector<std::string>{"update 0001 7 shared", "notify 0000 7 shared",
+                                                      "notify 0003 7 shared", "update 0001 7 bag"}));
+    EXPECT_TRUE(shared->m_released);
+  }
+  // With the skill, each client gives its container back once; the provider after the
+  // container's listener, the requester's bag listener after the service ends.
+  Set("workskill", "5 cells=1");
+  for (bool requester : {true, false}) {
+    SCOPED_TRACE(requester ? "requester" : "provider");
+    Open(WND_REFINE_EX, 5, requester);
+    CRemovalSpy spy(m_host->m_pMsgRegistry, name);
+    m_host->m_trace.Clear();
+    m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+    std::vector<std::string> expected{"update 0001 7 other"};
+    if (requester) expected.push_back("update 0001 7 bag");
+    EXPECT_EQ(spy.removals, expected);
+    EXPECT_EQ(Records("workskill"), (std::vector<std::string>{"5 control 4 177 0", "end 5"}));
   }
 }
 
@@ -421,6 +538,17 @@ TEST_F(ServiceTest, TheProviderServesTheOfferItTookAndAStallingProviderServesAny
   Click("176/8");
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"perform 7 " + me + " " + std::string(64, '0')});
 
+  // The provider's extract: once, 32 zero bytes, and the button is then disabled.
+  open(WND_EPURATE_EX, 4);
+  Offer(WND_EPURATE_EX, kMe, 100);
+  EXPECT_TRUE(At("178/3")->IsEnabled());
+  m_host->m_trace.Clear();
+  Click("178/3");
+  Click("178/3");
+  EXPECT_EQ(Records("workskill"), std::vector<std::string>{"perform 4 " + me + " " + std::string(64, '0')});
+  EXPECT_FALSE(At("178/3")->IsEnabled());
+  m_vaskel->ShowWnd(WND_EPURATE_EX, SHOW_MODE_HIDE);
+
   // A stalling provider serves whatever event 12 brings, taken or not: an offer of
   // another requester, and one too short, are served without being shown.
   Set("stalling", kOtherText);
@@ -563,6 +691,9 @@ TEST_F(ServiceTest, TheReplyPanelSwapsThePanelsAndAnswers) {
   m_vaskel->SendEvent(WND_COMPOSE_EX, 24, 0, 0);
   for (int id : {23, 24, 25, 26}) EXPECT_FALSE(At("176/" + std::to_string(id))->IsVisible()) << id;
   for (int id : {2, 8, 20, 21}) EXPECT_TRUE(At("176/" + std::to_string(id))->IsVisible()) << id;
+  // The requester's show never disabled compose, and its offer stays open.
+  EXPECT_TRUE(At("176/8")->IsEnabled());
+  EXPECT_TRUE(At("176/20")->IsEnabled());
   m_vaskel->SendEvent(WND_COMPOSE_EX, 24, 1, 0);
   m_host->m_trace.Clear();
   Click("176/26");
@@ -589,11 +720,14 @@ TEST_F(ServiceTest, RemovingAGemIsOfferedOnlyAfterTheRequesterConfirms) {
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"price 6 " + kOtherText + " 0 02000000"});
   EXPECT_FALSE(At("179/15")->IsEnabled());
 
-  // A confirmation still open when the service ends offers nothing afterwards.
+  // A confirmation still open when the service ends stays with its box, and its
+  // answer offers nothing afterwards, also once the next service has begun.
   m_vaskel->SendEvent(WND_INLAY_EX, 14, 0, 0);
   Click("179/22");
   Click("179/15");
   m_vaskel->ShowWnd(WND_INLAY_EX, SHOW_MODE_HIDE);
+  EXPECT_TRUE(Shown(10));
+  Open(WND_INLAY_EX, 6, true);
   m_host->m_trace.Clear();
   Click("10/1");
   EXPECT_TRUE(Records("workskill").empty());
