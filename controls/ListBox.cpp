@@ -11,10 +11,19 @@ constexpr int kNoDesktopBarSize = 12;
 
 }  // namespace
 
-int CListBox::ScrollBarSize() {
+IBitmap* CListBox::SysScrollBarPicture() {
   XDesktop* desktop = GetDesktop();
-  IBitmap* bar = desktop ? desktop->GetSysScrollBarBitmap() : nullptr;
+  return desktop ? desktop->GetSysScrollBarBitmap() : nullptr;
+}
+
+int CListBox::ScrollBarSize() {
+  IBitmap* bar = SysScrollBarPicture();
   return bar ? bar->GetHeight() : kNoDesktopBarSize;
+}
+
+int CListBox::SysScrollBarWidth() {
+  IBitmap* bar = SysScrollBarPicture();
+  return bar ? bar->GetWidth() : kNoDesktopBarSize;
 }
 
 int CListBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res, int index) {

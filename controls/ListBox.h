@@ -70,7 +70,11 @@ class CListBox : public XWindow, public SlotHolder {
   void SetClickHandler(std::unique_ptr<IListBoxClickHandler> handler) { m_pClickHandler = std::move(handler); }
 
  protected:
-  int ScrollBarSize();
+  IBitmap* SysScrollBarPicture();
+  // The side of the square scroll bar: the height of the desktop's scroll-bar picture.
+  virtual int ScrollBarSize();
+  // The desktop's scroll-bar picture's width, 12 without one.
+  int SysScrollBarWidth();
   // The layout's row size and count, the selection picture, and the size that follows.
   int ReadRowParams(IResObject* res, const char* heightKey);
   // The scroll bar for that many rows: hidden, at 0, while they overflow by less than

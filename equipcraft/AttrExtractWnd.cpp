@@ -28,9 +28,7 @@ static_assert(std::size(kTitles) == CAttrExtractWnd::kGradeMax, "a title for eac
 
 CAttrExtractWnd::~CAttrExtractWnd() {
   // The work skill must not keep the address of this window's grade.
-  IWorkSkill* skill = CraftWorkSkill(kSkill);
-  m_binding.LeaveBound();
-  if (skill) skill->SetArg(nullptr);
+  if (IWorkSkill* skill = CraftWorkSkill(kSkill)) skill->SetArg(nullptr);
 }
 
 int CAttrExtractWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

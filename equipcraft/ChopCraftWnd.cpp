@@ -34,7 +34,7 @@ bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObjec
   return true;
 }
 
-void CChopCraftWnd::Leave() { m_binding.LeaveBound(); }
+void CChopCraftWnd::Leave() { m_binding.ListenBag(false); }
 
 bool CChopCraftWnd::BindWorkSkill(bool shown, const char* tag) {
   if (!ClientHelper()) return false;

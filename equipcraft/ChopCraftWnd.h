@@ -49,8 +49,8 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   // The cell's slot picture "Eudemon\Blank.bmp".
   void ApplyBlank(int cell);
 
-  // Destroyed while shown: the container is left as a hide leaves it. Each window
-  // calls it from its own destructor, while its cells are still there.
+  // The destruction of a window that listens to the bag: its listener is unregistered
+  // from the bag once more, shown or not.
   void Leave();
 
   CItemViewBoxMgr& m_cells;

@@ -65,6 +65,7 @@ CEquipCraveWnd::CEquipCraveWnd(const SSetup& setup) : m_setup(setup), m_confirm(
 }
 
 CEquipCraveWnd::~CEquipCraveWnd() {
+  m_binding.ListenBag(false);
   // The effect stops as its window goes: its end must not reach this window then.
   if (m_pEffect) m_pEffect->m_pStopCallback.reset();
 }

@@ -58,7 +58,11 @@ CEquipOccpAttrWnd::CEquipOccpAttrWnd(const SSetup& setup) : m_setup(setup), m_co
   m_cells.SetCellCount(setup.remove ? 1 : 2);
 }
 
-CEquipOccpAttrWnd::~CEquipOccpAttrWnd() = default;
+CEquipOccpAttrWnd::~CEquipOccpAttrWnd() {
+  // Destroyed while shown: the container is left as a detach leaves it; the bag always.
+  m_binding.LeaveBound();
+  m_binding.ListenBag(false);
+}
 
 int CEquipOccpAttrWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, this, child, id, &m_cells, ok); };

@@ -69,7 +69,7 @@ void CEquipOccpStarWnd::OnCellsChanged(const int* cells, int count) {
     u64 id = item->GetObjectId();
     IGameObject* obj = CHostHelper::FindObject(u32(id), u32(id >> 32));
     if (!obj) return false;
-    ShowStarDef(ClientHelper()->GetEquipStarDef(u32(def->subType), u32(def->position), obj->GetLevel() + 1));
+    ShowStarDef(ClientHelper()->GetEquipStarDef(u32(def->subType), u32(def->position), ClampToInt(int64_t(obj->GetLevel()) + 1)));
     return true;
   });
   if (done) ShowNotice();

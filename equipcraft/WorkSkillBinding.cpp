@@ -41,6 +41,13 @@ void CWorkSkillBinding::LeaveBound() {
   if (m_pBound) LeaveOne(m_pBound, m_nBoundWnd, m_bTagged);
 }
 
+void CWorkSkillBinding::ForgetBound() {
+  IMsgRegistry* registry = MsgRegistry();
+  if (m_pBound && m_bTagged && m_pListener && registry)
+    registry->UnregisterUpdateListener(m_pListener, PZUV_PACKAGEUPDATE, kKindContainer, m_pBound);
+  m_pBound = nullptr;
+}
+
 void CWorkSkillBinding::LeaveOne(IItemContainer* container, int wndId, bool listens) {
   UseCraftContainer(container, wndId, m_pCells, false);
   IMsgRegistry* registry = MsgRegistry();

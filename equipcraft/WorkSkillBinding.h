@@ -3,8 +3,9 @@
 // attribute, engraving, seal, tempering and holy-stone removal windows bind and leave
 // through it, so the calls to the host are one: BeginUse, AttachWindow, the cells on the
 // container, the tagged listener; EndUse, DetachWindow, the cells on nothing, the
-// listener unregistered. Each show and each hide makes its calls, as often as it comes;
-// a window destroyed while bound leaves from its destructor (LeaveBound).
+// listener unregistered. Each show and each hide makes its calls, as often as it comes.
+// A window whose destruction leaves the container says so (LeaveBound); otherwise the
+// binding, as it goes, only takes back the listeners that would call into the window.
 #pragma once
 
 #include "contract/GameHost.h"
@@ -18,7 +19,7 @@ class CWorkSkillBinding {
   CWorkSkillBinding(const CWorkSkillBinding&) = delete;
   CWorkSkillBinding& operator=(const CWorkSkillBinding&) = delete;
   ~CWorkSkillBinding() {
-    LeaveBound();
+    ForgetBound();
     if (m_bBagListened) ListenBag(false);
   }
 
@@ -34,6 +35,8 @@ class CWorkSkillBinding {
   void Bind(IItemContainer* container, int wndId, bool shown, const char* tag);
   // The destroy while bound: the bound container is left as a hide leaves it.
   void LeaveBound();
+  // The container's listener of a window destroyed while bound, and nothing else.
+  void ForgetBound();
   void ListenBag(bool on);
   bool IsBound() const { return m_pBound != nullptr; }
 

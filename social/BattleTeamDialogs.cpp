@@ -186,11 +186,8 @@ int CRadioIconSelectWnd::Open() {
 
 void CRadioIconSelectWnd::Refresh() {
   if (!m_pService) return;
-  for (int k = 0; k < kBoxes; ++k) {
-    int icon = m_nFirst + k;
-    // Only icons the service numbers have a picture: past them, an empty box.
-    m_boxes[k]->SetIcon(icon >= 0 && icon < m_nCount ? m_pService->GetIconBitmap(icon) : nullptr);
-  }
+  // Past the last icon the service answers no picture, and the box shows it empty.
+  for (int k = 0; k < kBoxes; ++k) m_boxes[k]->SetIcon(m_pService->GetIconBitmap(m_nFirst + k));
   int marked = m_nChosen - m_nFirst;
   m_pGroup->Select(marked >= 0 && marked < kBoxes ? m_boxes[marked] : nullptr);
 }

@@ -1,5 +1,7 @@
 #include "social/ClanSkillListBox.h"
 
+#include <utility>
+
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr int kDefaultHeight = 18;
+constexpr int kIconResource = 17;
 const int kDefaultIcons[3] = {180, 181, 182};
 
 IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
@@ -20,19 +22,39 @@ std::string Property(IResObject* obj, const char* name) {
 
 }  // namespace
 
+CClanSkillRecord::CClanSkillRecord(CClanSkillRecord&& other) noexcept
+    : level(other.level), id(other.id) {
+  for (int k = 0; k < 3; ++k) {
+    icons[k] = std::exchange(other.icons[k], nullptr);
+    m_resources[k] = std::exchange(other.m_resources[k], nullptr);
+  }
+  for (int lv = 0; lv < kMaxLevels; ++lv) {
+    desc[lv] = std::move(other.desc[lv]);
+    require[lv] = std::move(other.require[lv]);
+  }
+}
+
+CClanSkillRecord::~CClanSkillRecord() {
+  for (IResource* res : m_resources)
+    if (res) res->Release();
+}
+
+void CClanSkillRecord::MakeIcon(int k, int iconId) {
+  if (m_resources[k]) m_resources[k]->Release();
+  IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
+  m_resources[k] = factory ? factory->CreateResource(kIconResource, iconId, int(sizeof iconId)) : nullptr;
+  icons[k] = m_resources[k] ? m_resources[k]->GetImage() : nullptr;
+}
+
 CClanSkillListBox::~CClanSkillListBox() {
   // The service must not tell a list that is gone of a reloaded file.
   if (IScriptFileService* files = ScriptFiles(); files && m_bLoaded) files->Watch(kPath, this);
 }
 
+int CClanSkillListBox::ScrollBarSize() { return SysScrollBarWidth(); }
+
 int CClanSkillListBox::InitParams(IResObject* res) {
   ReadRowParams(res, "ItemHeight");
-  if (m_nItemHeight <= 0) {
-    // The hover row divides by the height.
-    m_nItemHeight = kDefaultHeight;
-    XWindow::SetWindowPos(RectAtClamped(m_rect.left, m_rect.top, int64_t(m_nItemWidth) + ScrollBarSize(),
-                                        int64_t(m_nDispCount) * m_nItemHeight));
-  }
   IScriptFileService* files = ScriptFiles();
   m_bLoaded = files && files->Load(kPath, this);
   if (!m_bLoaded) LogPrintf(HostLogger(), "读取氏族技能失败");
@@ -44,6 +66,13 @@ BOOL CClanSkillListBox::OnMouseDown(uint32_t button, uint32_t keys, int x, int y
   return CListBox::OnMouseDown(button, keys, x, y);
 }
 
+BOOL CClanSkillListBox::OnMouseWheel(uint32_t keys, int delta, int x, int y) {
+  if (!m_pScrollBar || !IsVisible()) return XWindow::OnMouseWheel(keys, delta, x, y);
+  for (int i = 0; i < (delta < 0 ? -int64_t(delta) : int64_t(delta)); ++i)
+    delta < 0 ? m_pScrollBar->LineRightDown() : m_pScrollBar->LineLeftUp();
+  return FALSE;
+}
+
 int CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
   IResObject* root = script ? script->GetRoot() : nullptr;
   if (!root) return 0;
@@ -53,7 +82,7 @@ int CClanSkillListBox::OnFile(ITable*, IResScript* script, const char*) {
     CClanSkillRecord record;
     int icons[3] = {kDefaultIcons[0], kDefaultIcons[1], kDefaultIcons[2]};
     skill->GetPropertyBinary("icon", icons, sizeof icons);
-    for (int k = 0; k < 3; ++k) record.icons[k] = FindIconImage(u32(icons[k]));
+    for (int k = 0; k < 3; ++k) record.MakeIcon(k, icons[k]);
     record.id = skill->GetPropertyInt("id", 0);
     // Levels beyond the record's thirty are left out.
     for (int level = 0; level < skill->GetSubObjCount() && level < CClanSkillRecord::kMaxLevels; ++level) {

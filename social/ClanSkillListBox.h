@@ -15,7 +15,14 @@ class CClanSkillRecord {
  public:
   static constexpr int kMaxLevels = 30;
 
-  virtual ~CClanSkillRecord() = default;
+  CClanSkillRecord() = default;
+  // The icons' resources are this record's alone: a moved record hands them on.
+  CClanSkillRecord(CClanSkillRecord&& other) noexcept;
+  CClanSkillRecord& operator=(CClanSkillRecord&&) = delete;
+  virtual ~CClanSkillRecord();
+
+  // The icon made from the id through the resource factory; none without a resource.
+  void MakeIcon(int k, int iconId);
 
   IBitmap* icons[3] = {};
   int level = 0;
@@ -24,6 +31,9 @@ class CClanSkillRecord {
   std::string require[kMaxLevels];
 
   IBitmap* CurrentIcon() const { return icons[level == 0 ? 0 : 1]; }
+
+ private:
+  IResource* m_resources[3] = {};
 };
 
 class CClanSkillListBox : public CListBox, public IScriptFileListener {
@@ -37,6 +47,8 @@ class CClanSkillListBox : public CListBox, public IScriptFileListener {
   // A click below the last skill leaves the selection as it was.
   BOOL OnMouseDown(uint32_t button, uint32_t keys, int x, int y) override;
   int GetRowCount() const override { return int(m_records.size()); }
+  // While the list shows, the wheel scrolls it, its bar shown or not.
+  BOOL OnMouseWheel(uint32_t keys, int delta, int x, int y) override;
 
   // Reads the file's skills; each one joins the list.
   int OnFile(ITable* table, IResScript* script, const char* path) override;
@@ -53,6 +65,8 @@ class CClanSkillListBox : public CListBox, public IScriptFileListener {
   int GetSelected() const { return m_nCurSel; }
 
  protected:
+  // The bar is as wide as the desktop's scroll-bar picture.
+  int ScrollBarSize() override;
   void DrawRow(ICanvas* canvas, int row, const RECT& r) override;
   void NotifyClick(int row) override;
 

@@ -26,6 +26,11 @@ int Filter(IWordFilter* filter, const char* text, char* field, size_t fieldSize,
 
 }  // namespace
 
+CFamilyNameWnd::~CFamilyNameWnd() {
+  IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
+  if (m_bRegistered && hub && hub->RemovePacketListener(this, kChannel, 0)) m_bRegistered = false;
+}
+
 int CFamilyNameWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   auto* close = Require<XButton>(CHILD_CLOSE);
@@ -36,7 +41,10 @@ int CFamilyNameWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   close->m_sigClick.connect(this, [this] { Close(); });
   ok->m_sigClick.connect(this, [this] { OnOK(); });
   // A hub that refuses leaves the window for the player to open only.
-  m_registrations.AddPacketListener(this, kChannel, 0);
+  if (!m_bRegistered) {
+    IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
+    m_bRegistered = hub && hub->AddPacketListener(this, kChannel, 0);
+  }
   EnableShowEvents();
   return 1;
 }

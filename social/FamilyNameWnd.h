@@ -26,6 +26,7 @@ class CFamilyNameWnd : public CEventGeneralWnd, public IPacketListener {
   static constexpr u16 kKind = 300;
   static constexpr int kMessageSize = 40;
 
+  ~CFamilyNameWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int OnPacket(const u16* packet, int size) override;
@@ -39,4 +40,5 @@ class CFamilyNameWnd : public CEventGeneralWnd, public IPacketListener {
 
   XWindow* m_pName = nullptr;
   XWindow* m_pDeclaration = nullptr;
+  bool m_bRegistered = false;  // the hub took the packet listener
 };

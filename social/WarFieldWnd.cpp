@@ -105,7 +105,6 @@ CWarFieldWnd::~CWarFieldWnd() {
   // constructor's packet listener.
   m_registrations.KillTimer(this, 0);
   m_registrations.RemovePacketListener(this, kChannel, 0);
-  m_registrations.ReleaseAll();
   for (IBitmap*& picture : m_pPictures) {
     if (picture) CImageLoader::GetInstance()->FreeImage(picture);
     picture = nullptr;

@@ -71,8 +71,7 @@ bool CWarReportWndBase::ConnectButtons(bool confirm) {
 
 int CWarReportWndBase::ListenBetweenOpenAndHide(IActionListener* listener, const char* tag, int eventId, int p1) {
   if (eventId == WE_WAR_REPORT_OPEN) {
-    if (!m_registrations.HasListener(listener, PZUV_MSG_106B))
-      m_registrations.AddActionListener(listener, PZUV_MSG_106B, 3, GameData(), tag);
+    m_registrations.AddActionListener(listener, PZUV_MSG_106B, 3, GameData(), tag);
   } else if (eventId == EVENT_SHOW_NOTICE && p1 == 0) {
     m_registrations.UnregisterActionListener(listener, PZUV_MSG_106B, 3, GameData());
   }
@@ -183,7 +182,9 @@ int CWarReportForecastSureWnd::Create(COrlithHelper* helper, XWindow* parent, IR
 }
 
 int CWarReportForecastSureWnd::OnEvent(int eventId, int p1, int p2) {
-  if (eventId == WE_WAR_REPORT_OPEN && p2 == kWarReportChoiceTag && p1) {
+  if (eventId == WE_WAR_REPORT_OPEN && p2 == kWarReportChoiceTag) {
+    // A pick without its record is no pick, and no call to listen either.
+    if (!p1) return 1;
     memcpy(&m_choice, reinterpret_cast<const void*>(intptr_t(p1)), sizeof m_choice);
     ShowPick();
     return 1;

@@ -1,22 +1,33 @@
 #include "platform/host/StandInResourceFactory.h"
 
+#include <memory>
+
 namespace {
 
 class CStandInResource final : public IResource {
  public:
-  explicit CStandInResource(IBitmap* image) : m_pImage(image) {}
+  // The count is shared: a resource may be given back after its host has gone.
+  CStandInResource(IBitmap* image, std::shared_ptr<std::atomic<int>> live)
+      : m_pImage(image), m_pLive(std::move(live)) {
+    ++*m_pLive;
+  }
   IBitmap* GetImage() override { return m_pImage; }
-  void Release() override { delete this; }
+  void Release() override {
+    --*m_pLive;
+    delete this;
+  }
 
  private:
   IBitmap* m_pImage;
+  std::shared_ptr<std::atomic<int>> m_pLive;
 };
 
 }  // namespace
 
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
+  ++m_createCalls;
   auto it = m_images.find({kind, key});
-  return it == m_images.end() ? nullptr : new CStandInResource(it->second);
+  return it == m_images.end() ? nullptr : new CStandInResource(it->second, m_pLiveResources);
 }
 
 namespace {

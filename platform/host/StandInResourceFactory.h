@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ class CStandInResourceFactory final : public CNullResourceFactory {
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
   std::atomic<int> m_op11Calls{0};
+  // Every CreateResource asked, and the resources made and not yet released.
+  std::atomic<int> m_createCalls{0};
+  std::shared_ptr<std::atomic<int>> m_pLiveResources = std::make_shared<std::atomic<int>>(0);
+  int LiveResources() const { return *m_pLiveResources; }
   int m_otherEffects = 1;  // other players' effects shown
   CTrace* m_pTrace = nullptr;  // null: previews record nothing
 

@@ -369,7 +369,7 @@ TEST_F(EquipcraftAttrTest, HolyStoneRemovalListsTheStonesAndSendsTheTickedOnesEn
 
   m_vaskel->DestroyWnd(WND_ATTR_EXTRACT);
   EXPECT_EQ(skill->m_pArg, nullptr) << "no address of a destroyed window's grade";
-  EXPECT_EQ(Container(58)->GetUses(), 0);
+  EXPECT_EQ(Container(58)->GetUses(), 1) << "its destruction does not leave the container";
 }
 
 // ---- 1000042 ------------------------------------------------------------------------------

@@ -263,6 +263,18 @@ TEST_F(StarTest, OptionsAreExclusiveAndTheRequestCarriesTheTickedOne) {
   EXPECT_EQ(Records("workskill").back(), "45 request 01000000");
 }
 
+// The next star of equipment at the top level is the top level itself: the level does
+// not wrap to a negative one.
+TEST_F(StarTest, EquipmentAtTheTopLevelAsksForTheTopStar) {
+  ShowStar(WND_EQUIP_OCCP_STAR, 45, StarRecord(101, 30000, 0));
+  ASSERT_EQ(Text("353/43"), "3");
+  Set("helper.record", "GetEquipStarDef 19 3 2147483647 " +
+                            StarRecord(102, 70000, 0));
+  Set("object.item", "0x100000001 level=2147483647");
+  Set("workskill.cell", "45 0 9001 1 0x100000001");
+  EXPECT_EQ(Text("353/43"), "7") << "the cost of the top level's record";
+}
+
 TEST_F(StarTest, InscriptionNoticeLooksAtSockets7To9Only) {
   Set("record", "GetInscribeDef 77 01000000");
   const struct {

@@ -17,18 +17,19 @@ namespace {
 struct SWindowCase {
   int wnd, skill;
   const char* tag;  // the container listener's tag; null for a window without listeners
-  bool bag;         // it listens to the bag while shown
+  bool bag;         // it listens to the bag while shown, and its destruction unregisters that
+  bool leaves;      // destroyed while shown, it leaves the container as a hide does
 };
 
 const SWindowCase kWindows[] = {
-    {WND_EQUIP_OCCP_QUALITY, 44, "CEquipOccpQualityWnd", true},
-    {WND_EQUIP_OCCP_HIGH_STAR, 82, "CEquipOccpHighStarWnd", true},
-    {WND_EQUIP_OCCP_ATTR_ADD, 47, "CEquipOccpAttrAddWnd", true},
-    {WND_EQUIP_CRAVE, 56, "CEquipCraveWnd", true},
-    {WND_CHOP_JINGLIAN, 78, "CChopJingLianWnd", true},
-    {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true},
-    {WND_CHOP_ZHAIQU, 84, nullptr, false},
-    {WND_ATTR_EXTRACT, 58, nullptr, false},
+    {WND_EQUIP_OCCP_QUALITY, 44, "CEquipOccpQualityWnd", true, true},
+    {WND_EQUIP_OCCP_HIGH_STAR, 82, "CEquipOccpHighStarWnd", true, true},
+    {WND_EQUIP_OCCP_ATTR_ADD, 47, "CEquipOccpAttrAddWnd", true, true},
+    {WND_EQUIP_CRAVE, 56, "CEquipCraveWnd", true, false},
+    {WND_CHOP_JINGLIAN, 78, "CChopJingLianWnd", true, false},
+    {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true, false},
+    {WND_CHOP_ZHAIQU, 84, nullptr, false, false},
+    {WND_ATTR_EXTRACT, 58, nullptr, false, false},
 };
 
 constexpr int kGrade = 3;  // the holy-stone removal window binds only for a grade
@@ -81,8 +82,9 @@ TEST_F(WorkSkillBindingTest, EachShowRegistersAgainAndOneHideUnbindsAll) {
 }
 
 // A hide finds nothing to unbind when the work skill no longer has a container; the
-// window stays the container's viewer until it is destroyed, which leaves it.
-TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndTheDestroyLeavesIt) {
+// window stays the container's viewer, and its destruction leaves it only where that
+// window's destruction says so.
+TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndOnlySomeDestroysLeaveIt) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     Show(c, 1);
@@ -93,28 +95,43 @@ TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndTheDestroyLe
     Show(c, 0);
     EXPECT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
     m_vaskel->DestroyWnd(c.wnd);
-    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
-    EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetWindowId(), c.leaves ? 0 : c.wnd) << c.wnd;
     if (c.tag) {
-      EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
+      EXPECT_EQ(Listening(c.tag), 0) << c.wnd << ": nothing left to call into the window";
     }
   }
 }
 
-TEST_F(WorkSkillBindingTest, DestroyedWhileShownEveryWindowLeavesItsContainerAndTheBag) {
+// Destroyed while shown: the windows that leave do so whole; every other one only takes
+// its listeners back, so that nothing calls into it.
+TEST_F(WorkSkillBindingTest, DestroyedWhileShownNoListenerIsLeftAndOnlySomeLeaveTheContainer) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     const int bagBefore = Listening("");
     Show(c, 1);
     CStandInContainer* cells = Container(c.skill);
     ASSERT_NE(cells, nullptr);
+    const int uses = cells->GetUses();
     m_vaskel->DestroyWnd(c.wnd);
-    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
-    EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetWindowId(), c.leaves ? 0 : c.wnd) << c.wnd;
+    EXPECT_EQ(cells->GetUses(), c.leaves ? uses - 1 : uses) << c.wnd;
     if (c.tag) {
       EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
     }
     EXPECT_EQ(Listening(""), bagBefore) << c.wnd;
+  }
+}
+
+// A listening window's destruction unregisters it from the bag, hidden as well.
+TEST_F(WorkSkillBindingTest, EveryBagListenerIsUnregisteredFromTheBagByItsDestruction) {
+  for (const SWindowCase& c : kWindows) {
+    Open(c);
+    Show(c, 1);
+    Show(c, 0);
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(c.wnd);
+    const std::vector<std::string> r = Records("registry");
+    EXPECT_EQ(std::count(r.begin(), r.end(), "unregister update 0x0001 7 object"), c.bag ? 1 : 0) << c.wnd;
   }
 }
 

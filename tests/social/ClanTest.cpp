@@ -181,7 +181,9 @@ TEST_F(ClanTest, AMissingTableFailsTheWindowsThatReadIt) {
 
 // ---- the skill list ----------------------------------------------------------------------
 
-TEST_F(ClanTest, SkillListScrollsOnlyPastItsVisibleRows) {
+// The wheel follows the list's own visibility, not its bar's: the shown list of ten
+// skills (bar hidden, its range still 0 to 1) scrolls; the hidden list of eleven does not.
+TEST_F(ClanTest, SkillListScrollsOnlyPastItsVisibleRowsAndWheelsWhileShown) {
   for (int skills : {10, 11}) {
     SCOPED_TRACE(skills);
     SetUp();
@@ -197,6 +199,10 @@ TEST_F(ClanTest, SkillListScrollsOnlyPastItsVisibleRows) {
       EXPECT_EQ(bar->GetMin(), 0);
       EXPECT_EQ(bar->GetMax(), 1);
     }
+    m_vaskel->ShowWnd(211, 5);
+    if (skills == 11) list->SetVisible(FALSE);
+    list->OnMouseWheel(0, -1, 0, 0);
+    EXPECT_EQ(bar->GetScrollPos(), skills == 10 ? 1 : 0);
     TearDown();
   }
 }
@@ -228,18 +234,79 @@ TEST_F(ClanTest, SkillLevelsStayBelowThirtyAndDescriptionsFollowThem) {
   EXPECT_EQ(wnd->GetSelectedSkill(), 2);
 }
 
-TEST_F(ClanTest, SkillListGeometryAndAZeroRowHeight) {
+// A 32-bit TGA of one colour, w x h.
+std::string Tga(int w, int h) {
+  std::string out(18, '\0');
+  out[2] = 2;
+  out[12] = char(w & 0xFF), out[13] = char(w >> 8);
+  out[14] = char(h & 0xFF), out[15] = char(h >> 8);
+  out[16] = 32, out[17] = 0x28;
+  for (int i = 0; i < w * h; ++i) out += std::string{char(10), char(20), char(30), char(255)};
+  return out;
+}
+
+// The list's bar is as wide as the desktop's scroll-bar picture (20 x 9 here), and the
+// layout's row height stands as given, 0 included.
+TEST_F(ClanTest, SkillListBarTakesThePicturesWidthAndTheRowHeightStaysAsGiven) {
+  for (int height : {18, 0}) {
+    SCOPED_TRACE(height);
+    SetUp();
+    WriteWorkFile("Data/pic/SysBar.tga", Tga(20, 9));
+    EditLayout("Skills\" {\n    rect = 10, 30, 150, 180\n    ItemWidth = 135\n    ItemHeight = 18",
+               "Skills\" {\n    rect = 10, 30, 150, 180\n    ItemWidth = 135\n    ItemHeight = " +
+                   std::to_string(height));
+    StartModule();
+    IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("SysBar.tga");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->GetWidth(), 20);
+    IBitmap* before = Desktop()->GetSysScrollBarBitmap();
+    Desktop()->SetSysScrollBarBitmap(picture);
+    auto* wnd = Make<CClanSkillWnd>(211);
+    ASSERT_NE(wnd, nullptr);
+    CClanSkillListBox* list = wnd->GetList();
+    RECT r, bar;
+    list->GetWindowRect(&r);
+    list->GetScrollBar()->GetWindowRect(&bar);
+    EXPECT_EQ(r.right - r.left, 135 + 20);
+    EXPECT_EQ(r.bottom - r.top, 10 * height);
+    EXPECT_EQ(bar.right - bar.left, 20);
+    EXPECT_EQ(bar.right, r.right);
+    m_vaskel->ShowWnd(211, 5);
+    list->OnMouseMove(0, 0, POINT{r.left + 5, r.top + 40});
+    EXPECT_EQ(list->GetHoverSlot(), height ? 2 : -1) << "no row under a zero height";
+    m_vaskel->DestroyWnd(211);
+    Desktop()->SetSysScrollBarBitmap(before);
+    CImageLoader::GetInstance()->FreeImage(picture);
+    TearDown();
+  }
+}
+
+// Each skill makes its own three icon resources; an id without a resource gives no icon,
+// and the list gives back what its skills made when it goes.
+TEST_F(ClanTest, SkillListMakesEachSkillsIconsAndGivesThemBack) {
+  WriteWorkFile("Data/scp/ClanSkill.res", SkillFile({1, 1}));
   StartModule();
-  EditLayout("Skills\" {\n    rect = 10, 30, 150, 180\n    ItemWidth = 135\n    ItemHeight = 18\n    ItemDispCount = 10",
-             "Skills\" {\n    rect = 10, 30, 150, 180\n    ItemHeight = 0");
-  m_vaskel->DestroyWnd(211);
+  IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("ProcessBar\\Bar.tga");
+  ASSERT_NE(picture, nullptr);
+  m_host->m_resFactory.m_images[{17, 180}] = picture;
+  m_host->m_resFactory.m_images[{17, 181}] = picture;
+  const int calls = m_host->m_resFactory.m_createCalls, live = m_host->m_resFactory.LiveResources();
   auto* wnd = Make<CClanSkillWnd>(211);
   ASSERT_NE(wnd, nullptr);
-  RECT r;
-  wnd->GetList()->GetWindowRect(&r);
-  const int bar = wnd->GetList()->GetScrollBar()->GetWidth();
-  EXPECT_EQ(r.right - r.left, 135 + bar);
-  EXPECT_EQ(r.bottom - r.top, 180) << "a height of 0 keeps 18";
+  const auto& records = wnd->GetList()->GetRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(m_host->m_resFactory.m_createCalls - calls, 6) << "three a skill";
+  EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 4) << "182 has no resource";
+  for (const CClanSkillRecord& record : records) {
+    EXPECT_EQ(record.icons[0], picture);
+    EXPECT_EQ(record.icons[1], picture);
+    EXPECT_EQ(record.icons[2], nullptr);
+  }
+  m_vaskel->DestroyWnd(211);
+  EXPECT_EQ(m_host->m_resFactory.LiveResources(), live);
+  m_host->m_resFactory.m_images.erase({17, 180});
+  m_host->m_resFactory.m_images.erase({17, 181});
+  CImageLoader::GetInstance()->FreeImage(picture);
 }
 
 TEST_F(ClanTest, SkillListWheelAndClickChooseASkill) {

@@ -429,15 +429,20 @@ class WarReportTest : public WarTest {
   CWarReportResultWnd* m_result = nullptr;
 };
 
-TEST_F(WarReportTest, TheResultStopsListeningOnEveryHideListeningOrNot) {
-  m_host->m_trace.Clear();
-  m_vaskel->SendEvent(1003, 99, 0, 0);
-  m_vaskel->SendEvent(1003, 1, 0, 0);
-  m_vaskel->SendEvent(1003, 99, 0, 0);
-  EXPECT_EQ(Records("registry"),
-            (std::vector<std::string>{"unregister action 0x106B 3 gamedata",
-                                      "register action 0x106B 3 gamedata CWarReportResultWnd::RegisterMsg",
-                                      "unregister action 0x106B 3 gamedata"}));
+// Each event 1 registers again, whatever is registered already; each hide unregisters.
+TEST_F(WarReportTest, ThePickAndTheResultListenOnEveryOpenAndStopOnEveryHide) {
+  for (auto [id, tag] : {std::pair{1002, "CWarReportForecastSureWnd::RegisterMsg"},
+                         std::pair{1003, "CWarReportResultWnd::RegisterMsg"}}) {
+    SCOPED_TRACE(id);
+    m_host->m_trace.Clear();
+    m_vaskel->SendEvent(id, 99, 0, 0);
+    m_vaskel->SendEvent(id, 1, 0, 0);
+    m_vaskel->SendEvent(id, 1, 0, 0);
+    m_vaskel->SendEvent(id, 99, 0, 0);
+    const std::string reg = std::string("register action 0x106B 3 gamedata ") + tag;
+    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister action 0x106B 3 gamedata", reg, reg,
+                                                              "unregister action 0x106B 3 gamedata"}));
+  }
 }
 
 TEST_F(WarReportTest, ForecastChecksItsInputInOrder) {
