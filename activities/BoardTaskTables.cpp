@@ -43,9 +43,8 @@ int CBoardTaskTable::Parse(ITable* table) {
 
 int CBoardTaskTable::Reload(IScriptFileService* service) {
   if (!service) return 0;
-  Forget(service);
   int loaded = Load(service);
-  m_bRegistered = loaded != 0;
+  m_bRegistered = m_bRegistered || loaded != 0;
   return loaded;
 }
 

@@ -26,9 +26,10 @@ class CBoardTaskTable : public CCseTableLoader {
 
   int Parse(ITable* table) override;
   const char* GetFileName() override;
-  // Loads the file again; the registration of the previous load ends first.
+  // Loads the file again, over the registration of the loads before.
   int Reload(IScriptFileService* service);
-  // Ends the registration with the host's service (the module stops).
+  // Ends the registration with the host's service once any load was taken (the module
+  // stops): the host must not call back into a module that has gone.
   void Forget(IScriptFileService* service);
 
   // The first record in file order with that ID.

@@ -72,8 +72,6 @@ bool WriteAll(HANDLE f, const void* data, DWORD size) {
   return WriteFile(f, data, size, &written, nullptr) && written == size;
 }
 
-constexpr int kNoBag = -2;
-
 bool WasCompleted(const std::vector<int>& completed, int leadId) {
   return std::find(completed.begin(), completed.end(), leadId) != completed.end();
 }
@@ -91,7 +89,11 @@ CPlayerLeadController* CPlayerLeadController::GetInstance() {
   return &controller;
 }
 
-CPlayerLeadController::~CPlayerLeadController() { UnregisterAll(); }
+// At process exit the host may already be gone: what the module's stop unregistered is
+// not sent again.
+CPlayerLeadController::~CPlayerLeadController() {
+  if (m_bRegistered) UnregisterAll();
+}
 
 int CPlayerLeadController::init() {
   if (!MsgRegistry()) return 0;
@@ -108,6 +110,7 @@ int CPlayerLeadController::init() {
   Register(PZUV_MSG_1030);
   Register(PZUV_MSG_409B);
   m_registrations.SetTimer(this, TIMER_ACTORUPDATE, 10000, "CPlayerLeadController::init");
+  m_bRegistered = true;
   return 1;
 }
 
@@ -116,9 +119,11 @@ void CPlayerLeadController::Register(u16 msgId) {
 }
 
 void CPlayerLeadController::UnregisterAll() {
-  // The host is asked only for what is left to undo: at process exit, after the
-  // manager has unregistered, the host may be gone.
+  static constexpr u16 kMessages[] = {PZUV_ACTORBORN, PZUV_LOGON, PZUV_MSG_1030, PZUV_ACTORUPDATE, PZUV_MSG_409B};
+  for (u16 id : kMessages) m_registrations.UnregisterActionListener(this, id, 2, nullptr);
+  // The timers would call into a controller whose host has stopped.
   m_registrations.ReleaseAll();
+  m_bRegistered = false;
   // The windows the records point into go with the manager.
   m_shown.clear();
   m_pDesktop = nullptr;
@@ -252,13 +257,15 @@ void CPlayerLeadController::HideAllBubbles() {
 
 // ---- showing a tip -------------------------------------------------------------------------
 
-// The first bag cell holding the entry's item (by id or by its id list) in the count
-// it asks for; -1 when none does, kNoBag without the bag.
-int CPlayerLeadController::FindBagSlot(const SPlayerLeadEntry& e) {
+IItemContainer* CPlayerLeadController::FindBag() {
   IGameData* data = GameData();
   auto* bags = data ? static_cast<IBagData*>(data->GetService(DATA_BAGS)) : nullptr;
-  IItemContainer* bag = bags ? bags->GetMainBag() : nullptr;
-  if (!bag) return kNoBag;
+  return bags ? bags->GetPackage() : nullptr;
+}
+
+// The first cell of the bag holding the entry's item (by id or by its id list) in the
+// count it asks for; -1 when none does.
+int CPlayerLeadController::FindBagSlot(IItemContainer* bag, const SPlayerLeadEntry& e) {
   for (int i = 0; i < bag->GetCellCount(); ++i) {
     IViewBoxItem* item = bag->GetItem(i);
     if (!item) continue;
@@ -293,9 +300,10 @@ int CPlayerLeadController::AddBubble(int leadId) {
     return vaskel->ShowGuideBubble(target, &pos, e->text, e->side, false) ? 1 : 0;
   }
   if (e->triggerType == 1 && e->targetWndId == WND_PACKAGE) {
-    int slot = FindBagSlot(*e);
-    if (slot == kNoBag) return 0;
+    IItemContainer* bag = FindBag();
+    if (!bag) return 0;
     m_registrations.KillTimer(this, TIMER_BAG);
+    int slot = FindBagSlot(bag, *e);
     if (slot < 0) {
       m_pendingLeadId = leadId;
       m_registrations.SetTimer(this, TIMER_BAG, 100, "CPlayerLeadController::AddBubble");
@@ -486,9 +494,9 @@ void CPlayerLeadController::LoadProgress() {
   if (GetProgressFileName(me, path, sizeof path) && ReadFileBytes(path, &bytes, &complete)) {
     isFresh = false;
     if (!complete) {
-      // The buffer stays the progress, but nothing of it is trusted.
+      // The buffer stays the progress as far as it was read, but no record of it is applied.
       memset(&m_progress, 0, sizeof m_progress);
-      LogPrintf(HostLogger(), "[Vaskel]: %s could not be read whole, no progress taken", path);
+      if (!bytes.empty()) memcpy(&m_progress, bytes.data(), std::min(bytes.size(), sizeof m_progress));
     } else if (bytes.size() < sizeof(SNplHeader)) {
       isFresh = true;
       LogPrintf(HostLogger(), "[Vaskel]: %s is shorter than its header, no progress taken", path);

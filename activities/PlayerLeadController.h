@@ -72,7 +72,8 @@ class CPlayerLeadController : public IActionListener, public ITimerCallback {
   void OnExpUpdate();
   void NotifyMainBar(const SLeadBubbleRecord& record);
   static bool MatchIdList(const char* list, int id);
-  int FindBagSlot(const SPlayerLeadEntry& e);
+  static IItemContainer* FindBag();
+  static int FindBagSlot(IItemContainer* bag, const SPlayerLeadEntry& e);
   void HideAllBubbles();
   void OnMouseDown(u32 msg, u32 wParam, i32 lParam);
   void OnKeyDown(u32 wParam);
@@ -94,5 +95,7 @@ class CPlayerLeadController : public IActionListener, public ITimerCallback {
   int m_pendingLeadId = 0;
   int m_bagRetries = 0;
   u32 m_lastExp = 0;
+  // Between init and UnregisterAll.
+  bool m_bRegistered = false;
   CHostRegistrations m_registrations;
 };

@@ -19,8 +19,7 @@ int CResTableLoader::Load() {
   GetTableResKey(g_pGameHost->m_szClientDir, key, sizeof key);
   IResScript* script = g_pGameHost->m_pResMgr->Open(GetFileName(), 0, key);
   if (!script) return 0;
+  // The script stays open: the resource manager holds what it opened for its life.
   IResObject* root = script->GetRoot();
-  int parsed = root ? Parse(root) : 0;
-  script->Release();
-  return parsed;
+  return root ? Parse(root) : 0;
 }

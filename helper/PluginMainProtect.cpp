@@ -160,7 +160,14 @@ u8 s_rememberedForm = 0;  // the form the lists were last loaded for on an updat
 
 }  // namespace
 
-CPluginMainProtect::~CPluginMainProtect() = default;
+CPluginMainProtect::~CPluginMainProtect() {
+  if (MsgRegistry()) {
+    m_registrations.UnregisterActionListener(this, PZUV_ACTORBORN, kMsgKind, nullptr);
+    m_registrations.UnregisterActionListener(this, PZUV_LOGON, kMsgKind, nullptr);
+    m_registrations.UnregisterActionListener(this, PZUV_ACTORUPDATE, kMsgKind, nullptr);
+  }
+  StopTimer();
+}
 
 CPluginMainProtect::Group CPluginMainProtect::GroupOf(int page) {
   switch (page) {
@@ -389,8 +396,7 @@ void CPluginMainProtect::BuildTexts() {
       } else if (group->kind != 4) {
         for (int j = 0; j < group->entryCount && hpRowsTeam < 2; ++j, ++hpRowsTeam) {
           const int m = hpRowsTeam;
-          SetText(teamHpLabels[m], StrFormatCut(kTextBuffer, "☆当队伍里有人生命低于____%%自动使用 %s",
-                                                FieldText(group->entries[j].name).c_str()));
+          SetText(teamHpLabels[m], "☆当队伍里有人生命低于____%自动使用 " + FieldText(group->entries[j].name));
           Place(wnd, teamHpLabels[m], 14, 103 + 20 * m, 320, 12);
           Place(wnd, teamHpEdits[m], 150, 98 + 20 * m, 18, 15);
         }
@@ -402,7 +408,7 @@ void CPluginMainProtect::BuildTexts() {
 }
 
 void CPluginMainProtect::StartTimer() {
-  if (m_registrations.HasTimer(this, kTimerId)) StopTimer();
+  StopTimer();
   m_registrations.SetTimer(this, kTimerId, kTimerMs, "CPluginMainProtect::StartTimer");
 }
 

@@ -46,7 +46,13 @@ IResScript* CResMgr::OpenFromMemory(const char* name, const char* text, uint32_t
     Report(name, error.line, error.expected);
     return nullptr;
   }
-  return new CResScript(std::move(root));
+  return new CResScript(std::move(root), m_open);
+}
+
+CResMgr::~CResMgr() {
+  std::set<IResScript*> left;
+  left.swap(*m_open);
+  for (IResScript* script : left) delete static_cast<CResScript*>(script);
 }
 
 }  // namespace assetry

@@ -1,5 +1,8 @@
 // The new-player lead controller: progress files, level, window, server and experience
 // leads, completion by click and key, and the bag lead's retries.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "activities/NewPlayerLeadTable.h"
@@ -100,6 +103,25 @@ TEST_F(PlayerLeadTest, ProgressFilesOfOtherShapes) {
   }
 }
 
+// A file that reads short (its size says more than it gives) applies no record and is
+// worth no log line; the stand-in reads a system file through a link in its place.
+TEST_F(PlayerLeadTest, AProgressFileThatReadsShortAppliesNothing) {
+  const char* kShortFile = "/sys/devices/system/cpu/online";
+  struct stat st;
+  if (stat(kShortFile, &st) != 0 || st.st_size <= 24) GTEST_SKIP() << "no file that reads short";
+  std::string path = ProgressPath(1001);
+  ASSERT_EQ(symlink(kShortFile, path.c_str()), 0);
+  CNewPlayerLeadTable::GetInstance()->Find(1)->value = 0;
+  int logsBefore = CountLogs("[Vaskel]: ");
+  Born();
+  EXPECT_EQ(CountLogs("[Vaskel]: "), logsBefore);
+  EXPECT_EQ(Lead()->IsLeadOn(), 1) << "the lead switch is not taken from it";
+  bool lead1 = false;
+  for (const SLeadBubbleRecord& r : Lead()->GetShownList()) lead1 |= r.leadId == 1;
+  EXPECT_TRUE(lead1) << "no record was applied";
+  unlink(path.c_str());
+}
+
 // The progress file is opened with no sharing: while another handle holds it, it is
 // neither read (the character starts fresh) nor written.
 TEST_F(PlayerLeadTest, TheProgressFileIsOpenedWithNoSharing) {
@@ -191,6 +213,32 @@ TEST_F(PlayerLeadTest, FullExperienceShowsItsLeadOnce) {
   EXPECT_TRUE(m_bar->m_events.empty()) << "the same experience again is no news";
 }
 
+// The stop unregisters each of the five messages in the stated order, 0x1035 also
+// before timer 1 has registered it.
+const std::vector<std::string> kStopUnregisters{
+    "unregister action 0x4037 2 any", "unregister action 0x102A 2 any", "unregister action 0x1030 2 any",
+    "unregister action 0x1035 2 any", "unregister action 0x409B 2 any"};
+
+// The unregisters of kind 2: the lead's alone among the module's.
+std::vector<std::string> LeadUnregisters(const std::vector<std::string>& all) {
+  std::vector<std::string> lead;
+  for (const std::string& r : all)
+    if (r.size() > 6 && r.compare(r.size() - 6, 6, " 2 any") == 0) lead.push_back(r);
+  return lead;
+}
+
+TEST_F(PlayerLeadTest, TheStopUnregistersEveryMessageInItsOrder) {
+  Stop();
+  EXPECT_EQ(LeadUnregisters(Records("registry", "unregister action")), kStopUnregisters);
+}
+
+TEST_F(PlayerLeadTest, TheStopUnregistersInItsOrderAfterTimerOne) {
+  m_host->m_timers.Advance(10000);
+  ASSERT_TRUE(HasRecord("registry", "register action 0x1035 2 any CPlayerLeadController::init()"));
+  Stop();
+  EXPECT_EQ(LeadUnregisters(Records("registry", "unregister action")), kStopUnregisters);
+}
+
 // ---- windows shown: the bag and the NPC dialog ---------------------------------------------
 
 TEST_F(PlayerLeadTest, BagLeadWaitsForItsItem) {
@@ -221,6 +269,70 @@ TEST_F(PlayerLeadTest, BagLeadGivesUpAfterFiftyOneRetries) {
   m_host->m_timers.Advance(100);
   EXPECT_FALSE(m_host->m_timers.IsRunning(2, Lead())) << "the 52nd failing tick stops";
   EXPECT_FALSE(BubbleShownOn(bag));
+}
+
+// The bag the lead walks, telling the trace when a cell is read.
+class CReadTracingBag final : public IBagData {
+ public:
+  class Container final : public IItemContainer {
+   public:
+    Container(IItemContainer* real, CTrace* trace) : m_real(real), m_trace(trace) {}
+    int AttachWindow(int w) override { return m_real->AttachWindow(w); }
+    int DetachWindow(int w) override { return m_real->DetachWindow(w); }
+    void Release() override {}
+    int GetCellCount() override { return m_real->GetCellCount(); }
+    IViewBoxItem* GetItem(int cell) override {
+      m_trace->Add("bag", "read " + std::to_string(cell));
+      return m_real->GetItem(cell);
+    }
+    IViewBoxItem* FindItem(u32 a, u32 b) override { return m_real->FindItem(a, b); }
+    int CanAccept(IViewBoxItem* i, int c) override { return m_real->CanAccept(i, c); }
+    int PutItem(IViewBoxItem* i, int c, int n) override { return m_real->PutItem(i, c, n); }
+    int TakeAllFrom(IItemContainer* o) override { return m_real->TakeAllFrom(o); }
+    u32 GetId() override { return m_real->GetId(); }
+    int GetItemCount() override { return m_real->GetItemCount(); }
+    void BeginUse() override { m_real->BeginUse(); }
+    void EndUse() override { m_real->EndUse(); }
+    void SetPairedContainer(IItemContainer* o) override { m_real->SetPairedContainer(o); }
+    IItemContainer* GetLinked() override { return m_real->GetLinked(); }
+    int GetWindowId() override { return m_real->GetWindowId(); }
+    int Query(int a, int b) override { return m_real->Query(a, b); }
+    int CanDrag(IViewBoxItem* i, int c) override { return m_real->CanDrag(i, c); }
+
+   private:
+    IItemContainer* m_real;
+    CTrace* m_trace;
+  };
+  CReadTracingBag(IBagData* real, CTrace* trace) : m_real(real), m_bag(real->GetPackage(), trace) {}
+  IItemContainer* GetPackage() override { return &m_bag; }
+  int GetOpenCellCount() override { return m_real->GetOpenCellCount(); }
+  int GetItemCount(int t) override { return m_real->GetItemCount(t); }
+  int CountItems(u32 t, int n) override { return m_real->CountItems(t, n); }
+  IItemContainer* GetMainBag() override { return &m_bag; }
+
+ private:
+  IBagData* m_real;
+  Container m_bag;
+};
+
+// The bag rule takes the bag, kills timer 2 and only then walks the cells.
+TEST_F(PlayerLeadTest, BagLeadKillsItsTimerBeforeItWalksTheBag) {
+  auto* bags = static_cast<IBagData*>(m_host->m_gameData.GetService(DATA_BAGS));
+  ASSERT_NE(bags, nullptr);
+  CReadTracingBag spy(bags, &m_host->m_trace);
+  m_host->m_gameData.m_services[DATA_BAGS] = &spy;
+  m_host->m_gameState.m_bags.m_mainBag.Put(4, 20001, 1, 1);
+  CTargetWnd* bag = AddTarget(130, RECT{300, 100, 560, 420});
+  bag->SetVisible(0);
+  size_t from = m_host->m_trace.Size();
+  m_vaskel->ShowWnd(130, 5);
+  size_t kill = m_host->m_trace.Find(from, m_host->m_trace.Size(), "timer", "kill 2", false);
+  size_t read = m_host->m_trace.Find(from, m_host->m_trace.Size(), "bag", "read ", false);
+  m_host->m_gameData.m_services[DATA_BAGS] = bags;
+  ASSERT_NE(kill, CTrace::npos);
+  ASSERT_NE(read, CTrace::npos);
+  EXPECT_LT(kill, read);
+  EXPECT_TRUE(BubbleShownOn(bag)) << "cell 4 holds the item";
 }
 
 TEST_F(PlayerLeadTest, DialogLeadNeedsTheGrocersDialog) {

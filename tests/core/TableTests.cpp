@@ -157,8 +157,9 @@ class FakeScript final : public IResScript {
  public:
   IResObject* GetRoot() override { return root; }
   IResObject* GetObjectByID(int) override { return nullptr; }
-  void Release() override {}
+  void Release() override { ++releases; }
   IResObject* root = nullptr;
+  int releases = 0;
 };
 
 class RootLoader final : public CResTableLoader {
@@ -184,6 +185,7 @@ TEST_F(TableLoaderTest, ResTablesOpenWithTheTableKeySetting) {
   script.root = reinterpret_cast<IResObject*>(&script);  // any object: the loader only hands it on
   EXPECT_EQ(loader.Load(), 7);
   EXPECT_EQ(loader.parsed, script.root);
+  EXPECT_EQ(script.releases, 0) << "the loader keeps the script it opened";
   loader.name = "Data\\Scp\\Other.res";
   EXPECT_EQ(loader.Load(), 0);
 

@@ -553,6 +553,49 @@ TEST_F(ProtectPageTest, LongNamesAreReadWithinTheirFieldsAndCutAtAWholeCharacter
   EXPECT_EQ(cut.size() % 2, 1u) << "y, then whole two-byte characters";
 }
 
+TEST_F(ProtectPageTest, TeamHpLabelsAreWrittenWhole) {
+  Set("protect.team", "0 0 2 \"生命\"");
+  Set("protect.teamentry", "0 0 0 3603 \"" + std::string(32, 'x') + "\" kind=1");
+  MakeAndBorn();
+  EXPECT_EQ(Str(m_protect->teamHpLabels[0]), "☆当队伍里有人生命低于____%自动使用 " + std::string(32, 'x'));
+}
+
+// The page goes with its three unregisters and its timer's kill, whether or not its
+// timer runs or its registrations were kept.
+TEST_F(ProtectPageTest, DestructionUnregistersItsMessagesAndKillsItsTimer) {
+  const std::vector<std::string> unregisters{"unregister action 0x4037 3 any", "unregister action 0x102A 3 any",
+                                             "unregister action 0x1035 3 any"};
+  for (bool born : {false, true}) {
+    SCOPED_TRACE(born ? "with its timer running" : "before any birth");
+    MakeProtect(PageLayout());
+    ASSERT_TRUE(m_protect->IsMade());
+    if (born) {
+      // Told alone, so that no other window's timers join the trace.
+      class CBorn final : public IAction {
+       public:
+        explicit CBorn(const void* source) : m_source(source) {}
+        u16 GetMsgId() override { return PZUV_ACTORBORN; }
+        const void* GetData(int* size) override { return *size = 0, nullptr; }
+        const void* GetSource() override { return m_source; }
+        const void* m_source;
+      } born(m_host->m_pGameData);
+      ClearTrace();
+      m_protect->OnAction(&born);
+      EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0", "set 0 1000 CPluginMainProtect::StartTimer"}))
+          << "the start stops the timer first, running or not";
+    }
+    ClearTrace();
+    m_protect.reset();
+    EXPECT_EQ(Records("registry", "unregister"), unregisters);
+    EXPECT_EQ(Records("timer", "kill 0"), (std::vector<std::string>{born ? "kill 0 1000 CPluginMainProtect::StartTimer" : "kill 0"}));
+  }
+  ClearTrace();
+  Set("registry.refuse", "0x4037");
+  MakeProtect(PageLayout());
+  m_protect.reset();
+  EXPECT_EQ(Records("registry", "unregister"), unregisters) << "a refused registration is unregistered too";
+}
+
 // ---- the rules -----------------------------------------------------------------------------
 
 TEST_F(ProtectPageTest, HpProtectionFiresBelowEachThresholdUnlessCoolingDown) {
