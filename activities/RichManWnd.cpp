@@ -103,6 +103,9 @@ int CRichManWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   if (!CreateWithChildren(helper, parent, res, wndId,
                           [&](IResObject* sub, int i, bool* ok) { return MakeOwnChild(helper, sub, i, ok); }))
     return 0;
+  // The group and the reel stops call through all three reels: a layout short of one
+  // cannot run the game.
+  if (m_nReels < kReelCount) return 0;
   CFrameAnimateGroup* group = CFrameAnimateGroup::GetInstance();
   group->SetAnimations(m_reels, kReelCount);
   group->PauseAll();

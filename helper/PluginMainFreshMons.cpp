@@ -159,7 +159,7 @@ bool CPluginMainFreshMons::MakeControls(COrlithHelper* helper, XWindow* parent, 
   safeZoneCheck->m_sigState.connect(this, [this](int state) { OnOptionCheck(1, state); });
   for (int i = 0; i < kSlotCount; ++i) {
     FightSkillSlot& one = slots[i];
-    if (!makeAs(kResSkillEdit, -1, nullptr, &one.edit)) return false;
+    if (!make(kResSkillEdit, -1, nullptr, &one.edit)) return false;
     IResObject* pSubResObject = res->GetSubObj(kResSkillButton);
     CHK_COND_LOG_RET(pSubResObject, "pSubResObject");
     auto* button = new CButtonEx;

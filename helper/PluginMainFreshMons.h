@@ -35,7 +35,9 @@ class CPluginMainFreshMons : public SlotHolder {
   struct FightSkillSlot {
     XListBox* list = nullptr;
     CButtonEx* btn = nullptr;
-    XEdit* edit = nullptr;
+    // Taken from its layout child without a type check: whatever control that makes
+    // shows the skill's name, and nothing asks more of it than a window's text.
+    XWindow* edit = nullptr;
   };
 
   CPluginMainFreshMons() = default;

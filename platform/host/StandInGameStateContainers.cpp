@@ -3,6 +3,8 @@
 #include "platform/host/StandInGameStateContainers.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -102,7 +104,8 @@ int CStandInContainer::PutItem(IViewBoxItem* item, int cell, int count) {
     return 0;
   }
   const auto& there = m_cells[size_t(cell)];
-  int total = count + (there ? there->m_count : 0);
+  // Two stacks the keys filled may together hold more than an int: the stack is full.
+  int total = int(std::min<int64_t>(int64_t(count) + (there ? there->m_count : 0), INT_MAX));
   // Taken from its cell first: the entry may be the one the target cell replaces.
   if (from) from->Take(fromCell, count);
   Put(cell, typeId, total, objectId);

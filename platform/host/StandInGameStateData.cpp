@@ -2,6 +2,10 @@
 // summons, power, camp, metasouls and the eudemon's cells.
 #include "platform/host/StandInGameStateData.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/host/StandInGameState.h"
 #include "platform/host/StandInGameStateKeys.h"
 #include "platform/host/StandInHost.h"
@@ -23,11 +27,12 @@ IItemContainer* CStandInEquipData::GetContainer(int index) {
 }
 
 int CStandInBagData::GetItemCount(int itemTypeId) {
-  int n = 0;
+  // Summed wide: cells the keys filled may together hold more than an int.
+  int64_t n = 0;
   for (const auto& c : m_mainBag.m_cells) {
     if (c && c->m_typeId == itemTypeId) n += c->m_count;
   }
-  return n;
+  return int(std::min<int64_t>(n, INT_MAX));
 }
 
 int CStandInBagData::CountItems(u32 itemTypeId, int amount) {
@@ -42,7 +47,8 @@ int CStandInHostility::QueryHostility(IGameObject* character) {
 }
 
 int CStandInHostility::NextPkMode() {
-  m_pkMode = (m_pkMode + 1) % 7;
+  // Wide, so that any mode the key set has a next one.
+  m_pkMode = int((int64_t(m_pkMode) + 1) % 7);
   return m_pkMode;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/StandInHost.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -238,10 +239,10 @@ bool CStandInHost::SetState(const std::string& key, const std::string& value, st
 }
 
 void CStandInHost::AddStandardStateKeys() {
-  // The game reports attribute 4 as the level less one.
+  // The game reports attribute 4 as the level less one: the lowest int has none.
   AddStateKey("player.level", [this](const std::string& v) {
     int level;
-    if (!ReadInt(v, &level)) return false;
+    if (!ReadInt(v, &level) || level == INT_MIN) return false;
     m_gameData.m_attrs[4] = level - 1;
     return true;
   });

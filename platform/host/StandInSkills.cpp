@@ -1,6 +1,7 @@
 #include "platform/host/StandInSkills.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/host/StandInGameState.h"
@@ -49,7 +50,7 @@ void CStandInCoolDown::Start(int kind, int key, int durationMs) {
 int CStandInSkillModifier::Modify(int kind, int baseMs) {
   auto it = m_percent.find(kind);
   if (it == m_percent.end()) return baseMs;
-  return int(static_cast<long long>(baseMs) * it->second / 100);
+  return int(std::clamp<long long>(static_cast<long long>(baseMs) * it->second / 100, INT_MIN, INT_MAX));
 }
 
 int CopyTextInto(const std::string* text, char* buffer, int size) {
@@ -74,7 +75,8 @@ const int* CStandInSkillTableState::List(const std::map<int, std::vector<int>>& 
 
 int CStandInSkillDataState::Learn(int skillId) {
   Record("learn " + std::to_string(skillId));
-  if (learnAnswer) ++v2Levels[skillId];
+  // A level the key set at the top stays there.
+  if (learnAnswer && v2Levels[skillId] < INT_MAX) ++v2Levels[skillId];
   return learnAnswer;
 }
 

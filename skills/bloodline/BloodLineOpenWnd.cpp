@@ -68,14 +68,16 @@ CBloodLineOpenWnd::~CBloodLineOpenWnd() { m_registrations.ReleaseAll(); }
 
 int CBloodLineOpenWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!m_cells.Init()) return 0;
-  // The "AnimateX" child is not made itself: the lights are made from it.
-  bool lightsMade = true;
-  auto lights = [this, helper, &lightsMade](IResObject* sub, int index, bool*) -> XWindow* {
+  // The "AnimateX" child is not made itself: the lights are made from it. The page sets
+  // up and plays its lights without asking, so a layout without one makes no page.
+  bool lightsFound = false, lightsMade = true;
+  auto lights = [this, helper, &lightsFound, &lightsMade](IResObject* sub, int index, bool*) -> XWindow* {
     if (!IsLayoutType(sub, "AnimateX")) return nullptr;
+    lightsFound = true;
     lightsMade = lightsMade && MakeLights(helper, sub, index);
     return NotMade();
   };
-  if (!CreateWithChildren(helper, parent, res, wndId, lights) || !lightsMade) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, lights) || !lightsFound || !lightsMade) return 0;
   for (int i = 0; i < res->GetSubObjCount(); ++i) {
     if (!IsLayoutType(res->GetSubObj(i), "ItemViewBox")) continue;
     auto* cell = dynamic_cast<CViewBoxButtonBase*>(FindWindowByID(i));

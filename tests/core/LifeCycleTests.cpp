@@ -9,6 +9,10 @@
 // named only on roads that bare events do not take): both made, the second destroyed
 // by id as the client may, then the first lives the rest of its life; and the same in
 // the other order.
+// A third walk makes each window from its layout with each of the layout's children
+// taken out in turn (a hidden plain window stands at its index), then shows, paints,
+// hides and destroys it: a window without a child it does without never touches it,
+// and one that cannot work without it fails Create.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +25,14 @@
 #include <string>
 #include <vector>
 
+#include <strings.h>
+
 #include "contract/WindowIds.h"
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "core/WndFactory.h"
+#include "tests/support/LayoutWithoutChild.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -75,6 +82,17 @@ class LifeCycleTest : public ModuleTest {
     m_host->PumpPosted();
     m_host->PaintDesktop();
   }
+  // The window made as the manager makes it, but from layout; a half-made one goes.
+  XWindow* MakeFrom(int id, IResObject* layout) {
+    WndMaker make = FindWndMaker(id);
+    COrlithHelper* widgets = static_cast<CVaskel*>(m_vaskel)->GetWidgets();
+    bool ok = false;
+    XWindow* made = make ? make(widgets, widgets->GetGameDesktop(), layout, id, &ok) : nullptr;
+    if (ok) return made;
+    if (made) made->Release();
+    return nullptr;
+  }
+  IResObject* ShippedLayout(int id) { return static_cast<CVaskel*>(m_vaskel)->GetResScript()->GetObjectByID(id); }
   void Restart() {
     ModuleTest::TearDown();
     ModuleTest::SetUp();
@@ -252,5 +270,71 @@ TEST_P(LifeCyclePairTest, EveryWindowOutlivesAndOutgoesEachWindowItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, LifeCyclePairTest, ::testing::Range(0, kPairShards));
+
+// The walk without a child, in shards that CTest runs side by side.
+constexpr int kChildShards = 16;
+
+class LifeCycleChildTest : public LifeCycleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LifeCycleChildTest, EveryWindowLivesWithoutEachOfItsChildrenOrIsNotMade) {
+  const std::vector<int> ids = FactoryIds();
+  size_t made = 0, walked = 0;
+  for (size_t i = size_t(GetParam()); i < ids.size(); i += kChildShards) {
+    const int id = ids[i];
+    ASSERT_EQ(Start(), 1);
+    IResObject* shipped = ShippedLayout(id);
+    for (int child = 0; shipped && child < shipped->GetSubObjCount(); ++child) {
+      CLayoutWithoutChild layout(shipped, child);
+      SCOPED_TRACE("window " + std::to_string(id) + " without child " + std::to_string(child) + " (" +
+                   layout.RemovedType() + ")");
+      m_vaskel->DestroyWnd(id);
+      XWindow* w = nullptr;
+      Step([&] { w = MakeFrom(id, &layout); });
+      ++walked;
+      if (w) {
+        ++made;
+        Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_SHOW); });
+        Step([&] { m_vaskel->ShowWnd(id, SHOW_MODE_HIDE); });
+        Step([&] { m_vaskel->DestroyWnd(id); });
+      }
+      // Whatever the window left would call into it now.
+      Step([&] { m_host->m_timers.Advance(kLongAfter); });
+    }
+    EXPECT_EQ(Stop(), std::vector<std::string>{}) << "window " << id;
+    Restart();
+  }
+  EXPECT_GT(walked, 0u) << "windows with children are walked";
+  EXPECT_GT(made, 0u) << "windows without a child they do without are made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, LifeCycleChildTest, ::testing::Range(0, kChildShards));
+
+// The reels of the rich-man window and the lights of the awakening page, which those
+// windows set up, pause and play without asking, are not left out: without one the
+// window is not made.
+TEST_F(LifeCycleTest, AWindowIsNotMadeWithoutAChildItCallsThrough) {
+  struct Case {
+    int id;
+    const char* type;  // of the layout children it cannot do without
+  } cases[] = {{WND_RICH_MAN, "animatex"}, {WND_BLOODLINE_OPEN, "AnimateX"}};
+  ASSERT_EQ(Start(), 1);
+  for (const Case& c : cases) {
+    IResObject* shipped = ShippedLayout(c.id);
+    ASSERT_NE(shipped, nullptr) << c.id;
+    m_vaskel->DestroyWnd(c.id);
+    XWindow* whole = MakeFrom(c.id, shipped);
+    EXPECT_NE(whole, nullptr) << c.id << " from its shipped layout";
+    m_vaskel->DestroyWnd(c.id);
+    int without = 0;
+    for (int i = 0; i < shipped->GetSubObjCount(); ++i) {
+      if (strcasecmp(shipped->GetSubObj(i)->GetType(), c.type) != 0) continue;
+      CLayoutWithoutChild layout(shipped, i);
+      EXPECT_EQ(MakeFrom(c.id, &layout), nullptr) << c.id << " without child " << i;
+      m_vaskel->DestroyWnd(c.id);
+      ++without;
+    }
+    EXPECT_GT(without, 0) << c.id << " has a child of type " << c.type;
+  }
+}
 
 }  // namespace

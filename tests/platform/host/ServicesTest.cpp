@@ -213,6 +213,60 @@ TEST_F(HostTest, SetKeysChangeTheGameState) {
   EXPECT_FALSE(host.SetState("bag.4", "9", &error));
 }
 
+// Values at the int limits: a key whose value the host computes with is held to the
+// range where the result is an int, or the host computes wide.
+TEST_F(HostTest, KeysAtTheIntLimitsGiveWhatAnIntCanHold) {
+  std::string error;
+  struct Level {
+    const char* value;
+    bool taken;
+    int attr4;
+  } levels[] = {{"-2147483648", false, 0}, {"-2147483647", true, INT_MIN}, {"2147483647", true, INT_MAX - 1}};
+  for (const Level& c : levels) {
+    host.m_gameData.m_attrs[4] = 0;
+    EXPECT_EQ(host.SetState("player.level", c.value, &error), c.taken) << c.value;
+    EXPECT_EQ(host.m_pGameData->GetAttr(4), c.attr4) << c.value;
+  }
+
+  auto* hostility = static_cast<IHostility*>(host.m_pGameData->GetService(DATA_HOSTILITY));
+  struct Mode {
+    const char* from;
+    int next;
+  } modes[] = {{"5", 6}, {"6", 0}, {"2147483646", 1}, {"2147483647", 2}, {"-2147483648", -1}};
+  for (const Mode& c : modes) {
+    Set("pk.mode", c.from);
+    EXPECT_EQ(hostility->NextPkMode(), c.next) << c.from;
+    EXPECT_EQ(hostility->GetPkMode(), c.next) << c.from;
+  }
+
+  auto* bags = static_cast<IBagData*>(host.m_pGameData->GetService(DATA_BAGS));
+  Set("bag", "0 500 2147483646");
+  Set("bag", "1 500 1");
+  EXPECT_EQ(bags->GetItemCount(500), INT_MAX);
+  Set("bag", "2 500 1");
+  EXPECT_EQ(bags->GetItemCount(500), INT_MAX) << "more than an int holds";
+  EXPECT_EQ(bags->CountItems(500, INT_MAX), INT_MAX);
+  // A stack moved onto one of its kind: the sum, at most what an int holds.
+  IItemContainer* bag = bags->GetMainBag();
+  EXPECT_EQ(bag->PutItem(bag->GetItem(1), 0, 1), 1);
+  EXPECT_EQ(bag->GetItem(0)->GetCount(), INT_MAX);
+  EXPECT_EQ(bag->PutItem(bag->GetItem(2), 0, 1), 1);
+  EXPECT_EQ(bag->GetItem(0)->GetCount(), INT_MAX);
+
+  ISkillModifier* modifier = host.GetSkillModifier();
+  Set("skillmodifier", "1 200");
+  EXPECT_EQ(modifier->Modify(1, INT_MAX / 2), INT_MAX - 1);
+  EXPECT_EQ(modifier->Modify(1, INT_MAX), INT_MAX);
+  EXPECT_EQ(modifier->Modify(1, INT_MIN), INT_MIN);
+
+  auto* skills = static_cast<ISkillData*>(host.m_pGameData->GetService(DATA_SKILLS));
+  Set("skill.more", "3001 v2=2147483646");
+  EXPECT_EQ(skills->LearnSkillV2(3001), 1);
+  EXPECT_EQ(skills->GetSkillV2Level(3001), INT_MAX);
+  EXPECT_EQ(skills->LearnSkillV2(3001), 1);
+  EXPECT_EQ(skills->GetSkillV2Level(3001), INT_MAX) << "the level stays at the top";
+}
+
 }  // namespace
 
 // The clock moves only once the module's threads are blocked, and hands back only once
