@@ -9,9 +9,9 @@
 // named only on roads that bare events do not take): both made, the second destroyed
 // by id as the client may, then the first lives the rest of its life; and the same in
 // the other order.
-// A third walk makes each window from its layout with each of the layout's children
-// taken out in turn (a hidden plain window stands at its index), then shows, paints,
-// hides and destroys it: a window without a child it does without never touches it,
+// A third walk makes each window from its layout with each of the layout's children,
+// and each of theirs, taken out in turn (a hidden plain window stands at its index),
+// then shows, paints, hides and destroys it: a window without a child it does without never touches it,
 // and one that cannot work without it fails Create.
 #include <gtest/gtest.h>
 
@@ -283,10 +283,11 @@ TEST_P(LifeCycleChildTest, EveryWindowLivesWithoutEachOfItsChildrenOrIsNotMade) 
     const int id = ids[i];
     ASSERT_EQ(Start(), 1);
     IResObject* shipped = ShippedLayout(id);
-    for (int child = 0; shipped && child < shipped->GetSubObjCount(); ++child) {
-      CLayoutWithoutChild layout(shipped, child);
-      SCOPED_TRACE("window " + std::to_string(id) + " without child " + std::to_string(child) + " (" +
-                   layout.RemovedType() + ")");
+    for (const std::vector<int>& path : CLayoutWithoutChild::PathsBelow(shipped)) {
+      CLayoutWithoutChild layout(shipped, path);
+      std::string at;
+      for (int index : path) at += (at.empty() ? "" : "/") + std::to_string(index);
+      SCOPED_TRACE("window " + std::to_string(id) + " without child " + at + " (" + layout.RemovedType() + ")");
       m_vaskel->DestroyWnd(id);
       XWindow* w = nullptr;
       Step([&] { w = MakeFrom(id, &layout); });

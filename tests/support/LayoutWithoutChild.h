@@ -1,22 +1,30 @@
-// A window's layout as the module reads it, with one of its children taken out: in its
+// A window's layout as the module reads it, with one object below it taken out: in its
 // place stands a hidden plain window without children, at the same index, so that
-// every other child keeps the id the window gives it. The shipped layout is left as it
-// is; the object lives as long as any window made from it (windows keep their layout).
+// every other child keeps the id the window gives it. The object is named by its path
+// of indices from the layout (a child, a child's child …). The shipped layout is left
+// as it is; the object lives as long as any window made from it (windows keep their
+// layout).
 #pragma once
 
 #include <strings.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/assetry/Assetry.h"
 
 class CLayoutWithoutChild final : public IResObject {
  public:
-  CLayoutWithoutChild(IResObject* layout, int removed) : m_p(layout), m_stand(this, removed, layout->GetSubObj(removed)) {}
+  CLayoutWithoutChild(IResObject* layout, const std::vector<int>& path)
+      : m_p(layout), m_at(path.front()), m_stand(this, path.front(), layout->GetSubObj(path.front())) {
+    if (path.size() > 1)
+      m_inner = std::make_unique<CLayoutWithoutChild>(layout->GetSubObj(m_at), std::vector<int>(path.begin() + 1, path.end()));
+  }
+  CLayoutWithoutChild(IResObject* layout, int removed) : CLayoutWithoutChild(layout, std::vector<int>{removed}) {}
 
-  int Removed() const { return m_stand.index; }
-  // The type of the child taken out, as the layout names it.
-  const char* RemovedType() const { return m_stand.type; }
+  // The type of the object taken out, as the layout names it.
+  const char* RemovedType() const { return m_inner ? m_inner->RemovedType() : m_stand.type; }
 
   const char* GetType() override { return m_p->GetType(); }
   int GetID() override { return m_p->GetID(); }
@@ -24,8 +32,11 @@ class CLayoutWithoutChild final : public IResObject {
   int GetIndex() override { return m_p->GetIndex(); }
   IResObject* GetParent() override { return m_p->GetParent(); }
   int GetSubObjCount() override { return m_p->GetSubObjCount(); }
-  IResObject* GetSubObj(int i) override { return i == m_stand.index ? &m_stand : m_p->GetSubObj(i); }
-  // The child taken out is found by its name no more.
+  IResObject* GetSubObj(int i) override {
+    if (i != m_at) return m_p->GetSubObj(i);
+    return m_inner ? static_cast<IResObject*>(m_inner.get()) : &m_stand;
+  }
+  // The object taken out is found by its name no more.
   IResObject* FindSubObj(const char* name) override {
     for (int i = 0; name && i < GetSubObjCount(); ++i)
       if (IResObject* sub = GetSubObj(i); sub && sub->GetName() && !strcasecmp(sub->GetName(), name)) return sub;
@@ -45,8 +56,25 @@ class CLayoutWithoutChild final : public IResObject {
     return m_p->GetPropertyBinary(name, out, limit);
   }
 
+  // Every path of an object below layout, each object before those below it.
+  static std::vector<std::vector<int>> PathsBelow(IResObject* layout) {
+    std::vector<std::vector<int>> paths;
+    std::vector<int> path;
+    Walk(layout, &path, &paths);
+    return paths;
+  }
+
  private:
-  // "XWindow", hidden, nothing else: the plain window that stands in the child's place.
+  static void Walk(IResObject* at, std::vector<int>* path, std::vector<std::vector<int>>* paths) {
+    for (int i = 0; at && i < at->GetSubObjCount(); ++i) {
+      path->push_back(i);
+      paths->push_back(*path);
+      Walk(at->GetSubObj(i), path, paths);
+      path->pop_back();
+    }
+  }
+
+  // "XWindow", hidden, nothing else: the plain window that stands in the object's place.
   struct SStandIn final : IResObject {
     SStandIn(IResObject* parent, int at, IResObject* removed)
         : owner(parent), index(at), id(removed ? removed->GetID() : at), type(removed ? removed->GetType() : "") {}
@@ -84,5 +112,7 @@ class CLayoutWithoutChild final : public IResObject {
   };
 
   IResObject* m_p;
+  int m_at;
   SStandIn m_stand;
+  std::unique_ptr<CLayoutWithoutChild> m_inner;
 };
