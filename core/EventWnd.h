@@ -77,6 +77,7 @@ class CLayoutWnd : public Base, public SlotHolder {
   // The manager sends EVENT_SHOW_NOTICE before it shows or hides this window, until the
   // window goes.
   void EnableShowEvents() { m_registrations.EnableShowEvent(this->GetID()); }
+  void DisableShowEvents() { m_registrations.DisableShowEvent(this->GetID()); }
   // Hides the window through the manager, so that its show event and the lead hear it.
   void HideSelf() {
     if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(this->GetID(), SHOW_MODE_HIDE);

@@ -70,8 +70,13 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return false;
   vaskel->EnableShowEvent(wndId);
-  m_entries.push_back({kOther, vaskel, -1, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
+  m_entries.push_back({kShow, vaskel, wndId, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
   return true;
+}
+
+void CHostRegistrations::DisableShowEvent(int wndId) {
+  std::erase_if(m_entries, [&](const Entry& e) { return e.what == kShow && e.id == wndId; });
+  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(wndId);
 }
 
 void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {

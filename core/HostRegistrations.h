@@ -5,8 +5,9 @@
 // undos in the order it registered. Each is undone with the service it was made with.
 //
 // Two ways to undo by hand:
-// - the stated calls (KillTimer, Unregister…Listener, RemovePacketListener) reach the
-//   host every time, whether or not anything is pending, as a window's stop sends them;
+// - the stated calls (KillTimer, Unregister…Listener, RemovePacketListener,
+//   DisableShowEvent) reach the host every time, whether or not anything is pending, as
+//   a window's stop sends them;
 //   what the holder kept of the same registration is dropped, so it is not undone twice;
 // - RemoveListener undoes only what the holder kept, for a window that undoes what it
 //   may or may not have registered.
@@ -54,6 +55,7 @@ class CHostRegistrations {
   void UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source);
   void UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source);
   void RemovePacketListener(IPacketListener* l, int channel, int subChannel);
+  void DisableShowEvent(int wndId);
 
   bool HasTimer(ITimerCallback* cb, int timerId) const { return Has(kTimer, cb, timerId); }
 
@@ -74,7 +76,7 @@ class CHostRegistrations {
   bool IsEmpty() const { return m_entries.empty(); }
 
  private:
-  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kOther };
+  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kShow, kOther };
   struct Entry {
     What what;
     const void* who;

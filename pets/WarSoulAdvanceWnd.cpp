@@ -20,6 +20,7 @@ constexpr size_t kTextMax = 1023;
 }  // namespace
 
 CWarSoulAdvanceWnd::~CWarSoulAdvanceWnd() {
+  DisableShowEvents();
   if (m_pPicture) {
     m_pPicture->SetMouseEnterHandler(nullptr);
     TakeChildPicture(m_pPicture);

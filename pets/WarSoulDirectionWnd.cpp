@@ -57,6 +57,7 @@ int RowChild(int row) {
 CWarSoulDirectionWnd::CWarSoulDirectionWnd() : m_skills(std::make_unique<CPetSkillViewBoxMgr>()) {}
 
 CWarSoulDirectionWnd::~CWarSoulDirectionWnd() {
+  DisableShowEvents();
   m_question.Withdraw();
   if (m_pPicture) m_pPicture->SetMouseEnterHandler(nullptr);
 }

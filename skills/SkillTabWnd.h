@@ -15,7 +15,7 @@ class CSkillTabWnd final : public CEventGeneralWnd {
   static constexpr int kOccupationFrom = 240;
 
   CSkillTabWnd() = default;
-  ~CSkillTabWnd() override = default;
+  ~CSkillTabWnd() override { DisableShowEvents(); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int, int, int) override { return 1; }

@@ -27,6 +27,7 @@ RECT RectOf(XWindow* w) {
 }  // namespace
 
 CHorseCollectionWnd::~CHorseCollectionWnd() {
+  DisableShowEvents();
   if (m_pAnimate) m_pAnimate->m_pStopCallback.reset();
 }
 

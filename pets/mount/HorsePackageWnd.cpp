@@ -70,6 +70,7 @@ u16 MountRarityColour(int rarity) { return rarity >= 0 && rarity <= 5 ? kRarityC
 CHorsePackageWnd::CHorsePackageWnd() = default;
 
 CHorsePackageWnd::~CHorsePackageWnd() {
+  DisableShowEvents();
   // Destroyed while shown: the containers must not keep a window that is gone.
   if (m_pListenedMerge && m_pMergeBox) UseCraftContainer(m_pListenedMerge, GetID(), m_pMergeBox.get(), false);
   if (m_bMountsBound && m_pMounts) {

@@ -98,10 +98,10 @@ bool CNeiDanCraftWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IResOb
 
 IWorkSkill* CNeiDanCraftWnd::LoadSkill() { return GetWorkSkill(GetWorkSkillId()); }
 
-bool CNeiDanCraftWnd::BindContainer(int shown) {
+IItemContainer* CNeiDanCraftWnd::BindContainer(int shown) {
   IWorkSkill* skill = LoadSkill();
   IItemContainer* container = skill ? skill->CreateContainer() : nullptr;
-  if (!container) return false;
+  if (!container) return nullptr;
   if (shown) {
     container->BeginUse();
     container->AttachWindow(GetID());
@@ -112,7 +112,7 @@ bool CNeiDanCraftWnd::BindContainer(int shown) {
     m_cells.SetContainer(nullptr);
   }
   m_pBound = shown ? container : nullptr;
-  return true;
+  return container;
 }
 
 bool CNeiDanCraftWnd::LoadRecords(SAssist* assist) {

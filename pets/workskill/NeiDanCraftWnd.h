@@ -39,7 +39,8 @@ class CNeiDanCraftWnd : public CEventGeneralWnd {
   bool CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, int cellCount,
                    std::initializer_list<int> required);
   // The container part of a show or hide; false when the work skill or container is missing.
-  bool BindContainer(int shown);
+  // The work skill's container bound (shown) or unbound; null when there is none.
+  IItemContainer* BindContainer(int shown);
   // The inputs of a confirm: work skill, container, both items and objects, both records.
   bool LoadRecords(SAssist* assist);
   // The race test both windows make of an elixir assist; false after its message.
@@ -108,6 +109,7 @@ class CPetNeiDanEvolveWnd final : public CNeiDanCraftWnd, public IUpdateListener
 
 class CPetNeiDanRefineWnd final : public CNeiDanCraftWnd {
  public:
+  ~CPetNeiDanRefineWnd() override { DisableShowEvents(); }
   enum : int { CHILD_CLOSE = 0, CHILD_CONFIRM = 1, CHILD_DAILY = 5, CHILD_CLOSE2 = 8, CHILD_EFFECT = 9,
                CHILD_PREVIEW = 11 };
   enum : int {
@@ -119,7 +121,6 @@ class CPetNeiDanRefineWnd final : public CNeiDanCraftWnd {
   };
   static constexpr int kCells = 2, kDailyLimit = 5;
 
-  ~CPetNeiDanRefineWnd() override = default;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) override;
   u8 GetWorkSkillId() override { return 73; }
   int OnEvent(int eventId, int p1, int p2) override;

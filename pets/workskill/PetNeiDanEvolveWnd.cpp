@@ -19,6 +19,8 @@ const char kGridImage[] = "Common\\Grid\\Grid.bmp";
 }  // namespace
 
 CPetNeiDanEvolveWnd::~CPetNeiDanEvolveWnd() {
+  DisableShowEvents();
+  if (IItemContainer* bag = GetMainBag()) m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, bag);
   if (m_pGrid) CImageLoader::GetInstance()->FreeImage(m_pGrid);
 }
 
@@ -85,7 +87,7 @@ void CPetNeiDanEvolveWnd::ClearRequirementTexts() {
 }
 
 void CPetNeiDanEvolveWnd::OnShowChanged(int shown) {
-  if (BindContainer(shown)) {
+  if (IItemContainer* container = BindContainer(shown)) {
     if (shown) {
       ShowRequirementArea(false);
       for (XWindow* label : m_pMoney) label->SetWindowTextA("0");
@@ -94,7 +96,7 @@ void CPetNeiDanEvolveWnd::OnShowChanged(int shown) {
       ClearRequirementTexts();
       for (int i = 2; i < kCells; ++i)
         if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) cell->SetBGImage(m_pGrid);
-      m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, container);
     }
   }
   IItemContainer* bag = GetMainBag();
@@ -102,7 +104,7 @@ void CPetNeiDanEvolveWnd::OnShowChanged(int shown) {
   if (shown)
     m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, bag, nullptr);
   else
-    m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+    m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kKindContainer, bag);
 }
 
 void CPetNeiDanEvolveWnd::OnUpdate(IUpdateEvent* e) {

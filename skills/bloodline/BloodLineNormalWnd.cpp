@@ -69,7 +69,12 @@ CBloodLineNormalWnd* FindPage() { return dynamic_cast<CBloodLineNormalWnd*>(Find
 
 }  // namespace
 
-CBloodLineNormalWnd::~CBloodLineNormalWnd() { m_registrations.ReleaseAll(); }
+CBloodLineNormalWnd::~CBloodLineNormalWnd() {
+  DisableShowEvents();
+  m_registrations.UnregisterUpdateListener(this, PZUV_STATE0, kKindStateList, nullptr);
+  m_registrations.UnregisterUpdateListener(this, PZUV_STATE1, kKindStateList, nullptr);
+  m_registrations.UnregisterActionListener(this, PZUV_ACTORBORN, kKindPlayer, nullptr);
+}
 
 int CBloodLineNormalWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   // Child 21 is a skill cell whatever type the layout gives it.

@@ -64,7 +64,11 @@ void StopAndHide(WndCAnimateX* ani) {
 
 }  // namespace
 
-CBloodLineOpenWnd::~CBloodLineOpenWnd() { m_registrations.ReleaseAll(); }
+CBloodLineOpenWnd::~CBloodLineOpenWnd() {
+  DisableShowEvents();
+  // A sequence timer still running would call into the freed page.
+  m_registrations.ReleaseAll();
+}
 
 int CBloodLineOpenWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!m_cells.Init()) return 0;

@@ -25,7 +25,7 @@ class CBloodLineSkillWnd final : public CSkillBookPageWnd {
   static constexpr int kTipSize = 1024;
 
   CBloodLineSkillWnd();
-  ~CBloodLineSkillWnd() override = default;
+  ~CBloodLineSkillWnd() override { DisableShowEvents(); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

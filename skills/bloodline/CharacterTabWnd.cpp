@@ -11,6 +11,7 @@ const int CCharacterTabWnd::kPageIds[kTabs] = {WND_EQUIPMENT, WND_METASOUL_QUADR
                                                WND_BLOODLINE_NORMAL};
 
 CCharacterTabWnd::~CCharacterTabWnd() {
+  DisableShowEvents();
   if (m_pTabGroup) m_pTabGroup->Clear();
   // The pages outlive the frame (other windows show them by id); a page still on the
   // desktop under its id forgets the group that goes with the frame.

@@ -11,7 +11,7 @@ class CCommonSkillWnd final : public CSkillBookPageWnd {
   enum : int { WE_COMMONSKILL_1 = 1 };  // the skills again
 
   CCommonSkillWnd();
-  ~CCommonSkillWnd() override = default;
+  ~CCommonSkillWnd() override { DisableShowEvents(); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

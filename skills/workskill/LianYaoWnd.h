@@ -19,7 +19,10 @@ class CLianYaoWnd : public CEventGeneralWnd, public ITimerCallback {
   static constexpr u8 kWorkSkill = 42;
 
   CLianYaoWnd();
-  ~CLianYaoWnd() override = default;
+  ~CLianYaoWnd() override {
+    if (m_registrations.HasTimer(this, TIMER_DISTANCE)) m_registrations.KillTimer(this, TIMER_DISTANCE);
+    DisableShowEvents();
+  }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -37,7 +37,10 @@ const WPixel& NotLearntColour() {
 
 }  // namespace
 
-CWorkSkillWnd::~CWorkSkillWnd() { StopListenSkillUpgrade(); }
+CWorkSkillWnd::~CWorkSkillWnd() {
+  StopListenSkillUpgrade();
+  DisableShowEvents();
+}
 
 int CWorkSkillWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pMgr = std::make_unique<CWorkSkillViewBoxMgr>();

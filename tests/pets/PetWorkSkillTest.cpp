@@ -502,6 +502,27 @@ TEST_F(NeiDanCraftTest, EvolveShowsTheMaterialsOwnedAtMost999AndRefusesWhenShort
   EXPECT_EQ(LastSysMsg(), "你的材料不足，不能进化内丹");
 }
 
+// The hide unregisters the container's and the bag's listeners, refused or not, and the
+// destruction the bag's again.
+TEST_F(NeiDanCraftTest, EvolveUnregistersItsStatedListenersRefusedOrNot) {
+  Set("workskill", "74 cells=2");
+  m_host->m_registry.m_refused.insert(PZUV_PACKAGEUPDATE);
+  Show(WND_PET_NEIDAN_EVOLVE);
+  m_host->m_registry.m_refused.clear();
+  auto unregisters = [this] {
+    std::vector<std::string> out;
+    for (const std::string& r : Records("registry"))
+      if (r.rfind("unregister update 0x0001 7 ", 0) == 0) out.push_back(r);
+    return out;
+  };
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(WND_PET_NEIDAN_EVOLVE, SHOW_MODE_HIDE);
+  EXPECT_EQ(unregisters().size(), 2u);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_PET_NEIDAN_EVOLVE);
+  EXPECT_EQ(unregisters().size(), 1u);
+}
+
 // The material cells are not among the controls the window needs: without the last one
 // the window is made and its count label still shows; without the confirm button none is.
 TEST_F(NeiDanCraftTest, EvolveIsMadeWithoutAMaterialCellButNotWithoutItsConfirmButton) {

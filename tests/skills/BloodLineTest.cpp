@@ -342,6 +342,21 @@ TEST_F(BloodLinePageTest, ConfirmationsWaitForTheirAnswerAndAnAnswerAfterThePage
   EXPECT_EQ(Records("script").size(), before);
 }
 
+// The destruction withdraws the show events and unregisters all three listeners, the
+// one the registry refused too.
+TEST_F(BloodLinePageTest, TheDestructionUnregistersEachStatedListenerRefusedOrNot) {
+  m_vaskel->DestroyWnd(WND);
+  m_host->m_registry.m_refused.insert(PZUV_STATE1);
+  page = dynamic_cast<CBloodLineNormalWnd*>(m_vaskel->CreateWnd(WND));
+  m_host->m_registry.m_refused.clear();
+  ASSERT_NE(page, nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND);
+  page = nullptr;
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x0000 11 any", "unregister update 0x0001 11 any",
+                                                            "unregister action 0x4037 3 any"}));
+}
+
 TEST_F(BloodLinePageTest, TheAwakeningStateIsToldToThePlayerObjectOnly) {
   Set("object", "10001 1");
   Set("object", "20002 2");
