@@ -70,7 +70,7 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return false;
   vaskel->EnableShowEvent(wndId);
-  m_entries.push_back({kOther, vaskel, -1, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
+  m_entries.push_back({kShowEvent, vaskel, wndId, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
   return true;
 }
 
@@ -98,6 +98,11 @@ void CHostRegistrations::RemovePacketListener(IPacketListener* l, int channel, i
   Forget(kPacket, l, channel, subChannel, nullptr);
   if (IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr)
     hub->RemovePacketListener(l, channel, subChannel);
+}
+
+void CHostRegistrations::DisableShowEvent(int wndId) {
+  std::erase_if(m_entries, [&](const Entry& e) { return e.what == kShowEvent && e.id == wndId; });
+  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(wndId);
 }
 
 void CHostRegistrations::Forget(What what, const void* who, int id, int kind, const void* source) {

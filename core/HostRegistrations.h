@@ -54,6 +54,7 @@ class CHostRegistrations {
   void UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source);
   void UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source);
   void RemovePacketListener(IPacketListener* l, int channel, int subChannel);
+  void DisableShowEvent(int wndId);
 
   bool HasTimer(ITimerCallback* cb, int timerId) const { return Has(kTimer, cb, timerId); }
 
@@ -74,11 +75,11 @@ class CHostRegistrations {
   bool IsEmpty() const { return m_entries.empty(); }
 
  private:
-  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kOther };
+  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kShowEvent, kOther };
   struct Entry {
     What what;
     const void* who;
-    int id;  // the timer's id, the listener's message id or the packet channel
+    int id;  // the timer's id, the listener's message id, the packet channel or the window id
     int kind;  // the listener's kind or the packet sub-channel
     const void* source;
     std::function<void()> undo;

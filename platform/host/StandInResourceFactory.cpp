@@ -4,19 +4,28 @@ namespace {
 
 class CStandInResource final : public IResource {
  public:
-  explicit CStandInResource(IBitmap* image) : m_pImage(image) {}
+  using Counts = CStandInResourceFactory::SResourceCounts;
+  CStandInResource(IBitmap* image, std::shared_ptr<Counts> counts, std::pair<int, int> key)
+      : m_pImage(image), m_pCounts(std::move(counts)), m_key(key) {
+    ++m_pCounts->made[m_key];
+  }
   IBitmap* GetImage() override { return m_pImage; }
-  void Release() override { delete this; }
+  void Release() override {
+    ++m_pCounts->released[m_key];
+    delete this;
+  }
 
  private:
   IBitmap* m_pImage;
+  std::shared_ptr<Counts> m_pCounts;
+  std::pair<int, int> m_key;
 };
 
 }  // namespace
 
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
   auto it = m_images.find({kind, key});
-  return it == m_images.end() ? nullptr : new CStandInResource(it->second);
+  return it == m_images.end() ? nullptr : new CStandInResource(it->second, m_pCounts, it->first);
 }
 
 namespace {

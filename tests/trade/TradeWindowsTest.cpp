@@ -2,6 +2,8 @@
 // auction, driven as the host drives them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -622,6 +624,21 @@ TEST_F(AuctionTest, RecordCountsAreChecked) {
   EXPECT_TRUE(HasRecord("script", "BKW_YearAuctionMain?1=5&2=7"));
   Click("1000036/6");
   EXPECT_TRUE(HasRecord("script", "BKW_YearAuctionMain?1=4&2=7"));
+}
+
+TEST_F(AuctionTest, EachRecordMakesItsCellsIconAndTheCellGivesBackTheOneBefore) {
+  const auto& counts = *m_host->m_resFactory.m_pCounts;
+  auto count = [](const std::map<std::pair<int, int>, int>& m) {
+    auto it = m.find({17, 3001});
+    return it == m.end() ? 0 : it->second;
+  };
+  const int made = count(counts.made), released = count(counts.released);
+  Send(101, Ints({7, 501, 3, 50}));
+  Send(101, Ints({7, 501, 3, 50}));
+  EXPECT_EQ(count(counts.made) - made, 2) << "one resource a record";
+  EXPECT_EQ(count(counts.released) - released, 1);
+  m_vaskel->DestroyWnd(1000036);
+  EXPECT_EQ(count(counts.released) - released, 2) << "the window gives back what its cells show";
 }
 
 TEST_F(AuctionTest, ResultListRowsAre19PixelsHigh) {
