@@ -402,6 +402,19 @@ class OtherEquipmentTest : public EquipmentTest {
   CWndEquipment_Other* m_wnd = nullptr;
 };
 
+TEST_F(OtherEquipmentTest, GoingItUnregistersItsListenerAlsoAfterARefusal) {
+  const std::vector<std::string> unregister{"unregister action 0x1068 3 any"};
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  m_wnd = nullptr;
+  EXPECT_EQ(Records("registry"), unregister);
+  Set("registry.refuse", "0x1068");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT_OTHER), nullptr);
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  EXPECT_EQ(Records("registry"), unregister) << "after a refused registration";
+}
+
 TEST_F(OtherEquipmentTest, AsksOncePerPlayerAndShowsTheReply) {
   Ask(0x500000009);
   EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"目标人物不在视野内!"});

@@ -82,6 +82,13 @@ TEST_F(MallTest, EveryHideUnregistersTheMessageListenerRegisteredOrNot) {
   EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x106B 3 gamedata"});
 }
 
+TEST_F(MallTest, EveryShowRegistersTheMessageListenerRegisteredOrNot) {
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(220, 99, 1, 0);
+  EXPECT_EQ(Records("registry"),
+            std::vector<std::string>{"register action 0x106B 3 gamedata CTradeCityWnd::__RegisterTradeCityMsg"});
+}
+
 TEST_F(MallTest, PagesFollowTheGoodsCount) {
   const struct {
     int goods;
