@@ -456,7 +456,8 @@ void CEquipmentWnd::OnLockButton() {
   const int flags = data->GetAttr(ATTR_EQUIP_LOCK) & 0xFF;
   const int expiry = data->GetAttr(ATTR_EQUIP_LOCK + 1);
   if ((flags & kLockOpened) && (flags & kLockEngaged)) {
-    OpenWnd(WND_SAFE_LOCK_INPUT);
+    // Shown, never made here: the lock windows are the host's to make.
+    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_SAFE_LOCK_INPUT, SHOW_MODE_SHOW);
   } else if (flags & kLockOpened) {
     SendLockFlagRequest(nullptr, 1);
   } else if (expiry != 0 && (flags & kLockExpired)) {

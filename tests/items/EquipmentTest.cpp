@@ -134,6 +134,10 @@ TEST_F(EquipmentTest, LockButtonLocksOpensTheInputOrExplains) {
   ClearTrace();
   Click(lock);
   EXPECT_TRUE(Records("sent").empty());
+  EXPECT_EQ(Desktop()->FindWindowByID(WND_SAFE_LOCK_INPUT), nullptr) << "the input window is shown, not made";
+  m_vaskel->CreateWnd(WND_SAFE_LOCK_INPUT);
+  Click(lock);
+  EXPECT_TRUE(Records("sent").empty());
   EXPECT_TRUE(m_vaskel->IsWndVisible(WND_SAFE_LOCK_INPUT));
 
   const char kNever[] = "您没有开通装备栏锁定服务，无法操作";
