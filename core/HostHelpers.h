@@ -132,6 +132,23 @@ IBitmap* LoadIconImage(u32 iconId);  // not cached
 // Hands every cached icon back to the host; the module's shut-down calls it while
 // the host's resources are still there.
 void ReleaseIconCache();
+// An icon resource one holder keeps (a cell, a window's picture) where a resource is made
+// for each record or notice that brings the icon: holding one gives back the one held
+// before, and the holder gives back the last when it goes.
+class CHeldIcon {
+ public:
+  CHeldIcon() = default;
+  CHeldIcon(const CHeldIcon&) = delete;
+  CHeldIcon& operator=(const CHeldIcon&) = delete;
+  ~CHeldIcon() { Hold(nullptr); }
+  // A new resource of the icon (IResourceFactory::CreateResource 17, the id, 4), not
+  // yet held; null when the host has none.
+  static IResource* Create(u32 iconId);
+  void Hold(IResource* resource);
+
+ private:
+  IResource* m_pResource = nullptr;
+};
 // Icon i of the comma-separated ids goes on buttons[i] in all its states; the text is
 // not modified.
 void SetButtonIcons(XButton** buttons, const char* iconIds, int count);

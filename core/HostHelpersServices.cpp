@@ -73,6 +73,14 @@ IBitmap* GetItemIconOrDefault(int itemTypeId) {
   return def ? GetIconImage(def->iconId) : nullptr;
 }
 
+IResource* CHeldIcon::Create(u32 iconId) { return CreateIconResource(iconId); }
+
+void CHeldIcon::Hold(IResource* resource) {
+  if (resource == m_pResource) return;
+  if (m_pResource) m_pResource->Release();
+  m_pResource = resource;
+}
+
 IBitmap* FindIconImage(u32 iconId, bool* made) {
   bool resource = false;
   IBitmap* image = CachedIcon(iconId, &resource);

@@ -80,7 +80,7 @@ class CHostRegistrations {
   struct Entry {
     What what;
     const void* who;
-    int id;  // the timer's id, the listener's message id or the packet channel
+    int id;  // the timer's id, the listener's message id, the packet channel or the window id
     int kind;  // the listener's kind or the packet sub-channel
     const void* source;
     std::function<void()> undo;

@@ -142,7 +142,7 @@ void CEquipToolTipBuilder::AddDurability() {
 void CEquipToolTipBuilder::AddLevel() {
   if (m_def.level <= 0) return;
   bool met = PlayerAttr(ATTR_LEVEL) >= m_def.level;
-  m_title += FormatLine(48, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", m_def.level + 1) + "\r\n";
+  m_title += FormatLine(48, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", AddClamped(m_def.level, 1)) + "\r\n";
 }
 
 void CEquipToolTipBuilder::AddExtraAttrs() {

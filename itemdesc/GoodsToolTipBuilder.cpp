@@ -122,7 +122,7 @@ void CConsumableToolTipBuilder::AddRequirementLine() {
     m_title += "\r\n";
   } else if (m_def.level > 0) {
     bool met = PlayerAttr(ATTR_LEVEL) >= m_def.level;
-    m_title += FormatLine(64, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", m_def.level + 1);
+    m_title += FormatLine(64, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", AddClamped(m_def.level, 1));
     m_title += "\r\n";
   }
 }
@@ -191,7 +191,7 @@ int CHorseToolTipBuilder::TakeMount() {
 }
 
 void CHorseToolTipBuilder::AddUseLevelLine() {
-  m_title += FormatLine(kHorseLineSize, "[:255,255,000,c]角色%d级才可使用", m_def.level + 1);
+  m_title += FormatLine(kHorseLineSize, "[:255,255,000,c]角色%d级才可使用", AddClamped(m_def.level, 1));
 }
 
 void CHorseToolTipBuilder::AddSection(int sectionId) {

@@ -91,7 +91,7 @@ void CGradedEquipToolTipBuilder::AddAdvanceRequirement() {
   }
   if (level <= 0) return;
   bool met = PlayerAttr(kPlayerAdvance) > level;
-  m_title += FormatLine(48, met ? "[wc]需要进阶等级: %d" : "[:255,000,000,c]需要进阶等级: %d", level + 1) + "\r\n";
+  m_title += FormatLine(48, met ? "[wc]需要进阶等级: %d" : "[:255,000,000,c]需要进阶等级: %d", AddClamped(level, 1)) + "\r\n";
 }
 
 void CGradedEquipToolTipBuilder::AddSixExtraAttrs() {

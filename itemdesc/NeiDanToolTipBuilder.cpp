@@ -31,6 +31,11 @@ std::string CutIntoPieces(const std::string& text) {
 
 }  // namespace
 
+// Whether or not a build asked the server: the registry hears it whenever it is there.
+CNeiDanToolTipBuilder::~CNeiDanToolTipBuilder() {
+  m_registrations.UnregisterActionListener(&m_listener, PZUV_NEIDAN, kCooldownKind, GameData());
+}
+
 // Without a state block the elixir cannot be described; a score of 0 has no record.
 int CNeiDanToolTipBuilder::TakeItem(int itemTypeId, IGameObject* item) {
   m_pItem = item;

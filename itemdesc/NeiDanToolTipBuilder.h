@@ -14,7 +14,7 @@ class CNeiDanToolTipBuilder final : public CToolTipBuilder {
 
   void OnAction(IAction* msg);
 
-  virtual ~CNeiDanToolTipBuilder() = default;
+  virtual ~CNeiDanToolTipBuilder();
 
  private:
   struct CListener final : IActionListener {

@@ -33,6 +33,8 @@ class CAvatarOtherViewBoxMgr final : public CAvatarViewBoxMgr {
   const char* GetCellTipText(int index) override;
   int OnCellMouseUp(u32, u32, int, int, int) override { return 0; }
   int OnCellMouseDown(u32, u32, int, int, int) override { return 0; }
+  // The war-soul line speaks of the viewer's own soul: left out of another player's tips.
+  int WantsExtraSection(int arg) override { return arg != 0; }
 
   void SetItems(const u64* ids, int count);
 

@@ -21,7 +21,11 @@ CAvatarWnd_Other::CAvatarWnd_Other() : CAvatarWndBase(kView, std::make_unique<CA
   for (u64& id : m_items) id = kNoId;
 }
 
-CAvatarWnd_Other::~CAvatarWnd_Other() = default;
+// The listener goes out whenever the registry is there, a refused registration too.
+CAvatarWnd_Other::~CAvatarWnd_Other() {
+  m_registrations.DisableShowEvent(GetID());
+  m_registrations.UnregisterActionListener(this, PZUV_AVATAROTHER, kActionKind, nullptr);
+}
 
 int CAvatarWnd_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateAvatar(helper, parent, res, wndId)) return 0;

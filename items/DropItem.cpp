@@ -9,7 +9,8 @@
 
 CDropItem::~CDropItem() {
   m_ani.Stop();
-  m_timers.ReleaseAll();
+  m_timers.KillTimer(this, STEP_HOLD);
+  m_timers.KillTimer(this, STEP_FALL);
   if (m_pIcon) CImageLoader::GetInstance()->FreeImage(m_pIcon);
 }
 

@@ -138,6 +138,11 @@ void ShowOfficialBadge(XWindow* badge, int rank) {
 CEquipmentWnd::CEquipmentWnd() : m_pCells(std::make_unique<CEquipWndViewBoxMgr>()) {}
 
 CEquipmentWnd::~CEquipmentWnd() {
+  m_pCells.reset();
+  m_registrations.DisableShowEvent(WND_EQUIPMENT);
+  ListenTotemChannel(0);
+  if (m_pTotemImage && m_pTotem) TakeChildPicture(m_pTotem);
+  m_totemIcon.Hold(nullptr);
   CImageLoader* loader = CImageLoader::GetInstance();
   for (IBitmap* image : m_lockImages)
     if (image) loader->FreeImage(image);
@@ -403,12 +408,13 @@ void CEquipmentWnd::RefreshAdvancePanel() {
   FindWindowByID(CHILD_ADVANCE_HAVE)->SetWindowTextA(StrFormatCut(100, "%d", data->GetAttr(ATTR_ADVANCE_EXP)).c_str());
 }
 
-void DressPlayerModel(int view) {
+void DressPlayerModel(int view, NoEquipment without) {
   IGameData* data = GameData();
   IEquipData* equip = EquipData();
   IItemContainer* c = equip ? equip->GetEquipped() : nullptr;
   if (!data) return;
-  DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c ? c->GetCellCount() : -1,
+  const int none = without == NoEquipment::kStopAfterBody ? -1 : 0;
+  DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c ? c->GetCellCount() : none,
              [c](int i) { return ObjectOfItem(c->GetItem(i)); }, false);
 }
 
@@ -450,7 +456,8 @@ void CEquipmentWnd::OnLockButton() {
   const int flags = data->GetAttr(ATTR_EQUIP_LOCK) & 0xFF;
   const int expiry = data->GetAttr(ATTR_EQUIP_LOCK + 1);
   if ((flags & kLockOpened) && (flags & kLockEngaged)) {
-    OpenWnd(WND_SAFE_LOCK_INPUT);
+    // Shown, never made here: the lock windows are the host's to make.
+    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_SAFE_LOCK_INPUT, SHOW_MODE_SHOW);
   } else if (flags & kLockOpened) {
     SendLockFlagRequest(nullptr, 1);
   } else if (expiry != 0 && (flags & kLockExpired)) {
@@ -507,10 +514,14 @@ int CEquipmentWnd::OnTotemInfo(const u8* body, int size) {
   memcpy(d, body, sizeof d);
   m_nTotemPosition = d[4];
   m_nTotemId = d[9];
-  // Through the icon cache: a resource made for each notice would never be given back.
-  if (IBitmap* image = FindIconImage(u32(m_nTotemIconBase + d[8]))) {
-    m_pTotemImage = image;
+  // A resource for each notice; the one shown before is given back once it is replaced.
+  IResource* icon = CHeldIcon::Create(u32(m_nTotemIconBase) + u32(d[8]));
+  if (IBitmap* image = icon ? icon->GetImage() : nullptr) {
     GiveChildPicture(m_pTotem, image);
+    m_totemIcon.Hold(icon);
+    m_pTotemImage = image;
+  } else if (icon) {
+    icon->Release();  // nothing to show: the totem keeps its picture
   }
   BuildTotemTip();
   return 1;

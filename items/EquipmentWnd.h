@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/EventWnd.h"
+#include "core/HostHelpers.h"
 #include "items/SlotEffects.h"
 
 class CEquipWndViewBoxMgr;
@@ -21,8 +22,11 @@ class XButton;
 // 0 (no container) stops once the body is set.
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object,
                 bool plainAtZero);
-// Dresses preview view with the player's worn equipment.
-void DressPlayerModel(int view);
+// Dresses preview view with the player's worn equipment. Without an equipment container
+// the equipment window's own preview stops once the body is set; the others dress every
+// part with its default model.
+enum class NoEquipment { kStopAfterBody, kDefaultParts };
+void DressPlayerModel(int view, NoEquipment without = NoEquipment::kStopAfterBody);
 
 // The official-position badge of ranks 1-18; hidden and empty for any other.
 void ShowOfficialBadge(XWindow* badge, int rank);
@@ -141,5 +145,6 @@ class CEquipmentWnd : public CTabPageWnd, public IUpdateListener, public ITimerC
   int m_nTotemPosition = 0;
   int m_nTotemId = 0;
   int m_nTotemMinutes = 0;
+  CHeldIcon m_totemIcon;  // the resource whose picture the totem shows
   IBitmap* m_pTotemImage = nullptr;
 };

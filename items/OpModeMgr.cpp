@@ -93,10 +93,12 @@ void COpModeMgr::StartListen() {
   if (m_pSource) StopListen();
   IGameData* data = GameData();
   IMsgRegistry* registry = MsgRegistry();
-  if (data && registry) {
+  if (data) {
     m_pSource = data;
-    registry->RegisterActionListener(this, PZUV_OPMODE, kListenKind, data, nullptr);
-    registry->RegisterActionListener(this, PZUV_MSG_10A8, kListenKind, data, nullptr);
+    if (registry) {
+      registry->RegisterActionListener(this, PZUV_OPMODE, kListenKind, data, nullptr);
+      registry->RegisterActionListener(this, PZUV_MSG_10A8, kListenKind, data, nullptr);
+    }
   }
   m_broadcast.Register();
   m_bBroadcast = true;

@@ -59,16 +59,17 @@ int CSafeLockWnd::OnEvent(int eventId, int p1, int) {
 void CSafeLockWnd::HideOthers() {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
-  // A hidden one is left alone: its hide notice would close the keypad this one uses.
+  // Hiding one already hidden sends it no notice, so the keypad this one uses stays.
   for (int wnd : kLockWnds)
-    if (wnd != GetID() && vaskel->IsWndVisible(wnd)) vaskel->ShowWnd(wnd, SHOW_MODE_HIDE);
+    if (wnd != GetID()) vaskel->ShowWnd(wnd, SHOW_MODE_HIDE);
 }
 
 void CSafeLockWnd::OnEntryFocus(CFocusEncryptEdit* focused) {
   for (CFocusEncryptEdit* entry : m_entries) entry->SetEnabled(entry == focused ? 0 : 1);
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
-  if (!vaskel->IsWndVisible(WND_SAFE_LOCK_KEYPAD)) OpenWnd(WND_SAFE_LOCK_KEYPAD);
+  // The keypad is shown, never made here: the host makes it with the lock windows.
+  if (!vaskel->IsWndVisible(WND_SAFE_LOCK_KEYPAD)) vaskel->ShowWnd(WND_SAFE_LOCK_KEYPAD, SHOW_MODE_SHOW);
   vaskel->SendEvent(WND_SAFE_LOCK_KEYPAD, CSafeLockKeypadWnd::EVENT_FOCUS_TARGET,
                     int(reinterpret_cast<intptr_t>(static_cast<XWindow*>(focused))), 0);
   HideOthers();

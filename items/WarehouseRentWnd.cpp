@@ -162,11 +162,11 @@ int CWarehouseRentWnd::OnEvent(int eventId, int p1, int p2) {
     case EVENT_SHOW_NOTICE:
       if (!m_pContainer) break;
       if (p1 == 1) {
-        // Bound before the owner goes on, so that the container itself learns of the
-        // window and tells it of its changes.
+        // The owner goes on what the cells show before the container is bound again, as
+        // at the opening: after a hide that is nothing, the opening attaches it anew.
         m_pContainer->BeginUse();
-        m_pCells->SetContainer(m_pContainer);
         m_pCells->AttachWindow(WND_WAREHOUSE_RENT);
+        m_pCells->SetContainer(m_pContainer);
         ShowPage(0);
         ShowTimeNotice(m_nPage);
       } else {

@@ -34,7 +34,13 @@ CWndEquipment_Other::CWndEquipment_Other() : m_pCells(std::make_unique<COtherEqu
   std::fill(std::begin(m_items), std::end(m_items), kNone);
 }
 
-CWndEquipment_Other::~CWndEquipment_Other() { ReleaseItemObjects(m_items, kCells); }
+// The listener goes out whenever the registry is there, a refused registration too; the
+// items it still shows are given back.
+CWndEquipment_Other::~CWndEquipment_Other() {
+  m_registrations.DisableShowEvent(GetID());
+  m_registrations.UnregisterActionListener(this, PZUV_EQUIPOTHER, kReplyKind, nullptr);
+  ReleaseItemObjects(m_items, kCells);
+}
 
 int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return m_effects.MakeChild(helper, this, child, id, ok, NotMade()); };

@@ -164,10 +164,14 @@ void CDiscountShopViewBoxMgr::ShowGoods(CViewBoxButtonBase* cell, const SShopGoo
     CShopViewBoxMgr::ShowGoods(cell, record);
     return;
   }
-  // A resource without a picture empties the cell; no resource leaves it as it was.
-  bool made = false;
-  IBitmap* icon = FindIconImage(u32(record.iconId), &made);
-  if (made) cell->SetAllBitmaps(icon);
+  // A resource for each showing; one without a picture empties the cell, none leaves it
+  // as it was.
+  IResource* icon = CHeldIcon::Create(u32(record.iconId));
+  if (!icon) return;
+  cell->SetAllBitmaps(icon->GetImage());
+  const int index = cell->GetIndex();
+  if (index >= 0 && index < kCells) m_icons[index].Hold(icon);
+  else icon->Release();
 }
 
 IShopCategory* CExchangeShopViewBoxMgr::FindCategory(u32 category) {

@@ -9,6 +9,7 @@
 
 #include "controls/ItemViewBoxMgr.h"
 #include "controls/TypeListBox.h"
+#include "core/HostHelpers.h"
 #include "trade/ShopData.h"
 
 // Rows of (category name, category): the first record of each category names it.
@@ -87,6 +88,7 @@ class CDiscountShopViewBoxMgr final : public CShopViewBoxMgr {
 
  private:
   CDiscountShopToolTipBuilder m_builder;
+  CHeldIcon m_icons[kCells];  // the own icons the cells show
 };
 
 class CExchangeShopViewBoxMgr final : public CShopViewBoxMgr {

@@ -131,22 +131,23 @@ int CShopWnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CShopWnd::OnShown(bool shown) {
+  XDesktop* desktop = GetDesktop();
+  ITimeAxis* axis = desktop ? desktop->GetTimeAxis() : nullptr;
   if (!shown) {
-    // Told to the hub on every hide, listening or not, before the rest of the hide.
+    // Told to the hub and the clock on every hide, listening and running or not.
     m_whileShown.RemovePacketListener(this, m_kind.channel, 0);
     if (m_kind.wndId == WND_DISCOUNT_SHOP) ShowWnd(WND_TRADE_CITY_PREVIEW, SHOW_MODE_HIDE);
-    StopTimer();
+    if (axis) axis->KillTimer(0, this);
+    m_pTimeAxis = nullptr;
     return;
   }
-  m_whileShown.ReleaseAll();
-  StopTimer();
   Reset();
   m_whileShown.AddPacketListener(this, m_kind.channel, 0);
-  XDesktop* desktop = GetDesktop();
-  m_pTimeAxis = desktop ? desktop->GetTimeAxis() : nullptr;
-  if (m_pTimeAxis && !m_pTimeAxis->SetTimer(0, this, kTimerMs, kTimerName)) m_pTimeAxis = nullptr;
+  // Setting it again restarts it; the clock it runs on is kept for the window's end.
+  if (axis && axis->SetTimer(0, this, kTimerMs, kTimerName)) m_pTimeAxis = axis;
 }
 
+// A timer left running would call into a window that is gone.
 void CShopWnd::StopTimer() {
   if (m_pTimeAxis) m_pTimeAxis->KillTimer(0, this);
   m_pTimeAxis = nullptr;
@@ -595,9 +596,11 @@ void CShopBuyWnd::BringForward() {
 void CDiscountShopBuyWnd::ShowGoods(const SShopGoodsRecord& record) {
   std::string name;
   if (record.category == 3) {
-    bool made = false;  // as the goods cells: no resource leaves the cell as it was
-    IBitmap* icon = FindIconImage(u32(record.iconId), &made);
-    if (made) m_pCell->SetAllBitmaps(icon);
+    // As the goods cells: a resource for each showing, none leaves the cell as it was.
+    if (IResource* icon = CHeldIcon::Create(u32(record.iconId))) {
+      m_pCell->SetAllBitmaps(icon->GetImage());
+      m_icon.Hold(icon);
+    }
     name = FieldText(record.ownName, sizeof record.ownName);
   } else {
     m_pCell->SetIcon(2, record.itemId);

@@ -195,6 +195,9 @@ class CDiscountShopBuyWnd final : public CShopBuyWnd {
   bool FindRecord(int goodsId, SShopGoodsRecord* out) override { return GetDiscountGoods(goodsId, out); }
   void ShowGoods(const SShopGoodsRecord& record) override;
   void OnOK() override;
+
+ private:
+  CHeldIcon m_icon;  // the own icon of goods that are no item
 };
 
 class CExchangeShopBuyWnd final : public CShopBuyWnd {

@@ -159,9 +159,9 @@ int CTradeCityMsgListener::__RegisterTradeCityMsg(int flag, const char* tag) {
   if (!registry) return 0;
   IGameData* source = GameData();
   if (flag) {
-    if (m_bRegistered) return 1;
+    // Asked on every show, registered before or not.
     int answer = registry->RegisterActionListener(this, PZUV_MSG_106B, 3, source, tag);
-    m_bRegistered = answer != 0;
+    m_bRegistered = m_bRegistered || answer != 0;
     return answer;
   }
   // Asked whether or not it is registered: every hide tells the registry.

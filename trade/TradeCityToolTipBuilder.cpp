@@ -53,7 +53,7 @@ void CTradeCityToolTipBuilder::AddLevelRequirement(std::string& text, const SIte
     text += StrFormatCut(kLevelMax, met ? "[wc]需要进阶等级: %d" : "[:255,000,000,c]需要进阶等级: %d", def.advanceLevel);
   } else if (def.level > 0) {
     bool met = PlayerAttr(kAttrLevel) >= def.level;
-    text += StrFormatCut(kLevelMax, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", def.level + 1);
+    text += StrFormatCut(kLevelMax, met ? "[wc]需要等级: %d" : "[:255,000,000,c]需要等级: %d", AddClamped(def.level, 1));
   } else {
     return;
   }
@@ -82,7 +82,7 @@ void CTradeCityToolTipBuilder::AddSection(int sectionId) {
     case SECTION_PURCHASE_LEVEL:
       if (m_goods.purchaseLevel <= 0) break;
       t += StrFormatCut(kPurchaseMax,
-                        PlayerAttr(kAttrLevel) + 1 >= m_goods.purchaseLevel ? "[wc]购买等级: %d"
+                        int64_t(PlayerAttr(kAttrLevel)) + 1 >= m_goods.purchaseLevel ? "[wc]购买等级: %d"
                                                                              : "[:255,000,000,c]购买等级: %d",
                         m_goods.purchaseLevel);
       t += kEnd;

@@ -294,7 +294,7 @@ void CTradeCityWnd::OnBuy() {
     return;
   }
   IGameData* data = GameData();
-  if (!data || data->GetAttr(kLevelAttr) + 1 < goods->purchaseLevel)
+  if (!data || int64_t(data->GetAttr(kLevelAttr)) + 1 < goods->purchaseLevel)
     return ShowTradeCityTip("您的等级还没有达到该物品的购买要求!");
   if (!CheckTradeCityBagSpace(goods->itemId, m_nQuantity)) return;
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_TRADE_CITY_CONFIRM, 1, m_nSelected, m_nQuantity);

@@ -42,12 +42,11 @@ std::string ItemDesc(int itemId) {
   return def ? FieldText(def->desc) : std::string();
 }
 
-// Through the icon cache, which keeps the host's resource until shut-down.
-IBitmap* ItemIcon(int itemId, IBitmap* fallback) {
+// A new resource of the item's icon, not yet held; null without a definition or a resource.
+IResource* ItemIconResource(int itemId) {
   IDataCenter* center = DataCenter();
   const SItemDef* def = center ? center->GetItemDef(itemId) : nullptr;
-  IBitmap* icon = def ? FindIconImage(def->iconId) : nullptr;
-  return icon ? icon : fallback;
+  return def ? CHeldIcon::Create(def->iconId) : nullptr;
 }
 
 bool Valid(const SYearAuctionItem* item) {
@@ -212,7 +211,14 @@ void CYearAuctionWnd::SetItems(int first, int last, const u8* data, int count) {
     if (!Valid(&item)) continue;
     m_items[first + j] = item;
     if (CViewBoxButtonBase* cell = m_cells->GetCell(first + j)) {
-      cell->SetBGImage(ItemIcon(item.itemId, m_pGrid));
+      // A resource for each record; the cell gives back the one it showed before.
+      IResource* icon = ItemIconResource(item.itemId);
+      IBitmap* image = icon ? icon->GetImage() : nullptr;
+      cell->SetBGImage(image ? image : m_pGrid);
+      if (first + j >= 0 && first + j < kCells)
+        m_icons[first + j].Hold(icon);
+      else if (icon)
+        icon->Release();
       cell->SetVisible(TRUE);
     }
     if (first == 0 && last == 0) Label(CHILD_COUNT)->SetWindowTextA(StrFormat("*%d", item.count).c_str());

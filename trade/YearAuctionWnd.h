@@ -9,6 +9,7 @@
 
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "core/EventWnd.h"
+#include "core/HostHelpers.h"
 
 class XChat;
 
@@ -105,6 +106,7 @@ class CYearAuctionWnd : public CEventGeneralWnd, public IUpdateListener, public 
   SYearAuctionBid m_bid{};
   SYearAuctionState m_state{};
   IBitmap* m_pGrid = nullptr;
+  CHeldIcon m_icons[kCells];  // the item icons the cells show
   bool m_bTimer = false;
   std::string m_tip;
   XChat* m_pResults = nullptr;

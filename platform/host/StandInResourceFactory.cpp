@@ -6,20 +6,26 @@ namespace {
 
 class CStandInResource final : public IResource {
  public:
-  // The count is shared: a resource may be given back after its host has gone.
-  CStandInResource(IBitmap* image, std::shared_ptr<std::atomic<int>> live)
-      : m_pImage(image), m_pLive(std::move(live)) {
+  // The counts are shared: a resource may be given back after its host has gone.
+  using Counts = CStandInResourceFactory::SResourceCounts;
+  CStandInResource(IBitmap* image, std::shared_ptr<std::atomic<int>> live, std::shared_ptr<Counts> counts,
+                   std::pair<int, int> key)
+      : m_pImage(image), m_pLive(std::move(live)), m_pCounts(std::move(counts)), m_key(key) {
     ++*m_pLive;
+    ++m_pCounts->made[m_key];
   }
   IBitmap* GetImage() override { return m_pImage; }
   void Release() override {
     --*m_pLive;
+    ++m_pCounts->released[m_key];
     delete this;
   }
 
  private:
   IBitmap* m_pImage;
   std::shared_ptr<std::atomic<int>> m_pLive;
+  std::shared_ptr<Counts> m_pCounts;
+  std::pair<int, int> m_key;
 };
 
 }  // namespace
@@ -27,7 +33,8 @@ class CStandInResource final : public IResource {
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
   ++m_createCalls;
   auto it = m_images.find({kind, key});
-  return it == m_images.end() ? nullptr : new CStandInResource(it->second, m_pLiveResources);
+  return it == m_images.end() ? nullptr
+                             : new CStandInResource(it->second, m_pLiveResources, m_pCounts, it->first);
 }
 
 namespace {

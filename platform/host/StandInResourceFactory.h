@@ -40,6 +40,12 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   void ShowOfficialEffects(int show) override;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
+  // The resources made and given back, by (kind, key); shared with each resource, which
+  // may be given back after the factory is gone.
+  struct SResourceCounts {
+    std::map<std::pair<int, int>, int> made, released;
+  };
+  std::shared_ptr<SResourceCounts> m_pCounts = std::make_shared<SResourceCounts>();
   std::atomic<int> m_op11Calls{0};
   // Every CreateResource asked, and the resources made and not yet released.
   std::atomic<int> m_createCalls{0};

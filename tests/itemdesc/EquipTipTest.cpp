@@ -89,6 +89,21 @@ TEST_F(EquipTipTest, RequirementsAgainstThePlayer) {
   EXPECT_EQ(Tip({5, 6, 7, 10}), "[wc]攻击速度: 一般\r\n[wc]物理攻击: 10 - 20\r\n[wc]重量: 8\r\n") << "no magic range";
 }
 
+TEST_F(EquipTipTest, TheLevelShownOneAboveTheRecordsIsHeldAtTheLargestInt) {
+  const struct {
+    const char *level, *player, *line;
+  } kCases[] = {
+      {"2147483646", "2147483646", "[wc]需要等级: 2147483647\r\n"},
+      {"2147483647", "2147483646", "[:255,000,000,c]需要等级: 2147483647\r\n"},
+      {"2147483647", "2147483647", "[wc]需要等级: 2147483647\r\n"},
+  };
+  for (const auto& c : kCases) {
+    Set("equip", std::string("9001 level=") + c.level);
+    Set("attr.4", c.player);
+    EXPECT_EQ(Tip({12}), c.line) << c.level << " " << c.player;
+  }
+}
+
 TEST_F(EquipTipTest, ByIdThePricesAreRatedAsItemTheyAreAsRecorded) {
   Set("pricerate", "350");  // the percent divided first: 3 x
   Set("pricerate2", "200");

@@ -18,6 +18,10 @@ TEST_F(ItemDescTest, ConsumableRequirementsShowTheAdvanceOverTheLevel) {
       {"level=29 advance=5", 90, 4, "[:255,000,000,c]需要进阶等级: 5\r\n"},
       {"level=29 advance=5", 0, 5, "[wc]需要进阶等级: 5\r\n"},
       {"level=0", 0, 0, ""},
+      // The shown level is one above the stored one, held at the largest int.
+      {"level=2147483646", 2147483646, 0, "[wc]需要等级: 2147483647\r\n"},
+      {"level=2147483647", 2147483646, 0, "[:255,000,000,c]需要等级: 2147483647\r\n"},
+      {"level=2147483647", 2147483647, 0, "[wc]需要等级: 2147483647\r\n"},
   };
   for (const auto& c : kCases) {
     Set("item", std::string("8100 丹 2 1 ") + c.fields);

@@ -73,6 +73,11 @@ TEST_F(GradedTipTest, TheAdvanceLevelComesFromThePrefixKindAndIsMetAboveIt) {
     Set("attr.60", std::to_string(c.advance));
     EXPECT_EQ(Tip({12}), c.line) << c.prefixKind << " " << c.advance;
   }
+  // A level of the largest int is shown held there.
+  Set("record", "GetAdvanceLevelDef 2 9101 " + CRecordBytes(4).Int(0, 2147483647).Hex());
+  Set("object", "0x911 4 type=9101 attr.9=2");
+  Set("attr.60", "2147483647");
+  EXPECT_EQ(Tip({12}), "[:255,000,000,c]需要进阶等级: 2147483647\r\n");
 }
 
 TEST_F(GradedTipTest, SixExtraAttributesAndTheSpecialOne) {

@@ -138,6 +138,12 @@ TEST_F(NeiDanTipTest, EachAskUnregistersTheCooldownListenerBeforeRegisteringIt) 
   EXPECT_EQ(Records("registry"), twice);
 }
 
+TEST_F(NeiDanTipTest, GoingTheBuilderUnregistersTheCooldownListenerAskedOrNot) {
+  m_host->m_trace.Clear();
+  CToolTipBuilderHub::Destroy();
+  EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x10A0 3 gamedata"});
+}
+
 TEST_F(NeiDanTipTest, TheSoulCondensingElixirCarriesItsValuesInTheRecord) {
   Set("equip", "9400 kind=1 score=777 stage=25");
   Set("object.part", "0x940 neidan score=0");

@@ -151,3 +151,37 @@ TEST_F(AvatarTest, TheOtherPlayersAvatarIsAskedOnceAndTakesOnlyAnExactReply) {
   m_vaskel->SendEvent(WND_AVATAR_OTHER, CAvatarWnd_Other::WE_AVATAR_OTHER_7, int(intptr_t(&missing)), 0);
   EXPECT_TRUE(HasRecord("msgbox", "目标人物不在视野内!"));
 }
+
+TEST_F(AvatarTest, AnotherPlayersTipLeavesOutTheViewersWarSoulWhereTheOwnShowsIt) {
+  Set("item", "9601 霓裳 1 16");
+  Set("equip", "9601 position=1");
+  Set("object", "0x100000005 4 type=9601 equip=1 status=1");
+  Set("object.part", "0x100000005 avatar soul=1 soulkey=1:2:3:4:5");
+  Set("equipped", "0 9601 0x100000005 box=3");
+  Set("object", "0x300000001 1 name=路人");
+  CAvatarWnd* own = Show();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(std::string(own->GetCells().GetCellTipText(0)).find("作用战魂: 战魂已不在身上"), std::string::npos);
+
+  auto* other = dynamic_cast<CAvatarWnd_Other*>(m_vaskel->CreateWnd(WND_AVATAR_OTHER));
+  ASSERT_NE(other, nullptr);
+  const u64 target = 0x300000001, item = 0x100000005;
+  m_vaskel->SendEvent(WND_AVATAR_OTHER, CAvatarWnd_Other::WE_AVATAR_OTHER_7, int(intptr_t(&target)), 0);
+  std::vector<u8> reply(80, 0xFF);
+  memcpy(reply.data(), &target, 8);
+  memcpy(reply.data() + 8, &item, 8);
+  m_host->m_registry.DeliverAction(PZUV_AVATAROTHER, reply);
+  const std::string tip = other->GetCells().GetCellTipText(0);
+  EXPECT_NE(tip.find("霓裳"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find("作用战魂"), std::string::npos) << tip;
+}
+
+TEST_F(AvatarTest, TheOtherPlayersWindowUnregistersItsListenerWhenItGoesAlsoAfterARefusal) {
+  for (const bool refused : {false, true}) {
+    if (refused) Set("registry.refuse", "0x107d");
+    ASSERT_NE(m_vaskel->CreateWnd(WND_AVATAR_OTHER), nullptr);
+    ClearTrace();
+    m_vaskel->DestroyWnd(WND_AVATAR_OTHER);
+    EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x107D 3 any"}) << refused;
+  }
+}

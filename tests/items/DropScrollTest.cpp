@@ -121,3 +121,12 @@ TEST_F(DropScrollTest, TheSmallClientKeepsSixInAColumn) {
   ASSERT_NE(wnd, nullptr);
   EXPECT_EQ(wnd->GetColumnLimit(), 6);
 }
+
+TEST_F(DropScrollTest, AGoneDropStopsItsAnimationAndBothDropTimersWhateverRuns) {
+  ASSERT_NE(Wnd(), nullptr);
+  Drop(151);  // holding: timer 0 runs, timer 1 does not
+  ClearTrace();
+  Remove(151);
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0 300 CDropItemAni::Start",
+                                                        "kill 0 1500 CDropItem::StartDrop", "kill 1"}));
+}

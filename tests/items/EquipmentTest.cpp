@@ -134,6 +134,10 @@ TEST_F(EquipmentTest, LockButtonLocksOpensTheInputOrExplains) {
   ClearTrace();
   Click(lock);
   EXPECT_TRUE(Records("sent").empty());
+  EXPECT_EQ(Desktop()->FindWindowByID(WND_SAFE_LOCK_INPUT), nullptr) << "the input window is shown, not made";
+  m_vaskel->CreateWnd(WND_SAFE_LOCK_INPUT);
+  Click(lock);
+  EXPECT_TRUE(Records("sent").empty());
   EXPECT_TRUE(m_vaskel->IsWndVisible(WND_SAFE_LOCK_INPUT));
 
   const char kNever[] = "您没有开通装备栏锁定服务，无法操作";
@@ -402,6 +406,19 @@ class OtherEquipmentTest : public EquipmentTest {
   CWndEquipment_Other* m_wnd = nullptr;
 };
 
+TEST_F(OtherEquipmentTest, GoingItUnregistersItsListenerAlsoAfterARefusal) {
+  const std::vector<std::string> unregister{"unregister action 0x1068 3 any"};
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  m_wnd = nullptr;
+  EXPECT_EQ(Records("registry"), unregister);
+  Set("registry.refuse", "0x1068");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT_OTHER), nullptr);
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  EXPECT_EQ(Records("registry"), unregister) << "after a refused registration";
+}
+
 TEST_F(OtherEquipmentTest, AsksOncePerPlayerAndShowsTheReply) {
   Ask(0x500000009);
   EXPECT_EQ(Records("msgbox"), std::vector<std::string>{"目标人物不在视野内!"});
@@ -473,4 +490,76 @@ TEST_F(OtherEquipmentTest, OnlyAnotherPlayersPreviewDressesAPlainAppearanceFromL
   Reply(0x500000001, {0x100000385});
   EXPECT_TRUE(has("part 1 3 7000 40")) << "another player's view, level 0";
   EXPECT_FALSE(has("part 1 3 7005 45"));
+}
+
+// ---- what the window undoes, the totem's icon and the previews without equipment ----------
+
+TEST_F(EquipmentTest, GoingItRemovesTheTotemListenerAlsoWhenTheHubRefusedIt) {
+  for (const bool refused : {false, true}) {
+    Set("packethub.refuse", refused ? "1" : "0");
+    ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT), nullptr);
+    ClearTrace();
+    m_vaskel->DestroyWnd(WND_EQUIPMENT);
+    EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 10 0"}) << refused;
+  }
+}
+
+TEST_F(EquipmentTest, EachTotemNoticeMakesItsIconAndGivesBackTheOneShownBefore) {
+  CEquipmentWnd* w = ShowEquipment();
+  Set("icon", "3001");
+  Set("icon", "3002");
+  auto notice = [w](i32 icon) {
+    std::vector<u8> bytes(44, 0);
+    const u16 command = CEquipmentWnd::kTotemCommand;
+    memcpy(bytes.data(), &command, 2);
+    memcpy(&bytes[4 + 32], &icon, 4);
+    w->OnPacket(reinterpret_cast<const u16*>(bytes.data()), int(bytes.size()));
+  };
+  const auto& counts = *m_host->m_resFactory.m_pCounts;
+  auto made = [&](int key) { auto it = counts.made.find({17, key}); return it == counts.made.end() ? 0 : it->second; };
+  auto released = [&](int key) {
+    auto it = counts.released.find({17, key});
+    return it == counts.released.end() ? 0 : it->second;
+  };
+  XWindow* totem = w->FindWindowByID(CEquipmentWnd::CHILD_TOTEM);
+  notice(1);  // the layout's base 3000 + 1
+  notice(1);
+  EXPECT_EQ(made(3001), 2) << "one resource a notice";
+  EXPECT_EQ(released(3001), 1);
+  notice(2);
+  EXPECT_EQ(released(3001), 2);
+  EXPECT_EQ(totem->GetBitmap(), (m_host->m_resFactory.m_images[{17, 3002}]));
+  notice(9);  // no resource for 3009: the picture stays
+  EXPECT_EQ(totem->GetBitmap(), (m_host->m_resFactory.m_images[{17, 3002}]));
+  m_vaskel->DestroyWnd(WND_EQUIPMENT);
+  EXPECT_EQ(made(3002), 1);
+  EXPECT_EQ(released(3002), 1) << "the window gives back the one it held";
+}
+
+TEST_F(EquipmentTest, WithoutEquipmentTheHomesteadDressesDefaultPartsAndTheEquipmentWindowOnlyTheBody) {
+  m_host->m_gameData.m_services.erase(DATA_EQUIPMENT);
+  auto previews = [this] {
+    std::vector<std::string> out;
+    for (const std::string& r : Records("preview"))
+      if (r.rfind("model ", 0) == 0) out.push_back(r);
+    return out;
+  };
+  Set("attr.3", "1");
+  Set("record", "GetDefaultPartModel 2 6 1 2c010000");  // part 6 of class 2, sex 1: model 300
+  Set("attr.6", "2");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT), nullptr);
+  ClearTrace();
+  m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_CELLS_CHANGED, 0, 0);
+  EXPECT_EQ(previews(), (std::vector<std::string>{"model reset 0", "model body 0 13"}));
+
+  ASSERT_NE(m_vaskel->CreateWnd(WND_CLAN_HOMESTEAD), nullptr);
+  ClearTrace();
+  m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_SHOW);
+  const std::vector<std::string> calls = previews();
+  std::vector<std::string> parts;
+  for (const std::string& c : calls)
+    if (c.rfind("model part 0 ", 0) == 0) parts.push_back(c);
+  ASSERT_EQ(parts.size(), 32u) << ::testing::PrintToString(calls);
+  EXPECT_EQ(parts[6], "model part 0 6 300 0");
+  EXPECT_EQ(calls.back(), "model direction 0 0");
 }

@@ -438,3 +438,14 @@ TEST_F(OpModeTest, ShortAndHostilePayloadsAreReadOnlyWithinTheMessage) {
           PZUV_MSG_10A8);
   EXPECT_EQ(CursorKind(), CURSOR_KIND_NONE);
 }
+
+TEST_F(OpModeTest, WithoutARegistryTheStopStillEndsTheBroadcastListener) {
+  m_ops->StopListen();
+  IMsgRegistry* registry = m_host->m_pMsgRegistry;
+  m_host->m_pMsgRegistry = nullptr;  // a client without a message registry
+  m_ops->StartListen();
+  Clear();
+  m_ops->StopListen();
+  m_host->m_pMsgRegistry = registry;
+  EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 5 12"});
+}

@@ -43,7 +43,9 @@ const char kBadInput[] = "您的输入有误，请输入6位数字。";
 
 class SafeLockTest : public ControlsTest {
  protected:
+  // The host makes the keypad with the lock window it shows.
   CSafeLockWnd* ShowLock(int wnd) {
+    m_vaskel->CreateWnd(WND_SAFE_LOCK_KEYPAD);
     auto* w = dynamic_cast<CSafeLockWnd*>(m_vaskel->CreateWnd(wnd));
     EXPECT_NE(w, nullptr);
     m_vaskel->ShowWnd(wnd, SHOW_MODE_SHOW);
@@ -203,6 +205,22 @@ TEST_F(SafeLockTest, FocusingAnEntryDisablesItAndRetargetsTheKeypad) {
   m_vaskel->ShowWnd(WND_SAFE_LOCK_SET, SHOW_MODE_HIDE);
   ShowLock(WND_SAFE_LOCK_SET);
   EXPECT_TRUE(w->GetEntry(1)->IsEnabled()) << "hiding enables every entry again";
+}
+
+TEST_F(SafeLockTest, AFocusedEntryShowsTheKeypadTheHostMadeAndMakesNoneItself) {
+  auto* w = dynamic_cast<CSafeLockWnd*>(m_vaskel->CreateWnd(WND_SAFE_LOCK_INPUT));
+  ASSERT_NE(w, nullptr);
+  m_vaskel->ShowWnd(WND_SAFE_LOCK_INPUT, SHOW_MODE_SHOW);
+  Click(w->GetEntry(0));
+  EXPECT_EQ(Desktop()->FindWindowByID(WND_SAFE_LOCK_KEYPAD), nullptr) << "showing a window does not make it";
+  EXPECT_FALSE(w->GetEntry(0)->IsEnabled()) << "the entry still takes the focus";
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_SAFE_LOCK_INPUT));
+
+  m_vaskel->ShowWnd(WND_SAFE_LOCK_INPUT, SHOW_MODE_HIDE);
+  ShowLock(WND_SAFE_LOCK_INPUT);
+  Click(w->GetEntry(0));
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_SAFE_LOCK_KEYPAD));
+  EXPECT_EQ(Keypad()->GetTarget(), w->GetEntry(0));
 }
 
 TEST_F(SafeLockTest, KeypadTypesOffsetCharactersAndDecodesThem) {

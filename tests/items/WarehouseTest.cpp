@@ -207,10 +207,17 @@ TEST_F(WarehouseTest, EachOpeningAsksTheHostForThePackageAndTheWindowReleasesWha
   EXPECT_EQ(game.GetUses(), 1);
   EXPECT_TRUE(game.m_windows.empty());
   m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_SHOW);
-  EXPECT_EQ(game.m_windows, std::vector<int>{WND_WAREHOUSE_RENT}) << "the show binds, then attaches";
+  EXPECT_EQ(game.m_windows, std::vector<int>{WND_WAREHOUSE_RENT}) << "the show attaches to what the opening bound";
   EXPECT_EQ(game.GetUses(), 2);
   m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_HIDE);
   EXPECT_TRUE(game.m_windows.empty());
+  EXPECT_EQ(game.GetUses(), 1);
+  // Shown again with no opening between: opened and bound, but the owner went on while
+  // nothing was bound, so nothing is attached.
+  m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_SHOW);
+  EXPECT_EQ(game.GetUses(), 2);
+  EXPECT_TRUE(game.m_windows.empty());
+  m_vaskel->ShowWnd(WND_WAREHOUSE_RENT, SHOW_MODE_HIDE);
   EXPECT_EQ(game.GetUses(), 1);
   m_vaskel->DestroyWnd(WND_WAREHOUSE_RENT);
   EXPECT_TRUE(game.m_released) << "the held container is released, whoever made it";

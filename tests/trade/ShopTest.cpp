@@ -130,6 +130,17 @@ TEST_F(ShopTest, EveryHideRemovesTheChannelListenerListeningOrNot) {
   EXPECT_EQ(Records("packethub"), (std::vector<std::string>{"remove 17 0", "remove 17 0", "remove 19 0", "remove 19 0"}));
 }
 
+TEST_F(ShopTest, EachShowListensAndStartsTheTimerEachHideStopsBothWhateverRuns) {
+  OpenExchange(5);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(378, 101, 0, 5);  // shown again while shown
+  m_vaskel->SendEvent(378, 99, 0, 0);
+  m_vaskel->SendEvent(378, 99, 0, 0);
+  EXPECT_EQ(Records("packethub"), (std::vector<std::string>{"add 19 0", "remove 19 0", "remove 19 0"}));
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"set 0 1000 CWarehouseWnd::OnTimer",
+                                                        "kill 0 1000 CWarehouseWnd::OnTimer", "kill 0"}));
+}
+
 TEST_F(ShopTest, CategoryRowsGoodsClicksAndQueries) {
   for (int c = 0; c <= 10; ++c) SetGoods(100 + c, Goods(c, "类别"));
   SetGoods(200, Goods(1, "一", 502));

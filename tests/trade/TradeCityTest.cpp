@@ -220,6 +220,11 @@ TEST_F(TradeTest, GoodsDescriptionLines) {
   EXPECT_NE(two.find("[wc]需要等级: 30\r\n"), std::string::npos);
   g.purchaseLevel = 30;
   EXPECT_NE(tip(g).find("[wc]购买等级: 30\r\n"), std::string::npos);
+  // A player level value of the largest int meets any purchase level.
+  Set("attr.4", "2147483647");
+  g.purchaseLevel = 2147483647;
+  EXPECT_NE(tip(g).find("[wc]购买等级: 2147483647\r\n"), std::string::npos);
+  Set("attr.4", "29");
   // A changed price shows the table's price beside it; advance beats the level.
   g = *g_TradeCityData.FindGoods(3);
   g.originalPrice = 500;

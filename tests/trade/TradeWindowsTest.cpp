@@ -2,6 +2,8 @@
 // auction, driven as the host drives them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -78,6 +80,13 @@ TEST_F(MallTest, EveryHideUnregistersTheMessageListenerRegisteredOrNot) {
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(220, 99, 0, 0);
   EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x106B 3 gamedata"});
+}
+
+TEST_F(MallTest, EveryShowRegistersTheMessageListenerRegisteredOrNot) {
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(220, 99, 1, 0);
+  EXPECT_EQ(Records("registry"),
+            std::vector<std::string>{"register action 0x106B 3 gamedata CTradeCityWnd::__RegisterTradeCityMsg"});
 }
 
 TEST_F(MallTest, PagesFollowTheGoodsCount) {
@@ -622,6 +631,21 @@ TEST_F(AuctionTest, RecordCountsAreChecked) {
   EXPECT_TRUE(HasRecord("script", "BKW_YearAuctionMain?1=5&2=7"));
   Click("1000036/6");
   EXPECT_TRUE(HasRecord("script", "BKW_YearAuctionMain?1=4&2=7"));
+}
+
+TEST_F(AuctionTest, EachRecordMakesItsCellsIconAndTheCellGivesBackTheOneBefore) {
+  const auto& counts = *m_host->m_resFactory.m_pCounts;
+  auto count = [](const std::map<std::pair<int, int>, int>& m) {
+    auto it = m.find({17, 3001});
+    return it == m.end() ? 0 : it->second;
+  };
+  const int made = count(counts.made), released = count(counts.released);
+  Send(101, Ints({7, 501, 3, 50}));
+  Send(101, Ints({7, 501, 3, 50}));
+  EXPECT_EQ(count(counts.made) - made, 2) << "one resource a record";
+  EXPECT_EQ(count(counts.released) - released, 1);
+  m_vaskel->DestroyWnd(1000036);
+  EXPECT_EQ(count(counts.released) - released, 2) << "the window gives back what its cells show";
 }
 
 TEST_F(AuctionTest, ResultListRowsAre19PixelsHigh) {
