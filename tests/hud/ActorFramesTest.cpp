@@ -537,10 +537,13 @@ TEST_F(ActorFramesTest, HotKeysTipsAndDeath) {
 
 }  // namespace
 
+// Each removal goes out, also for a registration the registry refused.
 TEST_F(ActorFramesTest, ClearingTheTargetRemovesItsListenersPropertyStateDeadRelease) {
   Set("object", "0x100000011 2 name=\"狼\"");
   Set("actor.state", "0x100000011 20 icon=5001 remain=90000");
   Born();
+  Set("registry.refuse", "4149");  // 0x1035
+  Set("registry.refuse", "16429");  // 0x402D
   Select(0x100000011);
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(120, CTargetRimWnd::WE_TARGETRIM_0, 0, 0);
