@@ -3,6 +3,7 @@
 #include "contract/WindowIds.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
+#include "core/MsgIds.h"
 #include "hud/UserSetting.h"
 #include "login/AccountSecurity.h"
 #include "platform/orlith/XWindow.h"
@@ -51,16 +52,23 @@ void CExitGameConfirmBox::Confirm() {
   AskForLeave("CExitGameConfirmBox::__RegisterLogonMsg");
 }
 
+// Every box takes its reply listener off from the player's game data, also a box whose
+// confirmation came after the request was sent and so registered nothing.
+void CExitGameConfirmBox::UnregisterReply() {
+  if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterActionListener(this, PZUV_LOGON, 3, GameData());
+  m_pLogonSource = nullptr;
+}
+
 void CExitGameConfirmBox::OnLogonGranted() {
   if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_EXITCOUNTDOWN, SHOW_MODE_HIDE);
-  UnregisterLogonMsg();
+  UnregisterReply();
   m_timer.KillTimer(this, kSafetyTimer);
   LaunchTibe();
   QuitGame();
 }
 
 void CExitGameConfirmBox::OnTimer(int) {
-  UnregisterLogonMsg();
+  UnregisterReply();
   m_timer.KillTimer(this, kSafetyTimer);
   QuitGame();
 }

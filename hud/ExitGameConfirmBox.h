@@ -25,6 +25,7 @@ class CExitGameConfirmBox : public CLogonRequest, public IMsgBoxCallback, public
 
  private:
   void OnLogonGranted() override;
+  void UnregisterReply();
   void Confirm();
   void LaunchTibe();
 

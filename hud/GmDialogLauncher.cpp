@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kProgram = "data\\GM\\DialogWindow.exe";
 constexpr const char* kProgramName = "DialogWindow.exe";
 constexpr size_t kProgramNameCompared = 15;
+constexpr int kProcessesCompared = 201;
 constexpr const char* kLogon = "Logon Option";
 constexpr const char* kExtInfo = "ExtInfo";
 constexpr DWORD kCallerWaitMs = 200;
@@ -168,10 +169,10 @@ int CGmDialogLauncher::ActivateRunningDialog() {
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
   int found = 0;
-  // The first entry is the system's own. The rest are looked at to the end of the list:
-  // ours is never missed however many run.
+  // The first entry is the system's own; only so many after it are looked at.
   BOOL more = Process32First(snapshot, &entry);
-  while (more && !found && (more = Process32Next(snapshot, &entry))) {
+  for (int looked = 0; more && !found && looked < kProcessesCompared; ++looked) {
+    if (!(more = Process32Next(snapshot, &entry))) break;
     if (strncmp(entry.szExeFile, kProgramName, kProgramNameCompared) != 0) continue;
     EnumWindows(&CGmDialogLauncher::EnumDialogWindowProc, LPARAM(entry.th32ProcessID));
     found = 1;

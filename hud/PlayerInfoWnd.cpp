@@ -98,7 +98,8 @@ int CPlayerInfoWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pMp = Require<CProcessBarEx>(FRAME_CHILD_MP);
   m_pSoul = Require<CProcessBarEx>(CHILD_SOUL);
   m_pShield = Require<CProcessBarEx>(CHILD_SHIELD);
-  m_pMember = Require<CMembershipBadge>(CHILD_MEMBER);
+  // The frame works without its membership badge; only the badge's own steps are skipped.
+  m_pMember = dynamic_cast<CMembershipBadge*>(FindWindowByID(CHILD_MEMBER));
   m_pName = Require<XWindow>(FRAME_CHILD_NAME);
   m_pPortrait = Require<XWindow>(FRAME_CHILD_PORTRAIT);
   m_pLevel = Require<XWindow>(FRAME_CHILD_LEVEL);
@@ -451,7 +452,7 @@ void CPlayerInfoWnd::SetMembership(u32 value) {
   const char* dir = g_pGameHost ? g_pGameHost->m_szClientDir : "";
   std::string path = StrFormat(value > 1 ? "%s\\Data\\Pic\\ActorInfo\\SuperBlue.tga" : "%s\\Data\\Pic\\ActorInfo\\SuperBlueOut.tga",
                                CutText(dir, 259).c_str());
-  GiveChildPicture(m_pMember, path.c_str());
+  if (m_pMember) GiveChildPicture(m_pMember, path.c_str());
 }
 
 void CPlayerInfoWnd::OnBarEnter(XWindow* bar) {

@@ -141,9 +141,14 @@ void CTargetRimWnd::SelectTarget(IGameObject* actor) {
   m_targetId = actor->GetGuid();
   UpdateTargetInfo();
   RegisterStateListener();
-  m_targetListeners.AddUpdateListener(this, PZUV_ACTORUPDATE, 2, actor, "CTargetRimWnd::AddPropertyListener");
-  m_targetListeners.AddUpdateListener(this, PZUV_ACTORDEAD, 2, actor, "CTargetRimWnd::AddDeadListener");
-  m_targetListeners.AddNotifyListener(this, PZUV_ACTORRELEASE, 2, actor, "CTargetRimWnd::AddReleaseListener");
+  if (MsgRegistry()) {
+    m_targetListeners.AddUpdateListener(this, PZUV_ACTORUPDATE, 2, actor, "CTargetRimWnd::AddPropertyListener");
+    m_pPropertySource = actor;
+    m_targetListeners.AddUpdateListener(this, PZUV_ACTORDEAD, 2, actor, "CTargetRimWnd::AddDeadListener");
+    m_pDeadSource = actor;
+    m_targetListeners.AddNotifyListener(this, PZUV_ACTORRELEASE, 2, actor, "CTargetRimWnd::AddReleaseListener");
+    m_pReleaseSource = actor;
+  }
   Subscribe();
   RefreshLeaderBadge();
   RequestStates();
@@ -157,14 +162,14 @@ void CTargetRimWnd::SelectTarget(IGameObject* actor) {
 // The shield timer goes on: until its countdown ends its ticks empty the bar while
 // no player target is found.
 void CTargetRimWnd::ClearTarget() {
-  // Property, state, dead, then release: not the order they were registered in.
-  IUpdateListener* update = this;
-  m_targetListeners.RemoveListener(update, PZUV_ACTORUPDATE);
-  m_targetListeners.RemoveListener(update, PZUV_STATE0);
-  m_targetListeners.RemoveListener(update, PZUV_STATE1);
-  m_targetListeners.RemoveListener(update, PZUV_ACTORDEAD);
-  m_targetListeners.RemoveListener(static_cast<INotifyListener*>(this), PZUV_ACTORRELEASE);
-  m_targetListeners.ReleaseAll();
+  // Property, state, dead, then release: not the order they were registered in. Each
+  // goes from the object it was registered on, accepted or not.
+  if (m_pPropertySource) m_targetListeners.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, 2, m_pPropertySource);
+  if (m_pStateList)
+    for (u16 id : {PZUV_STATE0, PZUV_STATE1}) m_targetListeners.UnregisterUpdateListener(this, id, 11, m_pStateList);
+  if (m_pDeadSource) m_targetListeners.UnregisterUpdateListener(this, PZUV_ACTORDEAD, 2, m_pDeadSource);
+  if (m_pReleaseSource) m_targetListeners.UnregisterNotifyListener(this, PZUV_ACTORRELEASE, 2, m_pReleaseSource);
+  m_pPropertySource = m_pDeadSource = m_pReleaseSource = nullptr;
   m_pStateList = nullptr;
   Unsubscribe();
   m_strip.Clear();

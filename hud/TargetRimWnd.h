@@ -89,6 +89,10 @@ class CTargetRimWnd : public CEventMainWnd, public IUpdateListener, public INoti
   IBitmap* m_frameImages[4] = {};
   int m_shieldCountdown = 0;
   IStateList* m_pStateList = nullptr;
+  // The target object each listener was registered on; null while not registered.
+  const void* m_pPropertySource = nullptr;
+  const void* m_pDeadSource = nullptr;
+  const void* m_pReleaseSource = nullptr;
   IGameObject* m_pTarget = nullptr;
   u64 m_targetId = ~u64(0);
   u64 m_subscribedId = ~u64(0);

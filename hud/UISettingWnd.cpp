@@ -147,9 +147,10 @@ bool CUISettingWnd::ApplyPetBar() {
 // 1 keeps or chooses the small layout, 2 chooses the large one from the small, 0 keeps
 // the large one; it takes effect at the next start.
 void CUISettingWnd::WriteClientType() {
-  if (!m_pResolution || !g_pGameHost) return;
+  if (!m_pResolution) return;
   int value = m_pResolution->GetState() + (IsSmallLayout() ? 1 : 0);
-  WriteClientOption(g_pGameHost->m_szClientDir, "ClientType", std::to_string(value).c_str());
+  // The start-up reads it from the current directory's config.
+  WriteClientOption(nullptr, "ClientType", std::to_string(value).c_str());
 }
 
 void CUISettingWnd::SendFamilyName() {

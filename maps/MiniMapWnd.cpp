@@ -102,7 +102,7 @@ void HideAdWindow(HMODULE dll) {
 
 CMiniMapWnd::~CMiniMapWnd() {
   if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_MINIMAP);
-  if (m_bListening && MsgRegistry()) MsgRegistry()->UnregisterActionListener(this, PZUV_METASOULFEED, 3, nullptr);
+  if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterActionListener(this, PZUV_METASOULFEED, 3, nullptr);
   if (m_hAdDll) {
     HideAdWindow(m_hAdDll);
     FreeLibrary(m_hAdDll);
@@ -141,8 +141,7 @@ int CMiniMapWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
 
   ApplyMode(m_bLarge);
   if (MsgRegistry())
-    m_bListening = MsgRegistry()->RegisterActionListener(this, PZUV_METASOULFEED, 3, nullptr,
-                                                         "CMiniMapWnd::MetaSoulFeedActor") != 0;
+    MsgRegistry()->RegisterActionListener(this, PZUV_METASOULFEED, 3, nullptr, "CMiniMapWnd::MetaSoulFeedActor");
   else
     LogPrintf(HostLogger(), "[出错]事件服不存在");
   EnableShowEvents();

@@ -86,5 +86,4 @@ class CMiniMapWnd : public CEventMainWnd, public IActionListener {
   WndCAnimateX* m_pAnimate = nullptr;
   int m_bLarge = 0;
   HMODULE m_hAdDll = nullptr;
-  bool m_bListening = false;
 };

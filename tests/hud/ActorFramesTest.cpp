@@ -384,6 +384,21 @@ TEST_F(ActorFramesTest, BothFramesFillTheirStripsAndRefreshThemOnStateUpdates) {
 
 // ---- The membership badge ---------------------------------------------------------------
 
+TEST_F(ActorFramesTest, AFrameWithoutItsMembershipBadgeStillWorks) {
+  ASSERT_TRUE(RestartWithLayout([this] { ActorFramesTest::SetUp(); }, "  StateBitmap 22 \"State22\" {",
+                                "  XWindow 22 \"NoBadge\" {"));
+  auto* frame = dynamic_cast<CPlayerInfoWnd*>(m_vaskel->CreateWnd(122));
+  ASSERT_NE(frame, nullptr) << "the badge is optional";
+  std::vector<u8> record(30, 0);
+  memcpy(record.data() + 22, U32s({20151231, 0}).data(), 8);
+  m_vaskel->SendEvent(122, CPlayerInfoWnd::WE_PLAYERINFO_10001, int(intptr_t(record.data())), 0);
+  EXPECT_EQ(frame->GetMembership(), 20151231u);
+  EXPECT_EQ(At("122/22")->GetImagePath(), "") << "no picture for what is not a badge";
+  EXPECT_FALSE(frame->IsTransparent(POINT{10, 10})) << "without a badge the frame never lets the mouse through";
+  Born();
+  EXPECT_TRUE(frame->IsVisible());
+}
+
 TEST_F(ActorFramesTest, MembershipBadgeTextsImageAndPage) {
   EXPECT_EQ(At("122/22")->GetImagePath(), "") << "only the membership record sets the picture";
   std::string active = CPlayerInfoWnd::MembershipTip(20151231);
@@ -537,10 +552,13 @@ TEST_F(ActorFramesTest, HotKeysTipsAndDeath) {
 
 }  // namespace
 
+// Each removal goes out, also for a registration the registry refused.
 TEST_F(ActorFramesTest, ClearingTheTargetRemovesItsListenersPropertyStateDeadRelease) {
   Set("object", "0x100000011 2 name=\"狼\"");
   Set("actor.state", "0x100000011 20 icon=5001 remain=90000");
   Born();
+  Set("registry.refuse", "4149");  // 0x1035
+  Set("registry.refuse", "16429");  // 0x402D
   Select(0x100000011);
   m_host->m_trace.Clear();
   m_vaskel->SendEvent(120, CTargetRimWnd::WE_TARGETRIM_0, 0, 0);

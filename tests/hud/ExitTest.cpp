@@ -140,6 +140,19 @@ TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccoun
   EXPECT_FALSE(m_vaskel->IsWndVisible(245)) << "the reply listener went with the timer";
 }
 
+// Each confirmation's safety timer takes its box's reply listener off, also the second
+// box's, which registered none.
+TEST_F(ExitTest, EveryBoxsTimerUnregistersItsReplyListener) {
+  AskToExit();
+  Confirm();
+  m_vaskel->SendEvent(106, 3, 0, 0);
+  Confirm();
+  m_host->m_trace.Clear();
+  m_host->m_timers.Advance(30000);
+  EXPECT_EQ(Records("registry", "0x102A"),
+            (std::vector<std::string>{"unregister action 0x102A 3 gamedata", "unregister action 0x102A 3 gamedata"}));
+}
+
 TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
   UseLauncherAccount("player01");
   m_host->m_network.m_session.m_state = 0;

@@ -1,6 +1,8 @@
 // The graphic, interface and sound settings windows: apply and cancel, the bar rules,
 // camp labels, the resolution choice, the visibility of other players and the sound
 // window's load order and save.
+#include <filesystem>
+
 #include "hud/GraphicSettingWnd.h"
 #include "hud/UISettingWnd.h"
 #include "hud/UserSetting.h"
@@ -256,6 +258,25 @@ TEST_F(SettingsTest, ResolutionChoiceByLayout) {
     EXPECT_EQ(ClientType(), r.written) << "client type " << r.clientType << " ticked " << r.ticked;
     m_vaskel->DestroyWnd(267);
   }
+}
+
+TEST_F(SettingsTest, TheResolutionGoesToTheConfigOfTheCurrentDirectory) {
+  // The client's folder and the current directory apart: the choice is filed in the latter.
+  std::filesystem::create_directories(m_work.Path() + "/elsewhere");
+  char before[MAX_PATH] = {};
+  GetCurrentDirectoryA(sizeof before, before);
+  ASSERT_TRUE(SetCurrentDirectoryA((m_work.Path() + "\\elsewhere").c_str()));
+  m_host->m_clientType = 1;
+  Open(267);
+  Tick("267/22", 1);
+  Click("267/20");
+  char out[16] = {};
+  GetPrivateProfileStringA("Option", "ClientType", "", out, sizeof out, ".\\config.ini");
+  std::string elsewhere = out;
+  SetCurrentDirectoryA(before);
+  EXPECT_EQ(elsewhere, "2");
+  EXPECT_EQ(ClientType(), "") << "nothing filed beside the client";
+  m_vaskel->DestroyWnd(267);
 }
 
 TEST_F(SettingsTest, ThePetBarBySummonerWritesTheResolutionOnlyAtDestruction) {

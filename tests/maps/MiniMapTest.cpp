@@ -36,6 +36,17 @@ class MiniMapTest : public ModuleTest {
 
 }  // namespace
 
+// Destruction takes the feed listener off whenever the registry exists, also after the
+// registry refused it.
+TEST_F(MiniMapTest, DestructionUnregistersTheFeedListenerEvenWhenItWasRefused) {
+  m_vaskel->DestroyWnd(60);
+  Set("registry.refuse", "16511");  // 0x407F
+  ASSERT_NE(m_vaskel->CreateWnd(60), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(60);
+  EXPECT_EQ(Records("registry", "0x407F"), std::vector<std::string>{"unregister action 0x407F 3 any"});
+}
+
 TEST_F(MiniMapTest, TheTwoModesPlaceTheFrameAndItsButtons) {
   EXPECT_EQ(Str(RectOf("60")), "570,0,800,306");
   EXPECT_EQ(Str(RectOf("60/0")), "698,138,715,155");
