@@ -2,21 +2,33 @@
 
 namespace {
 
-class CStandInResource final : public IResource {
+}  // namespace
+
+class CStandInResourceFactory::CResource final : public IResource {
  public:
-  explicit CStandInResource(IBitmap* image) : m_pImage(image) {}
+  CResource(CStandInResourceFactory* owner, IBitmap* image) : m_pOwner(owner), m_pImage(image) {}
   IBitmap* GetImage() override { return m_pImage; }
-  void Release() override { delete this; }
+  void Release() override {
+    m_pOwner->m_live.erase(this);
+    delete this;
+  }
 
  private:
+  CStandInResourceFactory* m_pOwner;
   IBitmap* m_pImage;
 };
 
-}  // namespace
+CStandInResourceFactory::~CStandInResourceFactory() {
+  for (CResource* r : std::set<CResource*>(m_live)) r->Release();
+}
 
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
+  ++m_created[{kind, key}];
   auto it = m_images.find({kind, key});
-  return it == m_images.end() ? nullptr : new CStandInResource(it->second);
+  if (it == m_images.end()) return nullptr;
+  auto* made = new CResource(this, it->second);
+  m_live.insert(made);
+  return made;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@
 
 class CStandInResourceFactory final : public CNullResourceFactory {
  public:
-  // A new resource over the registered image; its Release frees the resource only.
+  ~CStandInResourceFactory();
+  // A new resource over the registered image; its Release frees the resource only. As
+  // the game client's, resources the module never releases go with the factory.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
 
@@ -39,11 +42,14 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   void ShowOfficialEffects(int show) override;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
+  std::map<std::pair<int, int>, int> m_created;      // CreateResource calls by (kind, key)
   std::atomic<int> m_op11Calls{0};
   int m_otherEffects = 1;  // other players' effects shown
   CTrace* m_pTrace = nullptr;  // null: previews record nothing
 
  private:
+  class CResource;
+  std::set<CResource*> m_live;
   void Record(const std::string& what);
   void ModelCall(const std::string& text);
 };
