@@ -51,10 +51,10 @@ void CGoodsViewBoxMgr::RefreshCells(int index) {
       cell->SetLeftTopText("");
       continue;
     }
-    // Through the icon cache: the icon resource is made once and handed back at shut-down.
-    cell->SetAllBitmaps(GetItemTypeIcon(g.itemTypeId));
+    cell->SetAllBitmaps(GetItemIconOrDefault(g.itemTypeId));
     char buf[16];
-    snprintf(buf, sizeof buf, "%d", g.amount * m_nMultiplier);
+    // Both factors come from outside: held to what an int can say.
+    snprintf(buf, sizeof buf, "%d", ClampToInt(int64_t(g.amount) * m_nMultiplier));
     cell->SetLeftTopText(buf);
     snprintf(buf, sizeof buf, "%d", GetItemCount(g.itemTypeId));
     cell->SetCountText(buf);

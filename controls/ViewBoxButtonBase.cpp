@@ -21,16 +21,6 @@ u32 CellKeyState(u32 flags) { return (flags & MK_CONTROL) ? 2 : (flags & MK_SHIF
 
 }  // namespace
 
-// The icon caches keep every icon for the whole run, so each icon resource is made
-// once.
-IBitmap* GetItemTypeIcon(int itemTypeId) {
-  IDataCenter* dc = DataCenter();
-  // Item types come from the server and the client files: one the data centre does not
-  // know shows no icon.
-  const SItemDef* def = dc ? dc->GetItemDef(itemTypeId) : nullptr;
-  return def ? GetIconImage(def->iconId) : nullptr;
-}
-
 CViewBoxButtonBase::CViewBoxButtonBase() : m_mask(this) {}
 
 // The four state images are the icon caches' or their loaders': the button must not

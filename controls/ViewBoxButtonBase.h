@@ -7,6 +7,7 @@
 
 #include "contract/GameHost.h"
 #include "controls/ViewBoxMask.h"
+#include "core/HostHelpers.h"  // GetItemTypeIcon
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 
@@ -108,6 +109,3 @@ class CViewBoxButtonBase : public XButton, public ICoolDownStarter, public IIcon
  private:
   void DrawImage(ICanvas* canvas, IBitmap* image, int x, int y, int w, int h, int alpha);
 };
-
-// The icon of an item template.
-IBitmap* GetItemTypeIcon(int itemTypeId);

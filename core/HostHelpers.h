@@ -129,6 +129,9 @@ IBitmap* FindIconImage(u32 iconId, bool* made = nullptr);
 IBitmap* GetIconImage(u32 iconId);
 IBitmap* GetDefaultIcon();
 IBitmap* LoadIconImage(u32 iconId);  // not cached
+// The icon of an item template, cached per template id: the default icon for a
+// resource without a picture (not cached), null without a record or a resource.
+IBitmap* GetItemTypeIcon(int itemTypeId);
 // Hands every cached icon back to the host; the module's shut-down calls it while
 // the host's resources are still there.
 void ReleaseIconCache();

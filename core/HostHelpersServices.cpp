@@ -37,6 +37,12 @@ std::map<u32, SCachedIcon>& IconCache() {
   return cache;
 }
 
+// The view boxes' own cache, by item template id.
+std::map<int, SCachedIcon>& TemplateIconCache() {
+  static std::map<int, SCachedIcon> cache;
+  return cache;
+}
+
 // The rate is cut to whole hundreds before it scales the price: the game shows the
 // price it computes that way (rate 150 keeps a price of 10).
 int RatePrice(int price, int rate) { return ClampToInt(int64_t(rate / 100) * price); }
@@ -62,15 +68,20 @@ IBitmap* CachedIcon(u32 iconId, bool* made) {
 
 }  // namespace
 
-// Through the icon cache: a resource made for each call would never be given back.
+// Asked of the host on every call, as the callers' windows expect; the image is the
+// resource's, so the resource is kept.
 IBitmap* GetItemIcon(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
-  return def ? FindIconImage(def->iconId) : nullptr;
+  return def ? LoadIconImage(def->iconId) : nullptr;
 }
 
 IBitmap* GetItemIconOrDefault(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
-  return def ? GetIconImage(def->iconId) : nullptr;
+  IResource* res = def ? CreateIconResource(def->iconId) : nullptr;
+  if (!res) return nullptr;
+  if (IBitmap* image = res->GetImage()) return image;
+  res->Release();
+  return GetDefaultIcon();
 }
 
 IResource* CHeldIcon::Create(u32 iconId) { return CreateIconResource(iconId); }
@@ -100,6 +111,25 @@ void ReleaseIconCache() {
   for (auto& [id, icon] : cache)
     if (icon.resource) icon.resource->Release();
   cache.clear();
+  for (auto& [id, icon] : TemplateIconCache()) icon.resource->Release();
+  TemplateIconCache().clear();
+}
+
+IBitmap* GetItemTypeIcon(int itemTypeId) {
+  auto& cache = TemplateIconCache();
+  auto it = cache.find(itemTypeId);
+  if (it != cache.end()) return it->second.image;
+  // Item types come from the server and the client files: one the data centre does not
+  // know shows no icon.
+  const SItemDef* def = ItemDef(itemTypeId);
+  IResource* res = def ? CreateIconResource(def->iconId) : nullptr;
+  if (!res) return nullptr;
+  if (IBitmap* image = res->GetImage()) {
+    cache[itemTypeId] = {res, image};
+    return image;
+  }
+  res->Release();
+  return GetDefaultIcon();
 }
 
 IBitmap* GetDefaultIcon() {

@@ -3,6 +3,7 @@
 
 #include "core/HostHelpersShared.h"
 #include "core/HostPtr.h"
+#include "core/Utility.h"
 
 using namespace hosthelpers;
 
@@ -67,7 +68,8 @@ int GetFormSkillSwitch() {
 int GetFreeCultivationLevels() {
   ISkillData* skills = Data<ISkillData>(DATA_SKILLS);
   if (!skills) return -1;
-  return GetCultivationLevel() - skills->GetSpentGeniusPoints();
+  // Both come from the host: computed wide, held to what an int can say.
+  return ClampToInt(int64_t(GetCultivationLevel()) - skills->GetSpentGeniusPoints());
 }
 
 IWorkSkill* GetWorkSkillByType(u8 type) {

@@ -12,6 +12,7 @@
 #include "core/DataArchive.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/Logging.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
@@ -87,6 +88,8 @@ int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   m_pLoop = Require<WndCAnimateX>(CHILD_LOOP);
   m_pPage = BuiltFromType<CBorderHtml>(this, res, "BorderHtml");
   m_pHead = BuiltFromType<CActorHeadIcon>(this, res, "XActorHeadIcon");
+  if (!m_pPage) LogPrintf(HostLogger(), "[Vaskel]: window %d has no BorderHtml child", wndId);
+  if (!m_pHead) LogPrintf(HostLogger(), "[Vaskel]: window %d has no XActorHeadIcon child", wndId);
   if (!RequiredFound() || !m_pPage || !m_pHead) return 0;
   for (int c = 0; c < kChoices; ++c) m_pPortraits[c]->m_sigClick.connect(this, [this, c] { Choose(c); });
   m_pConfirm->m_sigClick.connect(this, [this] { OnConfirm(); });

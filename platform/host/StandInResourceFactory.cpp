@@ -2,39 +2,42 @@
 
 #include <memory>
 
-namespace {
-
-class CStandInResource final : public IResource {
+class CStandInResourceFactory::CResource final : public IResource {
  public:
-  // The counts are shared: a resource may be given back after its host has gone.
-  using Counts = CStandInResourceFactory::SResourceCounts;
-  CStandInResource(IBitmap* image, std::shared_ptr<std::atomic<int>> live, std::shared_ptr<Counts> counts,
-                   std::pair<int, int> key)
-      : m_pImage(image), m_pLive(std::move(live)), m_pCounts(std::move(counts)), m_key(key) {
+  // The counts are shared: a test may read them after the factory has gone.
+  CResource(CStandInResourceFactory* owner, IBitmap* image, std::pair<int, int> key)
+      : m_pOwner(owner), m_pImage(image), m_pLive(owner->m_pLiveResources), m_pCounts(owner->m_pCounts), m_key(key) {
     ++*m_pLive;
     ++m_pCounts->made[m_key];
   }
   IBitmap* GetImage() override { return m_pImage; }
   void Release() override {
+    m_pOwner->m_live.erase(this);
     --*m_pLive;
     ++m_pCounts->released[m_key];
     delete this;
   }
 
  private:
+  CStandInResourceFactory* m_pOwner;
   IBitmap* m_pImage;
   std::shared_ptr<std::atomic<int>> m_pLive;
-  std::shared_ptr<Counts> m_pCounts;
+  std::shared_ptr<SResourceCounts> m_pCounts;
   std::pair<int, int> m_key;
 };
 
-}  // namespace
+CStandInResourceFactory::~CStandInResourceFactory() {
+  for (CResource* r : std::set<CResource*>(m_live)) r->Release();
+}
 
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
   ++m_createCalls;
+  ++m_created[{kind, key}];
   auto it = m_images.find({kind, key});
-  return it == m_images.end() ? nullptr
-                             : new CStandInResource(it->second, m_pLiveResources, m_pCounts, it->first);
+  if (it == m_images.end()) return nullptr;
+  auto* made = new CResource(this, it->second, it->first);
+  m_live.insert(made);
+  return made;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@
 
 class CStandInResourceFactory final : public CNullResourceFactory {
  public:
-  // A new resource over the registered image; its Release frees the resource only.
+  ~CStandInResourceFactory();
+  // A new resource over the registered image; its Release frees the resource only. As
+  // the game client's, resources the module never releases go with the factory.
   IResource* CreateResource(int kind, int key, int keySize) override;
   void Op11() override { ++m_op11Calls; }  // called from the login worker thread
 
@@ -46,6 +49,7 @@ class CStandInResourceFactory final : public CNullResourceFactory {
     std::map<std::pair<int, int>, int> made, released;
   };
   std::shared_ptr<SResourceCounts> m_pCounts = std::make_shared<SResourceCounts>();
+  std::map<std::pair<int, int>, int> m_created;      // CreateResource calls by (kind, key)
   std::atomic<int> m_op11Calls{0};
   // Every CreateResource asked, and the resources made and not yet released.
   std::atomic<int> m_createCalls{0};
@@ -55,6 +59,8 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   CTrace* m_pTrace = nullptr;  // null: previews record nothing
 
  private:
+  class CResource;
+  std::set<CResource*> m_live;
   void Record(const std::string& what);
   void ModelCall(const std::string& text);
 };

@@ -438,12 +438,30 @@ TEST_F(HelperTest, IconsAreCachedAndButtonsGetEveryState) {
   EXPECT_EQ(LoadIconImage(101), FakeImage(1));
   EXPECT_EQ(factory.asked.size(), 5u);
 
+  // An item's icon is asked of the host on every call; the view boxes' icon is kept per
+  // template, so two templates of one icon make two resources.
   Set("item", "501 \"灵石\" 2 3 icon=102");
-  const size_t asked = factory.asked.size();
+  Set("item", "502 \"灵石\" 2 3 icon=102");
+  Set("item", "503 \"空\" 2 3 icon=103");
+  factory.asked.clear();
   EXPECT_EQ(GetItemIcon(501), FakeImage(2));
   EXPECT_EQ(GetItemIconOrDefault(501), FakeImage(2));
   EXPECT_EQ(GetItemIcon(501), FakeImage(2));
-  EXPECT_EQ(factory.asked.size(), asked + 1) << "an item's icon is asked for once, not a resource each time";
+  EXPECT_EQ(factory.asked.size(), 3u);
+  EXPECT_EQ(GetItemIcon(503), nullptr) << "no default icon";
+  factory.images[7112] = FakeImage(3);
+  ReleaseIconCache();
+  EXPECT_EQ(GetItemIconOrDefault(503), FakeImage(3)) << "the default for a resource without a picture";
+  EXPECT_EQ(factory.made.back()->released, 0) << "the default icon's resource is kept";
+  factory.asked.clear();
+  EXPECT_EQ(GetItemTypeIcon(501), FakeImage(2));
+  EXPECT_EQ(GetItemTypeIcon(501), FakeImage(2));
+  EXPECT_EQ(GetItemTypeIcon(502), FakeImage(2));
+  EXPECT_EQ(GetItemTypeIcon(503), FakeImage(3));
+  EXPECT_EQ(GetItemTypeIcon(503), FakeImage(3));
+  EXPECT_EQ(factory.asked, (std::vector<std::string>{"17:102:4", "17:102:4", "17:103:4", "17:103:4"}))
+      << "cached by template; a resource without a picture is not";
+  EXPECT_EQ(GetItemTypeIcon(504), nullptr) << "no record";
 
   XButton first, second, third;
   XButton* buttons[] = {&first, &second, &third};
@@ -465,6 +483,7 @@ TEST_F(HelperTest, IconsAreCachedAndButtonsGetEveryState) {
     b->SetBitmapHover(nullptr);
     b->SetBitmapDisable(nullptr);
   }
+  ReleaseIconCache();  // while the resources it holds are there
 }
 
 class ManagerHelperTest : public HelperTest {
@@ -606,6 +625,18 @@ TEST_F(HelperTest, SkillsReadTheTableAndThePlayersOverrides) {
   Set("cultivation", "30");
   Set("skills", "genius=12");
   EXPECT_EQ(GetFreeCultivationLevels(), 18);
+  // Host values at the int limits: what an int can say, without overflow.
+  const struct {
+    const char *level, *spent;
+    int free;
+  } limits[] = {{"-2147483648", "1", INT_MIN}, {"-2147483647", "1", INT_MIN}, {"2147483647", "-1", INT_MAX},
+                {"-2147483648", "-1", -2147483647}};
+  for (const auto& c : limits) {
+    Set("cultivation", c.level);
+    Set("skills", std::string("genius=") + c.spent);
+    EXPECT_EQ(GetFreeCultivationLevels(), c.free) << c.level << " - " << c.spent;
+  }
+  Set("cultivation", "30");
   EXPECT_EQ(HasCampCultivation(CHostHelper::GetDataService()), 0);
   Set("camp", "2");
   EXPECT_EQ(HasCampCultivation(CHostHelper::GetDataService()), 30);

@@ -54,7 +54,7 @@ const SBrokenLayout kBroken[] = {
      "[Vaskel]: window 81: child 0 could not be made"},
     {228, "XEdit 12 \"Password\"", "XButton 12 \"Password\"", "[Vaskel]: window 228: child 12 is not a XEdit"},
     {205, "XChat 3 \"Caption\"", "XButton 3 \"Caption\"", "[Vaskel]: window 205: child 3 is not a XChat"},
-    {82, "XActorHeadIcon 6 \"Head\"", "XWindow 6 \"Head\"", "[Vaskel]: window 82: child 6 is not a CActorHeadIcon"},
+    {82, "XActorHeadIcon 6 \"Head\"", "XWindow 6 \"Head\"", "[Vaskel]: window 82 has no XActorHeadIcon child"},
     {258, "RimEdit 7 \"Number\"", "XButton 7 \"Number\"", "[Vaskel]: window 258: child 7 is not a XEdit"},
     {261, "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XListBox",
      "XWindow 5 \"Unused5\" {\n    rect = 0, 0, 0, 0\n    visible = 0\n  }\n  XEdit",
