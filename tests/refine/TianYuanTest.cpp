@@ -52,16 +52,9 @@ const Texts kCaptions = {"当前物品:", "升级所需:", "升级概率:"};
 // The cell draws as a shortcut cell does: red over a weapon the bag has run out of.
 TEST_F(TianYuanTest, AWeaponTheBagHasRunOutOfIsTintedRed) {
   ASSERT_TRUE(Drop(BagItem(60945)));
-  ICanvas* canvas = m_host->m_pCanvas;
   auto* cell = dynamic_cast<CViewBoxButtonBase*>(At("372/3"));
   ASSERT_NE(cell, nullptr);
-  auto corner = [&] {
-    RECT r;
-    cell->GetWindowRect(&r);
-    canvas->FillRect({0, 0, canvas->GetWidth(), canvas->GetHeight()}, RGB565(0, 0, 255), 0, 255);
-    cell->OnEraseBkgnd(canvas);
-    return canvas->GetPixels()[(r.top + 2) * canvas->GetWidth() + r.left + 2];
-  };
+  auto corner = [&] { return ErasedCorner(cell); };
   EXPECT_EQ(corner(), 0) << "one in the bag: the icon alone";
   Set("bag", std::to_string(60945 - 60942) + " 60945 0");
   m_wnd->GetCells()->RefreshCells(0);
