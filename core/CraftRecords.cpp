@@ -62,11 +62,18 @@ const void* WorkSkillRank(IWorkSkill* skill) {
   return helper && skill ? helper->GetWorkSkillRank(skill->GetLevel() & 0xFF, skill->GetRankKeyB() & 0xFF) : nullptr;
 }
 
-void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener) {
+void CBagUpdateListener::Register() {
   constexpr int kKindContainer = 7;
-  IItemContainer* bag = GetMainBag();
-  if (bag && GameData() && MsgRegistry())
-    regs->AddUpdateListener(listener, PZUV_STATE1, kKindContainer, bag, "CPharmacyWnd::RegPackageUpdate");
+  if (!GameData() || !MsgRegistry()) return;
+  m_pBag = GetMainBag();
+  if (m_pBag) m_regs.AddUpdateListener(m_pListener, PZUV_STATE1, kKindContainer, m_pBag, "CPharmacyWnd::RegPackageUpdate");
+}
+
+void CBagUpdateListener::Unregister() {
+  constexpr int kKindContainer = 7;
+  if (!m_pBag) return;
+  m_regs.UnregisterUpdateListener(m_pListener, PZUV_STATE1, kKindContainer, m_pBag);
+  m_pBag = nullptr;
 }
 
 void RequestRecipe(IWorkSkill* skill, u32 recipeId) {

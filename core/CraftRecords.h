@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contract/GameHost.h"
+#include "core/HostRegistrations.h"
 
 inline u32 ReadU32(const void* record, int offset) {
   u32 v = 0;
@@ -48,9 +49,20 @@ const void* WorkSkillLevelDef(IWorkSkill* skill);
 // The rank record of the work skill's two keys (its title at byte 24).
 const void* WorkSkillRank(IWorkSkill* skill);
 
-class CHostRegistrations;
-class IUpdateListener;
-// The bag's changes (message 1, kind 7) to the listener, under the pharmacy's tag.
-void RegisterBagListener(CHostRegistrations* regs, IUpdateListener* listener);
+// The bag's changes (message 1, kind 7) to a listener, under the pharmacy's tag, as
+// the pharmacy and second refine windows take them: the bag is remembered when it is
+// registered on, and Unregister goes out for a remembered bag whether or not the
+// registry took the registration.
+class CBagUpdateListener {
+ public:
+  explicit CBagUpdateListener(IUpdateListener* listener) : m_pListener(listener) {}
+  void Register();
+  void Unregister();
+
+ private:
+  IUpdateListener* m_pListener;
+  IItemContainer* m_pBag = nullptr;
+  CHostRegistrations m_regs;
+};
 // The work skill's request after the player chose a recipe: {recipe id, 1}.
 void RequestRecipe(IWorkSkill* skill, u32 recipeId);

@@ -95,7 +95,7 @@ SEudemonSetReading ReadEudemonSet(const SEudemonPiece pieces[EUDEMON_PIECES], IE
     for (int j = 0; j < EUDEMON_ATTRS; ++j) {
       const SEudemonAttrDef* attr = table->GetAttrDef(def.attrIds[j]);
       if (attr && data->values[j] > 0 && attr->attr > 0 && grade > 0)
-        add(attr->attr, data->values[j] + attr->bonus[grade - 1]);
+        add(attr->attr, AddClamped(data->values[j], attr->bonus[grade - 1]));
     }
     if (grade >= 6) set.glowingCells |= 1 << cell;
   }
@@ -174,8 +174,8 @@ void CEudemonTotals::AddTracked(int attr, int value) {
 // ---- texts ------------------------------------------------------------------------------------
 
 std::string FormatCriticalChance(int total) {
-  const int rounded = total % 10 >= 5 ? total + 5 : total;
-  return StrFormatCut(127, "%.1f%%", rounded / 100.0);
+  const int64_t rounded = total % 10 >= 5 ? int64_t(total) + 5 : total;
+  return StrFormatCut(127, "%.1f%%", double(rounded) / 100.0);
 }
 
 std::string EudemonCriticalTip(const CEudemonTotals& totals) {

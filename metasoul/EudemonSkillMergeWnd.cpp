@@ -241,7 +241,7 @@ void CEudemonSkillMergeWnd::OnMerge() {
   IEudemonTable* table = EudemonTable();
   const SEudemonLevelDef* def = table ? table->GetLevelDef(data->GetAttr(ATTR_EUDEMON_LEVEL)) : nullptr;
   if (!def) return;
-  if (tacit - def->tacit <= 0) {
+  if (int64_t(tacit) - def->tacit <= 0) {
     Message("守护神默契值不足，无法融合");
     return;
   }

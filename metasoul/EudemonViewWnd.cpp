@@ -1,5 +1,6 @@
 #include "metasoul/EudemonViewWnd.h"
 
+#include <climits>
 #include <cstring>
 
 #include "contract/WindowIds.h"
@@ -159,8 +160,9 @@ void CEudemonViewWnd::Refresh(IGameData* source, bool animate) {
   if (!table) return;
   if (const SEudemonLevelDef* found = table->GetLevelDef(level)) {
     const SEudemonLevelDef def = *found;
-    const SEudemonLevelDef* next = table->GetLevelDef(level + 1);
-    ShowRow(4, tacit - def.tacit);
+    // The top int has no level after it.
+    const SEudemonLevelDef* next = level < INT_MAX ? table->GetLevelDef(level + 1) : nullptr;
+    ShowRow(4, AddClamped(tacit, -int64_t(def.tacit)));
     ShowRow(3, next ? next->tacit : 0);
     for (int id : kDefenceIds) m_totals.Add(id, def.defence);
   } else {

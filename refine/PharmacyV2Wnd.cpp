@@ -57,12 +57,12 @@ int CPharmacyV2Wnd::OnEvent(int eventId, int p1, int) {
 }
 
 void CPharmacyV2Wnd::OnShow(int show) {
-  m_bag.ReleaseAll();
+  m_bag.Unregister();
   if (!show) return;
   FillRecipeList();
   ClearMaterials();
   m_nSelected = -1;
-  RegisterBagListener(&m_bag, this);
+  m_bag.Register();
 }
 
 // The window hides itself: its own hide path first, since the manager is not asked.

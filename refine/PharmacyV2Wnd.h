@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/CraftRecords.h"
 #include "core/EventWnd.h"
 #include "refine/MaterialLabel.h"
 #include "refine/PrescriptionListBox.h"
@@ -57,7 +58,7 @@ class CPharmacyV2Wnd : public CEventGeneralWnd, public IUpdateListener {
   CMaterialLabel* m_pLabels[kLabels] = {};
   CPrescriptionListBoxV2* m_pList = nullptr;
   SPrescriptionRecipe m_recipe{};
-  CHostRegistrations m_bag;  // the bag's listener while shown
+  CBagUpdateListener m_bag{this};  // the bag's listener while shown
   int m_nSelected = -1;
 };
 

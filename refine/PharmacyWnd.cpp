@@ -78,16 +78,18 @@ int CPharmacyWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res
 int CPharmacyWnd::OnEvent(int eventId, int p1, int) {
   if (eventId != EVENT_SHOW_NOTICE) return 1;
   m_bSelected = false;
-  m_bag.ReleaseAll();
   if (p1 == 1) {
     FillRecipeList();
+    m_bag.Unregister();
     RegPackageUpdate();
     ShowTitle();
+  } else {
+    m_bag.Unregister();
   }
   return 1;
 }
 
-void CPharmacyWnd::RegPackageUpdate() { RegisterBagListener(&m_bag, this); }
+void CPharmacyWnd::RegPackageUpdate() { m_bag.Register(); }
 
 void CPharmacyWnd::OnUpdate(IUpdateEvent* e) {
   if (!e || (e->GetKind() & 0xFF) != kKindContainer) return;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/CraftRecords.h"
 #include "core/EventWnd.h"
 #include "refine/PrescriptionListBox.h"
 
@@ -65,5 +66,5 @@ class CPharmacyWnd : public CEventGeneralWnd, public IUpdateListener {
   bool m_bSelected = false;
   XWindow* m_pExtra = nullptr;
   XButton* m_pMake = nullptr;
-  CHostRegistrations m_bag;  // the bag's listener while shown
+  CBagUpdateListener m_bag{this};  // the bag's listener while shown
 };

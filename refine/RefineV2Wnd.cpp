@@ -75,11 +75,11 @@ void CRefineV2Wnd::OnShow(int show) {
   if (!container) return;
   UseCraftContainer(container, WND_REFINE_V2, &m_cells, show);
   // Timer 3 stays when hidden; it goes with the window.
-  m_bag.ReleaseAll();
   if (show) {
-    RegisterBagListener(&m_bag, this);
+    m_bag.Register();
     return;
   }
+  m_bag.Unregister();
   for (int i = 0; i < m_cells.GetCellsAdded(); ++i)
     if (CViewBoxButtonBase* cell = m_cells.GetCell(i)) {
       cell->ClearBitmaps();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/CraftMaterialViewBoxMgr.h"
+#include "core/CraftRecords.h"
 #include "core/EventWnd.h"
 #include "refine/AutoRefine.h"
 #include "refine/MaterialLabel.h"
@@ -50,7 +51,7 @@ class CRefineV2Wnd : public CEventGeneralWnd, public IUpdateListener, public ITi
   bool HasAutoRefine() const { return m_auto.Present(); }
 
   CCraftMaterialViewBoxMgr m_cells;
-  CHostRegistrations m_bag;  // the bag's listener while shown
+  CBagUpdateListener m_bag{this};  // the bag's listener while shown
   CMaterialLabel* m_pLabels[kLabels] = {};
   XCheckBox* m_pOption = nullptr;
   SAutoRefine m_auto;  // the refine and stop buttons, the automatic box and target

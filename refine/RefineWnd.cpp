@@ -28,17 +28,20 @@ constexpr int kProficiencyMax = 127;
 
 }  // namespace
 
-XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok) {
+XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok,
+                      bool baseCell) {
   if (!IsLayoutType(child, "ItemViewBox")) return nullptr;
-  auto* cell = new CViewBoxButton();
+  CViewBoxButtonBase* cell = baseCell ? new CViewBoxButtonBase() : new CViewBoxButton();
   *ok = cell->Create(helper, parent, child, id) != 0;
   if (*ok) cells->AddCell(cell);
   return cell;
 }
 
 std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
-                                                               CViewBoxMgr* cells) {
-  return [=](IResObject* child, int id, bool* ok) { return MakeItemCell(helper, parent, child, id, cells, ok); };
+                                                               CViewBoxMgr* cells, bool baseCell) {
+  return [=](IResObject* child, int id, bool* ok) {
+    return MakeItemCell(helper, parent, child, id, cells, ok, baseCell);
+  };
 }
 
 void ShowProficiency(XWindow* label, IWorkSkill* skill) {

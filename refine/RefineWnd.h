@@ -66,8 +66,11 @@ class CRefineWnd : public CEventGeneralWnd, public IUpdateListener, public ITime
 // The work skill's proficiency into the label: "已达最高" at the top, else "%d/%d".
 void ShowProficiency(XWindow* label, IWorkSkill* skill);
 // Whether a layout child is an item cell ("ItemViewBox"), made as one and added to
-// cells; null when it is not one, *ok false when it could not be made.
-XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok);
+// cells; null when it is not one, *ok false when it could not be made. A craft cell
+// marks the cells an item may go to; a base cell (baseCell) draws the drop highlight
+// and the red and dark tints instead.
+XWindow* MakeItemCell(COrlithHelper* helper, XWindow* parent, IResObject* child, int id, CViewBoxMgr* cells, bool* ok,
+                      bool baseCell = false);
 // The child maker of a window whose "ItemViewBox" children are the cells it adds.
 std::function<XWindow*(IResObject*, int, bool*)> ItemCellMaker(COrlithHelper* helper, XWindow* parent,
-                                                               CViewBoxMgr* cells);
+                                                               CViewBoxMgr* cells, bool baseCell = false);

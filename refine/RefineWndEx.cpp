@@ -1,6 +1,7 @@
 #include "refine/RefineWndEx.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "contract/WindowIds.h"
 #include "core/CraftRecords.h"
@@ -265,7 +266,9 @@ bool CRefineWndEx::RefineChecks() {
   }
   IClientHelper* helper = ClientHelper();
   u32 type = u32(equipment->GetTypeId());
-  const void* def = helper ? helper->GetRefineDef(int(type), equipment->GetParam(kRefineParam) + 1) : nullptr;
+  const int refined = equipment->GetParam(kRefineParam);
+  // The top int has no next level to refine to.
+  const void* def = helper && refined < INT_MAX ? helper->GetRefineDef(int(type), refined + 1) : nullptr;
   if (!def) return false;
   // Copied whole: the bag and item lookups below may reuse the host's record buffer.
   u32 count = ReadU32(def, kRefineCountAt);

@@ -174,8 +174,8 @@ void ShowWorkSkillFee(XWindow* parent, int firstChild, u8 workSkill) {
   constexpr u32 kDefaultFee = 50000;
   u32 amount = kDefaultFee;
   if (IWorkSkill* skill = GetWorkSkillByType(workSkill)) skill->Control(0, intptr_t(&amount), 0);
+  // A text the layout lacks is left out; the others are still written.
   XWindow* texts[3] = {};
-  for (int i = 0; i < 3; ++i)
-    if (!(texts[i] = parent->FindWindowByID(firstChild + i))) return;
+  for (int i = 0; i < 3; ++i) texts[i] = parent->FindWindowByID(firstChild + i);
   SetMoneyTexts(texts, amount);
 }

@@ -71,7 +71,7 @@ int CTianYuanViewBoxMgr::MoveItem(IViewBoxItem* item, int index, int) {
 int CTianYuanRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pCells = std::make_unique<CTianYuanViewBoxMgr>();
   m_pCells->InitPages(1, kEntries);
-  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, m_pCells.get()))) return 0;
+  if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, m_pCells.get(), true))) return 0;
   XButton* refine = Require<XButton>(CHILD_REFINE);
   XButton* close = Require<XButton>(CHILD_CLOSE);
   XButton* close2 = Require<XButton>(CHILD_CLOSE2);

@@ -239,7 +239,6 @@ TEST_F(ExtraShortCutWndTest, TheWarSoulBarsCellZeroFollowsTheMainBarsRules) {
 // Both eleven-cell bars draw the red tint over an item the bag has run out of, as the
 // main bar does.
 TEST_F(ExtraShortCutWndTest, AnItemTheBagHasRunOutOfIsTintedRed) {
-  ICanvas* canvas = m_host->m_pCanvas;
   const struct {
     int wnd, item, slot;
   } bars[] = {{kBar, 6001, 0}, {kWarSoulBar, 6002, 1}};
@@ -250,13 +249,7 @@ TEST_F(ExtraShortCutWndTest, AnItemTheBagHasRunOutOfIsTintedRed) {
     ASSERT_NE(target, nullptr);
     auto* cell = dynamic_cast<CViewBoxButtonBase*>(At(std::to_string(b.wnd) + "/2"));
     ASSERT_NE(cell, nullptr);
-    auto corner = [&] {
-      RECT r;
-      cell->GetWindowRect(&r);
-      canvas->FillRect({0, 0, canvas->GetWidth(), canvas->GetHeight()}, RGB565(0, 0, 255), 0, 255);
-      cell->OnEraseBkgnd(canvas);
-      return canvas->GetPixels()[(r.top + 2) * canvas->GetWidth() + r.left + 2];
-    };
+    auto corner = [&] { return ErasedCorner(cell); };
     target->GetMgr()->SetEntry(2, 1, b.item);
     target->GetMgr()->RefreshCells(2);
     const uint16_t none = corner();

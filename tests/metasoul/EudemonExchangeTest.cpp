@@ -64,7 +64,8 @@ TEST_F(EudemonExchangeTest, OnlySkillItemsWorthFragmentsGoIn) {
 }
 
 TEST_F(EudemonExchangeTest, TopBandAttributesAddOneFragmentEach) {
-  SkillObject(0, 11, 1, "80,95,100,0,0");
+  // 90 is b4 itself: only 95 and 100 lie in the top band.
+  SkillObject(0, 11, 1, "90,95,100,0,0");
   Set("workskill.cell", "64 0 7001 1 " + Id(0));
   m_vaskel->SendEvent(WND_EUDEMON_SKILL_EXCHANGE, CEudemonSkillExchangeWnd::EVENT_CELLS_CHANGED, 0, 0);
   EXPECT_EQ(Text("908/4"), "上述技能共可以兑换5个技能残片") << "3 + 95 and 100 above b4";

@@ -2,6 +2,8 @@
 // and the effects over the cells the host noted.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,8 @@ TEST_F(EudemonMergeTest, MergeRefusesInOrderThenSendsItsZeroRecord) {
   EXPECT_EQ(Press(), std::vector<std::string>{"62 request " + std::string(312, '0')});
   Level(2, 100);
   EXPECT_EQ(Press(), std::vector<std::string>{"守护神默契值不足，无法融合"}) << "no tacit value left";
+  Level(2, INT_MIN);
+  EXPECT_EQ(Press(), std::vector<std::string>{"守护神默契值不足，无法融合"}) << "the lowest tacit value does not wrap";
   Level(2, 150);
   Set("player.pos", "195 515");
   EXPECT_EQ(Press(), std::vector<std::string>{"您离NPC的距离太远了，请走近一点再操作吧"});

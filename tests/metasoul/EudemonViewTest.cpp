@@ -3,6 +3,8 @@
 // tooltips, the NPC's reach and the grouped money texts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "controls/AnimateX.h"
 
 #include <string>
@@ -236,6 +238,21 @@ TEST(EudemonTexts, CriticalChanceRoundsHalfUpToOneDecimal) {
   EXPECT_EQ(FormatCriticalChance(125), "1.3%");
   EXPECT_EQ(FormatCriticalChance(124), "1.2%");
   EXPECT_EQ(FormatCriticalChance(0), "0.0%");
+  EXPECT_EQ(FormatCriticalChance(INT_MAX), "21474836.5%");
+}
+
+TEST_F(EudemonViewTest, LevelAndTacitAtTheIntLimitsShowWithoutWrapping) {
+  Set("eudemon.level", "2147483647 1");
+  Level(INT_MAX, INT_MIN);
+  Worn(1, 11);
+  Show();
+  EXPECT_EQ(Row(0), "守护神等级：2147483647");
+  EXPECT_EQ(Row(3), "下一级所需默契值：0") << "no level after the top one";
+  EXPECT_EQ(Row(4), "可用默契值：-2147483648");
+  Set("eudemon.level", "2147483647 -5");
+  Level(INT_MAX, INT_MAX);
+  m_vaskel->SendEvent(WND_EUDEMON_VIEW, 10003, 0, 0);
+  EXPECT_EQ(Row(4), "可用默契值：2147483647");
 }
 
 TEST(EudemonTexts, EmptySkillCellsNameTheLevelTheyOpenAt) {

@@ -118,6 +118,22 @@ TEST_F(GrandmasterTest, FeeWindowsShowFiveGoldUntilTheWorkSkillNamesItsFee) {
   EXPECT_EQ(Text("287/43") + "/" + Text("287/44") + "/" + Text("287/45"), "5/0/0");
 }
 
+TEST_F(GrandmasterTest, AFeeTextTheWindowLacksLeavesTheOthersWritten) {
+  for (int missing : {43, 44, 45}) {
+    SCOPED_TRACE(missing);
+    Show(WND_8L_REFINE2, 33, 1);
+    Set("workskill", "33 cells=1 fee=123456");
+    At("287/" + std::to_string(missing))->Release();
+    CellsChanged(WND_8L_REFINE2);
+    const char* const expected[] = {"12", "34", "56"};
+    for (int id = 43; id <= 45; ++id) {
+      if (id == missing) continue;
+      EXPECT_EQ(Text("287/" + std::to_string(id)), expected[id - 43]) << id;
+    }
+    m_vaskel->DestroyWnd(WND_8L_REFINE2);
+  }
+}
+
 TEST_F(GrandmasterTest, FeeInlayExtractAnswersThroughItsOwnEvents) {
   m_vaskel->CreateWnd(WND_MSGBOX);
   Show(WND_8L_INLAY, 34, 2);

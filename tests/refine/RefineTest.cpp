@@ -435,6 +435,25 @@ class PharmacyTest : public RefineTest {
   }
 };
 
+// The bag a window registered on is remembered: its hide unregisters from it even when
+// the registry refused the registration.
+TEST_F(PharmacyTest, EachHideUnregistersFromTheRememberedBagRefusedOrNot) {
+  Set("workskill", "12 cells=2");
+  for (int wnd : {WND_PHARMACY, WND_PHARMACY_V2, WND_PRESCRIPTION_CRAFT, WND_REFINE_V2}) {
+    SCOPED_TRACE(wnd);
+    ASSERT_NE(m_vaskel->CreateWnd(wnd), nullptr);
+    m_host->m_registry.m_refused.insert(1);
+    m_vaskel->ShowWnd(wnd, SHOW_MODE_SHOW);
+    m_host->m_registry.m_refused.clear();
+    m_host->m_trace.Clear();
+    m_vaskel->ShowWnd(wnd, SHOW_MODE_HIDE);
+    EXPECT_EQ(Records("registry", "0x0001"), std::vector<std::string>{"unregister update 0x0001 7 object"});
+    m_host->m_trace.Clear();
+    m_vaskel->SendEvent(wnd, 99, 0, 0);
+    EXPECT_TRUE(Records("registry", "0x0001").empty()) << "the bag was forgotten";
+  }
+}
+
 TEST_F(PharmacyTest, RecipeListScrollsOverWhatDoesNotFit) {
   Set("workskill", "3 level=1");
   std::string ids;

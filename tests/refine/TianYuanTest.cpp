@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contract/WindowIds.h"
+#include "controls/ViewBoxButtonBase.h"
 #include "core/HostHelpers.h"
 #include "refine/TianYuanRefineWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -47,6 +48,20 @@ class TianYuanTest : public ModuleTest {
 };
 
 const Texts kCaptions = {"当前物品:", "升级所需:", "升级概率:"};
+
+// The cell draws as a shortcut cell does: red over a weapon the bag has run out of.
+TEST_F(TianYuanTest, AWeaponTheBagHasRunOutOfIsTintedRed) {
+  ASSERT_TRUE(Drop(BagItem(60945)));
+  auto* cell = dynamic_cast<CViewBoxButtonBase*>(At("372/3"));
+  ASSERT_NE(cell, nullptr);
+  auto corner = [&] { return ErasedCorner(cell); };
+  EXPECT_EQ(corner(), 0) << "one in the bag: the icon alone";
+  Set("bag", std::to_string(60945 - 60942) + " 60945 0");
+  m_wnd->GetCells()->RefreshCells(0);
+  const uint16_t none = corner();
+  EXPECT_NE(none, 0) << "red over the black icon";
+  EXPECT_EQ(none & 0x07E0, 0) << "red has no green";
+}
 
 TEST_F(TianYuanTest, AWeaponShowsItsChanceAndRefineSendsItsTypeAndEmptiesTheCell) {
   ASSERT_TRUE(Drop(BagItem(60945)));

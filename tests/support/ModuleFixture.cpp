@@ -139,3 +139,12 @@ void ModuleTest::Set(const std::string& key, const std::string& value) {
   std::string error;
   EXPECT_TRUE(m_host->SetState(key, value, &error)) << key << ": " << error;
 }
+
+uint16_t ModuleTest::ErasedCorner(XWindow* control) const {
+  ICanvas* canvas = m_host->m_pCanvas;
+  RECT r;
+  control->GetWindowRect(&r);
+  canvas->FillRect({0, 0, canvas->GetWidth(), canvas->GetHeight()}, RGB565(0, 0, 255), 0, 255);
+  control->OnEraseBkgnd(canvas);
+  return canvas->GetPixels()[(r.top + 2) * canvas->GetWidth() + r.left + 2];
+}

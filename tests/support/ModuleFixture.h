@@ -62,6 +62,10 @@ class ModuleTest : public ::testing::Test {
   std::vector<std::string> Records(const std::string& kind, const std::string& part) const;
   bool HasRecord(const std::string& kind, const std::string& text) const;
 
+  // The colour a control draws two pixels inside its top-left corner, over a canvas
+  // filled blue first.
+  uint16_t ErasedCorner(XWindow* control) const;
+
   CWorkFolder m_work;
   std::unique_ptr<CStandInHost> m_host;
   IVaskel* m_vaskel = nullptr;
