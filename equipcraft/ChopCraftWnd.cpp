@@ -90,6 +90,5 @@ void CChopCraftWnd::ApplyBlank(int cell) {
   if (CViewBoxButtonBase* c = Cell(cell)) m_blank.ApplyTo(c);
 }
 
-IBitmap* ChopItemIcon(u32 itemTypeId) { return GetItemIcon(int(itemTypeId)); }
 
 u16 ChopCountColor(bool enough) { return enough ? WPixel(0, 255, 0).value : WPixel(255, 0, 0).value; }

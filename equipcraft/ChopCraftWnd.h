@@ -4,6 +4,8 @@
 // the money rule (official silver and copper spent together).
 #pragma once
 
+#include "core/IconResource.h"
+
 #include "controls/ButtonImage.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/EventWnd.h"
@@ -52,16 +54,17 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   // The destruction of a window that listens to the bag: its listener is unregistered
   // from the bag once more, shown or not.
   void Leave();
+  // The icon of an item type for that place, made afresh; null when the host has none.
+  IBitmap* ItemIcon(const void* place, u32 itemTypeId) { return m_icons.MakeItemIcon(place, itemTypeId); }
 
   CItemViewBoxMgr& m_cells;
   CButtonImage m_blank;
 
  private:
   CWorkSkillBinding m_binding;
+  CIconResources m_icons;
 };
 
-// The icon of an item type, null when the host has none.
-IBitmap* ChopItemIcon(u32 itemTypeId);
 // The have/need colour: green when enough, else red.
 u16 ChopCountColor(bool enough);
 

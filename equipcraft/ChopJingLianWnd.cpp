@@ -163,7 +163,7 @@ void CChopJingLianWnd::OnCellsChanged(const int* cells, int count) {
     SChopRefineDef record;
     ShowRates(ReadRecord(seal, &record) ? &record : nullptr);
     if (CViewBoxButtonBase* preview = Cell(kPreviewCell)) {
-      preview->SetAllBitmaps(ChopItemIcon(seal->GetTypeId()));
+      preview->SetAllBitmaps(ItemIcon(preview, seal->GetTypeId()));
       preview->SetVisible(1);
     }
   }
@@ -235,7 +235,7 @@ void CChopJingLianWnd::ShowMultiple(int m) {
       m_pCounts[j]->SetVisible(0);
       continue;
     }
-    if (cell) cell->SetAllBitmaps(ChopItemIcon(mat.itemTypeId));
+    if (cell) cell->SetAllBitmaps(ItemIcon(cell, mat.itemTypeId));
     long long have = GetItemCount(int(mat.itemTypeId));
     if (mat.altTypeId) have += GetItemCount(int(mat.altTypeId));
     if (have > kCountCap) have = kCountCap;

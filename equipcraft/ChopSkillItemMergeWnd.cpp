@@ -146,7 +146,7 @@ void CChopSkillItemMergeWnd::Refresh() {
 
 void CChopSkillItemMergeWnd::ShowRow(SRow& row, u32 typeId) {
   for (XWindow* w : {row.caption, row.cell, row.name}) w->SetVisible(1);
-  if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(row.cell)) cell->SetAllBitmaps(ChopItemIcon(typeId));
+  if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(row.cell)) cell->SetAllBitmaps(ItemIcon(cell, typeId));
   row.name->SetWindowTextA(GetItemName(int(typeId)));
   row.typeId = typeId;
 }

@@ -107,7 +107,7 @@ void CChopXiangQianWnd::OnCellsChanged(const int* cells, int count) {
     if (!cell || CellItem(s + 1)) continue;  // a new inscription keeps showing itself
     m_blank.ClearFrom(cell);
     if (u32 type = InlaidType(seal, s)) {
-      cell->SetAllBitmaps(ChopItemIcon(type));
+      cell->SetAllBitmaps(ItemIcon(cell, type));
       cell->SetVisible(1);
     }
   }
@@ -163,7 +163,7 @@ void CChopXiangQianWnd::OnMouseMoveAt(POINT pt) {
     if (CellItem(i)) return;
     IGameObject* seal = CellItem(kSealCell) ? FindItem(CellItem(kSealCell)) : nullptr;
     if (u32 type = InlaidType(seal, i - 1)) {
-      cell->SetAllBitmaps(ChopItemIcon(type));
+      cell->SetAllBitmaps(ItemIcon(cell, type));
       ShowMouseTip(GetItemName(int(type)), pt);
     }
     return;

@@ -107,7 +107,7 @@ void CChopZhaiQuWnd::ShowSeal() {
       continue;
     }
     if (const auto* record = static_cast<const SInlayFeeDef*>(center->GetInlayFeeDef(kInscriptionById, id)))
-      cell->SetAllBitmaps(ChopItemIcon(record->itemTypeId));
+      cell->SetAllBitmaps(ItemIcon(cell, record->itemTypeId));
   }
 }
 

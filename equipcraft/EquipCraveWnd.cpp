@@ -257,7 +257,7 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
       cell->ClearBitmaps();
       continue;
     }
-    cell->SetAllBitmaps(GetItemIcon(int(id)));
+    cell->SetAllBitmaps(m_icons.MakeItemIcon(cell, u32(id)));
     cell->SetVisible(1);
     int owned = std::min(GetItemCount(int(id)), kOwnedShownMax);
     if (m_pOwned[i]) {
@@ -278,7 +278,7 @@ void CEquipCraveWnd::ShowCraveDef(const void* record, bool engraved) {
   }
   if (engraved)
     if (CViewBoxButtonBase* preview = m_cells.GetCell(4)) {
-      preview->SetAllBitmaps(GetItemIcon(int(def.previewType)));
+      preview->SetAllBitmaps(m_icons.MakeItemIcon(preview, u32(def.previewType)));
       preview->SetVisible(1);
     }
 }

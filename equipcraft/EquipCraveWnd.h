@@ -6,6 +6,8 @@
 // equipment window adds lucky stones and engraving automatically up to a level.
 #pragma once
 
+#include "core/IconResource.h"
+
 #include "controls/ItemTipViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "equipcraft/CraftConfirm.h"
@@ -132,6 +134,7 @@ class CEquipCraveWnd : public CEventGeneralWnd, public IUpdateListener, public I
 
   const SSetup m_setup;
   CItemTipViewBoxMgr m_cells;
+  CIconResources m_icons;  // the material and preview icons, made afresh each time
   XButton* m_pCrave = nullptr;
   XButton* m_pCancel = nullptr;
   XButton* m_pClose = nullptr;

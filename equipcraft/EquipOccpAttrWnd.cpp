@@ -209,7 +209,7 @@ void CEquipOccpAttrWnd::OnCellsChanged(const int* cells, int count) {
       continue;
     }
     if (cell) {
-      cell->SetAllBitmaps(GetItemIcon(int(item->GetTypeId())));
+      cell->SetAllBitmaps(m_icons.MakeItemIcon(cell, item->GetTypeId()));
       cell->SetVisible(1);
     }
     IGameObject* obj = CellObject(item);
@@ -247,7 +247,7 @@ void CEquipOccpAttrWnd::ShowRemoveCell() {
   IViewBoxItem* item = m_cells.GetCellItem(0);
   if (!item) return ClearView();
   if (CViewBoxButtonBase* cell = m_cells.GetCell(0)) {
-    cell->SetAllBitmaps(GetItemIcon(int(item->GetTypeId())));
+    cell->SetAllBitmaps(m_icons.MakeItemIcon(cell, item->GetTypeId()));
     cell->SetVisible(1);
   }
   IGameObject* obj = ReadableEquipment(m_setup.sockets);

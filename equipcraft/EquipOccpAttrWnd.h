@@ -4,6 +4,8 @@
 // They share one design; each class below is that design with its own table row.
 #pragma once
 
+#include "core/IconResource.h"
+
 #include "core/EventWnd.h"
 #include "equipcraft/CraftConfirm.h"
 #include "equipcraft/EquipOccpAttrViewBoxMgr.h"
@@ -76,6 +78,7 @@ class CEquipOccpAttrWnd : public CEventGeneralWnd, public IUpdateListener {
 
   const SSetup m_setup;
   CEquipOccpAttrViewBoxMgr m_cells;
+  CIconResources m_icons;  // made afresh each time a cell shows its item
   XButton* m_pAction = nullptr;
   XButton* m_pClose[2] = {};
   XChat* m_pChat = nullptr;

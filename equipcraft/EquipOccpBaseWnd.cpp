@@ -85,7 +85,7 @@ bool CEquipOccpBaseWnd::ShowCostRow(const void* def, int i, bool storeItemId) {
   u32 id = ReadU32(def, kPairsAt + kPairSize * i);
   u32 need = ReadU32(def, kPairsAt + kPairSize * i + 4);
   if (id == 0 || need == 0) return false;
-  cell->SetAllBitmaps(GetItemIcon(id));
+  cell->SetAllBitmaps(m_rowIcons.MakeItemIcon(cell, id));
   if (storeItemId) cell->SetItemID(id);
   cell->SetVisible(1);
   m_pName[i]->SetWindowTextA(::GetItemName(int(id)));

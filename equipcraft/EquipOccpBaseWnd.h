@@ -7,6 +7,8 @@
 // 0. The request goes out as Control (code, window id, 5) then Request.
 #pragma once
 
+#include "core/IconResource.h"
+
 #include <functional>
 
 #include "core/EventWnd.h"
@@ -93,6 +95,7 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   void ListenBag(bool on) { m_binding.ListenBag(on); }
 
   CEquipOccpTipViewBoxMgr m_tipCells;
+  CIconResources m_rowIcons;  // the material cells' icons, made afresh each time a row is filled
   XWindow* m_pOwned[kRows] = {};
   XWindow* m_pSeparator[kRows] = {};
   XWindow* m_pRequired[kRows] = {};

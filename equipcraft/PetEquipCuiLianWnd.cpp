@@ -172,7 +172,7 @@ void CPetEquipCuiLianWnd::ShowAttrRows(int key, IGameObject* item) {
     box->SetVisible(1);
   }
   if (CViewBoxButtonBase* materialCell = Cell(kMaterialCell)) {
-    materialCell->SetAllBitmaps(ChopItemIcon(material));
+    materialCell->SetAllBitmaps(ItemIcon(materialCell, material));
     materialCell->SetVisible(1);
   }
   m_pMaterial->SetWindowTextA(StrFormat("需要 %s", GetItemName(int(material))).c_str());

@@ -3,6 +3,8 @@
 // after which the window hides, and child 0 closes it.
 #pragma once
 
+#include "core/HostPtr.h"
+
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -40,6 +42,8 @@ class CClanBuildingWnd : public CEventGeneralWnd {
   const std::vector<XWindow*>& GetRow(int child) const;
 
  protected:
+  // The host's script-file service that the palace and totem tables load through.
+  static IScriptFileService* ScriptFileService() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
   // The window and its layout's children with the rows made from their templates, and
   // child 0 as the close button.
   bool CreateBuilding(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,

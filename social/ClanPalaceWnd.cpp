@@ -38,8 +38,13 @@ int CClanPalaceWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   donate->SetToolTipIndex(kDonateTip);
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   // Without the host's service the palace opens with no consumption rows.
-  if (m_registrations.LoadScriptFile(CClanConsumeTable::kPath, &m_consume) == 0) return 0;
+  if (IScriptFileService* files = ScriptFileService(); files && !files->Load(CClanConsumeTable::kPath, &m_consume))
+    return 0;
   return FinishBuilding();
+}
+
+CClanPalaceWnd::~CClanPalaceWnd() {
+  if (IScriptFileService* files = ScriptFileService()) files->Watch(CClanConsumeTable::kPath, &m_consume);
 }
 
 bool CClanPalaceWnd::OnAnswer(const u8* record, int) {

@@ -31,7 +31,7 @@ class CClanPalaceWnd : public CClanBuildingWnd {
   static constexpr int kDonateTip = 3200;
 
   CClanPalaceWnd() = default;
-  ~CClanPalaceWnd() override = default;
+  ~CClanPalaceWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
 

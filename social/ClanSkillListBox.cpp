@@ -1,7 +1,5 @@
 #include "social/ClanSkillListBox.h"
 
-#include <utility>
-
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -10,7 +8,6 @@
 
 namespace {
 
-constexpr int kIconResource = 17;
 const int kDefaultIcons[3] = {180, 181, 182};
 
 IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr; }
@@ -21,30 +18,6 @@ std::string Property(IResObject* obj, const char* name) {
 }
 
 }  // namespace
-
-CClanSkillRecord::CClanSkillRecord(CClanSkillRecord&& other) noexcept
-    : level(other.level), id(other.id) {
-  for (int k = 0; k < 3; ++k) {
-    icons[k] = std::exchange(other.icons[k], nullptr);
-    m_resources[k] = std::exchange(other.m_resources[k], nullptr);
-  }
-  for (int lv = 0; lv < kMaxLevels; ++lv) {
-    desc[lv] = std::move(other.desc[lv]);
-    require[lv] = std::move(other.require[lv]);
-  }
-}
-
-CClanSkillRecord::~CClanSkillRecord() {
-  for (IResource* res : m_resources)
-    if (res) res->Release();
-}
-
-void CClanSkillRecord::MakeIcon(int k, int iconId) {
-  if (m_resources[k]) m_resources[k]->Release();
-  IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
-  m_resources[k] = factory ? factory->CreateResource(kIconResource, iconId, int(sizeof iconId)) : nullptr;
-  icons[k] = m_resources[k] ? m_resources[k]->GetImage() : nullptr;
-}
 
 CClanSkillListBox::~CClanSkillListBox() {
   // The service must not tell a list that is gone of a reloaded file.

@@ -8,6 +8,7 @@
 
 #include "controls/ControlHandler.h"
 #include "controls/ListBox.h"
+#include "core/IconResource.h"
 
 // A skill of the file: its icons (the first at level 0, the second above), its id
 // and a description and row text per level.
@@ -17,12 +18,12 @@ class CClanSkillRecord {
 
   CClanSkillRecord() = default;
   // The icons' resources are this record's alone: a moved record hands them on.
-  CClanSkillRecord(CClanSkillRecord&& other) noexcept;
+  CClanSkillRecord(CClanSkillRecord&&) noexcept = default;
   CClanSkillRecord& operator=(CClanSkillRecord&&) = delete;
-  virtual ~CClanSkillRecord();
+  virtual ~CClanSkillRecord() = default;
 
   // The icon made from the id through the resource factory; none without a resource.
-  void MakeIcon(int k, int iconId);
+  void MakeIcon(int k, int iconId) { icons[k] = m_resources[k].Make(u32(iconId)); }
 
   IBitmap* icons[3] = {};
   int level = 0;
@@ -33,7 +34,7 @@ class CClanSkillRecord {
   IBitmap* CurrentIcon() const { return icons[level == 0 ? 0 : 1]; }
 
  private:
-  IResource* m_resources[3] = {};
+  CIconResource m_resources[3];
 };
 
 class CClanSkillListBox : public CListBox, public IScriptFileListener {

@@ -51,7 +51,12 @@ int CClanTotemWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   MoveWindow(100, 50);
   FinishBuilding();
-  return m_registrations.LoadScriptFile(CClanTotemTable::kPath, &m_totems) == 0 ? 0 : 1;
+  IScriptFileService* files = ScriptFileService();
+  return files && !files->Load(CClanTotemTable::kPath, &m_totems) ? 0 : 1;
+}
+
+CClanTotemWnd::~CClanTotemWnd() {
+  if (IScriptFileService* files = ScriptFileService()) files->Watch(CClanTotemTable::kPath, &m_totems);
 }
 
 int CClanTotemWnd::OnEvent(int eventId, int p1, int p2) {

@@ -27,7 +27,7 @@ class CClanTotemWnd : public CClanBuildingWnd {
   static constexpr int kLevelUpTipBase = 3100;
 
   CClanTotemWnd() = default;
-  ~CClanTotemWnd() override = default;
+  ~CClanTotemWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   // A record too short gives 0.

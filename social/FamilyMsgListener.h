@@ -12,8 +12,7 @@ class CFamilyMsgListener : public IActionListener, public ITimerCallback {
   static constexpr int kRefreshMs = 1000;
   enum : int { TIMER_REFRESH = 0 };
 
-  // Registers with the host's game data and starts timer 0; a running listener is
-  // stopped first, so that it is registered once.
+  // Registers with the host's game data and starts timer 0, each time it is called.
   static void Start();
   // Unregisters from the host's game data and stops timer 0.
   static void Stop();
@@ -23,6 +22,7 @@ class CFamilyMsgListener : public IActionListener, public ITimerCallback {
 
  private:
   CFamilyMsgListener() = default;
+  // Not Stop: at exit the host this instance registered with may be gone already.
   ~CFamilyMsgListener() = default;
   static CFamilyMsgListener s_instance;
 };

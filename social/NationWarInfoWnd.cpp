@@ -87,8 +87,8 @@ int CNationWarInfoWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CNationWarInfoWnd::StartCountdown(int mode, int seconds) {
   m_nSeconds = seconds;
-  // The running timer is killed; with none running there is nothing to kill.
-  if (m_nMode) m_registrations.KillTimer(this, m_nMode);
+  // The running mode is the running timer's id, 0 when none runs: it is killed either way.
+  m_registrations.KillTimer(this, m_nMode);
   m_registrations.SetTimer(this, mode, kTickMs, "");
   m_nMode = mode;
   SetVisible(TRUE);

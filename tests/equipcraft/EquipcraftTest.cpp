@@ -122,6 +122,30 @@ TEST_F(EquipcraftTest, WindowsDestroyedWhileShownLeaveTheirContainer) {
 
 // ---- 352: cost, money, inheritance, request -------------------------------------------------
 
+// Each filled row makes its cell's icon through the resource factory, every time, and
+// gives back the one it made before; the window gives back the last when it goes.
+TEST_F(EquipcraftTest, CostRowsMakeTheirIconsOnEveryFillAndGiveTheOldOnesBack) {
+  Set("icon", "5");
+  Set("icon", "6");
+  ShowQuality();
+  Set("helper.record", "GetEquipQualityDef 9001 " + CostRecord(123456, 77, 56, 64, 68));
+  const int calls = m_host->m_resFactory.m_createCalls, live = m_host->m_resFactory.LiveResources();
+  PutEquipment(44, 18);
+  const int first = m_host->m_resFactory.m_createCalls - calls;
+  EXPECT_GE(first, 2) << "one for each of the two rows at least";
+  EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 2);
+  auto* wnd = dynamic_cast<CEquipOccpQualityWnd*>(Desktop()->FindWindowByID(WND_EQUIP_OCCP_QUALITY));
+  ASSERT_NE(wnd, nullptr);
+  CViewBoxButtonBase* cell = wnd->GetTipCells().GetCell(1);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetBitmapUp(), (m_host->m_resFactory.m_images[{17, 5}]));
+  SendCells(WND_EQUIP_OCCP_QUALITY, {0});
+  EXPECT_EQ(m_host->m_resFactory.m_createCalls - calls, 2 * first) << "made again, not kept";
+  EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 2);
+  m_vaskel->DestroyWnd(WND_EQUIP_OCCP_QUALITY);
+  EXPECT_EQ(m_host->m_resFactory.LiveResources(), live);
+}
+
 TEST_F(EquipcraftTest, QualityCostRowsColourTheOwnedCountsAndSplitTheMoney) {
   ShowQuality();
   Set("helper.record", "GetEquipQualityDef 9001 " + CostRecord(123456, 77, 56, 64, 68));

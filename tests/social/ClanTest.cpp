@@ -179,6 +179,14 @@ TEST_F(ClanTest, AMissingTableFailsTheWindowsThatReadIt) {
       << "a failed load is still detached when the window goes";
 }
 
+TEST_F(ClanTest, ATotemWindowFailedBeforeItsLoadStillDetachesItsTable) {
+  EditLayout("XButton 11 \"Activate\"", "XWindow 11 \"Activate\"");
+  StartModule();
+  m_host->m_trace.Clear();
+  EXPECT_EQ(m_vaskel->CreateWnd(1004), nullptr);
+  EXPECT_EQ(Records("scriptfile"), std::vector<std::string>{"watch Data\\scp\\ClanTotem.cse"});
+}
+
 // ---- the skill list ----------------------------------------------------------------------
 
 // The wheel follows the list's own visibility, not its bar's: the shown list of ten

@@ -770,7 +770,8 @@ class NationWarTest : public WarTest {
 TEST_F(NationWarTest, CountdownOfThreeSecondsHidesOnTheThirdTick) {
   EXPECT_EQ(Send(101, {3}), 1);
   EXPECT_TRUE(m_wnd->IsVisible());
-  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 1 1000 "});
+  EXPECT_EQ(Records("timer"), (std::vector<std::string>{"kill 0", "set 1 1000 "}))
+      << "the running timer is killed first, none (0) as well";
   Second();
   EXPECT_EQ(Shown(), "\r\n请耐心等待其他玩家进入\r\n预计剩余时间：0分2秒");
   EXPECT_EQ(Place(), "465,5");
