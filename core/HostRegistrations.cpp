@@ -70,8 +70,15 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return false;
   vaskel->EnableShowEvent(wndId);
-  m_entries.push_back({kOther, vaskel, -1, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
+  m_entries.push_back({kShowEvent, vaskel, wndId, 0, nullptr, [=] { vaskel->DisableShowEvent(wndId); }});
   return true;
+}
+
+void CHostRegistrations::DisableShowEvent(int wndId) {
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return;
+  Forget(kShowEvent, vaskel, wndId, 0, nullptr);
+  vaskel->DisableShowEvent(wndId);
 }
 
 void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {

@@ -54,6 +54,7 @@ class CHostRegistrations {
   void UnregisterActionListener(IActionListener* l, u16 msgId, int kind, const void* source);
   void UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source);
   void RemovePacketListener(IPacketListener* l, int channel, int subChannel);
+  void DisableShowEvent(int wndId);
 
   bool HasTimer(ITimerCallback* cb, int timerId) const { return Has(kTimer, cb, timerId); }
 
@@ -74,7 +75,7 @@ class CHostRegistrations {
   bool IsEmpty() const { return m_entries.empty(); }
 
  private:
-  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kOther };
+  enum What { kTimer, kUpdate, kAction, kNotify, kPacket, kShowEvent, kOther };
   struct Entry {
     What what;
     const void* who;
