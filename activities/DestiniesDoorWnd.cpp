@@ -23,8 +23,8 @@ constexpr char kContinue[] = "QN_DestDoor_DealTalk?1=1";
 }  // namespace
 
 CDestiniesDoorWnd::~CDestiniesDoorWnd() {
-  // The show event and the continue timer go with the registrations.
-  m_registrations.ReleaseAll();
+  m_registrations.DisableShowEvent(WND_DESTINIES_DOOR);
+  if (m_registrations.HasTimer(this, TIMER_CONTINUE)) StopTimer();
 }
 
 int CDestiniesDoorWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -71,14 +71,23 @@ int CDestiniesDoorWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   m_pLinkList->SetLinkColor(WPixel(255, 255, 0));
   m_pLinkList->m_sigLink.connect(this, [this](const char* link) { OnOpenLink(link); });
 
+  struct SDoorControls {
+    CDoorItemCell* cell;
+    XWindow* name;
+    CDoorButton* button;
+    WndCAnimateX *open, *shuffle, *hilite, *idle;
+  } doors[4];
   for (int i = 0; i < 4; ++i) {
     const int b = kDoorFirst[i];
-    m_doors[i].Init(i, dynamic_cast<CDoorItemCell*>(FindWindowByID(b + DOOR_CELL)), FindWindowByID(b + DOOR_NAME),
-                    dynamic_cast<CDoorButton*>(FindWindowByID(b + DOOR_BUTTON)),
-                    dynamic_cast<WndCAnimateX*>(FindWindowByID(b + DOOR_OPEN)),
-                    dynamic_cast<WndCAnimateX*>(FindWindowByID(b + DOOR_SHUFFLE)),
-                    dynamic_cast<WndCAnimateX*>(FindWindowByID(b + DOOR_HILITE)),
-                    dynamic_cast<WndCAnimateX*>(FindWindowByID(b + DOOR_IDLE)));
+    doors[i] = {Require<CDoorItemCell>(b + DOOR_CELL),     Require<XWindow>(b + DOOR_NAME),
+                Require<CDoorButton>(b + DOOR_BUTTON),     Require<WndCAnimateX>(b + DOOR_OPEN),
+                Require<WndCAnimateX>(b + DOOR_SHUFFLE),   Require<WndCAnimateX>(b + DOOR_HILITE),
+                Require<WndCAnimateX>(b + DOOR_IDLE)};
+  }
+  if (!RequiredFound()) return 0;
+  for (int i = 0; i < 4; ++i) {
+    const SDoorControls& d = doors[i];
+    m_doors[i].Init(i, d.cell, d.name, d.button, d.open, d.shuffle, d.hilite, d.idle);
     m_doors[i].SetKind(0);
   }
   EnableShowEvents();

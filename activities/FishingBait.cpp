@@ -101,8 +101,9 @@ CViewBoxMgr* ArrangeViewBoxes(CViewBoxMgr* mgr, XWindow* parent, COrlithHelper* 
   int32_t arrange[5] = {};
   res->GetPropertyBinary("ViewBoxArrage", arrange, sizeof arrange);
   const int count = arrange[0], left = arrange[1], top = arrange[2], gap = arrange[3], columns = arrange[4];
-  // Without a column there is no grid to place cells on.
-  if (columns < 1) return mgr;
+  // Without a column there is no grid to place cells on; a negative count places them
+  // by the same arithmetic.
+  if (columns == 0) return mgr;
   for (int i = 0; i < count; ++i) {
     auto* cell = new CViewBoxButtonBase;
     if (!cell->Create(helper, parent, res, i)) {

@@ -56,6 +56,8 @@ CHuntActWnd::~CHuntActWnd() {
   // The animations' stop notices reach this window while its children go.
   for (WndCAnimateX* anim : {m_lines[kMiddleLine], m_pBanner})
     if (anim) anim->m_pStopCallback.reset();
+  m_package.StopListening(m_registrations);
+  if (m_registrations.HasTimer(this, TIMER_SETTLE)) StopSettleTimer();
   m_registrations.ReleaseAll();
   for (XWindow* title : m_titleChars)
     if (title) title->SetFont(nullptr);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "activities/BoardTaskType.h"
 #include "activities/MazeDoor.h"
 #include "chat/CustomMsgBox.h"
 #include "contract/WindowIds.h"
@@ -208,7 +209,7 @@ void CMazeWnd::TakeStage() {
 
 // ---- the events ----------------------------------------------------------------------------
 
-int CMazeWnd::OnEvent(int eventId, int p1, int p2) {
+int CMazeWnd::OnEvent(int eventId, int p1, int /*p2: no size of the records*/) {
   switch (eventId) {
     case EVENT_SHOW_NOTICE: {
       if (p1 != 1) CallServerScript("KHS_MAZE_Clear");
@@ -228,24 +229,24 @@ int CMazeWnd::OnEvent(int eventId, int p1, int p2) {
     }
     case WE_MAZE_100: {
       if (!p1) break;
-      CRelayedRecord data(p1, p2);
+      CRelayedRecord data = BoardTaskRecordOf(p1, kRankingValues);
       for (int i = 0; i < kRankingValues; ++i) m_ranking[i] = data[i];
       break;
     }
     case WE_MAZE_104:
-      if (p1) OnRankingView(p1, p2);
+      if (p1) OnRankingView(p1);
       break;
     case WE_MAZE_105:
-      if (p1) OnStageStart(CRelayedRecord(p1, p2));
+      if (p1) OnStageStart(BoardTaskRecordOf(p1, kStageValues));
       break;
     case WE_MAZE_101:
-      if (p1) OnDoorsOpen(CRelayedRecord(p1, p2));
+      if (p1) OnDoorsOpen(BoardTaskRecordOf(p1, kStageValues));
       break;
     case WE_MAZE_102:
-      if (p1) OnResult(CRelayedRecord(p1, p2));
+      if (p1) OnResult(BoardTaskRecordOf(p1, kResultValues));
       break;
     case WE_MAZE_103:
-      if (p1) Ask(BOX_RESCUE, CRelayedRecord(p1, p2)[0]);
+      if (p1) Ask(BOX_RESCUE, BoardTaskRecordOf(p1, 1)[0]);
       break;
     case WE_MAZE_200:
       EnableButtons(p1 != 0);
@@ -364,7 +365,7 @@ void CMazeWnd::OnResult(const CRelayedRecord& data) {
   m_game.ShowDoors(CMazeDoorCell::kStateOpen);
 }
 
-void CMazeWnd::OnRankingView(int block, int size) {
+void CMazeWnd::OnRankingView(int block) {
   EnableButtons(false);
   m_nStage = m_ranking[0];
   m_nStones = m_ranking[4];
@@ -376,8 +377,7 @@ void CMazeWnd::OnRankingView(int block, int size) {
   ShowStones();
   SetLabel(m_pStageCaption, StrFormatCut(kTextLimit, "现在是第%d关", m_nStage).c_str());
 
-  // The names are read only as far as the block goes, each within its own field.
-  const int64_t namesBytes = int64_t(size) - CRelayedRecord::kRecordOffset;
+  // Twenty names of their fixed size, each read within its own field.
   const char* names = reinterpret_cast<const char*>(intptr_t(block)) + CRelayedRecord::kRecordOffset;
   for (int list = 0; list < 2; ++list) {
     XListBox* box = m_pLists[list];
@@ -385,11 +385,7 @@ void CMazeWnd::OnRankingView(int block, int size) {
     box->Clear();
     for (int row = 0; row < kRankRows; ++row) {
       const int at = (list * kRankRows + row) * kNameBytes;
-      std::string name;
-      if (at + kNameBytes <= namesBytes) {
-        const char* field = names + at;
-        name = FieldText(field, kNameBytes);
-      }
+      const std::string name = FieldText(names + at, kNameBytes);
       const int value = m_ranking[5 + list * kRankRows + row];
       box->AddItem(StrFormatCut(kTextLimit, "     %-6d%-19s%-10d", row + 1, name.c_str(), value).c_str(), u32(value));
     }

@@ -58,6 +58,10 @@ class CMazeWnd : public CEventGeneralWnd, public ITimerCallback {
   static constexpr int kRankRows = 10;
   static constexpr int kNameBytes = 36;
   static constexpr int kRankingValues = 25;
+  // The server's records (events 105 and 101: stage, a number, three items; 102: stones
+  // and success), each of its fixed length: p2 is no size of them.
+  static constexpr int kStageValues = 5;
+  static constexpr int kResultValues = 2;
   static constexpr u32 kBonusPrizes[2] = {40113, 60546};
 
   CMazeWnd() = default;
@@ -94,7 +98,7 @@ class CMazeWnd : public CEventGeneralWnd, public ITimerCallback {
   void OnDoorsOpen(const CRelayedRecord& data);
   void OnResult(const CRelayedRecord& data);
   void OnShuffleOver();
-  void OnRankingView(int block, int size);
+  void OnRankingView(int block);
 
   int m_nClose = 0;
   int m_nChoose = 0;

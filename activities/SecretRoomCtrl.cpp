@@ -59,7 +59,7 @@ void CSecretRoomCtrl::LayOutBoxes(COrlithHelper* helper, IResObject* templ) {
   int32_t arrange[5] = {};  // count, x, y, gap, columns
   templ->GetPropertyBinary("ViewBoxArrage", arrange, sizeof arrange);
   const int count = arrange[0], columns = arrange[4];
-  if (columns <= 0) return;
+  if (columns == 0) return;
   for (int i = 0; i < count; ++i) {
     auto* box = new CViewBoxButton();
     if (!box->Create(helper, this, templ, i)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/BoardTaskType.h"
 #include "activities/MazeMapCtl.h"
 #include "activities/SecretRoomCtrl.h"
 #include "contract/WindowIds.h"
@@ -89,9 +90,13 @@ void CTreasureRaiderWnd::PauseDice() {
   if (m_pDice) m_pDice->Pause(TRUE);
 }
 
-void CTreasureRaiderWnd::LoadRoute(int block, int size) {
+// The route is as long as its own first value says ((n - 1) / 3 steps of three values,
+// then the level and a spare word): p2 is no size of it.
+void CTreasureRaiderWnd::LoadRoute(int block) {
   if (!block || !m_pMap) return;
-  m_pMap->LoadSteps(CRelayedRecord(block, size));
+  const int64_t steps = std::max<int64_t>(0, (int64_t(BoardTaskRecordOf(block, 1)[0]) - 1) / 3);
+  const int64_t values = std::min<int64_t>(1 + 3 * steps + 2, kMaxBoardRecordValues);
+  m_pMap->LoadSteps(BoardTaskRecordOf(block, int(values)));
   UpdateLevelText();
 }
 
@@ -116,7 +121,7 @@ int CTreasureRaiderWnd::OnEvent(int eventId, int p1, int p2) {
       break;
     case WE_TREASURERAIDER_4:
       if (m_pMap) m_pMap->ResetAll();
-      LoadRoute(p1, p2);
+      LoadRoute(p1);
       if (m_bHideOnLoad == 1) HideSelf();
       m_bRouteLoaded = 1;
       break;
@@ -146,7 +151,7 @@ int CTreasureRaiderWnd::OnEvent(int eventId, int p1, int p2) {
       if (m_bHideOnLoad == 1) HideSelf();
       m_bRouteLoaded = 1;
       if (m_pMap) m_pMap->ResetAll();
-      LoadRoute(p1, p2);
+      LoadRoute(p1);
       break;
     case WE_TREASURERAIDER_29:
       m_bRouteLoaded = 0;

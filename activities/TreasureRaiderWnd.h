@@ -46,7 +46,7 @@ class CTreasureRaiderWnd : public CEventGeneralWnd, public ITRStepListener {
   void OnCloseClick();
   void OnResetClick(int arg);
   void AskSecretRoom();
-  void LoadRoute(int block, int size);
+  void LoadRoute(int block);
   void PauseDice();
   void ChangeState(int state) { m_machine.ChangeState(uint8_t(state)); }
   CTRState* State() const { return m_machine.GetCurrentState(); }

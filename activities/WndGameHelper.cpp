@@ -5,6 +5,7 @@
 
 #include "activities/TaskLines.h"
 #include "activities/TaskTables.h"
+#include "contract/WindowIds.h"
 #include "controls/ButtonEx.h"
 #include "controls/LayoutProps.h"
 #include "controls/StretchBitmap.h"
@@ -58,6 +59,8 @@ int Today() {
 
 CWndGameHelper::~CWndGameHelper() {
   m_registrations.KillTimer(this, TIMER_REFRESH);
+  m_registrations.DisableShowEvent(WND_GAME_HELPER);
+  // An actor-update listener still registered would call into the freed window.
   m_registrations.ReleaseAll();
 }
 

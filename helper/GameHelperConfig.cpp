@@ -56,9 +56,10 @@ bool ReadValue(CDataArchive& arch, T& value) {
 
 CGameHelperConfig* CGameHelperConfig::GetInstance() { return &g_helperConfig; }
 
-CGameHelperConfig::~CGameHelperConfig() { StopListen(); }
+// At process exit the host may be gone: only what is still kept is undone.
+CGameHelperConfig::~CGameHelperConfig() { m_registrations.ReleaseAll(); }
 
-void CGameHelperConfig::StopListen() { m_registrations.ReleaseAll(); }
+void CGameHelperConfig::StopListen() { m_registrations.RemovePacketListener(this, kChannel, kSubChannel); }
 
 bool CGameHelperConfig::IsKeptWhenOff(int key) {
   return key == kKeyStrongRecover || key == kKeyStrongRecoverHp || key == kKeySwitchedOff;

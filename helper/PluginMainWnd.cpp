@@ -71,9 +71,12 @@ CGameHelperConfig* Config() { return CGameHelperConfig::GetInstance(); }
 CPluginMainWnd::CPluginMainWnd() = default;
 
 CPluginMainWnd::~CPluginMainWnd() {
-  // The show event and the two action registrations go with m_registrations.
-  m_registrations.ReleaseAll();
-  // The store hears the server while this window lives: made again, it listens once.
+  IActionListener* self = this;
+  m_registrations.DisableShowEvent(WND_PLUGIN_MAIN);
+  m_registrations.UnregisterActionListener(self, PZUV_ACTORBORN, kRegKind, nullptr);
+  m_registrations.UnregisterActionListener(self, PZUV_LOGON, kRegKind, nullptr);
+  // The store hears the server while this window lives: made again, it listens once,
+  // and the module's stop leaves no listener into it.
   Config()->StopListen();
   if (m_pFont) XFontCreate::ReleaseFont(m_pFont);
 }

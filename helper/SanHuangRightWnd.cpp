@@ -241,7 +241,7 @@ void CSanHuangRightWnd::StartListenDead() {
 
 void CSanHuangRightWnd::StopListenDead() {
   if (!m_listening) return;
-  for (u16 msg : kReliveMsgs) m_registrations.RemoveListener(static_cast<IActionListener*>(this), msg);
+  for (u16 msg : kReliveMsgs) m_registrations.UnregisterActionListener(this, msg, 3, m_reliveSource);
   m_listening = false;
   m_reliveSource = nullptr;
   OutputDebugStringA("StopListenDead\r\n");
@@ -249,7 +249,7 @@ void CSanHuangRightWnd::StopListenDead() {
 
 void CSanHuangRightWnd::OnBorn() {
   OutputDebugStringA("born\r\n");
-  if (m_deadRegistered) m_registrations.RemoveListener(static_cast<IActionListener*>(this), PZUV_ACTORDEAD);
+  if (m_deadRegistered) m_registrations.UnregisterActionListener(this, PZUV_ACTORDEAD, 3, m_deadSource);
   m_deadSource = GameData();
   m_registrations.AddActionListener(this, PZUV_ACTORDEAD, 3, m_deadSource, "CSanHuangRightWnd::OnAction");
   m_deadRegistered = true;

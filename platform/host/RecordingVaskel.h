@@ -54,8 +54,15 @@ class CRecordingVaskel final : public IVaskel {
     m_pTarget = nullptr;
     m_bReleasing = false;
   }
-  void EnableShowEvent(int wndId) override { m_pTarget->EnableShowEvent(wndId); }
-  void DisableShowEvent(int wndId) override { m_pTarget->DisableShowEvent(wndId); }
+  // Records "showevent on|off ID".
+  void EnableShowEvent(int wndId) override {
+    m_pTrace->Add("showevent", "on " + std::to_string(wndId));
+    m_pTarget->EnableShowEvent(wndId);
+  }
+  void DisableShowEvent(int wndId) override {
+    m_pTrace->Add("showevent", "off " + std::to_string(wndId));
+    m_pTarget->DisableShowEvent(wndId);
+  }
   void MessageBox(const char* text, int button1, int button2, int button3, IMsgBoxCallback* callback,
                   const RECT* anchor, int param, int checked, int tag, const char* checkText) override;
   void InputBox(const char* prompt, IMsgBoxCallback* callback, int maxLen, int digitsOnly, int allowEmpty,

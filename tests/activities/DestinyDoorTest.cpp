@@ -51,23 +51,23 @@ class DestinyDoorTest : public ModuleTest {
 constexpr char kAskTable[] = "QN_DestDoor_DealTalk?1=5";
 constexpr char kContinue[] = "QN_DestDoor_DealTalk?1=1";
 
-TEST_F(DestinyDoorTest, AMissingDoorControlLogsOnceAndLeavesThatDoorInert) {
-  // Door 0's button is a plain button: the door cannot be made, the window still is.
-  CDestiniesDoorWnd* wnd = Open("DoorButton 10 \"Door0\"", "XButtonEX 10 \"Door0\"");
-  ASSERT_NE(wnd, nullptr);
-  EXPECT_EQ(Count("log", "CDestiniesDoor 构造失败"), 1u);
-  EXPECT_EQ(wnd->GetDoor(0).GetIndex(), -1);
-  EXPECT_EQ(wnd->GetDoor(1).GetIndex(), 1);
-
-  NewDoors(3);
-  OpenDoors(0);
-  EXPECT_EQ(wnd->GetDoor(0).GetKind(), 0) << "SetKind does nothing";
-  EXPECT_EQ(wnd->GetDoor(1).GetKind(), 3);
-  EXPECT_EQ(Text(7), "") << "SetItem does nothing";
-  EXPECT_FALSE(Anim(0, CDestiniesDoorWnd::DOOR_OPEN)->IsVisible()) << "Reveal does nothing";
-  EXPECT_EQ(Text(14), "宝物502");
-  Click(Child(10));
-  EXPECT_FALSE(HasRecord("script", "QN_DestDoor_DealTalk?1=4&2=0"));
+// Every door control is required: a window without one is not made.
+TEST_F(DestinyDoorTest, AMissingDoorControlFailsTheWindow) {
+  EXPECT_NE(Open(), nullptr) << "the shipped layout has them all";
+  struct Case {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"DoorButton 10 \"Door0\"", "XButtonEX 10 \"Door0\""},  // door 0's button a plain button
+      {"AnimateX 33 \"Shuffle3\"", "XWindow 33 \"Shuffle3\""},  // door 3's shuffle no animation
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    Stop();
+    EXPECT_EQ(Open(c.from, c.to), nullptr);
+    EXPECT_EQ(Count("log", "CDestiniesDoor 构造失败"), 0u) << "no door is set up";
+    EditLayout(c.to, c.from);
+  }
 }
 
 TEST_F(DestinyDoorTest, AKindOutsideTheMaterialsShowsWoodWithTheWoodCountAndKeepsTheTitle) {

@@ -77,7 +77,7 @@ TEST_F(FishingBaitTest, CellsShowCarriedCountsAndTips) {
   EXPECT_EQ(m_cells[0]->GetLeftTopText(), std::string("0"));
 }
 
-TEST_F(FishingBaitTest, GridPlacesCellsByColumnAndNeedsAColumn) {
+TEST_F(FishingBaitTest, GridPlacesCellsByColumnAndRefusesOnlyNoColumn) {
   XWindow parent;
   COrlithHelper helper;
   FakeRes res("ItemViewBox");
@@ -102,6 +102,22 @@ TEST_F(FishingBaitTest, GridPlacesCellsByColumnAndNeedsAColumn) {
   EXPECT_EQ(r.left, 10);
   EXPECT_EQ(r.top, 5 + grid.GetCell(2)->GetHeight() + 2);
   for (int i = 0; i < 3; ++i) grid.GetCell(i)->Release();
+
+  // Only 0 columns is refused; -1 and 1 place cells by the same arithmetic: with -1,
+  // cell i at column i mod -1 = 0 and row i / -1 = -i.
+  for (int columns : {-1, 1}) {
+    SCOPED_TRACE(columns);
+    CFishingViewBoxMgr placed;
+    FakeRes one("ItemViewBox");
+    one.Ints("rect", {0, 0, 30, 20});
+    one.Ints("ViewBoxArrage", {2, 10, 50, 2, columns});
+    ASSERT_EQ(ArrangeViewBoxes(&placed, &parent, &helper, &one), &placed);
+    ASSERT_EQ(placed.GetCellCount(), 2);
+    placed.GetCell(1)->GetWindowRect(&r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 50 + (columns < 0 ? -1 : 1) * (placed.GetCell(1)->GetHeight() + 2));
+    for (int i = 0; i < 2; ++i) placed.GetCell(i)->Release();
+  }
 }
 
 }  // namespace

@@ -242,19 +242,19 @@ TEST_F(MazeWndTest, HidingTakesQuestionsZeroToTenOutOfTheBoxWhoeverAskedThem) {
   EXPECT_EQ(answered, std::vector<int>{11}) << "the dropped questions are never answered";
 }
 
-TEST_F(MazeWndTest, RankingRowsReadTheNamesWithinTheirFieldsAndTheBlock) {
-  Send(WE_MAZE_100, {7, 40101, 40102, 40103, 55, 100, 99, 98, 97, 96, 95, 94, 93, 92, 91,
-                     50, 49, 48, 47, 46, 45, 44, 43, 42, 41});
-  // Twenty 36-byte names; the first fills its whole field, and the block ends after
-  // name 11 (list B's second), so the rest are empty.
-  std::vector<uint8_t> block(CRelayedRecord::kRecordOffset + 12 * CMazeWnd::kNameBytes, 0);
+// The records are read by their own layout from p1: p2 is no size of them.
+TEST_F(MazeWndTest, RankingRowsReadTwentyNamesWithinTheirFieldsWhateverP2Says) {
+  SBlock ranking({7, 40101, 40102, 40103, 55, 100, 99, 98, 97, 96, 95, 94, 93, 92, 91,
+                  50, 49, 48, 47, 46, 45, 44, 43, 42, 41});
+  m_vaskel->SendEvent(303, WE_MAZE_100, ranking.Addr(), 0);
+  // Twenty 36-byte names; the first fills its whole field, the last is list B's tenth.
+  std::vector<uint8_t> block(CRelayedRecord::kRecordOffset + 20 * CMazeWnd::kNameBytes, 0);
   auto name = [&](int i) { return reinterpret_cast<char*>(&block[CRelayedRecord::kRecordOffset + i * CMazeWnd::kNameBytes]); };
   memset(name(0), 'A', CMazeWnd::kNameBytes);
   strcpy(name(1), "张三");
   strcpy(name(10), "李四");
-  strcpy(name(11), "Zed");
-  const int size = int(block.size()) - CMazeWnd::kNameBytes + 4;  // cuts name 11 short
-  EXPECT_EQ(m_vaskel->SendEvent(303, WE_MAZE_104, int(intptr_t(block.data())), size), 1);
+  strcpy(name(19), "Zed");
+  EXPECT_EQ(m_vaskel->SendEvent(303, WE_MAZE_104, int(intptr_t(block.data())), 0), 1);
 
   auto* a = dynamic_cast<XListBox*>(Child(CMazeWnd::CHILD_LIST_A));
   auto* b = dynamic_cast<XListBox*>(Child(CMazeWnd::CHILD_LIST_B));
@@ -265,15 +265,15 @@ TEST_F(MazeWndTest, RankingRowsReadTheNamesWithinTheirFieldsAndTheBlock) {
   EXPECT_EQ(std::string(a->GetItemText(1)), "     2     张三               99        ");
   EXPECT_EQ(a->GetItemData(1), 99u);
   EXPECT_EQ(std::string(b->GetItemText(0)), "     1     李四               50        ");
-  EXPECT_EQ(std::string(b->GetItemText(1)), "     2                        49        ");
+  EXPECT_EQ(std::string(b->GetItemText(9)), "     10    Zed                41        ");
   EXPECT_STREQ(Child(CMazeWnd::CHILD_STAGE_CAPTION)->GetText(), "现在是第7关");
   EXPECT_STREQ(Child(CMazeWnd::CHILD_STONES)->GetText(), "000000055");
   EXPECT_EQ(m_wnd->Doors().GetDoor(0)->GetState(), 1);
 
-  // A size at the bottom of the int range is a block of no names.
-  EXPECT_EQ(m_vaskel->SendEvent(303, WE_MAZE_104, int(intptr_t(block.data())), INT32_MIN), 1);
-  ASSERT_EQ(a->GetCount(), 10);
-  EXPECT_EQ(std::string(a->GetItemText(1)), "     2                        99        ");
+  // A stage start sent with p2 0.
+  SBlock stage({6, 1234, 40101, 40102, 40103});
+  m_vaskel->SendEvent(303, WE_MAZE_105, stage.Addr(), 0);
+  EXPECT_STREQ(Child(CMazeWnd::CHILD_STONES)->GetText(), "000001234");
 }
 
 }  // namespace

@@ -654,18 +654,15 @@ TEST_F(TreasureRaiderTest, RouteEventsLoadTheLevelAndEventNineOnlyOnce) {
   SendRoute(WE_TREASURERAIDER_4, Route({{3, 7, 0}}, 6));
   EXPECT_EQ(Level(), "藏宝图等级:") << "level 6 has no stars";
   EXPECT_EQ(m_map->GetLevel(), 6);
-  // Blocks too short for their record, or with a lying count, read what they hold.
-  SendRoute(WE_TREASURERAIDER_4, Route({{3, 7, 0}}, 4));
-  EXPECT_EQ(Level(), "藏宝图等级:★★★★");
-  SBlock shortBlock = Route({{3, 7, 0}, {6, 8, 0}}, 2);
-  Send(WE_TREASURERAIDER_4, shortBlock.Addr(), 10);
-  EXPECT_EQ(m_map->Data().GetStepCount(), 0);
-  EXPECT_EQ(Level(), "藏宝图等级:");
-  Send(WE_TREASURERAIDER_4, shortBlock.Addr(), CRelayedRecord::kRecordOffset + 4 * 5);  // n and one step
-  EXPECT_EQ(m_map->Data().GetStepCount(), 1);
-  EXPECT_EQ(m_map->GetLevel(), 6) << "the word after the held step";
+  // The route is as long as its first value says, whatever p2 says.
+  SBlock route = Route({{3, 7, 0}, {6, 8, 0}}, 2);
+  for (int p2 : {0, 10, INT32_MIN}) {
+    Send(WE_TREASURERAIDER_4, route.Addr(), p2);
+    EXPECT_EQ(m_map->Data().GetStepCount(), 2) << "p2 " << p2;
+    EXPECT_EQ(Level(), "藏宝图等级:★★") << "p2 " << p2;
+  }
   Send(WE_TREASURERAIDER_4, 0, 0);
-  EXPECT_EQ(m_map->Data().GetStepCount(), 1) << "no block: the route stays";
+  EXPECT_EQ(m_map->Data().GetStepCount(), 2) << "no block: the route stays";
 }
 
 TEST_F(TreasureRaiderTest, HideFlagHidesTheWindowOnEveryLoad) {

@@ -78,6 +78,28 @@ TEST_F(GameHelperModuleTest, ShoutsRotateThroughTheTextsAndFallBackToTheFirst) {
   EXPECT_EQ(Records("channel").size(), before) << "channel choice 5 is none";
 }
 
+TEST_F(GameHelperModuleTest, EachShoutChoiceShoutsOnItsChannel) {
+  CGameHelperConfig::GetInstance()->SetString(26, "收徒");
+  const struct {
+    int choice;
+    const char* line;  // null: no shout
+  } cases[] = {{0, nullptr}, {1, "5 收徒"}, {2, "1 收徒"}, {3, "4 收徒"}, {4, "7 收徒"}, {5, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    ServerSettings({{36, 1}, {37, c.choice}, {38, 1}});
+    const std::vector<std::string> before = Records("channel");
+    Ticks(6);
+    std::vector<std::string> after = Records("channel");
+    after.erase(after.begin(), after.begin() + long(before.size()));
+    if (c.line) {
+      ASSERT_FALSE(after.empty());
+      EXPECT_EQ(after.front(), c.line);
+    } else {
+      EXPECT_TRUE(after.empty());
+    }
+  }
+}
+
 TEST_F(GameHelperModuleTest, HomeKeyPickupReplacesThePlayersHomeFunctionOnce) {
   ServerSettings({{40, 1}, {144, 1}, {51, 1}});
   Set("autoplay", "0");

@@ -237,3 +237,22 @@ TEST_F(HelperWindowsTest, AWarSoulIsResumedOncePerDeath) {
   m_host->m_registry.DeliverAction(0x104F, {});
   EXPECT_EQ(Records("msgcenter").size(), 1u);
 }
+
+// The stated unregisters go out whenever the window counts itself registered, also for
+// a registration the registry refused.
+TEST_F(HelperWindowsTest, RefusedReviveAndDeathRegistrationsAreUnregisteredAsStated) {
+  Set("vip", "1 token=2");
+  Set("registry.refuse", "0x402D");
+  Set("registry.refuse", "0x1040");
+  m_vaskel->CreateWnd(WND_SANHUANG_RIGHT);
+  m_vaskel->SendEvent(WND_SANHUANG_RIGHT, CSanHuangRightWnd::WE_SANHUANG_SERVER_ON, 1, 7);
+  m_vaskel->SendEvent(WND_SANHUANG_RIGHT, CSanHuangRightWnd::WE_SANHUANG_BORN, 0, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_SANHUANG_RIGHT, CSanHuangRightWnd::WE_SANHUANG_BORN, 0, 0);
+  EXPECT_EQ(Records("registry", "unregister"), (std::vector<std::string>{"unregister action 0x402D 3 gamedata"}));
+  m_host->m_trace.Clear();
+  m_vaskel->SendEvent(WND_SANHUANG_RIGHT, CSanHuangRightWnd::WE_SANHUANG_SERVER_OFF, 1, 0);
+  EXPECT_EQ(Records("registry", "unregister"),
+            (std::vector<std::string>{"unregister action 0x1040 3 gamedata", "unregister action 0x104F 3 gamedata",
+                                      "unregister action 0x107B 3 gamedata"}));
+}

@@ -92,11 +92,12 @@ TEST_F(PlayerTest, TextsAreComparedAndPrintedAsGbkAndUtf8) {
 TEST_F(PlayerTest, StartsBeforeTheFirstStepAndStopsAfterTheLast) {
   std::string out = Play("send 50 5 3 4\n");
   EXPECT_TRUE(player->Started());
-  EXPECT_EQ(out, "log [Fake]: started\nanswer 7\nlog [Fake]: released\n");
+  EXPECT_EQ(out, "log [Fake]: started\nanswer 7\nshowevent off 1\nlog [Fake]: released\n");
   EXPECT_EQ(host.Module(), nullptr);
 
   out = Play("");
-  EXPECT_EQ(out, "log [Fake]: started\nlog [Fake]: released\n") << "an empty scenario still starts the module";
+  EXPECT_EQ(out, "log [Fake]: started\nshowevent off 1\nlog [Fake]: released\n")
+      << "an empty scenario still starts the module";
 
   out = Play("start\nstop\nsend 50 5 3 4\nstart\nexpect log [Fake]: released\n");
   EXPECT_EQ(player->Failures(), 1);
@@ -119,7 +120,7 @@ TEST_F(PlayerTest, RecordsWindowsShownAndHiddenInIdOrder) {
       "send 50 0 \"nothing changes\"\n");
   EXPECT_EQ(out,
             "log [Fake]: started\nanswer 1\nshown 10\nshown 60\nshown 30\nanswer 1\nhidden 30\n"
-            "log nothing changes\nanswer 1\nlog [Fake]: released\n");
+            "log nothing changes\nanswer 1\nshowevent off 1\nlog [Fake]: released\n");
   out = Play("send 60 1 0 0\nsend 10 1 0 0\nstop\nexpect no hidden\n");
   EXPECT_EQ(player->Failures(), 0);
 }
