@@ -141,6 +141,7 @@ void ReleaseIconCache();
 class CHeldIcon {
  public:
   CHeldIcon() = default;
+  CHeldIcon(CHeldIcon&& other) noexcept : m_pResource(other.m_pResource) { other.m_pResource = nullptr; }
   CHeldIcon(const CHeldIcon&) = delete;
   CHeldIcon& operator=(const CHeldIcon&) = delete;
   ~CHeldIcon() { Hold(nullptr); }

@@ -7,37 +7,32 @@
 #include <utility>
 
 #include "contract/GameHost.h"
+#include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 
 class CIconResource {
  public:
-  static constexpr int kIconKind = 17;
-
   CIconResource() = default;
   CIconResource(CIconResource&& other) noexcept
-      : m_pResource(std::exchange(other.m_pResource, nullptr)), m_pImage(std::exchange(other.m_pImage, nullptr)) {}
+      : m_held(std::move(other.m_held)), m_pImage(std::exchange(other.m_pImage, nullptr)) {}
   CIconResource& operator=(CIconResource&&) = delete;
-  ~CIconResource() { Release(); }
 
   // The icon's picture, or null when the factory has no resource for the id. The resource
   // held before is given back after the new one is made.
   IBitmap* Make(u32 iconId) {
-    IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
-    IResource* made = factory ? factory->CreateResource(kIconKind, int(iconId), int(sizeof iconId)) : nullptr;
-    Release();
-    m_pResource = made;
+    IResource* made = CHeldIcon::Create(iconId);
+    m_held.Hold(made);
     m_pImage = made ? made->GetImage() : nullptr;
     return m_pImage;
   }
   void Release() {
-    if (m_pResource) m_pResource->Release();
-    m_pResource = nullptr;
+    m_held.Hold(nullptr);
     m_pImage = nullptr;
   }
   IBitmap* GetImage() const { return m_pImage; }
 
  private:
-  IResource* m_pResource = nullptr;
+  CHeldIcon m_held;
   IBitmap* m_pImage = nullptr;
 };
 
