@@ -18,6 +18,7 @@
 #include "metasoul/MetaSoulEvolveWnd.h"
 #include "metasoul/MetaSoulUpgradeWnd.h"
 #include "platform/orlith/XCheckBox.h"
+#include "tests/support/ForwardingResObject.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -238,33 +239,11 @@ TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
 }
 
 // A window's shipped layout with one null sub-object after its last child.
-class NullTailLayout final : public IResObject {
+class NullTailLayout final : public CForwardingResObject {
  public:
-  explicit NullTailLayout(IResObject* layout) : m_p(layout) {}
-  const char* GetType() override { return m_p->GetType(); }
-  int GetID() override { return m_p->GetID(); }
-  const char* GetName() override { return m_p->GetName(); }
-  int GetIndex() override { return m_p->GetIndex(); }
-  IResObject* GetParent() override { return m_p->GetParent(); }
+  explicit NullTailLayout(IResObject* layout) : CForwardingResObject(layout) {}
   int GetSubObjCount() override { return m_p->GetSubObjCount() + 1; }
   IResObject* GetSubObj(int i) override { return i < m_p->GetSubObjCount() ? m_p->GetSubObj(i) : nullptr; }
-  IResObject* FindSubObj(const char* name) override { return m_p->FindSubObj(name); }
-  int GetPropertyCount() override { return m_p->GetPropertyCount(); }
-  const char* GetPropertyName(int i) override { return m_p->GetPropertyName(i); }
-  bool HasProperty(const char* name) override { return m_p->HasProperty(name); }
-  const char* GetPropertyString(const char* name) override { return m_p->GetPropertyString(name); }
-  int GetPropertyInt(const char* name, int def) override { return m_p->GetPropertyInt(name, def); }
-  int GetPropertyValueCount(const char* name) override { return m_p->GetPropertyValueCount(name); }
-  int GetPropertyIntArray(const char* name, int32_t* out, int max) override {
-    return m_p->GetPropertyIntArray(name, out, max);
-  }
-  uint32_t GetPropertyColor(const char* name, uint32_t def) override { return m_p->GetPropertyColor(name, def); }
-  int GetPropertyBinary(const char* name, void* out, int limit) override {
-    return m_p->GetPropertyBinary(name, out, limit);
-  }
-
- private:
-  IResObject* m_p;
 };
 
 // Create of a new W from the layout on the desktop; the window is released again.

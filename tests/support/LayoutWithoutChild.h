@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "platform/assetry/Assetry.h"
+#include "tests/support/ForwardingResObject.h"
 
-class CLayoutWithoutChild final : public IResObject {
+class CLayoutWithoutChild final : public CForwardingResObject {
  public:
   CLayoutWithoutChild(IResObject* layout, const std::vector<int>& path)
-      : m_p(layout), m_at(path.front()), m_stand(this, path.front(), layout->GetSubObj(path.front())) {
+      : CForwardingResObject(layout), m_at(path.front()), m_stand(this, path.front(), layout->GetSubObj(path.front())) {
     if (path.size() > 1)
       m_inner = std::make_unique<CLayoutWithoutChild>(layout->GetSubObj(m_at), std::vector<int>(path.begin() + 1, path.end()));
   }
@@ -26,12 +27,6 @@ class CLayoutWithoutChild final : public IResObject {
   // The type of the object taken out, as the layout names it.
   const char* RemovedType() const { return m_inner ? m_inner->RemovedType() : m_stand.type; }
 
-  const char* GetType() override { return m_p->GetType(); }
-  int GetID() override { return m_p->GetID(); }
-  const char* GetName() override { return m_p->GetName(); }
-  int GetIndex() override { return m_p->GetIndex(); }
-  IResObject* GetParent() override { return m_p->GetParent(); }
-  int GetSubObjCount() override { return m_p->GetSubObjCount(); }
   IResObject* GetSubObj(int i) override {
     if (i != m_at) return m_p->GetSubObj(i);
     return m_inner ? static_cast<IResObject*>(m_inner.get()) : &m_stand;
@@ -41,19 +36,6 @@ class CLayoutWithoutChild final : public IResObject {
     for (int i = 0; name && i < GetSubObjCount(); ++i)
       if (IResObject* sub = GetSubObj(i); sub && sub->GetName() && !strcasecmp(sub->GetName(), name)) return sub;
     return nullptr;
-  }
-  int GetPropertyCount() override { return m_p->GetPropertyCount(); }
-  const char* GetPropertyName(int i) override { return m_p->GetPropertyName(i); }
-  bool HasProperty(const char* name) override { return m_p->HasProperty(name); }
-  const char* GetPropertyString(const char* name) override { return m_p->GetPropertyString(name); }
-  int GetPropertyInt(const char* name, int def) override { return m_p->GetPropertyInt(name, def); }
-  int GetPropertyValueCount(const char* name) override { return m_p->GetPropertyValueCount(name); }
-  int GetPropertyIntArray(const char* name, int32_t* out, int max) override {
-    return m_p->GetPropertyIntArray(name, out, max);
-  }
-  uint32_t GetPropertyColor(const char* name, uint32_t def) override { return m_p->GetPropertyColor(name, def); }
-  int GetPropertyBinary(const char* name, void* out, int limit) override {
-    return m_p->GetPropertyBinary(name, out, limit);
   }
 
   // Every path of an object below layout, each object before those below it.
@@ -111,7 +93,6 @@ class CLayoutWithoutChild final : public IResObject {
     const char* type;
   };
 
-  IResObject* m_p;
   int m_at;
   SStandIn m_stand;
   std::unique_ptr<CLayoutWithoutChild> m_inner;
