@@ -26,6 +26,13 @@ IResource* CreateIconResource(u32 iconId) {
   return g_pGameHost->m_pResFactory->CreateResource(kIconResource, int(iconId), int(sizeof iconId));
 }
 
+// The resource's picture; a resource without one is given back, and null answered.
+IBitmap* PictureOrRelease(IResource* res) {
+  IBitmap* image = res->GetImage();
+  if (!image) res->Release();
+  return image;
+}
+
 // The resource stays with its image: the image is the resource's.
 struct SCachedIcon {
   IResource* resource;
@@ -58,12 +65,9 @@ IBitmap* CachedIcon(u32 iconId, bool* made) {
   IResource* res = CreateIconResource(iconId);
   *made = res != nullptr;
   if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) {
-    cache[iconId] = {res, image};
-    return image;
-  }
-  res->Release();
-  return nullptr;
+  IBitmap* image = PictureOrRelease(res);
+  if (image) cache[iconId] = {res, image};
+  return image;
 }
 
 }  // namespace
@@ -79,9 +83,8 @@ IBitmap* GetItemIconOrDefault(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
   IResource* res = def ? CreateIconResource(def->iconId) : nullptr;
   if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) return image;
-  res->Release();
-  return GetDefaultIcon();
+  IBitmap* image = PictureOrRelease(res);
+  return image ? image : GetDefaultIcon();
 }
 
 IResource* CHeldIcon::Create(u32 iconId) { return CreateIconResource(iconId); }
@@ -124,12 +127,10 @@ IBitmap* GetItemTypeIcon(int itemTypeId) {
   const SItemDef* def = ItemDef(itemTypeId);
   IResource* res = def ? CreateIconResource(def->iconId) : nullptr;
   if (!res) return nullptr;
-  if (IBitmap* image = res->GetImage()) {
-    cache[itemTypeId] = {res, image};
-    return image;
-  }
-  res->Release();
-  return GetDefaultIcon();
+  IBitmap* image = PictureOrRelease(res);
+  if (!image) return GetDefaultIcon();
+  cache[itemTypeId] = {res, image};
+  return image;
 }
 
 IBitmap* GetDefaultIcon() {

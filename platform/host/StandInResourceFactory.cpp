@@ -4,25 +4,20 @@
 
 class CStandInResourceFactory::CResource final : public IResource {
  public:
-  // The counts are shared: a test may read them after the factory has gone.
   CResource(CStandInResourceFactory* owner, IBitmap* image, std::pair<int, int> key)
-      : m_pOwner(owner), m_pImage(image), m_pLive(owner->m_pLiveResources), m_pCounts(owner->m_pCounts), m_key(key) {
-    ++*m_pLive;
-    ++m_pCounts->made[m_key];
+      : m_pOwner(owner), m_pImage(image), m_key(key) {
+    ++m_pOwner->m_counts.made[m_key];
   }
   IBitmap* GetImage() override { return m_pImage; }
   void Release() override {
     m_pOwner->m_live.erase(this);
-    --*m_pLive;
-    ++m_pCounts->released[m_key];
+    ++m_pOwner->m_counts.released[m_key];
     delete this;
   }
 
  private:
   CStandInResourceFactory* m_pOwner;
   IBitmap* m_pImage;
-  std::shared_ptr<std::atomic<int>> m_pLive;
-  std::shared_ptr<SResourceCounts> m_pCounts;
   std::pair<int, int> m_key;
 };
 
@@ -30,9 +25,14 @@ CStandInResourceFactory::~CStandInResourceFactory() {
   for (CResource* r : std::set<CResource*>(m_live)) r->Release();
 }
 
+int CStandInResourceFactory::CreateCalls() const {
+  int calls = 0;
+  for (const auto& [key, n] : m_counts.asked) calls += n;
+  return calls;
+}
+
 IResource* CStandInResourceFactory::CreateResource(int kind, int key, int) {
-  ++m_createCalls;
-  ++m_created[{kind, key}];
+  ++m_counts.asked[{kind, key}];
   auto it = m_images.find({kind, key});
   if (it == m_images.end()) return nullptr;
   auto* made = new CResource(this, it->second, it->first);

@@ -43,18 +43,14 @@ class CStandInResourceFactory final : public CNullResourceFactory {
   void ShowOfficialEffects(int show) override;
 
   std::map<std::pair<int, int>, IBitmap*> m_images;  // (kind, key); not owned
-  // The resources made and given back, by (kind, key); shared with each resource, which
-  // may be given back after the factory is gone.
+  // By (kind, key): CreateResource calls, the resources made and those given back.
   struct SResourceCounts {
-    std::map<std::pair<int, int>, int> made, released;
+    std::map<std::pair<int, int>, int> asked, made, released;
   };
-  std::shared_ptr<SResourceCounts> m_pCounts = std::make_shared<SResourceCounts>();
-  std::map<std::pair<int, int>, int> m_created;      // CreateResource calls by (kind, key)
+  SResourceCounts m_counts;
   std::atomic<int> m_op11Calls{0};
-  // Every CreateResource asked, and the resources made and not yet released.
-  std::atomic<int> m_createCalls{0};
-  std::shared_ptr<std::atomic<int>> m_pLiveResources = std::make_shared<std::atomic<int>>(0);
-  int LiveResources() const { return *m_pLiveResources; }
+  int CreateCalls() const;
+  int LiveResources() const { return int(m_live.size()); }
   int m_otherEffects = 1;  // other players' effects shown
   CTrace* m_pTrace = nullptr;  // null: previews record nothing
 

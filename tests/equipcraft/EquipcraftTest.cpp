@@ -129,9 +129,9 @@ TEST_F(EquipcraftTest, CostRowsMakeTheirIconsOnEveryFillAndGiveTheOldOnesBack) {
   Set("icon", "6");
   ShowQuality();
   Set("helper.record", "GetEquipQualityDef 9001 " + CostRecord(123456, 77, 56, 64, 68));
-  const int calls = m_host->m_resFactory.m_createCalls, live = m_host->m_resFactory.LiveResources();
+  const int calls = m_host->m_resFactory.CreateCalls(), live = m_host->m_resFactory.LiveResources();
   PutEquipment(44, 18);
-  const int first = m_host->m_resFactory.m_createCalls - calls;
+  const int first = m_host->m_resFactory.CreateCalls() - calls;
   EXPECT_GE(first, 2) << "one for each of the two rows at least";
   EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 2);
   auto* wnd = dynamic_cast<CEquipOccpQualityWnd*>(Desktop()->FindWindowByID(WND_EQUIP_OCCP_QUALITY));
@@ -140,7 +140,7 @@ TEST_F(EquipcraftTest, CostRowsMakeTheirIconsOnEveryFillAndGiveTheOldOnesBack) {
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->GetBitmapUp(), (m_host->m_resFactory.m_images[{17, 5}]));
   SendCells(WND_EQUIP_OCCP_QUALITY, {0});
-  EXPECT_EQ(m_host->m_resFactory.m_createCalls - calls, 2 * first) << "made again, not kept";
+  EXPECT_EQ(m_host->m_resFactory.CreateCalls() - calls, 2 * first) << "made again, not kept";
   EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 2);
   m_vaskel->DestroyWnd(WND_EQUIP_OCCP_QUALITY);
   EXPECT_EQ(m_host->m_resFactory.LiveResources(), live);

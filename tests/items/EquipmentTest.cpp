@@ -515,7 +515,7 @@ TEST_F(EquipmentTest, EachTotemNoticeMakesItsIconAndGivesBackTheOneShownBefore) 
     memcpy(&bytes[4 + 32], &icon, 4);
     w->OnPacket(reinterpret_cast<const u16*>(bytes.data()), int(bytes.size()));
   };
-  const auto& counts = *m_host->m_resFactory.m_pCounts;
+  const auto& counts = m_host->m_resFactory.m_counts;
   auto made = [&](int key) { auto it = counts.made.find({17, key}); return it == counts.made.end() ? 0 : it->second; };
   auto released = [&](int key) {
     auto it = counts.released.find({17, key});

@@ -298,12 +298,12 @@ TEST_F(ClanTest, SkillListMakesEachSkillsIconsAndGivesThemBack) {
   ASSERT_NE(picture, nullptr);
   m_host->m_resFactory.m_images[{17, 180}] = picture;
   m_host->m_resFactory.m_images[{17, 181}] = picture;
-  const int calls = m_host->m_resFactory.m_createCalls, live = m_host->m_resFactory.LiveResources();
+  const int calls = m_host->m_resFactory.CreateCalls(), live = m_host->m_resFactory.LiveResources();
   auto* wnd = Make<CClanSkillWnd>(211);
   ASSERT_NE(wnd, nullptr);
   const auto& records = wnd->GetList()->GetRecords();
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(m_host->m_resFactory.m_createCalls - calls, 6) << "three a skill";
+  EXPECT_EQ(m_host->m_resFactory.CreateCalls() - calls, 6) << "three a skill";
   EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 4) << "182 has no resource";
   for (const CClanSkillRecord& record : records) {
     EXPECT_EQ(record.icons[0], picture);

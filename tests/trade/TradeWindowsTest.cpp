@@ -634,7 +634,7 @@ TEST_F(AuctionTest, RecordCountsAreChecked) {
 }
 
 TEST_F(AuctionTest, EachRecordMakesItsCellsIconAndTheCellGivesBackTheOneBefore) {
-  const auto& counts = *m_host->m_resFactory.m_pCounts;
+  const auto& counts = m_host->m_resFactory.m_counts;
   auto count = [](const std::map<std::pair<int, int>, int>& m) {
     auto it = m.find({17, 3001});
     return it == m.end() ? 0 : it->second;
