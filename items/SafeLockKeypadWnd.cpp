@@ -77,7 +77,7 @@ int CSafeLockKeypadWnd::OnEvent(int eventId, int p1, int p2) {
       if (!out) break;
       char plain[kBuffer] = {};
       XDesktop* desktop = GetDesktop();
-      if (entry && IsInTree(desktop, entry)) entry->GetPlainText(plain, sizeof plain);
+      if (entry && IsInTree(desktop, entry)) entry->GetPlainText(plain, sizeof plain - 1);  // a full buffer stays terminated
       Decode(plain, out);
       explicit_bzero(plain, sizeof plain);
       break;
@@ -115,7 +115,7 @@ void CSafeLockKeypadWnd::OnDigit(int digit) {
   CEncryptEdit* target = GetTarget();
   if (!target || digit < 0 || digit >= kDigits) return;
   char plain[kBuffer] = {};
-  target->GetPlainText(plain, sizeof plain);
+  target->GetPlainText(plain, sizeof plain - 1);  // a full buffer stays terminated
   const size_t n = strlen(plain);
   if (n < size_t(kMaxTyped)) {
     plain[n] = char(digit + m_offsets[n]);

@@ -280,8 +280,9 @@ void CLoginWnd::OnOK() {
   }
   Fire(UI_LOGIN_21, Settings()->GetUsingPassport(), AsParam(m_pPassportEdit ? m_pPassportEdit->GetText() : ""));
 
-  char password[kPasswordBytes];
-  m_pPasswordEdit->GetPlainText(password, sizeof password);
+  // The edit leaves a text that fills the buffer unterminated: the last byte stays 0.
+  char password[kPasswordBytes] = {};
+  m_pPasswordEdit->GetPlainText(password, sizeof password - 1);
   SendLogin(password);
   // Not optimised away: the buffer is read through a volatile pointer.
   volatile char* wipe = password;

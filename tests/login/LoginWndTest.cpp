@@ -22,8 +22,8 @@ class LoginWndTest : public LoginTest {
   }
   XButton* OkButton() { return dynamic_cast<XButton*>(At("50/2")); }
   std::string Password() {
-    char plain[256];
-    dynamic_cast<CEncryptEdit*>(At("50/1"))->GetPlainText(plain, sizeof plain);
+    char plain[256] = {};
+    dynamic_cast<CEncryptEdit*>(At("50/1"))->GetPlainText(plain, sizeof plain - 1);
     return plain;
   }
   // Name and password into the form, then the login button; the button is back after
@@ -125,6 +125,16 @@ TEST_F(LoginWndTest, TheClientsQueueAndPointsRecordsBecomeTheirTexts) {
     EXPECT_EQ(m_closed.m_notices.size(), closed + 1) << "closing the box fires 50:1";
     EXPECT_TRUE(m_form->IsEnabled());
   }
+}
+
+// The edit leaves a text that fills the form's buffer unterminated; the form's buffer
+// keeps its last byte, so the game client gets a whole text and no more.
+TEST_F(LoginWndTest, APasswordFillingTheBufferReachesTheClientTerminated) {
+  At("50/0")->SetWindowTextA("player01");
+  At("50/1")->SetWindowTextA(std::string(300, 'p').c_str());
+  Click("50/2");
+  ASSERT_EQ(m_login.m_notices.size(), 1u);
+  EXPECT_EQ(m_login.m_notices[0].password, std::string(255, 'p'));
 }
 
 TEST_F(LoginWndTest, ThePassportTravelsWithItsFlagBeforeThePassword) {
