@@ -27,7 +27,9 @@ static_assert(std::size(kTitles) == CAttrExtractWnd::kGradeMax, "a title for eac
 }  // namespace
 
 CAttrExtractWnd::~CAttrExtractWnd() {
-  // The work skill must not keep the address of this window's grade.
+  // Destroyed while shown: the container is left as a hide leaves it; the work skill
+  // must not keep the address of this window's grade.
+  m_binding.LeaveBound();
   if (IWorkSkill* skill = CraftWorkSkill(kSkill)) skill->SetArg(nullptr);
 }
 

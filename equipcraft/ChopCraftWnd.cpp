@@ -34,7 +34,10 @@ bool CChopCraftWnd::CreateChop(COrlithHelper* helper, XWindow* parent, IResObjec
   return true;
 }
 
-void CChopCraftWnd::Leave() { m_binding.ListenBag(false); }
+void CChopCraftWnd::Leave() {
+  LeaveContainer();
+  m_binding.ListenBag(false);
+}
 
 bool CChopCraftWnd::BindWorkSkill(bool shown, const char* tag) {
   if (!ClientHelper()) return false;

@@ -51,9 +51,13 @@ class CChopCraftWnd : public CEventGeneralWnd, public IUpdateListener {
   // The cell's slot picture "Eudemon\Blank.bmp".
   void ApplyBlank(int cell);
 
-  // The destruction of a window that listens to the bag: its listener is unregistered
-  // from the bag once more, shown or not.
+  // The destruction of a window that listens to the bag: destroyed while shown it first
+  // leaves its container as a hide does; then its listener is unregistered from the bag
+  // once more, shown or not.
   void Leave();
+  // The destruction of a window that does not listen: only the container is left, as a
+  // hide leaves it, when the window is still bound.
+  void LeaveContainer() { m_binding.LeaveBound(); }
   // The icon of an item type for that place, made afresh; null when the host has none.
   IBitmap* ItemIcon(const void* place, u32 itemTypeId) { return m_icons.MakeItemIcon(place, itemTypeId); }
 

@@ -332,8 +332,9 @@ void CChopJingLianWnd::PlayEffect() {
 void CChopJingLianWnd::OnMouseMoveAt(POINT pt) {
   XToolTip* tip = SysTip();
   CViewBoxButtonBase* moneyCell = Cell(kMoneyCell);
-  if (!tip) return;
-  if (moneyCell && moneyCell->PtInWindow(pt.x, pt.y)) {
+  // Without the money hint's cell no tooltip of this window is shown.
+  if (!tip || !moneyCell) return;
+  if (moneyCell->PtInWindow(pt.x, pt.y)) {
     ShowMouseTip("优先花费官银，官银不足花费文钱", pt);
     return;
   }

@@ -14,6 +14,7 @@ class CChopZhaiQuWnd final : public CChopCraftWnd {
   static constexpr int kAnswerMin = 4;  // the u16 at offset 2
 
   CChopZhaiQuWnd();
+  ~CChopZhaiQuWnd() override { LeaveContainer(); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   int GetWorkSkillId() override { return 84; }

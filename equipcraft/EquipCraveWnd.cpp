@@ -65,6 +65,8 @@ CEquipCraveWnd::CEquipCraveWnd(const SSetup& setup) : m_setup(setup), m_confirm(
 }
 
 CEquipCraveWnd::~CEquipCraveWnd() {
+  // Destroyed while shown: the container is left as a hide leaves it, then the bag.
+  m_binding.LeaveBound();
   m_binding.ListenBag(false);
   // The effect stops as its window goes: its end must not reach this window then.
   if (m_pEffect) m_pEffect->m_pStopCallback.reset();

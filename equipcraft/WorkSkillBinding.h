@@ -4,8 +4,9 @@
 // through it, so the calls to the host are one: BeginUse, AttachWindow, the cells on the
 // container, the tagged listener; EndUse, DetachWindow, the cells on nothing, the
 // listener unregistered. Each show and each hide makes its calls, as often as it comes.
-// A window whose destruction leaves the container says so (LeaveBound); otherwise the
-// binding, as it goes, only takes back the listeners that would call into the window.
+// A window destroyed while shown first leaves the container as a hide does (LeaveBound,
+// called by each window's destructor before its own steps); the binding, as it goes,
+// takes back whatever listener would still call into the window.
 #pragma once
 
 #include "contract/GameHost.h"

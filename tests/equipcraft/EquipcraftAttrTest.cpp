@@ -369,7 +369,8 @@ TEST_F(EquipcraftAttrTest, HolyStoneRemovalListsTheStonesAndSendsTheTickedOnesEn
 
   m_vaskel->DestroyWnd(WND_ATTR_EXTRACT);
   EXPECT_EQ(skill->m_pArg, nullptr) << "no address of a destroyed window's grade";
-  EXPECT_EQ(Container(58)->GetUses(), 1) << "its destruction does not leave the container";
+  EXPECT_EQ(Container(58)->GetUses(), 0) << "destroyed while bound, it leaves the container as a hide does";
+  EXPECT_EQ(Container(58)->GetWindowId(), 0);
 }
 
 // ---- 1000042 ------------------------------------------------------------------------------

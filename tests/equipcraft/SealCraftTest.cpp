@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contract/WindowIds.h"
+#include "controls/ItemTipViewBoxMgr.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/HostHelpers.h"
 #include "core/Utility.h"
@@ -254,6 +255,52 @@ TEST_F(SealRefineTest, PlusTwoAnswerAsksDisablesRefineAndPlaysTheEffect) {
   Click("10/2");  // the box has one button: another answer leaves the button off
   Click("10/1");
   EXPECT_EQ(At(P(2))->IsEnabled(), 1);
+}
+
+// The tooltips beside the mouse: over the money hint its text, over a material its item
+// description, over the preview of a seal at parameter 200 the refusal; a layout without
+// the money-hint cell shows none of them.
+TEST_F(SealRefineTest, TooltipsBesideTheMouseAndNoneWithoutTheMoneyHintCell) {
+  const int mat = MaterialAt(3);
+  const std::string record = "GetChopRefineDef 1 50 " + RefineRecord(100, {{3, 5000}}, {{mat, 501}, {mat + 8, 5}});
+  auto hover = [this](const std::string& path) {
+    RECT r;
+    At(path)->GetWindowRect(&r);
+    m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  };
+  const std::string materialTip = CItemTipViewBoxMgr::GetItemTipText(501);
+  ASSERT_FALSE(materialTip.empty());
+  const struct {
+    int child;
+    std::string tip;
+  } cases[] = {
+      {8, "优先花费官银，官银不足花费文钱"},
+      {3, materialTip},
+      {7, "系统设定,当前不显示精炼预览效果"},
+  };
+  Set("record", record);
+  Open(WND_CHOP_JINGLIAN, 78, 7);
+  PutSeal(78, 50, " attr.7=200");
+  Cells(WND_CHOP_JINGLIAN, {0});
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  for (const auto& c : cases) {
+    tip->SetText("");
+    hover(P(c.child));
+    EXPECT_EQ(tip->GetShownText(), c.tip) << c.child;
+  }
+
+  ASSERT_TRUE(RestartWithLayout([this] { SealRefineTest::SetUp(); }, "ItemViewBox 8 \"MoneyHint\"",
+                                "XWindow 8 \"MoneyHint\""));
+  Set("record", record);
+  Open(WND_CHOP_JINGLIAN, 78, 6);
+  PutSeal(78, 50, " attr.7=200");
+  Cells(WND_CHOP_JINGLIAN, {0});
+  tip = Desktop()->GetSysToolTip();
+  for (int child : {3, 7, 8}) {
+    tip->SetText("");
+    hover(P(child));
+    EXPECT_EQ(tip->GetShownText(), "") << child;
+  }
 }
 
 TEST_F(SealRefineTest, DestroyedBeforeTheAnswerTheConfirmationReachesNothing) {

@@ -18,18 +18,17 @@ struct SWindowCase {
   int wnd, skill;
   const char* tag;  // the container listener's tag; null for a window without listeners
   bool bag;         // it listens to the bag while shown, and its destruction unregisters that
-  bool leaves;      // destroyed while shown, it leaves the container as a hide does
 };
 
 const SWindowCase kWindows[] = {
-    {WND_EQUIP_OCCP_QUALITY, 44, "CEquipOccpQualityWnd", true, true},
-    {WND_EQUIP_OCCP_HIGH_STAR, 82, "CEquipOccpHighStarWnd", true, true},
-    {WND_EQUIP_OCCP_ATTR_ADD, 47, "CEquipOccpAttrAddWnd", true, true},
-    {WND_EQUIP_CRAVE, 56, "CEquipCraveWnd", true, false},
-    {WND_CHOP_JINGLIAN, 78, "CChopJingLianWnd", true, false},
-    {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true, false},
-    {WND_CHOP_ZHAIQU, 84, nullptr, false, false},
-    {WND_ATTR_EXTRACT, 58, nullptr, false, false},
+    {WND_EQUIP_OCCP_QUALITY, 44, "CEquipOccpQualityWnd", true},
+    {WND_EQUIP_OCCP_HIGH_STAR, 82, "CEquipOccpHighStarWnd", true},
+    {WND_EQUIP_OCCP_ATTR_ADD, 47, "CEquipOccpAttrAddWnd", true},
+    {WND_EQUIP_CRAVE, 56, "CEquipCraveWnd", true},
+    {WND_CHOP_JINGLIAN, 78, "CChopJingLianWnd", true},
+    {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true},
+    {WND_CHOP_ZHAIQU, 84, nullptr, false},
+    {WND_ATTR_EXTRACT, 58, nullptr, false},
 };
 
 constexpr int kGrade = 3;  // the holy-stone removal window binds only for a grade
@@ -82,9 +81,9 @@ TEST_F(WorkSkillBindingTest, EachShowRegistersAgainAndOneHideUnbindsAll) {
 }
 
 // A hide finds nothing to unbind when the work skill no longer has a container; the
-// window stays the container's viewer, and its destruction leaves it only where that
-// window's destruction says so.
-TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndOnlySomeDestroysLeaveIt) {
+// window stays the container's viewer until its destruction leaves it, as every
+// work-skill window destroyed while still bound does.
+TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndTheDestructionLeavesIt) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     Show(c, 1);
@@ -95,16 +94,17 @@ TEST_F(WorkSkillBindingTest, AHideWithoutAContainerUnbindsNothingAndOnlySomeDest
     Show(c, 0);
     EXPECT_EQ(cells->GetWindowId(), c.wnd) << c.wnd;
     m_vaskel->DestroyWnd(c.wnd);
-    EXPECT_EQ(cells->GetWindowId(), c.leaves ? 0 : c.wnd) << c.wnd;
+    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetUses(), 0) << c.wnd;
     if (c.tag) {
       EXPECT_EQ(Listening(c.tag), 0) << c.wnd << ": nothing left to call into the window";
     }
   }
 }
 
-// Destroyed while shown: the windows that leave do so whole; every other one only takes
-// its listeners back, so that nothing calls into it.
-TEST_F(WorkSkillBindingTest, DestroyedWhileShownNoListenerIsLeftAndOnlySomeLeaveTheContainer) {
+// Destroyed while shown, every work-skill window first leaves its container as a hide
+// does: the viewer, the use and the container's listener; the bag's listener goes too.
+TEST_F(WorkSkillBindingTest, DestroyedWhileShownEveryWindowLeavesTheContainerAsAHideDoes) {
   for (const SWindowCase& c : kWindows) {
     Open(c);
     const int bagBefore = Listening("");
@@ -113,8 +113,8 @@ TEST_F(WorkSkillBindingTest, DestroyedWhileShownNoListenerIsLeftAndOnlySomeLeave
     ASSERT_NE(cells, nullptr);
     const int uses = cells->GetUses();
     m_vaskel->DestroyWnd(c.wnd);
-    EXPECT_EQ(cells->GetWindowId(), c.leaves ? 0 : c.wnd) << c.wnd;
-    EXPECT_EQ(cells->GetUses(), c.leaves ? uses - 1 : uses) << c.wnd;
+    EXPECT_EQ(cells->GetWindowId(), 0) << c.wnd;
+    EXPECT_EQ(cells->GetUses(), uses - 1) << c.wnd;
     if (c.tag) {
       EXPECT_EQ(Listening(c.tag), 0) << c.wnd;
     }
