@@ -315,22 +315,37 @@ TEST_F(PetPagesTest, TheSummonedPetsExtraPropertiesAreItsLiveValues) {
   EXPECT_EQ(shown, "16 0 18 19 20 21 22 23 24 ") << "another pet's computed values, a negative one as 0";
 }
 
-TEST_F(PetPagesTest, APetSelectedBeforeAnotherNoLongerReportsItsEquipmentToTheWindow) {
+// Selecting another pet binds its equipment and leaves the first one's open and watched;
+// a hide lets go of the cells before the owner's removal, which then reaches no container.
+TEST_F(PetPagesTest, APetSelectedAfterAnotherBindsItsEquipmentAndLeavesTheFirstAsItWas) {
   AddPet(kWolf, "Wolf");
   PetRecordBytes bear = AddPet(kBear, "Bear");
   Set("pet.equip", KeyWords(kWolf) + " 6 9001 1");
   Set("pet.equip", KeyWords(kBear) + " 6 9001 1");
+  auto equipment = [this](const SGuid& key) {
+    return dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_pets.GetPetEquipment(&key));
+  };
+  CStandInContainer* wolfBox = equipment(kWolf);
+  CStandInContainer* bearBox = equipment(kBear);
+  ASSERT_TRUE(wolfBox && bearBox);
   ShowOn(kWolf);
+  const int wolfUses = wolfBox->GetUses();
+  const std::vector<int> wolfWatchers = wolfBox->m_windows;
+  ASSERT_GE(wolfUses, 1);
   m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
   EXPECT_EQ(Text("246/43"), "0 /");
-  // A change report makes the pages refresh: the bear's new HP shows only when the
-  // report comes from the bear's own equipment.
+  EXPECT_EQ(wolfBox->GetUses(), wolfUses);
+  EXPECT_EQ(wolfBox->m_windows, wolfWatchers);
+  EXPECT_EQ(bearBox->GetUses(), 1);
+  EXPECT_EQ(bearBox->m_windows, std::vector<int>{WND_PET_MAIN});
+  // A change report of either container makes the pages show the bear's record again.
   bear.U32(PET_HP, 70);
   SetRecord(kBear, bear);
   Set("pet.equip", KeyWords(kWolf) + " 6 0 0");
-  EXPECT_EQ(Text("246/43"), "0 /") << "the wolf's equipment is no longer watched";
-  Set("pet.equip", KeyWords(kBear) + " 6 0 0");
-  EXPECT_EQ(Text("246/43"), "70 /");
+  EXPECT_EQ(Text("246/43"), "70 /") << "the wolf's equipment still reports to the window";
+  m_vaskel->ShowWnd(WND_PET_MAIN, 0);
+  EXPECT_EQ(bearBox->m_windows, std::vector<int>{WND_PET_MAIN});
+  EXPECT_EQ(bearBox->GetUses(), 1);
 }
 
 TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
@@ -350,4 +365,16 @@ TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
   EXPECT_EQ(descs[0].dwFlagB, 0u);
   EXPECT_EQ(descs[0].dwMode, 2u);
   EXPECT_EQ(Text("250/27"), "0100000000000000");
+  // The package the page made is in use and watched until the hide, and stays the host's.
+  auto* box = dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_items->m_packages.GetPackage(package));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetUses(), 1);
+  EXPECT_EQ(box->m_windows, std::vector<int>{WND_PETVIEW_OTHER});
+  Deliver(PZUV_PETPOTENTIAL, answer);
+  EXPECT_EQ(box->GetUses(), 2) << "a second answer opens the package again, the first use stays";
+  m_vaskel->ShowWnd(WND_PETVIEW_OTHER, 0);
+  EXPECT_EQ(box->GetUses(), 1);
+  EXPECT_TRUE(box->m_windows.empty());
+  EXPECT_EQ(m_host->m_gameState.m_items->m_packages.GetPackage(package), box) << "not released";
+  EXPECT_EQ(descs.size(), 1u);
 }
