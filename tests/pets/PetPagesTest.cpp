@@ -3,12 +3,15 @@
 // the cells an item fits, the identity labels, and messages too short or too long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
+#include "pets/PetDyInfoPart.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetSkillPart.h"
 #include "platform/host/StandInItemServices.h"
@@ -280,13 +283,20 @@ TEST_F(PetPagesTest, TheSoulMergeTakesEveryKeyOnlyWhileShown) {
   EXPECT_EQ(Records("script"), std::vector<std::string>{"UVAT_HEHUN_Member_Already?1=0"});
 }
 
-TEST_F(PetPagesTest, PagesListenOnceHoweverOftenShownAndNotAfterTheHide) {
+// Each show registers the pages' listeners and starts the live timer as the first show
+// did; one hide undoes them, and nothing reaches the pages afterwards.
+TEST_F(PetPagesTest, PagesListenAtEveryShowAndNotAfterTheHide) {
   AddPet(kWolf, "Wolf");
-  ShowOn(kWolf);
-  m_vaskel->SendEvent(WND_PET_MAIN, EVENT_SHOW_NOTICE, 1, 0);  // shown again while shown
+  Window();
   Clear();
-  Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
-  EXPECT_EQ(Records("event"), std::vector<std::string>{"246:3 0 0"});
+  m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_SHOW);
+  const std::vector<std::string> first = Records("registry");
+  EXPECT_EQ(std::count(first.begin(), first.end(), "register action 0x1077 3 gamedata CPetBaseInfoPart::PetpotentualUpdate"), 2)
+      << "the base-info page's and the dynamic page's";
+  Clear();
+  m_vaskel->SendEvent(WND_PET_MAIN, EVENT_SHOW_NOTICE, 1, 0);  // shown again while shown
+  EXPECT_EQ(Records("registry"), first);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 500 CPetDyInfoPart::Start"});
   m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_HIDE);
   Clear();
   Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
@@ -377,4 +387,16 @@ TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
   EXPECT_TRUE(box->m_windows.empty());
   EXPECT_EQ(m_host->m_gameState.m_items->m_packages.GetPackage(package), box) << "not released";
   EXPECT_EQ(descs.size(), 1u);
+}
+
+// The dynamic page's end kills its live timer whether or not it runs.
+TEST_F(PetPagesTest, TheDynamicPageKillsItsLiveTimerAtItsEndRunningOrNot) {
+  for (bool shown : {false, true}) {
+    auto page = std::make_unique<CPetDyInfoPart>(nullptr);
+    if (shown) page->OnEvent(EVENT_SHOW_NOTICE, 1, 0);
+    Clear();
+    page.reset();
+    EXPECT_EQ(Records("timer"), std::vector<std::string>{shown ? "kill 0 500 CPetDyInfoPart::Start" : "kill 0"})
+        << shown;
+  }
 }
