@@ -269,6 +269,23 @@ TEST_F(PetPagesTest, TheSoulMergeNamesEndInsideTheirFields) {
   EXPECT_EQ(Text("249/8"), "Wolf");
 }
 
+// The other party's pet is its copy as it came, zero before any record: the other
+// player's pet view is sent it unchanged, never toggled instead.
+TEST_F(PetPagesTest, TheSoulMergeHandsTheOtherPetsCopyAsItCame) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PETVIEW_OTHER), nullptr);
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PET_HEHUN), nullptr);
+  m_vaskel->ShowWnd(WND_PET_HEHUN, SHOW_MODE_SHOW);
+  At("250/0")->SetWindowTextA("-");
+  Click("249/14");  // not the leader: the other party is the leader
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PETVIEW_OTHER));
+  EXPECT_EQ(Text("250/0"), "战魂") << "the zero copy is shown as a record";
+  m_vaskel->ShowWnd(WND_PETVIEW_OTHER, 0);
+  std::vector<u8> party(181, 'N');
+  m_vaskel->SendEvent(WND_PET_HEHUN, 1, 0, int(intptr_t(party.data())));
+  Click("249/14");
+  EXPECT_EQ(Text("250/31"), std::string(17, 'N')) << "the pet's name field as it came";
+}
+
 TEST_F(PetPagesTest, TheSoulMergeTakesEveryKeyOnlyWhileShown) {
   XWindow* wnd = m_vaskel->CreateWnd(WND_PET_HEHUN);
   ASSERT_NE(wnd, nullptr);
