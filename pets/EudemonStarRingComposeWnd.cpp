@@ -39,10 +39,9 @@ IItemContainer* Bag() {
 
 }  // namespace
 
-CEudemonStarRingComposeWnd::~CEudemonStarRingComposeWnd() {
-  if (m_pBound) Bind(false);
-  m_blank.Release();
-}
+// What the registry still holds of a window destroyed while shown is undone with the
+// window's registrations; the containers keep no part of it.
+CEudemonStarRingComposeWnd::~CEudemonStarRingComposeWnd() { m_blank.Release(); }
 
 bool CEudemonStarRingComposeWnd::MakeOwnChild(COrlithHelper* helper, IResObject* sub, int, bool* ok, XWindow** made) {
   if (IsLayoutType(sub, "ItemViewBox") && m_nGridGroups < 2) {
@@ -135,8 +134,6 @@ void CEudemonStarRingComposeWnd::Bind(bool show) {
   if (!container) return;
   IItemContainer* bag = Bag();
   if (show) {
-    // Shown again while shown: bound once all the same.
-    if (m_pBound) return;
     container->BeginUse();
     container->AttachWindow(WND_EUDEMON_STARRING_COMPOSE);
     m_composeCells.SetContainer(container);
@@ -145,7 +142,6 @@ void CEudemonStarRingComposeWnd::Bind(bool show) {
       bag->SetPairedContainer(container);
       container->SetPairedContainer(bag);
     }
-    m_pBound = container;
     m_registrations.AddActionListener(this, PZUV_EUDEMONSKILL, kListenKind, GameData(),
                                       "CEudemonStarRingComposeWnd::ShowWnd");
     for (int i = 0; i < GRID_CELLS; ++i) m_blank.ApplyTo(m_grid.GetCell(i));
@@ -159,15 +155,13 @@ void CEudemonStarRingComposeWnd::Bind(bool show) {
     }
     return;
   }
-  if (!m_pBound) return;
-  m_pBound->EndUse();
-  m_pBound->DetachWindow(WND_EUDEMON_STARRING_COMPOSE);
+  container->EndUse();
+  container->DetachWindow(WND_EUDEMON_STARRING_COMPOSE);
   m_composeCells.SetContainer(nullptr);
-  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, m_pBound);
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
   if (bag) bag->SetPairedContainer(nullptr);
-  m_pBound->SetPairedContainer(nullptr);
+  container->SetPairedContainer(nullptr);
   m_registrations.UnregisterActionListener(this, PZUV_EUDEMONSKILL, kListenKind, GameData());
-  m_pBound = nullptr;
 }
 
 void CEudemonStarRingComposeWnd::OnUpdate(IUpdateEvent* e) {

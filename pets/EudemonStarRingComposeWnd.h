@@ -60,6 +60,5 @@ class CEudemonStarRingComposeWnd : public CEventGeneralWnd, public IUpdateListen
   CButtonImage m_blank;
   WndCAnimateX* m_animations[COMPOSE_CELLS] = {};
   XWindow* m_rates[QUALITIES] = {};
-  IItemContainer* m_pBound = nullptr;
   bool m_bStopping = false;  // each animation's stop calls back
 };

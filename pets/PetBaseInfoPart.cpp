@@ -53,10 +53,8 @@ int CPetBaseInfoPart::OnEvent(int evt, int p1, int) {
       break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
-        // Shown again while shown: one registration all the same.
-        if (!m_registrations.HasListener(&m_reply, PZUV_PETPOTENTIAL))
-          m_registrations.AddActionListener(&m_reply, PZUV_PETPOTENTIAL, 3, GameData(),
-                                            "CPetBaseInfoPart::PetpotentualUpdate");
+        m_registrations.AddActionListener(&m_reply, PZUV_PETPOTENTIAL, 3, GameData(),
+                                          "CPetBaseInfoPart::PetpotentualUpdate");
       } else {
         m_registrations.UnregisterActionListener(&m_reply, PZUV_PETPOTENTIAL, 3, GameData());
         Clear();

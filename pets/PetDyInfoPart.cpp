@@ -49,7 +49,9 @@ CPetDyInfoPart::CPetDyInfoPart(XWindow* owner)
       m_changed(this, &CPetDyInfoPart::OnPetChanged),
       m_reset(this, &CPetDyInfoPart::OnPetReset) {}
 
-CPetDyInfoPart::~CPetDyInfoPart() = default;
+// The live timer is killed whether or not it runs; listeners left by a window destroyed
+// while shown go with the holder.
+CPetDyInfoPart::~CPetDyInfoPart() { m_registrations.KillTimer(this, TIMER_LIVE); }
 
 int CPetDyInfoPart::Create(COrlithHelper*, XWindow*, IResObject*, int) {
   m_pName = Child(CHILD_NAME);
@@ -64,17 +66,15 @@ int CPetDyInfoPart::OnEvent(int evt, int p1, int) {
       break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
-        // Shown again while shown: one registration all the same.
-        if (m_registrations.IsEmpty()) {
-          m_registrations.AddActionListener(&m_potential, PZUV_PETPOTENTIAL, 3, GameData(), kTag);
-          m_registrations.AddActionListener(&m_changed, PZUV_PETSTATE, 3, GameData(), kTag);
-          m_registrations.AddActionListener(&m_reset, PZUV_PETSTATE, 3, GameData(), kTag);
-          m_registrations.SetTimer(this, TIMER_LIVE, kLiveMs, kTimerName);
-        }
+        m_registrations.AddActionListener(&m_potential, PZUV_PETPOTENTIAL, 3, GameData(), kTag);
+        m_registrations.AddActionListener(&m_changed, PZUV_PETSTATE, 3, GameData(), kTag);
+        m_registrations.AddActionListener(&m_reset, PZUV_PETSTATE, 3, GameData(), kTag);
+        m_registrations.SetTimer(this, TIMER_LIVE, kLiveMs, kTimerName);
       } else {
+        // Undone in the order they were registered.
+        m_registrations.UnregisterActionListener(&m_potential, PZUV_PETPOTENTIAL, 3, GameData());
         m_registrations.UnregisterActionListener(&m_changed, PZUV_PETSTATE, 3, GameData());
         m_registrations.UnregisterActionListener(&m_reset, PZUV_PETSTATE, 3, GameData());
-        m_registrations.UnregisterActionListener(&m_potential, PZUV_PETPOTENTIAL, 3, GameData());
         m_registrations.KillTimer(this, TIMER_LIVE);
         Clear();
       }

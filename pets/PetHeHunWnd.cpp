@@ -75,10 +75,6 @@ int CPetHeHunWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_PETHEHUN_1:
       if (const void* record = reinterpret_cast<const void*>(intptr_t(p2))) {
         memcpy(&m_party, record, sizeof m_party);
-        // The player's name is read within its 32 bytes; the pet's holds at most 16 bytes
-        // and a zero, whatever the server sent.
-        m_party.pet[PET_NAME + PET_NAME_SIZE - 1] = 0;
-        m_bHasParty = true;
         ShowParties();
       }
       break;
@@ -92,7 +88,6 @@ int CPetHeHunWnd::OnEvent(int eventId, int p1, int p2) {
       } else {
         m_bInvited = false;
         memset(&m_party, 0, sizeof m_party);
-        m_bHasParty = false;
         m_bShown = false;
       }
       break;
@@ -108,7 +103,8 @@ BOOL CPetHeHunWnd::OnKeyDown(uint32_t key, uint32_t) {
   return 0;
 }
 
-const void* CPetHeHunWnd::OtherPet() const { return m_bHasParty ? m_party.pet : nullptr; }
+// The copy is handed on as it is, zero until a record arrives.
+const void* CPetHeHunWnd::OtherPet() const { return m_party.pet; }
 
 void CPetHeHunWnd::ShowParties() {
   const void* own = RecordOf(GetCurrentPetInfo());
@@ -116,7 +112,10 @@ void CPetHeHunWnd::ShowParties() {
   IGameData* data = GameData();
   const std::string self = OwnerText(data ? data->GetPlayerName() : nullptr);
   const std::string other = OwnerText(FieldText(m_party.name).c_str());
-  const std::string ownName = petrecord::Name(own), otherName = petrecord::Name(m_party.pet);
+  // The other player's names are read within their fields (the pet's: 16 bytes and a zero),
+  // whatever the server sent.
+  const std::string ownName = petrecord::Name(own);
+  const std::string otherName = FieldText(reinterpret_cast<const char*>(m_party.pet) + PET_NAME, PET_NAME_SIZE - 1);
   const char* ownStage = CPetUtility::GetSoulStageName(petrecord::U8(own, PET_SOUL_CODE));
   const char* otherStage = CPetUtility::GetSoulStageName(petrecord::U8(m_party.pet, PET_SOUL_CODE));
   // The member sees the other party (the leader) on the left.

@@ -53,7 +53,6 @@ class CPetHeHunWnd : public CEventGeneralWnd {
   XButton* m_pAgree = nullptr;
   bool m_bInvited = false;
   bool m_bShown = false;
-  bool m_bHasParty = false;
   SHeHunParty m_party{};
   CPendingQuestion m_question;
 };

@@ -46,8 +46,7 @@ int CPetListShortCutWnd::OnEvent(int eventId, int p1, int) {
       break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
-        if (!m_registrations.HasListener(static_cast<IActionListener*>(this), PZUV_PETSTATE))
-          m_registrations.AddActionListener(this, PZUV_PETSTATE, kListenKind, GameData(), "CPetListShortCutWnd");
+        m_registrations.AddActionListener(this, PZUV_PETSTATE, kListenKind, GameData(), "CPetListShortCutWnd");
       } else {
         m_registrations.UnregisterActionListener(this, PZUV_PETSTATE, kListenKind, GameData());
       }

@@ -7,7 +7,6 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "controls/LabelEx.h"
 #include "core/PetRecord.h"
 #include "pets/PetAdvancePart.h"
@@ -72,10 +71,7 @@ CPetMainWnd::~CPetMainWnd() {
 int CPetMainWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   CImageLoader* loader = CImageLoader::GetInstance();
   m_pZhuDan = loader ? loader->LoadImageA(kZhuDanImage) : nullptr;
-  if (!m_pZhuDan) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: no picture %s", wndId, kZhuDanImage);
-    return 0;
-  }
+  if (!m_pZhuDan) return 0;
   // The skill page makes its cell managers before any cell exists.
   DispatchToPages(PAGE_SKILL, EVENT_SELECT_FIRST, 0, 0);
   auto own = [this, helper](IResObject* sub, int index, bool* ok) { return MakeOwnChild(helper, sub, index, ok); };

@@ -78,7 +78,7 @@ void CPetExtraPropPart_Other::ShowOther(const void* r) {
 
 // ---- page 2: the skills and the war soul's own equipment package ----------------------------------
 
-CPetSkillPart_Other::~CPetSkillPart_Other() { UnbindPackage(); }
+CPetSkillPart_Other::~CPetSkillPart_Other() = default;
 
 int CPetSkillPart_Other::Create(COrlithHelper*, XWindow*, IResObject*, int) {
   m_pGrowth = m_pOwner->FindWindowByID(CHILD_GROWTH);
@@ -109,7 +109,6 @@ int CPetSkillPart_Other::OnEvent(int evt, int p1, int p2) {
 void CPetSkillPart_Other::BindPackage(u32 packageId) {
   IPackageService* packages = g_pGameHost ? g_pGameHost->GetPackageService() : nullptr;
   if (!m_pEquip || !packages) return;
-  UnbindPackage();
   IItemContainer* package = packages->GetPackage(packageId);
   if (!package) {
     CPackageDesc desc;
@@ -119,7 +118,6 @@ void CPetSkillPart_Other::BindPackage(u32 packageId) {
     desc.dwFlagB = 0;
     desc.dwMode = 2;
     package = packages->CreatePackage(&desc, int(sizeof desc));
-    m_bOwnPackage = package != nullptr;
   }
   if (!package) return;
   m_pPackage = package;
@@ -137,7 +135,5 @@ void CPetSkillPart_Other::UnbindPackage() {
     m_pEquip->RefreshCells(-1);
   }
   m_pPackage->EndUse();
-  if (m_bOwnPackage) m_pPackage->Release();
   m_pPackage = nullptr;
-  m_bOwnPackage = false;
 }

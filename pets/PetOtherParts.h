@@ -60,7 +60,6 @@ class CPetSkillPart_Other : public CPetSkillPart {
 
   SPetRecordCopy m_record;
   IItemContainer* m_pPackage = nullptr;
-  bool m_bOwnPackage = false;  // made here: released here
 };
 
 class CPetAdvancePart_Other : public CPetAdvancePart {

@@ -68,10 +68,8 @@ int CPetSkillBarWnd::OnEvent(int eventId, int p1, int) {
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
         m_cells->UpdateMasks(1);
-        // Shown again while shown: one registration all the same.
-        if (!m_registrations.HasListener(static_cast<IActionListener*>(this), PZUV_PETPOTENTIAL))
-          m_registrations.AddActionListener(this, PZUV_PETPOTENTIAL, kListenKind, GameData(),
-                                            "CPetBaseInfoPart::PetpotentualUpdate");
+        m_registrations.AddActionListener(this, PZUV_PETPOTENTIAL, kListenKind, GameData(),
+                                          "CPetBaseInfoPart::PetpotentualUpdate");
         m_bBusy = false;
       } else {
         m_cells->UpdateMasks(0);

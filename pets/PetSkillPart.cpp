@@ -61,7 +61,7 @@ void CPetEquipViewBoxMgr::UnmarkAll() {
 
 CPetSkillPart::CPetSkillPart(XWindow* owner) : CPetPageWnd(owner) {}
 
-CPetSkillPart::~CPetSkillPart() { UnbindEquipment(); }
+CPetSkillPart::~CPetSkillPart() = default;
 
 int CPetSkillPart::Create(COrlithHelper*, XWindow*, IResObject*, int) {
   m_pGrowth = m_pOwner->FindWindowByID(CHILD_GROWTH);
@@ -127,9 +127,10 @@ int CPetSkillPart::OnEvent(int evt, int p1, int p2) {
 
 void CPetSkillPart::UnbindEquipment() {
   if (!m_pEquip) return;
-  // The watch goes with the container it was made on.
-  m_pEquip->DetachWindow(m_pOwner->GetID());
+  // The cells let go of the container first: the owner's removal reaches a container only
+  // while one is bound.
   m_pEquip->SetContainer(nullptr);
+  m_pEquip->DetachWindow(m_pOwner->GetID());
   m_pEquip->RefreshCells(-1);
   m_pBound = nullptr;
 }
@@ -153,7 +154,7 @@ void CPetSkillPart::SetContainer() {
   const SGuid key = petrecord::Key(record);
   IItemContainer* container = pets ? pets->GetPetEquipment(&key) : nullptr;
   if (!container || !m_pEquip) return;
-  if (m_pBound && m_pBound != container) m_pEquip->DetachWindow(m_pOwner->GetID());
+  // Another pet's container stays as it was: open and watched.
   m_pBound = container;
   container->BeginUse();
   m_pEquip->SetContainer(container);

@@ -71,12 +71,7 @@ CHorsePackageWnd::CHorsePackageWnd() = default;
 
 CHorsePackageWnd::~CHorsePackageWnd() {
   DisableShowEvents();
-  // Destroyed while shown: the containers must not keep a window that is gone.
-  if (m_pListenedMerge && m_pMergeBox) UseCraftContainer(m_pListenedMerge, GetID(), m_pMergeBox.get(), false);
-  if (m_bMountsBound && m_pMounts) {
-    m_pMounts->DetachWindow(WND_HORSE_PACKAGE);
-    m_pMounts->SetContainer(nullptr);
-  }
+  // Destroyed while shown: the registry must not call into a window that is gone.
   m_registrations.ReleaseAll();
   for (WndCAnimateX* anim : {m_pSelAnimate, m_pMountAnimate}) 
     if (anim) anim->m_pStopCallback.reset();
@@ -327,7 +322,6 @@ void CHorsePackageWnd::OnShow(bool shown) {
     if (IItemContainer* container = mounts->GetPackage()) {
       m_pMounts->SetContainer(container);
       m_pMounts->AttachWindow(WND_HORSE_PACKAGE);
-      m_bMountsBound = true;
       m_pMounts->RefreshCells(-1);
     }
     CallMountScript("BKW_Horse_Fun?1=1&2=2");
@@ -337,23 +331,27 @@ void CHorsePackageWnd::OnShow(bool shown) {
     m_pMounts->SetContainer(mounts->GetPackage());
     m_pMounts->DetachWindow(WND_HORSE_PACKAGE);
     m_pMounts->SetContainer(nullptr);
-    m_bMountsBound = false;
   }
   UpdateMergeListeners(shown && m_bMergeMode);
 }
 
+// Each show or hide states its calls whatever an earlier one did: the registry hears the
+// registration or its undo every time, with the container as its source.
 void CHorsePackageWnd::UpdateMergeListeners(bool on) {
   if (!ClientHelper() || !GameData()) return;
+  auto* self = static_cast<IUpdateListener*>(this);
+  auto listen = [&](IItemContainer* source, const char* tag) {
+    if (on)
+      m_registrations.AddUpdateListener(self, PZUV_STATE1, kKindContainer, source, tag);
+    else
+      m_registrations.UnregisterUpdateListener(self, PZUV_STATE1, kKindContainer, source);
+  };
   IWorkSkill* skill = GetMountMergeSkill();
-  IItemContainer* merge = skill ? skill->CreateContainer() : nullptr;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_STATE1);
-  if (merge) {
+  if (IItemContainer* merge = skill ? skill->CreateContainer() : nullptr) {
     UseCraftContainer(merge, GetID(), m_pMergeBox.get(), on);
-    m_pListenedMerge = on ? merge : nullptr;
-    if (on) m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, merge, "CHorsePackageWnd");
+    listen(merge, "CHorsePackageWnd");
   }
-  if (IItemContainer* mounts = GetMountContainer(); mounts && on)
-    m_registrations.AddUpdateListener(this, PZUV_STATE1, kKindContainer, mounts, nullptr);
+  if (IItemContainer* mounts = GetMountContainer()) listen(mounts, nullptr);
 }
 
 // ---- selection, details and the merge box ------------------------------------------------

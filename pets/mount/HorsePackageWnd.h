@@ -169,8 +169,6 @@ class CHorsePackageWnd : public CTabPageWnd, public IUpdateListener {
   XWindow* m_pMergeTitle = nullptr;  // 36
   XWindow* m_pMergeNote = nullptr;   // 37
   ITTFont* m_pFont = nullptr;
-  IItemContainer* m_pListenedMerge = nullptr;  // the merge container while it is in use
-  bool m_bMountsBound = false;
   CPendingQuestion m_mergeQuestion;
   CPendingQuestion m_resetQuestion;
 };

@@ -337,6 +337,27 @@ TEST_F(MountBagTest, DestroyedWhileShownInMergeModeItLeavesNothingRegistered) {
   EXPECT_EQ(Stop(), std::vector<std::string>{});
 }
 
+// The merge container's listener and the bag's, registered at each show in merge mode
+// and unregistered at each hide, refused or not; the containers' use follows the mode.
+TEST_F(MountBagTest, EachShowAndHideInMergeModeStatesItsListenerCalls) {
+  Set("workskill", "85 cells=2");
+  Set("registry.refuse", "1");
+  ClearTrace();
+  MergeMode();
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"register update 0x0001 7 object CHorsePackageWnd refused",
+                                                          "register update 0x0001 7 object refused"}));
+  ClearTrace();
+  m_vaskel->ShowWnd(WND_HORSE_PACKAGE, 0);
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x0001 7 object",
+                                                          "unregister update 0x0001 7 object"}));
+  // Out of merge mode a hide still states its undos; a show registers nothing.
+  Send(WND_HORSE_PACKAGE, 1004, 0, nullptr);
+  ClearTrace();
+  ShowBag();
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x0001 7 object",
+                                                          "unregister update 0x0001 7 object"}));
+}
+
 TEST_F(MountTest, AMissingOrMistypedChildIsLoggedAndFailsTheWindow) {
   auto layout = [](int skip, int retype) {
     std::string text = "XGeneralMainWnd 1000064 \"w\" {\n  rect = 0, 0, 200, 200\n";

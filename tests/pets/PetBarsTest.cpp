@@ -173,6 +173,17 @@ TEST_F(PetSkillUseTest, EveryHideUnregistersThePotentialListenerRegisteredOrNot)
   EXPECT_EQ(Records("registry"), std::vector<std::string>{"unregister action 0x1077 3 gamedata"});
 }
 
+TEST_F(PetSkillUseTest, EveryShowRegistersThePotentialListener) {
+  OpenBar();
+  for (int i = 0; i < 2; ++i) {
+    Clear();
+    m_vaskel->SendEvent(WND_PETSKILLBAR, 99, 1, 0);
+    EXPECT_EQ(Records("registry"),
+              std::vector<std::string>{"register action 0x1077 3 gamedata CPetBaseInfoPart::PetpotentualUpdate"})
+        << i;
+  }
+}
+
 TEST_F(PetSkillUseTest, TheAutomaticUseIsQuietForNoSkillAndCoolingOnly) {
   EXPECT_EQ(CPetUseSkill::PickAutoSkill(), 8) << "a skill aimed at enemies";
   CPetUseSkill::AutoUseSkill();
@@ -352,16 +363,22 @@ TEST_F(PetShortListTest, AVanishedWarSoulIsNotFound) {
   EXPECT_TRUE(Records("pet").empty());
 }
 
-TEST_F(PetShortListTest, ShownTwiceItListensOnce) {
-  m_vaskel->ShowWnd(WND_PET_SHORTLIST, SHOW_MODE_SHOW);
-  m_vaskel->ShowWnd(WND_PET_SHORTLIST, SHOW_MODE_SHOW);
+// Every show registers the listener, also while it is shown; the hide undoes it and the
+// list no longer follows the pet data.
+TEST_F(PetShortListTest, EveryShowRegistersThePetStateListener) {
+  for (int i = 0; i < 2; ++i) {
+    Clear();
+    m_vaskel->SendEvent(WND_PET_SHORTLIST, 99, 1, 0);
+    EXPECT_EQ(Records("registry"), std::vector<std::string>{"register action 0x4077 3 gamedata CPetListShortCutWnd"})
+        << i;
+  }
   AddPet(SGuid{1, 0, 0, 0, 3}, "老龟");
   Deliver(PZUV_PETSTATE, {PETSTATE_RESET});
   EXPECT_EQ(List()->GetCount(), 3);
   m_vaskel->ShowWnd(WND_PET_SHORTLIST, SHOW_MODE_HIDE);
   AddPet(SGuid{1, 0, 0, 0, 4}, "金蟾");
   Deliver(PZUV_PETSTATE, {PETSTATE_RESET});
-  EXPECT_EQ(List()->GetCount(), 3) << "one hide undoes the one registration";
+  EXPECT_EQ(List()->GetCount(), 3) << "the hide undoes the registrations";
 }
 
 TEST_F(PetShortListTest, EveryHideUnregistersThePetStateListenerRegisteredOrNot) {

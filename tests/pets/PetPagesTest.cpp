@@ -3,12 +3,15 @@
 // the cells an item fits, the identity labels, and messages too short or too long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
+#include "pets/PetDyInfoPart.h"
 #include "pets/PetMainWnd.h"
 #include "pets/PetSkillPart.h"
 #include "platform/host/StandInItemServices.h"
@@ -266,6 +269,23 @@ TEST_F(PetPagesTest, TheSoulMergeNamesEndInsideTheirFields) {
   EXPECT_EQ(Text("249/8"), "Wolf");
 }
 
+// The other party's pet is its copy as it came, zero before any record: the other
+// player's pet view is sent it unchanged, never toggled instead.
+TEST_F(PetPagesTest, TheSoulMergeHandsTheOtherPetsCopyAsItCame) {
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PETVIEW_OTHER), nullptr);
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PET_HEHUN), nullptr);
+  m_vaskel->ShowWnd(WND_PET_HEHUN, SHOW_MODE_SHOW);
+  At("250/0")->SetWindowTextA("-");
+  Click("249/14");  // not the leader: the other party is the leader
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PETVIEW_OTHER));
+  EXPECT_EQ(Text("250/0"), "战魂") << "the zero copy is shown as a record";
+  m_vaskel->ShowWnd(WND_PETVIEW_OTHER, 0);
+  std::vector<u8> party(181, 'N');
+  m_vaskel->SendEvent(WND_PET_HEHUN, 1, 0, int(intptr_t(party.data())));
+  Click("249/14");
+  EXPECT_EQ(Text("250/31"), std::string(17, 'N')) << "the pet's name field as it came";
+}
+
 TEST_F(PetPagesTest, TheSoulMergeTakesEveryKeyOnlyWhileShown) {
   XWindow* wnd = m_vaskel->CreateWnd(WND_PET_HEHUN);
   ASSERT_NE(wnd, nullptr);
@@ -280,13 +300,20 @@ TEST_F(PetPagesTest, TheSoulMergeTakesEveryKeyOnlyWhileShown) {
   EXPECT_EQ(Records("script"), std::vector<std::string>{"UVAT_HEHUN_Member_Already?1=0"});
 }
 
-TEST_F(PetPagesTest, PagesListenOnceHoweverOftenShownAndNotAfterTheHide) {
+// Each show registers the pages' listeners and starts the live timer as the first show
+// did; one hide undoes them, and nothing reaches the pages afterwards.
+TEST_F(PetPagesTest, PagesListenAtEveryShowAndNotAfterTheHide) {
   AddPet(kWolf, "Wolf");
-  ShowOn(kWolf);
-  m_vaskel->SendEvent(WND_PET_MAIN, EVENT_SHOW_NOTICE, 1, 0);  // shown again while shown
+  Window();
   Clear();
-  Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
-  EXPECT_EQ(Records("event"), std::vector<std::string>{"246:3 0 0"});
+  m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_SHOW);
+  const std::vector<std::string> first = Records("registry");
+  EXPECT_EQ(std::count(first.begin(), first.end(), "register action 0x1077 3 gamedata CPetBaseInfoPart::PetpotentualUpdate"), 2)
+      << "the base-info page's and the dynamic page's";
+  Clear();
+  m_vaskel->SendEvent(WND_PET_MAIN, EVENT_SHOW_NOTICE, 1, 0);  // shown again while shown
+  EXPECT_EQ(Records("registry"), first);
+  EXPECT_EQ(Records("timer"), std::vector<std::string>{"set 0 500 CPetDyInfoPart::Start"});
   m_vaskel->ShowWnd(WND_PET_MAIN, SHOW_MODE_HIDE);
   Clear();
   Deliver(PZUV_PETPOTENTIAL, {PETPOTENTIAL_RELOAD});
@@ -315,22 +342,37 @@ TEST_F(PetPagesTest, TheSummonedPetsExtraPropertiesAreItsLiveValues) {
   EXPECT_EQ(shown, "16 0 18 19 20 21 22 23 24 ") << "another pet's computed values, a negative one as 0";
 }
 
-TEST_F(PetPagesTest, APetSelectedBeforeAnotherNoLongerReportsItsEquipmentToTheWindow) {
+// Selecting another pet binds its equipment and leaves the first one's open and watched;
+// a hide lets go of the cells before the owner's removal, which then reaches no container.
+TEST_F(PetPagesTest, APetSelectedAfterAnotherBindsItsEquipmentAndLeavesTheFirstAsItWas) {
   AddPet(kWolf, "Wolf");
   PetRecordBytes bear = AddPet(kBear, "Bear");
   Set("pet.equip", KeyWords(kWolf) + " 6 9001 1");
   Set("pet.equip", KeyWords(kBear) + " 6 9001 1");
+  auto equipment = [this](const SGuid& key) {
+    return dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_pets.GetPetEquipment(&key));
+  };
+  CStandInContainer* wolfBox = equipment(kWolf);
+  CStandInContainer* bearBox = equipment(kBear);
+  ASSERT_TRUE(wolfBox && bearBox);
   ShowOn(kWolf);
+  const int wolfUses = wolfBox->GetUses();
+  const std::vector<int> wolfWatchers = wolfBox->m_windows;
+  ASSERT_GE(wolfUses, 1);
   m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
   EXPECT_EQ(Text("246/43"), "0 /");
-  // A change report makes the pages refresh: the bear's new HP shows only when the
-  // report comes from the bear's own equipment.
+  EXPECT_EQ(wolfBox->GetUses(), wolfUses);
+  EXPECT_EQ(wolfBox->m_windows, wolfWatchers);
+  EXPECT_EQ(bearBox->GetUses(), 1);
+  EXPECT_EQ(bearBox->m_windows, std::vector<int>{WND_PET_MAIN});
+  // A change report of either container makes the pages show the bear's record again.
   bear.U32(PET_HP, 70);
   SetRecord(kBear, bear);
   Set("pet.equip", KeyWords(kWolf) + " 6 0 0");
-  EXPECT_EQ(Text("246/43"), "0 /") << "the wolf's equipment is no longer watched";
-  Set("pet.equip", KeyWords(kBear) + " 6 0 0");
-  EXPECT_EQ(Text("246/43"), "70 /");
+  EXPECT_EQ(Text("246/43"), "70 /") << "the wolf's equipment still reports to the window";
+  m_vaskel->ShowWnd(WND_PET_MAIN, 0);
+  EXPECT_EQ(bearBox->m_windows, std::vector<int>{WND_PET_MAIN});
+  EXPECT_EQ(bearBox->GetUses(), 1);
 }
 
 TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
@@ -350,4 +392,28 @@ TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
   EXPECT_EQ(descs[0].dwFlagB, 0u);
   EXPECT_EQ(descs[0].dwMode, 2u);
   EXPECT_EQ(Text("250/27"), "0100000000000000");
+  // The package the page made is in use and watched until the hide, and stays the host's.
+  auto* box = dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_items->m_packages.GetPackage(package));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetUses(), 1);
+  EXPECT_EQ(box->m_windows, std::vector<int>{WND_PETVIEW_OTHER});
+  Deliver(PZUV_PETPOTENTIAL, answer);
+  EXPECT_EQ(box->GetUses(), 2) << "a second answer opens the package again, the first use stays";
+  m_vaskel->ShowWnd(WND_PETVIEW_OTHER, 0);
+  EXPECT_EQ(box->GetUses(), 1);
+  EXPECT_TRUE(box->m_windows.empty());
+  EXPECT_EQ(m_host->m_gameState.m_items->m_packages.GetPackage(package), box) << "not released";
+  EXPECT_EQ(descs.size(), 1u);
+}
+
+// The dynamic page's end kills its live timer whether or not it runs.
+TEST_F(PetPagesTest, TheDynamicPageKillsItsLiveTimerAtItsEndRunningOrNot) {
+  for (bool shown : {false, true}) {
+    auto page = std::make_unique<CPetDyInfoPart>(nullptr);
+    if (shown) page->OnEvent(EVENT_SHOW_NOTICE, 1, 0);
+    Clear();
+    page.reset();
+    EXPECT_EQ(Records("timer"), std::vector<std::string>{shown ? "kill 0 500 CPetDyInfoPart::Start" : "kill 0"})
+        << shown;
+  }
 }

@@ -305,3 +305,22 @@ TEST_F(StarRingTest, FirstComposersAreReadUpToTheFirstShortRecord) {
   Deliver(PZUV_EUDEMONSKILL, Composers({{"61002", "丙", "西城"}}, 25));
   EXPECT_TRUE(wnd->Composers().empty());
 }
+
+// Every hide states its undos with the work skill's container, also for a window that was
+// never shown; every show binds and asks again.
+TEST_F(StarRingTest, EachShowBindsAndEachHideUnbindsWithTheLookedUpContainer) {
+  Set("workskill", "63 cells=4");
+  ASSERT_NE(Window(), nullptr);
+  Clear();
+  m_vaskel->SendEvent(WND_EUDEMON_STARRING_COMPOSE, EVENT_SHOW_NOTICE, 0, 0);
+  EXPECT_EQ(Records("registry"),
+            (std::vector<std::string>{"unregister update 0x0001 7 object", "unregister action 0x1096 3 gamedata"}));
+  const std::vector<std::string> bind = {"register update 0x0001 7 object CEudemonStarRingComposeWnd",
+                                         "register action 0x1096 3 gamedata CEudemonStarRingComposeWnd::ShowWnd"};
+  for (int show = 0; show < 2; ++show) {
+    Clear();
+    m_vaskel->SendEvent(WND_EUDEMON_STARRING_COMPOSE, EVENT_SHOW_NOTICE, 1, 0);
+    EXPECT_EQ(Records("registry"), bind) << show;
+    EXPECT_EQ(Records("sent"), std::vector<std::string>{"5.5 05000500961006000600"}) << show;
+  }
+}
