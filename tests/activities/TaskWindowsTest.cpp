@@ -362,7 +362,8 @@ TEST_F(DailyLoginTest, StageBandsOfLevelAndAdvancement) {
 
 TEST_F(DailyLoginTest, PrizeTipsReadTheListInCallOrderAndTheCellsTakeNoClicks) {
   Set("item", "60001 \"圣灵之水\" 2 1");
-  Set("item", "60002 \"回春丹\" 2 1");
+  Set("item", "60002 \"回春丹\" 2 1 icon=3002");
+  Set("icon", "3002");
   CMazeViewBoxMgr& cells = m_pWnd->GetCellMgr();
   cells.ClearCells();
   cells.SetCellItem(60001, 1);
@@ -371,6 +372,9 @@ TEST_F(DailyLoginTest, PrizeTipsReadTheListInCallOrderAndTheCellsTakeNoClicks) {
       << "entry 0 is the item given first, for cell 1";
   EXPECT_NE(std::string(cells.GetCellTipText(1)).find("回春丹"), std::string::npos);
   EXPECT_STREQ(cells.GetCellTipText(2), "") << "past the list";
+  ASSERT_NE(m_pWnd->GetCell(0)->GetBitmapUp(), nullptr);
+  cells.SetCellItem(69999, 0);
+  EXPECT_EQ(m_pWnd->GetCell(0)->GetBitmapUp(), nullptr) << "an item without a record has no icon to show";
 
   // Growth items (main type 1, sub type 15) describe themselves as prizes.
   Set("item", "60003 \"灵兽蛋\" 1 15 desc=\"孵化后获得灵兽\"");
