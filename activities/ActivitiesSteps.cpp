@@ -3,8 +3,11 @@
 #include "activities/BoardTaskTables.h"
 #include "activities/DailyLoginTables.h"
 #include "activities/DestiniesDoor.h"
+#include "activities/NewPlayerLeadTable.h"
 #include "activities/PlayerLeadBubbleWnd.h"
 #include "activities/PlayerLeadController.h"
+#include "activities/RichManGoodsTable.h"
+#include "activities/TreasureRaiderTables.h"
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/Subsystems.h"
@@ -19,14 +22,28 @@ bool IsLeadInput(u32 msg) {
 
 void Start(IGameHost*) { CPlayerLeadController::GetInstance()->init(); }
 
+// The table loaders live as long as the module, and each ends its registration with the
+// host's script-file service when the module goes, whether or not a load was taken.
+void EndTableRegistrations() {
+  IScriptFileService* service = g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr;
+  if (!service) return;
+  auto end = [service](IScriptFileListener* loader, const char* path) { service->Watch(path, loader); };
+  CNewPlayerLeadTable* lead = CNewPlayerLeadTable::GetInstance();
+  end(lead, lead->GetLoadPath());
+  for (CCseTableLoader* table :
+       std::initializer_list<CCseTableLoader*>{CBoardTaskTable::GetInstance(), CTRSecretRoomTable::GetInstance(),
+                                               CTRMazeTable::GetInstance(), CTRMazeJiPinGoodTable::GetInstance(),
+                                               CTRMazeTypeDescTable::GetInstance(), CRichManGoodsTable::GetInstance()})
+    end(table, table->GetFileName());
+  end(CDailyLoginPrizeTable::GetInstance(), CDailyLoginPrizeTable::GetInstance()->GetFileName());
+  end(CDailyLoginTotalPrizeTable::GetInstance(), CDailyLoginTotalPrizeTable::GetInstance()->GetFileName());
+}
+
 // The controller outlives the manager: it must not keep the host calling into it, nor
 // hold on to its windows.
 void StopAfterWindows() {
   CPlayerLeadController::GetInstance()->UnregisterAll();
-  // The host keeps a loaded table while its listener is registered.
-  CBoardTaskTable::GetInstance()->Forget(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
-  CDailyLoginPrizeTable::GetInstance()->Forget();
-  CDailyLoginTotalPrizeTable::GetInstance()->Forget();
+  EndTableRegistrations();
   CDoorButton::ReleaseDoorImages();
 }
 

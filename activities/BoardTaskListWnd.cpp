@@ -64,7 +64,7 @@ int CZuvBroadGroupBox::Init() {
   m_pLabels[LABEL_DIFFICULTY] = m_pOwner->FindWindowByID(CBoardTaskListWnd::CHILD_LABEL_DIFFICULTY);
   for (int i = LABEL_EXP; i < LABEL_COUNT; ++i)
     m_pLabels[i] = m_pOwner->FindWindowByID(CBoardTaskListWnd::CHILD_FIRST_REWARD_LABEL + i - LABEL_EXP);
-  CBoardTaskTable::GetInstance()->Reload(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
+  CBoardTaskTable::GetInstance()->Load(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
   CBoardTaskTextTable::GetInstance()->Load();
   BuildList();
   return 1;

@@ -41,18 +41,6 @@ int CBoardTaskTable::Parse(ITable* table) {
   return 1;
 }
 
-int CBoardTaskTable::Reload(IScriptFileService* service) {
-  if (!service) return 0;
-  int loaded = Load(service);
-  m_bRegistered = m_bRegistered || loaded != 0;
-  return loaded;
-}
-
-void CBoardTaskTable::Forget(IScriptFileService* service) {
-  if (service && m_bRegistered) service->Watch(GetFileName(), this);
-  m_bRegistered = false;
-}
-
 const BoardTaskRecord* CBoardTaskTable::FindById(int id) const {
   for (const BoardTaskRecord& rec : m_records)
     if (rec.ID == id) return &rec;

@@ -26,11 +26,6 @@ class CBoardTaskTable : public CCseTableLoader {
 
   int Parse(ITable* table) override;
   const char* GetFileName() override;
-  // Loads the file again, over the registration of the loads before.
-  int Reload(IScriptFileService* service);
-  // Ends the registration with the host's service once any load was taken (the module
-  // stops): the host must not call back into a module that has gone.
-  void Forget(IScriptFileService* service);
 
   // The first record in file order with that ID.
   const BoardTaskRecord* FindById(int id) const;
@@ -40,7 +35,6 @@ class CBoardTaskTable : public CCseTableLoader {
 
  private:
   std::vector<BoardTaskRecord> m_records;
-  bool m_bRegistered = false;
 };
 
 struct BoardTaskTextRecord {

@@ -19,15 +19,7 @@ int CDailyLoginTableBase<Record>::Load() {
   if (!service) return 0;
   // A table loaded again is registered again: the service holds the listener once per
   // load, and the one Watch at the module's stop ends them all.
-  int loaded = service->Load(GetFileName(), this);
-  if (loaded) m_pRegistered = service;
-  return loaded;
-}
-
-template <class Record>
-void CDailyLoginTableBase<Record>::Forget() {
-  if (m_pRegistered && m_pRegistered == ScriptFiles()) m_pRegistered->Watch(GetFileName(), this);
-  m_pRegistered = nullptr;
+  return service->Load(GetFileName(), this);
 }
 
 template <class Record>

@@ -36,8 +36,6 @@ class CDailyLoginTableBase : public IScriptFileListener {
 
   // Empties the map and asks the service; 0 without one.
   int Load();
-  // Ends the registration with the host's service (the module stops).
-  void Forget();
   int Parse(ITable* table);
   const Record* FindByKey(int id) const;
   const std::map<int, Record>& GetMap() const { return m_records; }
@@ -47,7 +45,6 @@ class CDailyLoginTableBase : public IScriptFileListener {
   virtual void ReadRow(class CTableCell& row, Record* rec) = 0;
 
   std::map<int, Record> m_records;
-  IScriptFileService* m_pRegistered = nullptr;
 };
 
 // "Data\scp\DailyLoginPrize.cse": ID, Stage, Day, ItemID, Tip.

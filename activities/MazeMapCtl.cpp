@@ -36,9 +36,6 @@ XScrollBar* MakeBottomBar(XWindow* owner, bool shown) {
 
 CMazeMapCtl::~CMazeMapCtl() {
   SetBackground(nullptr);
-  CTRMazeTable::GetInstance()->StopWatching();
-  CTRMazeTypeDescTable::GetInstance()->StopWatching();
-  CTRMazeJiPinGoodTable::GetInstance()->StopWatching();
 }
 
 void CMazeMapCtl::SetBackground(IBitmap* picture) {

@@ -24,8 +24,7 @@ const SItemDef* ItemDef(u32 itemId) {
 void CMazeViewBoxMgr::SetCellItem(u32 itemId, int index) {
   m_prizes.push_back(itemId);
   CViewBoxButtonBase* cell = GetCell(index);
-  // An unknown item has no icon to look up.
-  if (cell && itemId != 0 && ItemDef(itemId)) cell->SetIcon(VIEWBOX_KIND_ITEM, int(itemId));
+  if (cell && itemId != 0) cell->SetIcon(VIEWBOX_KIND_ITEM, int(itemId));
 }
 
 void CMazeViewBoxMgr::ClearCells() {

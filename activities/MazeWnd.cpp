@@ -54,12 +54,14 @@ const char* const kBonusItems = "加强关必定出现的物品:";
 // ---- the answers ---------------------------------------------------------------------------
 
 int CMazeMsgCallback::OnMsgBoxResult(int, int result, int, int) {
-  // The box has taken the answered question off its queue by now, so the question's
-  // own parameter says which it was.
+  // The answered question is still the box's front one while it answers: the box
+  // names it by its parameter.
   IVaskel* vaskel = Manager();
   XDesktop* desktop = XDesktop::GetInstance();
   if (vaskel && desktop && desktop->FindWindowByID(WND_MSGBOX)) {
-    const int p = m_nParam;
+    vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_SHOW);
+    int p = -1;
+    vaskel->SendEvent(WND_MSGBOX, CCustomMsgBox::EVENT_FRONT_TAG, int(intptr_t(&p)), 0);
     if (result == 1) {
       if ((p >= CMazeWnd::BOX_RETURN_FIRST && p <= CMazeWnd::BOX_FOURTH_FAILURE) || p == CMazeWnd::BOX_ALL_PASSED ||
           p == CMazeWnd::BOX_BONUS_FAILED || p == CMazeWnd::BOX_STAY_FIRST) {
@@ -71,6 +73,7 @@ int CMazeMsgCallback::OnMsgBoxResult(int, int result, int, int) {
     } else if (result == 0 && p >= CMazeWnd::BOX_RETURN_FIRST && p <= CMazeWnd::BOX_FOURTH_FAILURE) {
       CallServerScript("KHS_MAZE_Return?1=1");
     }
+    vaskel->ShowWnd(WND_MSGBOX, SHOW_MODE_HIDE);
   }
   if (vaskel) vaskel->SendEvent(WND_MAZE, WE_MAZE_200, 1, 0);
   return 1;

@@ -29,8 +29,11 @@ CNewPlayerLeadTable* CNewPlayerLeadTable::GetInstance() {
 
 int CNewPlayerLeadTable::Load(IScriptFileService* service) {
   if (!service) return 0;
-  const char* file = IsSmallLayout() ? "data\\Scp\\NewPlayerLeadS.cse" : "data\\Scp\\NewPlayerLead.cse";
-  return service->Load(file, this);
+  return service->Load(GetLoadPath(), this);
+}
+
+const char* CNewPlayerLeadTable::GetLoadPath() {
+  return IsSmallLayout() ? "data\\Scp\\NewPlayerLeadS.cse" : "data\\Scp\\NewPlayerLead.cse";
 }
 
 const char* CNewPlayerLeadTable::GetFileName() { return "data\\Scp\\NewPlayerLead.cse"; }

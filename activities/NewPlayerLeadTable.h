@@ -32,6 +32,8 @@ class CNewPlayerLeadTable : public CCseTableLoader {
 
   // Loads the table of the client's layout; 0 without a service.
   int Load(IScriptFileService* service);
+  // The file Load asks for: the small layout has its own.
+  static const char* GetLoadPath();
   int Parse(ITable* table) override;
   const char* GetFileName() override;
 

@@ -38,9 +38,9 @@ int CPlayerLeadOptionWnd::Create(COrlithHelper* helper, XWindow* parent, IResObj
   m_pCheck->SetState(m_nChecked);
   m_pOK->m_sigClick.connect(this, &CPlayerLeadOptionWnd::OnOK);
   m_pCheck->m_sigState.connect(this, &CPlayerLeadOptionWnd::OnCheck);
-  // The main-window trait is added to what the window has; the library has no
-  // dragging to turn off.
-  m_traits |= WNDTRAIT_MAINWND;
+  // The player cannot drag it aside: it stays where the lead put it.
+  SetMovable(0);
+  SetWndTraits(WNDTRAIT_MAINWND, 0);
   SetVisible(1);
   return 1;
 }

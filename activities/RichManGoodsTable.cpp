@@ -10,10 +10,6 @@ CRichManGoodsTable* CRichManGoodsTable::GetInstance() {
   return &table;
 }
 
-void CRichManGoodsTable::StopWatching(IScriptFileService* service) {
-  if (service) service->Watch(GetFileName(), this);
-}
-
 int CRichManGoodsTable::Parse(ITable* table) {
   for (auto& goods : m_goods) goods.clear();
   if (!table) return 0;

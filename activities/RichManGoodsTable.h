@@ -21,8 +21,6 @@ class CRichManGoodsTable : public CCseTableLoader {
 
   // 0 without a service; otherwise the service's answer.
   int RequestLoad(IScriptFileService* service) { return Load(service); }
-  // Ends the service's hold on the table, which outlives every window that loaded it.
-  void StopWatching(IScriptFileService* service);
   int Parse(ITable* table) override;
   const char* GetFileName() override { return "data\\Scp\\RichmanGood.cse"; }
 

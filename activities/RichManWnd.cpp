@@ -34,7 +34,6 @@ CRichManWnd::CRichManWnd() { ResetRoll(); }
 
 CRichManWnd::~CRichManWnd() {
   CFrameAnimateGroup::GetInstance()->Forget(m_reels);
-  CRichManGoodsTable::GetInstance()->StopWatching(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
   m_registrations.ReleaseAll();
 }
 

@@ -27,7 +27,6 @@ void CTRPrizeViewBoxMgr::RefreshCells(int index) {
 
 CSecretRoomCtrl::~CSecretRoomCtrl() {
   m_registrations.ReleaseAll();
-  CTRSecretRoomTable::GetInstance()->StopWatching();
   // The boxes go before their manager.
   ReleaseChildren();
 }

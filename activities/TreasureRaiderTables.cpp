@@ -14,10 +14,6 @@ IScriptFileService* ScriptFiles() { return g_pGameHost ? g_pGameHost->m_pScriptF
 
 int CTRTableLoader::LoadFromHost() { return Load(ScriptFiles()); }
 
-void CTRTableLoader::StopWatching() {
-  if (IScriptFileService* service = ScriptFiles()) service->Watch(GetFileName(), this);
-}
-
 int CTRTableLoader::ParseRows(ITable* table) {
   if (!table) return 0;
   CTableCell rows(table);

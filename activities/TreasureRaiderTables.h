@@ -32,12 +32,10 @@ struct STRMazeTypeDesc {
   char text[256] = {};
 };
 
-// What the four loaders share: loading through the host's script-file service, and
-// ending the service's hold on the loader.
+// What the four loaders share: loading through the host's script-file service.
 class CTRTableLoader : public CCseTableLoader {
  public:
   int LoadFromHost();
-  void StopWatching();
 
  protected:
   // 0 for no table or no rows; otherwise the header row is skipped and each data row

@@ -128,7 +128,6 @@ int CWndGameHelper::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
 }
 
 int CWndGameHelper::OnEvent(int eventId, int p1, int p2) {
-  if (!g_pGameHost || !g_pGameHost->m_pTimers) return 1;
   if (eventId == EVENT_SHOW_NOTICE) {
     if (p1) {
       CallServerScript("RefreshDailyTask");

@@ -211,7 +211,7 @@ void CGameHelperConfig::Load() {
 }
 
 // The record holds what fits in its 2048 bytes, pairs before texts, each in key order;
-// texts are cut to what Load takes back, so one long text cannot lose the rest.
+// a text goes in whole, so one of 128 bytes or more ends the texts Load takes back.
 void CGameHelperConfig::Save(bool send) {
   if (m_serverStamp == 0) return;
   const char* name = PlayerName();
@@ -226,10 +226,9 @@ void CGameHelperConfig::Save(bool send) {
     }
     std::vector<std::pair<int, std::string_view>> texts;
     for (const auto& [key, text] : m_texts) {
-      size_t len = GbkPrefixLength(text, kMaxTextLen);
-      if (room < int(8 + len)) break;
-      texts.emplace_back(key, std::string_view(text.data(), len));
-      room -= int(8 + len);
+      if (int64_t(room) < 8 + int64_t(text.size())) break;
+      texts.emplace_back(key, std::string_view(text));
+      room -= int(8 + text.size());
     }
 
     uint8_t record[kRecordSize] = {};

@@ -14,7 +14,7 @@
 class CGameHelperConfig : public IPacketListener {
  public:
   static constexpr int kRecordSize = 2048;  // the ini record, always this size
-  static constexpr int kMaxTextLen = 127;   // the longest text a record holds
+  static constexpr int kMaxTextLen = 127;   // the longest text Load takes back
   static constexpr int kMaxServerPairs = 512;
 
   // Keys with a meaning of their own to the store.

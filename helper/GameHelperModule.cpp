@@ -74,7 +74,7 @@ CGameHelperModule::CGameHelperModule() {
   for (const auto& b : buffs) m_buffSkillStates[b[0]] = b[1];
 }
 
-CGameHelperModule::~CGameHelperModule() { Stop(); }
+CGameHelperModule::~CGameHelperModule() { StopIfRunning(); }
 
 CGameHelperModule& CGameHelperModule::GetInstance() {
   static CGameHelperModule instance;
@@ -89,9 +89,12 @@ void CGameHelperModule::Start() {
 }
 
 void CGameHelperModule::Stop() {
-  if (!m_running) return;
   if (ITimerService* timers = Timers()) timers->KillTimer(kTimer, this);
   m_running = false;
+}
+
+void CGameHelperModule::StopIfRunning() {
+  if (m_running) Stop();
 }
 
 void CGameHelperModule::OnTimer(int timerId) {

@@ -27,6 +27,8 @@ class CGameHelperModule : public ITimerCallback {
 
   void Start();
   void Stop();
+  // As the module goes: a running tick must not call into it, and nothing else is sent.
+  void StopIfRunning();
   void OnTimer(int timerId) override;
 
   void OnHotKey(int character);

@@ -12,7 +12,7 @@ namespace {
 void StopAfterWindows() {
   CGameHelperConfig::GetInstance()->StopListen();
   CAutoRecoverMgr::GetInstance().StopTimers();
-  CGameHelperModule::GetInstance().Stop();
+  CGameHelperModule::GetInstance().StopIfRunning();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class BoardTaskTypeTest : public BoardTaskTest {
  protected:
   void SetUp() override {
     BoardTaskTest::SetUp();
-    ASSERT_EQ(Categories()->Reload(m_host->m_pScriptFiles), 1);
+    ASSERT_EQ(Categories()->Load(m_host->m_pScriptFiles), 1);
     ASSERT_EQ(CBoardTaskTextTable::GetInstance()->Load(), 1);
   }
   static CBoardTaskTable* Categories() { return CBoardTaskTable::GetInstance(); }

@@ -48,6 +48,22 @@ TEST_F(LeadOptionTest, IsShownBlocksClicksAndTakesNoEvents) {
   EXPECT_EQ(cr.top - wr.top, 324 + 85);
 }
 
+TEST_F(LeadOptionTest, PlayerCannotDragIt) {
+  RECT before, child;
+  m_wnd->GetWindowRect(&before);
+  m_wnd->FindWindowByID(2)->GetWindowRect(&child);
+  // A press on the window's own background, left of its controls, then a pull.
+  const int x = before.left + 5, y = child.top;
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  m_host->DeliverMouse(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  m_host->DeliverMouse(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, y + 30));
+  m_host->DeliverMouse(WM_LBUTTONUP, 0, MAKELPARAM(x + 40, y + 30));
+  RECT after;
+  m_wnd->GetWindowRect(&after);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+}
+
 TEST_F(LeadOptionTest, TickedBoxSwitchesTheLeadOffAndOkSendsTheCharacterOn) {
   m_host->m_gameData.m_attrs[6] = 2;
   AddTarget(90, RECT{0, 500, 800, 560});

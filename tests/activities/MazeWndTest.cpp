@@ -160,7 +160,11 @@ TEST_F(MazeWndTest, PaidReturnOkReturnsOneStageAndCancelGoesBackToStageOne) {
     Mark();
     Click(c.button);  // box 1
     EXPECT_EQ(New("script"), (std::vector<std::string>{c.script})) << c.button;
-    EXPECT_EQ(New("event"), (std::vector<std::string>{"303:200 1 0"})) << c.button;
+    // The box names the answered question (event 12), then the maze's buttons come back.
+    const std::vector<std::string> events = New("event");
+    ASSERT_EQ(events.size(), 2u) << c.button;
+    EXPECT_EQ(events[0].rfind("10:12 ", 0), 0u) << c.button;
+    EXPECT_EQ(events[1], "303:200 1 0") << c.button;
   }
 }
 

@@ -215,6 +215,27 @@ TEST_F(TaskWindowsTest, TheGuideStartsItsRefreshOnShowAndKillsItAsItGoes) {
   EXPECT_EQ(Records("timer"), std::vector<std::string>{"kill 0"});
 }
 
+// Without the host's timer service only the timer is left out: the show still asks the
+// server, and the boss status still comes in.
+TEST_F(TaskWindowsTest, TheGuideWithoutATimerServiceStillAsksTheServer) {
+  ASSERT_EQ(Start(), 1);
+  Set("player.level", "30");
+  ASSERT_NE(Make<CWndGameHelper>(1000047), nullptr);
+  ITimerService* timers = m_host->m_pTimers;
+  m_host->m_pTimers = nullptr;
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(1000047, 5);
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"RefreshDailyTask", "TJ_GameHelper_BossStatus"}));
+  EXPECT_TRUE(Records("timer").empty());
+  Click("1000047/7");
+  const int32_t status[2] = {101, 0};
+  m_vaskel->SendEvent(1000047, 101, int(sizeof status), int(intptr_t(status)));
+  bool killing = false;
+  for (const std::string& row : Rows("1000047/3")) killing |= row.find("击杀中") != std::string::npos;
+  m_host->m_pTimers = timers;
+  EXPECT_TRUE(killing) << "the boss row shows the status the server sent";
+}
+
 TEST_F(TaskWindowsTest, GuideListsWeekdayRowsOnlyOnTheirDay) {
   ASSERT_EQ(Start(), 1);
   Set("player.level", "30");
@@ -362,7 +383,8 @@ TEST_F(DailyLoginTest, StageBandsOfLevelAndAdvancement) {
 
 TEST_F(DailyLoginTest, PrizeTipsReadTheListInCallOrderAndTheCellsTakeNoClicks) {
   Set("item", "60001 \"圣灵之水\" 2 1");
-  Set("item", "60002 \"回春丹\" 2 1");
+  Set("item", "60002 \"回春丹\" 2 1 icon=3002");
+  Set("icon", "3002");
   CMazeViewBoxMgr& cells = m_pWnd->GetCellMgr();
   cells.ClearCells();
   cells.SetCellItem(60001, 1);
@@ -371,6 +393,9 @@ TEST_F(DailyLoginTest, PrizeTipsReadTheListInCallOrderAndTheCellsTakeNoClicks) {
       << "entry 0 is the item given first, for cell 1";
   EXPECT_NE(std::string(cells.GetCellTipText(1)).find("回春丹"), std::string::npos);
   EXPECT_STREQ(cells.GetCellTipText(2), "") << "past the list";
+  ASSERT_NE(m_pWnd->GetCell(0)->GetBitmapUp(), nullptr);
+  cells.SetCellItem(69999, 0);
+  EXPECT_EQ(m_pWnd->GetCell(0)->GetBitmapUp(), nullptr) << "an item without a record has no icon to show";
 
   // Growth items (main type 1, sub type 15) describe themselves as prizes.
   Set("item", "60003 \"灵兽蛋\" 1 15 desc=\"孵化后获得灵兽\"");

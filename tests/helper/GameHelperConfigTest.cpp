@@ -176,19 +176,36 @@ TEST_F(GameHelperConfigTest, RecordHoldsLocalPairsThenTextsAndLoadsBack) {
   EXPECT_EQ(next.GetValue(22), 0);
 }
 
-TEST_F(GameHelperConfigTest, LongTextsAreCutOnACharacterBoundary) {
+// A text goes into the record whole; one of 128 bytes or more survives no reload, and
+// ends the texts read back there.
+TEST_F(GameHelperConfigTest, TextsAreWrittenWholeAndOnlyThoseBelow128BytesLoadBack) {
   std::string chinese;
   for (int i = 0; i < 100; ++i) chinese += "字";
-  Grant(config);
-  config.SetString(26, chinese.c_str());
-  config.SetString(27, std::string(130, 'a').c_str());
-  config.SetString(28, "ok");
+  struct Case {
+    std::string text;
+    bool loads;
+  } cases[] = {{std::string(127, 'a'), true}, {std::string(128, 'a'), false}, {chinese, false}};
+  for (const Case& c : cases) {
+    std::remove(HostFile(kFile).c_str());
+    CGameHelperConfig store;
+    Grant(store);
+    store.SetString(26, "ok");
+    store.SetString(27, c.text.c_str());
+    store.SetString(28, "after");
+    std::vector<uint8_t> expected = Bytes()
+                                        .u32v(0)
+                                        .u32v(3).u32v(26).u32v(2).text("ok")
+                                        .u32v(27).u32v(uint32_t(c.text.size())).text(c.text)
+                                        .u32v(28).u32v(5).text("after")
+                                        .Padded(kRecordSize);
+    EXPECT_EQ(Record(), expected) << c.text.size() << " bytes";
 
-  CGameHelperConfig next;
-  next.Load();
-  EXPECT_EQ(Text(next, 26), chinese.substr(0, 126)) << "63 characters: the 64th would split at byte 127";
-  EXPECT_EQ(Text(next, 27), std::string(127, 'a'));
-  EXPECT_EQ(Text(next, 28), "ok");
+    CGameHelperConfig next;
+    next.Load();
+    EXPECT_EQ(Text(next, 26), "ok");
+    EXPECT_EQ(Text(next, 27), c.loads ? c.text : "(null)") << c.text.size() << " bytes";
+    EXPECT_EQ(Text(next, 28), c.loads ? "after" : "(null)") << c.text.size() << " bytes";
+  }
 }
 
 TEST_F(GameHelperConfigTest, TextsBeyondTheRecordAreDroppedAndTheRecordStillLoads) {

@@ -66,6 +66,18 @@ class GameHelperModuleTest : public ModuleTest {
 
 }  // namespace
 
+// The main window's event 101 with 0 kills the tick's timer whether or not it runs.
+TEST_F(GameHelperModuleTest, StopKillsTheTickTimerEveryTime) {
+  for (bool started : {true, false}) {
+    if (started) Module().Start();
+    m_host->m_trace.Clear();
+    Module().Stop();
+    const std::vector<std::string> timers = Records("timer");
+    ASSERT_EQ(timers.size(), 1u) << started;
+    EXPECT_EQ(timers[0].rfind("kill 1", 0), 0u) << started;
+  }
+}
+
 TEST_F(GameHelperModuleTest, ShoutsRotateThroughTheTextsAndFallBackToTheFirst) {
   ServerSettings({{36, 1}, {37, 2}, {38, 1}});
   CGameHelperConfig::GetInstance()->SetString(26, "收徒");
