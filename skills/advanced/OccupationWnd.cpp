@@ -128,7 +128,12 @@ void COccupationWnd::StartListen() {
   m_registrations.AddActionListener(this, PZUV_MSG_107C, kKindPlayer, data, tag, kNoSource);
 }
 
-void COccupationWnd::StopListen() { m_registrations.ReleaseAll(); }
+// Each of the three is removed whether or not the registry took it.
+void COccupationWnd::StopListen() {
+  m_registrations.UnregisterActionListener(this, PZUV_MSG_108C, kKindPlayer, nullptr);
+  m_registrations.UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kKindPlayer, nullptr);
+  m_registrations.UnregisterActionListener(this, PZUV_MSG_107C, kKindPlayer, nullptr);
+}
 
 int COccupationWnd::OnEvent(int eventId, int p1, int) {
   switch (eventId) {

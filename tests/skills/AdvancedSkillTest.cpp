@@ -270,4 +270,20 @@ TEST_F(AdvancedSkillTest, APageTakesBackItsThreeRegistrationsWithKind3AndSource0
   EXPECT_EQ(m_host->m_registry.DeliverAction(PZUV_MSG_108C, {0}), 0) << "no page still hears the game data";
 }
 
+// The destructor's three removals go out whether or not the registry took each one,
+// in the order they were registered.
+TEST_F(AdvancedSkillTest, APageRemovesItsThreeRegistrationsAlsoWhenOneWasRefused) {
+  for (int id : {331, 364}) {
+    SCOPED_TRACE(id);
+    m_host->m_registry.m_refused.insert(PZUV_MSG_107C);
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    m_host->m_registry.m_refused.clear();
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(id);
+    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister action 0x108C 3 any",
+                                                              "unregister update 0x4019 3 any",
+                                                              "unregister action 0x107C 3 any"}));
+  }
+}
+
 }  // namespace
