@@ -13,6 +13,8 @@ class CSkillMsgRegistration {
   static constexpr int kKind = 3;  // the player's messages
 
   explicit CSkillMsgRegistration(u16 msgId) : m_msgId(msgId) {}
+  // What its owner still holds when it goes is stopped as a stop would.
+  ~CSkillMsgRegistration() { Stop(); }
 
   // A set source is stopped first; without the host's game data none is made.
   void Start(IActionListener* listener, const char* tag);
