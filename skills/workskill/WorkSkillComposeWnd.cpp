@@ -159,8 +159,8 @@ int CWorkSkillComposeWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CWorkSkillComposeWnd::StartDistanceCheck() {
-  m_shownPos = PlayerPos();
   m_registrations.SetTimer(this, TIMER_DISTANCE, kDistanceMs, "符石工作技能的窗口打开了");
+  m_shownPos = PlayerPos();
 }
 
 void CWorkSkillComposeWnd::ClearCells() {
