@@ -105,7 +105,8 @@ bool CWorkSkillComposeWnd::CreateCells(CViewBoxMgr* mgr, COrlithHelper* helper, 
                                        const int arrangement[5]) {
   if (!mgr) return false;
   int count = arrangement[0], left = arrangement[1], top = arrangement[2], spacing = arrangement[3];
-  int columns = std::max(arrangement[4], 1);
+  // Only a count of 0 would divide by zero; any other count is placed as it comes.
+  int columns = arrangement[4] == 0 ? 1 : arrangement[4];
   RECT own{};
   GetWindowRect(&own);
   for (int i = 0; i < count; ++i) {

@@ -181,4 +181,18 @@ TEST_F(WorkSkillComposeTest, AnArrangementWithoutColumnsLaysItsCellsInOneColumn)
   EXPECT_EQ(second.top, first.top + 34);
 }
 
+TEST_F(WorkSkillComposeTest, ANegativeColumnCountPlacesItsCellsByTheSameArithmetic) {
+  CWorkSkillComposeWnd* wnd = Open();
+  CGoodsViewBoxMgr cells;
+  const int arrangement[5] = {3, 10, 20, 4, -2};
+  ASSERT_TRUE(wnd->CreateCells(&cells, Helper(), Layout("GoodsVB 1 \"cell\" {\n  rect = 0, 0, 30, 30\n}\n"), arrangement));
+  RECT r[3] = {};
+  for (int i = 0; i < 3; ++i) cells.GetCell(i)->GetWindowRect(&r[i]);
+  // i mod -2 and i div -2: (0, 0), (1, 0), (0, -1).
+  EXPECT_EQ(r[1].left, r[0].left + 34);
+  EXPECT_EQ(r[1].top, r[0].top);
+  EXPECT_EQ(r[2].left, r[0].left);
+  EXPECT_EQ(r[2].top, r[0].top - 34);
+}
+
 }  // namespace
