@@ -147,7 +147,7 @@ int CWorkSkillComposeWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_WORKSKILLCOMPOSE_4:
       m_nUnitMoney = u32(p1);
       m_nUnitSecond = u32(p2);
-      m_pSecondCost->SetWindowTextA(StrFormat("%u", m_nUnitSecond).c_str());
+      m_pSecondCost->SetWindowTextA(StrFormat("%d", p2).c_str());
       ShowMoney(m_nUnitMoney);
       break;
     case EVENT_SHOW_NOTICE:

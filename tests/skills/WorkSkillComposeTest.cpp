@@ -142,6 +142,8 @@ TEST_F(WorkSkillComposeTest, TheSuccessRateShowsItsWord) {
 TEST_F(WorkSkillComposeTest, MoneyAndMaterialsAreCheckedForTheQuantity) {
   CWorkSkillComposeWnd* wnd = Open();
   SelectRow(wnd, 0);
+  m_vaskel->SendEvent(262, CWorkSkillComposeWnd::WE_WORKSKILLCOMPOSE_4, 150, -5);
+  EXPECT_EQ(At("262/26")->GetText(), std::string("-5")) << "the cost as a number, \"%d\"";
   m_vaskel->SendEvent(262, CWorkSkillComposeWnd::WE_WORKSKILLCOMPOSE_4, 150, 20);
   EXPECT_EQ(At("262/26")->GetText(), std::string("20"));
   EXPECT_EQ(At("262/14")->GetText(), std::string("50"));
