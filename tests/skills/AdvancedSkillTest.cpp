@@ -286,4 +286,21 @@ TEST_F(AdvancedSkillTest, APageRemovesItsThreeRegistrationsAlsoWhenOneWasRefused
   }
 }
 
+// The page looks up its close button, tabs and points text where it uses them: a layout
+// whose button there is another control still makes the page, which shows its tree.
+class AdvancedPageLayoutTest : public ControlsTest {};
+
+TEST_F(AdvancedPageLayoutTest, APageIsMadeWhenItsCloseButtonOrATabIsNoButton) {
+  for (const char* from : {"  ButtonEX 2 \"Close\" {", "  ButtonEX 4 \"Tab2\" {"}) {
+    SCOPED_TRACE(from);
+    std::string to = std::string(from);
+    to.replace(to.find("ButtonEX"), 8, "XLabel");
+    ASSERT_TRUE(RestartWithLayout([this] { ControlsTest::SetUp(); }, from, to));
+    ASSERT_NE(m_vaskel->CreateWnd(328), nullptr);
+    m_vaskel->ShowWnd(328, 5);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(328));
+    EXPECT_EQ(std::string(At("328/20")->GetText()).rfind("剩余:", 0), 0u);
+  }
+}
+
 }  // namespace
