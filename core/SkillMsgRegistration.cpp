@@ -2,14 +2,33 @@
 
 #include "core/HostPtr.h"
 
-void CSkillMsgRegistration::Start(IActionListener* listener, const char* tag) {
+IGameData* CSkillMsgRegistration::Restart() {
   Stop();
-  if (IGameData* data = GameData()) m_reg.AddActionListener(listener, m_msgId, kKind, data, tag);
+  m_pAction = nullptr;
+  m_pUpdate = nullptr;
+  m_pRegKey = GameData();
+  return m_pRegKey;
+}
+
+void CSkillMsgRegistration::Start(IActionListener* listener, const char* tag) {
+  if (IGameData* data = Restart()) {
+    m_pAction = listener;
+    m_reg.AddActionListener(listener, m_msgId, kKind, data, tag);
+  }
 }
 
 void CSkillMsgRegistration::Start(IUpdateListener* listener, const char* tag) {
-  Stop();
-  if (IGameData* data = GameData()) m_reg.AddUpdateListener(listener, m_msgId, kKind, data, tag);
+  if (IGameData* data = Restart()) {
+    m_pUpdate = listener;
+    m_reg.AddUpdateListener(listener, m_msgId, kKind, data, tag);
+  }
+}
+
+void CSkillMsgRegistration::Stop() {
+  if (!m_pRegKey) return;
+  if (m_pAction) m_reg.UnregisterActionListener(m_pAction, m_msgId, kKind, m_pRegKey);
+  if (m_pUpdate) m_reg.UnregisterUpdateListener(m_pUpdate, m_msgId, kKind, m_pRegKey);
+  m_pRegKey = nullptr;
 }
 
 namespace {

@@ -20,6 +20,16 @@ ISkillTable* SkillTable() { return g_pGameHost ? g_pGameHost->m_pSkillTable : nu
 
 CJobSkillWnd::CJobSkillWnd() : CSkillTwinWnd(WND_SKILL) {}
 
+// The show events go first, then the managers with their own listening, then whatever
+// the two listener members still hold.
+CJobSkillWnd::~CJobSkillWnd() {
+  DisableShowEvents();
+  m_pSkillMgr.reset();
+  m_pCampMgr.reset();
+  m_v2Listener.StopListen();
+  m_upgradeListener.StopListenSkillUpgrade();
+}
+
 int CJobSkillWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   m_pSkillMgr = std::make_unique<CSKillViewBoxMgr>();
   if (!m_pSkillMgr->Init()) return 0;

@@ -23,7 +23,7 @@ class CJobSkillWnd final : public CSkillTwinWnd {
     WE_JOBSKILL_4 = 4,  // a genius skill changed while the player has no camp
   };
   CJobSkillWnd();
-  ~CJobSkillWnd() override = default;
+  ~CJobSkillWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

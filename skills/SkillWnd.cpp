@@ -5,6 +5,11 @@
 
 CSkillWnd::CSkillWnd() : CSkillTwinWnd(WND_JOB_SKILL) {}
 
+CSkillWnd::~CSkillWnd() {
+  DisableShowEvents();
+  m_pSkillMgr.reset();
+}
+
 int CSkillWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pSkillMgr = std::make_unique<CSkillListViewBoxMgr>();

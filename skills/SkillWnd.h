@@ -13,7 +13,7 @@ class CSkillWnd final : public CSkillTwinWnd {
   enum : int { WE_SKILL_1 = 1 };  // the character entered the game (p1 its profession, not used)
 
   CSkillWnd();
-  ~CSkillWnd() override = default;
+  ~CSkillWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

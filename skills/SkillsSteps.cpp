@@ -1,7 +1,9 @@
 // The skill listeners' part in the module's shut-down.
+#include "core/HostPtr.h"
 #include "core/Subsystems.h"
 #include "skills/NewMaxLimitListener.h"
 #include "skills/SkillUpgradeListener.h"
+#include "skills/workskill/BlankScrollTable.h"
 
 namespace {
 
@@ -9,6 +11,7 @@ namespace {
 void StopAfterWindows() {
   CNewMaxLimitListener::GetInstance().StopListenSkillUpgrade();
   CSkillUpgradeListener::GetInstance()->StopListenSkillUpgrade();
+  CBlankScrollTable::GetInstance()->StopWatching(g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr);
 }
 
 }  // namespace

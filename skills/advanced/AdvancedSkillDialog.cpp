@@ -13,7 +13,6 @@ int CAdvancedSkillDialogWnd::Create(COrlithHelper* helper, XWindow* parent, IRes
   auto* confirm = Require<XButton>(CHILD_CONFIRM);
   auto* close = Require<XButton>(CHILD_CLOSE);
   auto* close2 = Require<XButton>(CHILD_CLOSE2);
-  Require<XWindow>(CHILD_NAME);
   if (!RequiredFound()) return 0;
   confirm->m_sigClick.connect(this, [this] { OnConfirm(); });
   close->m_sigClick.connect(this, [this] { Close(); });

@@ -86,7 +86,6 @@ int COccupationWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
   m_pPortrait = FindWindowByID(CHILD_PORTRAIT);
   m_pMgr->RefreshCells(-1);
   InitPage();
-  if (!m_pPortrait || !RequiredFound()) return 0;
   LoadTabImages();
   m_bTabImagesLoaded = true;
   if (IVaskel* manager = Manager()) manager->ShowWnd(GetWndID(), SHOW_MODE_HIDE);
@@ -97,16 +96,17 @@ int COccupationWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
 }
 
 void COccupationWnd::InitPage() {
-  if (auto* close = Require<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { HideSelf(); });
+  // The close button, the tabs and the points text are each skipped when the layout has none.
+  if (auto* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { HideSelf(); });
   int own = OwnPage();
   for (int i = 0; i < kPages; ++i) {
-    m_tabs[i] = Require<XButton>(CHILD_TAB1 + i);
+    m_tabs[i] = Optional<XButton>(CHILD_TAB1 + i);
     int target = Family().pages[i];
     if (m_tabs[i] && i != own) m_tabs[i]->m_sigClick.connect(this, [this, target] { SwitchTo(target); });
   }
   CImageLoader* loader = CImageLoader::GetInstance();
   for (int p = 0; p < kProfessions; ++p) m_portraits[p] = loader->LoadImageA(kPortraits[p]);
-  m_pPoints = Require<XWindow>(CHILD_POINTS);
+  m_pPoints = Optional<XWindow>(CHILD_POINTS);
 }
 
 void COccupationWnd::SwitchTo(int target) {
@@ -128,7 +128,12 @@ void COccupationWnd::StartListen() {
   m_registrations.AddActionListener(this, PZUV_MSG_107C, kKindPlayer, data, tag, kNoSource);
 }
 
-void COccupationWnd::StopListen() { m_registrations.ReleaseAll(); }
+// Each of the three is removed whether or not the registry took it.
+void COccupationWnd::StopListen() {
+  m_registrations.UnregisterActionListener(this, PZUV_MSG_108C, kKindPlayer, nullptr);
+  m_registrations.UnregisterUpdateListener(this, PZUV_SKILLUPGRADE, kKindPlayer, nullptr);
+  m_registrations.UnregisterActionListener(this, PZUV_MSG_107C, kKindPlayer, nullptr);
+}
 
 int COccupationWnd::OnEvent(int eventId, int p1, int) {
   switch (eventId) {

@@ -13,8 +13,15 @@ CBlankScrollTable* CBlankScrollTable::GetInstance() {
   return &table;
 }
 
+int CBlankScrollTable::LoadFor(IScriptFileService* service) {
+  if (service) m_bLoaded = true;
+  return Load(service);
+}
+
 void CBlankScrollTable::StopWatching(IScriptFileService* service) {
-  if (service) service->Watch(GetFileName(), this);
+  if (!service || !m_bLoaded) return;
+  m_bLoaded = false;
+  service->Watch(GetFileName(), this);
 }
 
 int CBlankScrollTable::Parse(ITable* table) {

@@ -23,7 +23,10 @@ class CBlankScrollTable : public CCseTableLoader {
 
   int Parse(ITable* table) override;
   const char* GetFileName() override { return "data\\Scp\\workskillscp\\blankWWScroll.cse"; }
-  // Ends the service's hold on the table, which outlives the windows that load it.
+  // Each load of a blank-scroll window; the table stays the service's listener.
+  int LoadFor(IScriptFileService* service);
+  // At the module's stop, after a load: the service must not keep a listener that goes
+  // with the module.
   void StopWatching(IScriptFileService* service);
 
   // Every recipe id, in ascending order; the answer is how many were appended.
@@ -34,4 +37,5 @@ class CBlankScrollTable : public CCseTableLoader {
 
  private:
   std::map<u32, SBlankScrollRecipe> m_recipes;
+  bool m_bLoaded = false;
 };

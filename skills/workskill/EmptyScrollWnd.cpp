@@ -36,9 +36,9 @@ const char* const CEmptyScrollWnd::kMessages[6] = {
     "对不起，您还没有学习此技能。",     "对不起，[%s]数量不足。",     "对不起，卷轴的合成数量不能为0。",
 };
 
-CEmptyScrollWnd::~CEmptyScrollWnd() { CBlankScrollTable::GetInstance()->StopWatching(ScriptFiles()); }
+CEmptyScrollWnd::~CEmptyScrollWnd() = default;
 
-bool CEmptyScrollWnd::LoadData() { return CBlankScrollTable::GetInstance()->Load(ScriptFiles()) != 0; }
+bool CEmptyScrollWnd::LoadData() { return CBlankScrollTable::GetInstance()->LoadFor(ScriptFiles()) != 0; }
 
 int CEmptyScrollWnd::OnEvent(int eventId, int p1, int p2) {
   switch (eventId) {

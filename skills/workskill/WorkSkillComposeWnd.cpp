@@ -105,7 +105,8 @@ bool CWorkSkillComposeWnd::CreateCells(CViewBoxMgr* mgr, COrlithHelper* helper, 
                                        const int arrangement[5]) {
   if (!mgr) return false;
   int count = arrangement[0], left = arrangement[1], top = arrangement[2], spacing = arrangement[3];
-  int columns = std::max(arrangement[4], 1);
+  // Only a count of 0 would divide by zero; any other count is placed as it comes.
+  int columns = arrangement[4] == 0 ? 1 : arrangement[4];
   RECT own{};
   GetWindowRect(&own);
   for (int i = 0; i < count; ++i) {
@@ -146,7 +147,7 @@ int CWorkSkillComposeWnd::OnEvent(int eventId, int p1, int p2) {
     case WE_WORKSKILLCOMPOSE_4:
       m_nUnitMoney = u32(p1);
       m_nUnitSecond = u32(p2);
-      m_pSecondCost->SetWindowTextA(StrFormat("%u", m_nUnitSecond).c_str());
+      m_pSecondCost->SetWindowTextA(StrFormat("%d", p2).c_str());
       ShowMoney(m_nUnitMoney);
       break;
     case EVENT_SHOW_NOTICE:
@@ -159,8 +160,8 @@ int CWorkSkillComposeWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CWorkSkillComposeWnd::StartDistanceCheck() {
-  m_shownPos = PlayerPos();
   m_registrations.SetTimer(this, TIMER_DISTANCE, kDistanceMs, "符石工作技能的窗口打开了");
+  m_shownPos = PlayerPos();
 }
 
 void CWorkSkillComposeWnd::ClearCells() {

@@ -33,6 +33,11 @@ int64_t EditNumber(XEdit* edit) {
 
 }  // namespace
 
+// Taken back whether or not the registry took it.
+CWorkSkillPriceWnd::~CWorkSkillPriceWnd() {
+  m_registrations.UnregisterActionListener(this, PZUV_C13_2, kKindService, nullptr);
+}
+
 bool CWorkSkillPriceWnd::CreateRows(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return false;
   XButton* close = Require<XButton>(CHILD_CLOSE);

@@ -20,7 +20,7 @@ class CWorkSkillPriceWnd : public CEventGeneralWnd, public IActionListener {
   enum : int { WE_WORKSKILLPRICE_28 = 28, WE_WORKSKILLPRICE_180 = 180 };
   static constexpr int kFirstType = 4;
 
-  ~CWorkSkillPriceWnd() override = default;
+  ~CWorkSkillPriceWnd() override;
 
   int OnEvent(int eventId, int p1, int p2) override;
   BOOL OnMouseMove(uint32_t flags, uint32_t keys, POINT pt) override;

@@ -36,15 +36,15 @@ const char* CWorkSkillViewBoxMgr::CellName(int index) { return IsCell(index) ? k
 int CWorkSkillViewBoxMgr::CellCraftWnd(int index) { return IsCell(index) ? kCells[index].craftWnd : 0; }
 
 bool CWorkSkillViewBoxMgr::LoadSkills() {
+  m_pCurrentIcon = nullptr;
   m_skills.clear();
   IClientHelper* helper = ClientHelper();
   if (!helper) return false;
+  // Each definition's icon is a resource of the entry's own, made at every load.
   for (const SCellDef& cell : kCells) {
-    SWorkSkillEntry entry;
+    SWorkSkillEntry& entry = m_skills.emplace_back();
     entry.type = cell.type;
-    if (auto* def = static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(cell.type)))
-      entry.icon = FindIconImage(def->iconId);
-    m_skills.push_back(entry);
+    if (auto* def = static_cast<const SWorkSkillDef*>(helper->GetWorkSkillDef(cell.type))) entry.icon.Make(def->iconId);
   }
   m_pCurrentIcon = nullptr;
   m_nCurrentType = 0;
@@ -59,7 +59,7 @@ void CWorkSkillViewBoxMgr::NotifySelected(int type) {
 void CWorkSkillViewBoxMgr::SelectCell(int index) {
   NotifySelected(CellType(index));
   if (index >= 0 && size_t(index) < m_skills.size()) {
-    m_pCurrentIcon = m_skills[size_t(index)].icon;
+    m_pCurrentIcon = m_skills[size_t(index)].icon.GetImage();
     m_nCurrentType = m_skills[size_t(index)].type;
   }
   Refresh(-1);
@@ -71,7 +71,7 @@ void CWorkSkillViewBoxMgr::Refresh(int) {
   size_t last = m_cells.size() - 1;
   for (size_t i = 0; i < last; ++i) {
     const SWorkSkillEntry* entry = i < m_skills.size() ? &m_skills[i] : nullptr;
-    m_cells[i]->SetAllBitmaps(entry ? entry->icon : nullptr);
+    m_cells[i]->SetAllBitmaps(entry ? entry->icon.GetImage() : nullptr);
     m_cells[i]->SetDarkMask(!entry || !GetWorkSkillByType(u8(entry->type)) ? 1 : 0);
   }
   m_cells[last]->SetAllBitmaps(m_pCurrentIcon);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/SKillViewBoxMgr.h"
+#include "core/IconResource.h"
 
 class IWorkSkillSelectSink {
  public:
@@ -51,7 +52,7 @@ class CWorkSkillViewBoxMgr : public CSKillViewBoxMgr {
 
  private:
   struct SWorkSkillEntry {
-    IBitmap* icon = nullptr;  // the shared icon cache's
+    CIconResource icon;  // made for the entry, given back with it
     u32 type = 0;
   };
   void NotifySelected(int type);

@@ -190,4 +190,23 @@ TEST_F(AdvancedDialogsTest, TheWashPointNameShowsTheLevelAndAnUnnamedSkillAsEmpt
   EXPECT_EQ(Text(dlg, 5), "0级");
 }
 
+// The name text and the cell are looked up where they are written: a layout without them
+// still makes the dialog, whose buttons work.
+TEST_F(AdvancedDialogsTest, TheWashPointDialogIsMadeWithoutItsNameTextAndCell) {
+  ASSERT_TRUE(RestartWithLayout([this] { AdvancedDialogsTest::SetUp(); },
+                                "  XLabel 5 \"Name\" {\n    rect = 60, 40, 180, 16\n  }\n"
+                                "  ItemViewBox 6 \"Cell\" {\n    rect = 16, 36, 36, 36\n  }\n",
+                                ""));
+  Set("skillgroup", "1234 kind2=1 name=寒冰");
+  auto* dlg = m_vaskel->CreateWnd(366);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->FindWindowByID(5), nullptr);
+  EXPECT_EQ(m_vaskel->SendEvent(366, 1, 1234, 2), 1);
+  m_vaskel->ShowWnd(366, 5);
+  ClearTrace();
+  Click("366/0");
+  EXPECT_EQ(Records("script"), std::vector<std::string>{});
+  EXPECT_FALSE(m_vaskel->IsWndVisible(366));
+}
+
 }  // namespace

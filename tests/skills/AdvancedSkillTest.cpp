@@ -270,4 +270,37 @@ TEST_F(AdvancedSkillTest, APageTakesBackItsThreeRegistrationsWithKind3AndSource0
   EXPECT_EQ(m_host->m_registry.DeliverAction(PZUV_MSG_108C, {0}), 0) << "no page still hears the game data";
 }
 
+// The destructor's three removals go out whether or not the registry took each one,
+// in the order they were registered.
+TEST_F(AdvancedSkillTest, APageRemovesItsThreeRegistrationsAlsoWhenOneWasRefused) {
+  for (int id : {331, 364}) {
+    SCOPED_TRACE(id);
+    m_host->m_registry.m_refused.insert(PZUV_MSG_107C);
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    m_host->m_registry.m_refused.clear();
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(id);
+    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister action 0x108C 3 any",
+                                                              "unregister update 0x4019 3 any",
+                                                              "unregister action 0x107C 3 any"}));
+  }
+}
+
+// The page looks up its close button, tabs and points text where it uses them: a layout
+// whose button there is another control still makes the page, which shows its tree.
+class AdvancedPageLayoutTest : public ControlsTest {};
+
+TEST_F(AdvancedPageLayoutTest, APageIsMadeWhenItsCloseButtonOrATabIsNoButton) {
+  for (const char* from : {"  ButtonEX 2 \"Close\" {", "  ButtonEX 4 \"Tab2\" {"}) {
+    SCOPED_TRACE(from);
+    std::string to = std::string(from);
+    to.replace(to.find("ButtonEX"), 8, "XLabel");
+    ASSERT_TRUE(RestartWithLayout([this] { ControlsTest::SetUp(); }, from, to));
+    ASSERT_NE(m_vaskel->CreateWnd(328), nullptr);
+    m_vaskel->ShowWnd(328, 5);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(328));
+    EXPECT_EQ(std::string(At("328/20")->GetText()).rfind("剩余:", 0), 0u);
+  }
+}
+
 }  // namespace

@@ -135,4 +135,19 @@ TEST_F(BlankScrollTest, HidingTheWindowInterruptsARunningScroll) {
   EXPECT_EQ(Count("script", kStepDone), 0u);
 }
 
+// Each window loads the table; the table is the service's listener for the process, so
+// the window's going ends nothing and the module's stop ends it once.
+TEST_F(BlankScrollTest, EachWindowLoadsTheTableAndOnlyTheStopEndsItsRegistration) {
+  m_host->m_trace.Clear();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_NE(m_vaskel->CreateWnd(280), nullptr);
+    m_vaskel->DestroyWnd(280);
+  }
+  const std::string file = "data\\Scp\\workskillscp\\blankWWScroll.cse";
+  EXPECT_EQ(Records("scriptfile", "blankWWScroll"), (std::vector<std::string>{"load " + file, "load " + file}));
+  EXPECT_EQ(Stop(), std::vector<std::string>{});
+  EXPECT_EQ(Records("scriptfile", "blankWWScroll"),
+            (std::vector<std::string>{"load " + file, "load " + file, "watch " + file}));
+}
+
 }  // namespace

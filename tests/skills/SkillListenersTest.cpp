@@ -98,4 +98,21 @@ TEST_F(SkillListenersTest, AnAnswerRefreshesByItsKind) {
       << "another message";
 }
 
+// A start the registry refused still leaves the source set, so the stop unregisters
+// with it; a second stop sends nothing.
+TEST_F(SkillListenersTest, AStopUnregistersWithTheRememberedSourceAlsoAfterARefusedStart) {
+  m_host->m_registry.m_refused = {PZUV_SKILLV2UPGRADE, PZUV_SKILLV2RESPONSE};
+  upgrade.StartListenSkillUpgrade();
+  response.StartListen();
+  m_host->m_registry.m_refused.clear();
+  EXPECT_EQ(m_host->m_registry.CountListeners(), before);
+  m_host->m_trace.Clear();
+  upgrade.StopListenSkillUpgrade();
+  response.StopListen();
+  upgrade.StopListenSkillUpgrade();
+  response.StopListen();
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister action 0x4071 3 gamedata",
+                                                            "unregister update 0x4073 3 gamedata"}));
+}
+
 }  // namespace

@@ -227,4 +227,16 @@ TEST_F(SkillWindowsTest, NothingStaysRegisteredOnceTheWindowsWentShown) {
   EXPECT_EQ(Stop(), std::vector<std::string>{});
 }
 
+// Window 100 destroyed while shown: its skill manager's listening goes with the
+// manager, then what the two listener members hold.
+TEST_F(SkillWindowsTest, Window100DestroyedWhileShownStopsItsManagerThenItsTwoListeners) {
+  ASSERT_NE(m_vaskel->CreateWnd(100), nullptr);
+  m_vaskel->ShowWnd(100, 5);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(100);
+  EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x4019 3 gamedata",
+                                                            "unregister update 0x4073 3 gamedata",
+                                                            "unregister action 0x4071 3 gamedata"}));
+}
+
 }  // namespace

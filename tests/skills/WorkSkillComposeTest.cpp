@@ -142,6 +142,8 @@ TEST_F(WorkSkillComposeTest, TheSuccessRateShowsItsWord) {
 TEST_F(WorkSkillComposeTest, MoneyAndMaterialsAreCheckedForTheQuantity) {
   CWorkSkillComposeWnd* wnd = Open();
   SelectRow(wnd, 0);
+  m_vaskel->SendEvent(262, CWorkSkillComposeWnd::WE_WORKSKILLCOMPOSE_4, 150, -5);
+  EXPECT_EQ(At("262/26")->GetText(), std::string("-5")) << "the cost as a number, \"%d\"";
   m_vaskel->SendEvent(262, CWorkSkillComposeWnd::WE_WORKSKILLCOMPOSE_4, 150, 20);
   EXPECT_EQ(At("262/26")->GetText(), std::string("20"));
   EXPECT_EQ(At("262/14")->GetText(), std::string("50"));
@@ -179,6 +181,20 @@ TEST_F(WorkSkillComposeTest, AnArrangementWithoutColumnsLaysItsCellsInOneColumn)
   cells.GetCell(1)->GetWindowRect(&second);
   EXPECT_EQ(second.left, first.left);
   EXPECT_EQ(second.top, first.top + 34);
+}
+
+TEST_F(WorkSkillComposeTest, ANegativeColumnCountPlacesItsCellsByTheSameArithmetic) {
+  CWorkSkillComposeWnd* wnd = Open();
+  CGoodsViewBoxMgr cells;
+  const int arrangement[5] = {3, 10, 20, 4, -2};
+  ASSERT_TRUE(wnd->CreateCells(&cells, Helper(), Layout("GoodsVB 1 \"cell\" {\n  rect = 0, 0, 30, 30\n}\n"), arrangement));
+  RECT r[3] = {};
+  for (int i = 0; i < 3; ++i) cells.GetCell(i)->GetWindowRect(&r[i]);
+  // i mod -2 and i div -2: (0, 0), (1, 0), (0, -1).
+  EXPECT_EQ(r[1].left, r[0].left + 34);
+  EXPECT_EQ(r[1].top, r[0].top);
+  EXPECT_EQ(r[2].left, r[0].left);
+  EXPECT_EQ(r[2].top, r[0].top - 34);
 }
 
 }  // namespace

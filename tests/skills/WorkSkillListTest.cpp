@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/orlith/OrlithHelper.h"
+#include "platform/orlith/XButton.h"
 #include "skills/workskill/WorkSkillWnd.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/skills/WorkSkillTestSupport.h"
@@ -135,6 +137,35 @@ TEST_F(WorkSkillListTest, TheNameLineIsCutTo127BytesOnAWholeCharacter) {
   Open();
   Click("104/4");
   EXPECT_EQ(Text("104/21"), "精炼 : " + title.substr(0, 120));
+}
+
+// Each window makes the seven icons of its definitions as resources of its own, and
+// gives them back when it goes.
+TEST_F(WorkSkillListTest, EachListMakesItsSevenIconsAndGivesThemBack) {
+  IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("ProcessBar\\Bar.tga");
+  ASSERT_NE(picture, nullptr);
+  for (int type = 1; type <= 7; ++type) {
+    Set("helper.record", "GetWorkSkillDef " + std::to_string(type) + " " + WorkSkillDefHex(type, "技能", "说明", 900 + type));
+    m_host->m_resFactory.m_images[{17, 900 + type}] = picture;
+  }
+  m_host->m_resFactory.m_images.erase({17, 906});  // inlay, cell 2: no resource
+  const int live = m_host->m_resFactory.LiveResources();
+  for (int id : {104, 330}) {
+    SCOPED_TRACE(id);
+    const int calls = m_host->m_resFactory.CreateCalls();
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    EXPECT_EQ(m_host->m_resFactory.CreateCalls() - calls, 7);
+    EXPECT_EQ(m_host->m_resFactory.LiveResources() - live, 6);
+    auto* cell0 = dynamic_cast<XButton*>(At(std::to_string(id) + "/4"));
+    auto* cell2 = dynamic_cast<XButton*>(At(std::to_string(id) + "/6"));
+    ASSERT_TRUE(cell0 && cell2);
+    EXPECT_EQ(cell0->GetBitmapUp(), picture);
+    EXPECT_EQ(cell2->GetBitmapUp(), nullptr);
+    m_vaskel->DestroyWnd(id);
+    EXPECT_EQ(m_host->m_resFactory.LiveResources(), live);
+  }
+  for (int type = 1; type <= 7; ++type) m_host->m_resFactory.m_images.erase({17, 900 + type});
+  CImageLoader::GetInstance()->FreeImage(picture);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/MsgIds.h"
 #include "core/WorkSkillPriceTable.h"
 #include "platform/orlith/XCheckBox.h"
 #include "platform/orlith/XEdit.h"
@@ -120,6 +122,21 @@ TEST_F(WorkSkillServiceTest, ARequestGoesOnlyForAnOfferedRow) {
   dynamic_cast<CRequestWorkSkill*>(m_vaskel->CreateWnd(227))->RequestRow(2);
   EXPECT_EQ(Records("workskill").back(), "service 6 9");
   EXPECT_FALSE(m_vaskel->IsWndVisible(227));
+}
+
+
+// Each price window takes its message-2 listener back when it goes, also one the
+// registry refused.
+TEST_F(WorkSkillServiceTest, EachPriceWindowUnregistersItsListenerRefusedOrNot) {
+  for (int id : {226, 227}) {
+    SCOPED_TRACE(id);
+    m_host->m_registry.m_refused.insert(PZUV_C13_2);
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    m_host->m_registry.m_refused.clear();
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(id);
+    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister action 0x0002 13 any"}));
+  }
 }
 
 class FurnaceTest : public ControlsTest {
