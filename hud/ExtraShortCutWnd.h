@@ -59,4 +59,5 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   std::unique_ptr<CExtraShortCutViewBoxMgr> m_pMgr;
   WndCAnimateX* m_pMark = nullptr;
   IItemContainer* m_pBag = nullptr;
+  bool m_bObserving = false;  // started and not stopped since
 };
