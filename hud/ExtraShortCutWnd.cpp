@@ -55,7 +55,7 @@ int CExtraShortCutWnd::CreateBar(COrlithHelper* helper, XWindow* parent, IResObj
   m_pMgr->UpdateCellVisibility();
   SetVisible(FALSE);
   MoveWindow(280, firstMoveY);
-  EnableShowEvents();
+  AskShowEvents();
   m_pMark->Open("CreateActor\\65.mfp");
   m_pMark->SetSegments(&kMarkSegment, 1);
   m_pMark->SetDelay(80);

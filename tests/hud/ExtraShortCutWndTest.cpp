@@ -298,3 +298,13 @@ TEST_F(ExtraShortCutWndTest, ABarTakesBackAtDestructionOnlyWhatItStillObserves) 
     }
   }
 }
+
+// The extra bar withdraws its show event when it goes; the war-soul bar leaves it.
+TEST_F(ExtraShortCutWndTest, OnlyTheExtraBarWithdrawsItsShowEventWhenItGoes) {
+  for (int wndId : {kBar, kWarSoulBar}) {
+    ASSERT_NE(At(std::to_string(wndId)), nullptr);
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(wndId);
+    EXPECT_EQ(Records("showevent").size(), wndId == kBar ? 1u : 0u) << wndId;
+  }
+}
