@@ -115,12 +115,16 @@ void CChatLinkText::Update(const std::string& text) {
   } else if (old.empty()) {
     m_segments = Parse(text);
   } else if (size_t pos = text.find(old); pos != std::string::npos) {
-    // Text was added before or after what was there.
-    Insert(0, Parse(text.substr(0, pos)));
-    Insert(m_segments.size(), Parse(text.substr(pos + old.size())));
+    // Text was added after what was there, or else before it: with text added at the
+    // front, what follows the old text is not looked at.
+    if (pos == 0)
+      Insert(m_segments.size(), Parse(text.substr(old.size())));
+    else
+      Insert(0, Parse(text.substr(0, pos)));
     Merge();
   } else if (size_t at = old.find(text); at != std::string::npos) {
-    // Text was removed at the start, the end or both.
+    // Text was removed at the end, or else at the start: with text removed at the
+    // front, what went at the end is not looked at.
     int cut = int(at);
     if (cut > 0) {
       std::erase_if(m_segments, [cut](const SChatSegment& s) { return s.start + s.length <= cut; });
@@ -128,10 +132,9 @@ void CChatLinkText::Update(const std::string& text) {
         SChatSegment& first = m_segments.front();
         first = TextSegment(first.visible.substr(size_t(cut - first.start)));
       }
-      Merge();
-      Rebuild();
+    } else {
+      CutEnd(text, int(text.size()));
     }
-    if (int(m_visible.size()) > int(text.size())) CutEnd(text, int(text.size()));
     Merge();
   } else {
     // A change inside: old [p, e] became new [p, e2].

@@ -63,8 +63,7 @@ CChatWnd::CChatWnd() {
 
 CChatWnd::~CChatWnd() {
   if (m_bCacheMade) CFaceImageCache::Destroy();
-  if (m_bShowEvents)
-    if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_CHAT);
+  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_CHAT);
 }
 
 const char* CChatWnd::ChannelName(int channel) {
@@ -117,7 +116,6 @@ int CChatWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, in
   if (vaskel) {
     for (int id : {int(WND_FACE), int(WND_IME_SELECT), int(WND_CHAT_COLOR), int(WND_HISTORY_RECEIVERS), int(WND_HISTORY_LINES)}) vaskel->CreateWnd(id);
     vaskel->EnableShowEvent(WND_CHAT);
-    m_bShowEvents = true;
   }
   MoveWindow(-5, -43);
   if (!IsSmallLayout()) MoveWindow(0, 166);

@@ -71,7 +71,6 @@ class CChatWnd : public CEventMainWnd {
   int m_nImeIndex = 0;
   int m_speakMaps[kSpeakMapCount] = {};
   bool m_bCacheMade = false;
-  bool m_bShowEvents = false;
 
   CButtonEx* m_pChannelButton = nullptr;
   CButtonEx* m_pImeButton = nullptr;

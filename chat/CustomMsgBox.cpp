@@ -126,8 +126,9 @@ bool CCustomMsgBox::OnButton(int n) {
   if (n < 1 || n > 4) return true;
   int param = m_nParam;
   int checked = m_nChecked;
-  // A tick left over from an earlier question without check box does not count.
-  if (m_pCheck->IsVisible() && m_pCheck->GetState() == 1) checked = 1;
+  // The box's tick as it stands, shown or not: a question without a check text hides
+  // the box but leaves the tick of the one before.
+  if (m_pCheck->GetState() == 1) checked = 1;
   m_nParam = 0;
   m_nChecked = 0;
   return Answer(ButtonResult(n), param, checked);

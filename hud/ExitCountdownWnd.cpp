@@ -16,9 +16,9 @@ int CExitCountdownWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   if (!RequiredFound()) return 0;
   m_pLogoImage = CImageLoader::GetInstance()->LoadImageA("logo.bmp");
   if (IsSmallLayout())
-    PlaceWindow(this, 300, 150);
+    MoveWindow(300, 150);
   else
-    PlaceWindow(this, 380, 234);
+    MoveWindow(380, 234);
   EnableShowEvents();
   return 1;
 }

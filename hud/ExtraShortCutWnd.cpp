@@ -30,7 +30,9 @@ CExtraShortCutWnd::~CExtraShortCutWnd() { ShutDown(true); }
 void CExtraShortCutWnd::ShutDown(bool save) {
   if (!m_pMgr) return;
   if (save) SaveSlots();
-  StopObservers();
+  // Only a bar destroyed while it observes: its listeners must not outlive it. A bar
+  // already stopped sends nothing more.
+  if (m_bObserving) StopObservers();
   m_pMgr.reset();
 }
 
@@ -53,7 +55,7 @@ int CExtraShortCutWnd::CreateBar(COrlithHelper* helper, XWindow* parent, IResObj
   m_pMgr->UpdateCellVisibility();
   SetVisible(FALSE);
   MoveWindow(280, firstMoveY);
-  EnableShowEvents();
+  AskShowEvents();
   m_pMark->Open("CreateActor\\65.mfp");
   m_pMark->SetSegments(&kMarkSegment, 1);
   m_pMark->SetDelay(80);
@@ -116,6 +118,7 @@ void CExtraShortCutWnd::StartObservers() {
     m_pMgr->AttachSkillObserver(i);
   }
   m_pMgr->StartSkillObserver();
+  m_bObserving = true;
 }
 
 void CExtraShortCutWnd::StopObservers() {
@@ -127,6 +130,7 @@ void CExtraShortCutWnd::StopObservers() {
     m_pMgr->DetachSkillObserver(i);
   }
   m_pMgr->StopSkillObserver();
+  m_bObserving = false;
 }
 
 void CExtraShortCutWnd::NumberKey(int* key, int* skill) {

@@ -46,6 +46,8 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   // The settings store's key the bar is filed under; "eshortcut" here.
   virtual int LoadStored(SShortCutSlot* slots);
   virtual int SaveStored(const SShortCutSlot* slots);
+  // The manager's show notices; this bar's destruction withdraws them again.
+  virtual void AskShowEvents() { EnableShowEvents(); }
   virtual void OnEnterGame();
   virtual void OnShowNotice(bool shown);
 
@@ -59,4 +61,5 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   std::unique_ptr<CExtraShortCutViewBoxMgr> m_pMgr;
   WndCAnimateX* m_pMark = nullptr;
   IItemContainer* m_pBag = nullptr;
+  bool m_bObserving = false;  // started and not stopped since
 };

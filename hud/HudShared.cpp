@@ -13,7 +13,8 @@
 #include "hud/ExitCountdownWnd.h"
 #include "platform/orlith/XWindow.h"
 
-void CentreOnSmallScreen(XWindow* w) { PlaceWindow(w, 400 - w->GetWidth() / 2, 300 - w->GetHeight() / 2); }
+// An offset from where the layout put the window, not a place: a layout at 0,0 is centred.
+void CentreOnSmallScreen(XWindow* w) { w->MoveWindow(400 - w->GetWidth() / 2, 300 - w->GetHeight() / 2); }
 
 void PlayHudSound(int soundId) {
   if (ISoundService* sound = g_pGameHost ? g_pGameHost->GetSoundService() : nullptr) sound->Play(soundId, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/HostPtr.h"
 #include "hud/MainWndPartViewBoxMgr.h"
 
 int CMainAnimBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -12,6 +13,10 @@ int CMainAnimBarWnd::LoadStored(SShortCutSlot* slots) { return CUserSetting::Get
 
 int CMainAnimBarWnd::SaveStored(const SShortCutSlot* slots) {
   return CUserSetting::GetInstance()->SaveEx2(slots, nullptr);
+}
+
+void CMainAnimBarWnd::AskShowEvents() {
+  if (IVaskel* vaskel = Manager()) vaskel->EnableShowEvent(GetID());
 }
 
 // The page stays as it is.

@@ -14,6 +14,8 @@ class CMainAnimBarWnd final : public CExtraShortCutWnd {
  protected:
   int LoadStored(SShortCutSlot* slots) override;
   int SaveStored(const SShortCutSlot* slots) override;
+  // Asked of the manager directly: this bar's destruction leaves them on its list.
+  void AskShowEvents() override;
   void OnEnterGame() override;
   void OnShowNotice(bool shown) override;
 };

@@ -21,8 +21,14 @@ static std::string RemainLine(int ms) {
 CStateIconStrip::CStateIconStrip(const IconIds& iconIds, int countdownTimerId, ListSource source)
     : m_iconIds(iconIds), m_timerId(countdownTimerId), m_source(std::move(source)) {}
 
+// Only a countdown still running: its ticks must not reach a strip that is gone.
 CStateIconStrip::~CStateIconStrip() {
+  if (m_bCounting) StopCountdown();
+}
+
+void CStateIconStrip::StopCountdown() {
   if (ITimerService* timers = Timers()) timers->KillTimer(m_timerId, this);
+  m_bCounting = false;
 }
 
 CStateIconStrip::IconIds CStateIconStrip::RunIds(int firstRunId, int secondRunId) {
@@ -94,7 +100,10 @@ void CStateIconStrip::OnIconEnter(XStateIconBitmap* icon) {
   m_tooltip = std::string("[yc]") + (name ? name : "") + "\r\n[wc]" + (desc ? desc : "") + "\r\n";
   m_remainMs = entry->remainMs;
   ITimerService* timers = Timers();
-  if (m_remainMs > 0 && timers) timers->SetTimer(m_timerId, this, kCountdownMs, "更新状态剩余时间");
+  if (m_remainMs > 0 && timers) {
+    timers->SetTimer(m_timerId, this, kCountdownMs, "更新状态剩余时间");
+    m_bCounting = true;
+  }
   XToolTip* tip = SysToolTip();
   if (tip && icon->GetIcon()) {
     RECT rc;
@@ -107,14 +116,14 @@ void CStateIconStrip::OnIconEnter(XStateIconBitmap* icon) {
 
 void CStateIconStrip::OnIconExit() {
   if (XToolTip* tip = SysToolTip()) tip->Hide();
-  if (ITimerService* timers = Timers()) timers->KillTimer(m_timerId, this);
+  StopCountdown();
 }
 
 void CStateIconStrip::OnTimer(int) {
   m_remainMs -= kCountdownMs;
   XToolTip* tip = SysToolTip();
   if (m_remainMs < 0) {
-    if (ITimerService* timers = Timers()) timers->KillTimer(m_timerId, this);
+    StopCountdown();
     if (tip) tip->Hide();
     return;
   }

@@ -51,6 +51,7 @@ class CStateIconStrip : public ITimerCallback {
 
  private:
   void ShowTooltipText(XToolTip* tip) const;
+  void StopCountdown();
   XToolTip* SysToolTip() const;
 
   IconIds m_iconIds;
@@ -60,4 +61,5 @@ class CStateIconStrip : public ITimerCallback {
   XWindow* m_pFrame = nullptr;
   std::string m_tooltip;  // name and description of the hovered state
   int m_remainMs = 0;
+  bool m_bCounting = false;  // the countdown timer was set and not killed since
 };

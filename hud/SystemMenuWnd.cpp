@@ -91,8 +91,8 @@ void CSystemMenuWnd::OnReselectClick() {
   IVaskel* vaskel = Manager();
   if (vaskel && CUserSetting::GetInstance()->GetUsingPassport()) {
     if (FrontTag(WND_INPUTBOX, kInputBoxFrontTag) != CReSelectActorProcess::kPromptTag)
-      // The token is a secret: the box masks what is typed.
-      m_reselect.AskInput(StartOnAnswer<CReSelectPassportConfirm>(WND_INPUTBOX), "请输入澜垣2密宝:", 10, 0, 1, 1,
+      // The token is read off the device and typed as it stands, not masked.
+      m_reselect.AskInput(StartOnAnswer<CReSelectPassportConfirm>(WND_INPUTBOX), "请输入澜垣2密宝:", 10, 0, 1, 0,
                           CReSelectActorProcess::kPromptTag);
   } else if (vaskel && FrontTag(WND_MSGBOX, kMsgBoxFrontTag) != CReSelectActorProcess::kPromptTag) {
     m_reselect.AskMessage(StartOnAnswer<CReSelectConfirm>(WND_MSGBOX), "您确定要重选角色吗?", 1, 2, 0, 0,

@@ -33,8 +33,11 @@ void SetWidth(XWindow* w, int width) {
 
 }  // namespace
 
-// The player frame registered the death and in-place notices with the player's game data.
+// The show event first, then the death notice the player frame registered with the
+// player's game data; the in-place notice and a relive listening still running go too,
+// as they would call into a window that is gone.
 CWndDead::~CWndDead() {
+  DisableShowEvents();
   m_relive.ReleaseAll();
   IMsgRegistry* registry = MsgRegistry();
   if (IGameData* game = GameData(); registry && game) {

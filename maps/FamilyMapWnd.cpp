@@ -34,7 +34,6 @@ CFamilyMapWnd::CFamilyMapWnd() {
 }
 
 CFamilyMapWnd::~CFamilyMapWnd() {
-  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_FAMILYMAP);
   if (m_pWorldImage) CImageLoader::GetInstance()->FreeImage(m_pWorldImage);
 }
 

@@ -101,7 +101,7 @@ void HideAdWindow(HMODULE dll) {
 }  // namespace
 
 CMiniMapWnd::~CMiniMapWnd() {
-  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_MINIMAP);
+  DisableShowEvents();
   if (IMsgRegistry* registry = MsgRegistry()) registry->UnregisterActionListener(this, PZUV_METASOULFEED, 3, nullptr);
   if (m_hAdDll) {
     HideAdWindow(m_hAdDll);

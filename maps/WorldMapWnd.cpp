@@ -50,7 +50,7 @@ void HideWnds(std::initializer_list<int> ids) {
 }  // namespace
 
 CWorldMapWnd::~CWorldMapWnd() {
-  if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(WND_WORLDMAP);
+  DisableShowEvents();
   // Destroyed while shown: the registry must not keep calling a freed window.
   if (m_bPosListening) RemoveTeamatePosListener();
   CImageLoader* loader = CImageLoader::GetInstance();

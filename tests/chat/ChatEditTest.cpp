@@ -99,6 +99,10 @@ TEST_F(ChatEditTest, EditsFollowTheUpdateRules) {
   } cases[] = {
       {"append", "ab[剑]cdx", "ab[剑]cdx", "ab" + kSword + "cdx"},
       {"prepend", "xab[剑]cd", "xab[剑]cd", "xab" + kSword + "cd"},
+      // With text added in front, what follows the old text is not looked at; with text
+      // removed in front, what went at the end comes back.
+      {"add at both ends", "xab[剑]cdy", "xab[剑]cd", "xab" + kSword + "cd"},
+      {"delete at both ends", "b[剑]c", "b[剑]cd", "b" + kSword + "cd"},
       {"delete at the end", "ab[剑]", "ab[剑]", "ab" + kSword},
       {"delete at the start", "b[剑]cd", "b[剑]cd", "b" + kSword + "cd"},
       {"delete inside text", "a[剑]cd", "a[剑]cd", "a" + kSword + "cd"},

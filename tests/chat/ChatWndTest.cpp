@@ -10,6 +10,7 @@
 #include "chat/ChatWnd.h"
 #include "chat/FaceImageCache.h"
 #include "core/Vaskel.h"
+#include "tests/support/LayoutWithoutChild.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -128,4 +129,17 @@ TEST_F(ChatWndTest, ANameLinkStartsAPrivateChat) {
   SendLine("hi");
   EXPECT_EQ(Records("receiver"), std::vector<std::string>{"路人"});
   EXPECT_EQ(Records("channel"), std::vector<std::string>{"2 hi"});
+}
+
+// Its destruction withdraws the show event whatever its Create came to.
+TEST_F(ChatWndTest, AChatWindowThatCouldNotBeMadeStillWithdrawsItsShowEvent) {
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  IResObject* shipped = module->GetResScript()->GetObjectByID(70);
+  ASSERT_NE(shipped, nullptr);
+  CLayoutWithoutChild layout(shipped, 2);  // a popup button
+  auto* wnd = new CChatWnd;
+  ASSERT_EQ(wnd->Create(module->GetWidgets(), module->GetWidgets()->GetGameDesktop(), &layout, 70), 0);
+  m_host->m_trace.Clear();
+  wnd->Release();
+  EXPECT_TRUE(HasRecord("showevent", "off 70"));
 }

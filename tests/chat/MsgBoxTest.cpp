@@ -128,14 +128,18 @@ TEST_F(MsgBoxTest, TickedCheckBoxMakesTheAnswerChecked) {
   Click(Button(1));
   EXPECT_EQ(m_cb.m_answers.back(), (SAnswer{10, 1, 0, 1, ""}));
 
-  // Without a check text the box hides, and the request's own flag is answered.
-  Ask("?", 1, 0, 0, 0, 0, nullptr, 1);
+  // Without a check text the box hides but keeps its tick: the answer is checked
+  // whatever the request's own flag.
+  Ask("?", 1, 0, 0, 0, 0, nullptr, 0);
   EXPECT_FALSE(Check()->IsVisible());
   Click(Button(1));
-  EXPECT_EQ(m_cb.m_answers.back().checked, 1);
-  Ask("?", 1, 0, 0, 0, 0, nullptr, 0);
+  EXPECT_EQ(m_cb.m_answers.back().checked, 1) << "the box is still ticked";
+  Ask("?", 1, 2, 0, 0, 0, "下次不再提示", 0);
   Click(Button(1));
-  EXPECT_EQ(m_cb.m_answers.back().checked, 0) << "the earlier tick belongs to the earlier question";
+  EXPECT_EQ(m_cb.m_answers.back().checked, 0) << "a shown check box starts unticked";
+  Ask("?", 1, 0, 0, 0, 0, nullptr, 1);
+  Click(Button(1));
+  EXPECT_EQ(m_cb.m_answers.back().checked, 1) << "unticked: the request's own flag";
 
   Ask("?", 1, 0, 0, 0, 0, "下次不再提示");
   EXPECT_EQ(Check()->GetState(), 0) << "a new question starts unticked";

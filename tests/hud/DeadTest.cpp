@@ -212,4 +212,15 @@ TEST_F(DeadTest, EachDeathStopsFirstAndTheWindowShowsItself) {
   EXPECT_FALSE(HasRecord("log", "窗口ID:173"));
 }
 
+TEST_F(DeadTest, DestructionWithdrawsTheShowEventThenTheDeathNotice) {
+  ASSERT_NE(m_vaskel->CreateWnd(173), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(173);
+  std::vector<std::string> calls;
+  for (const TraceRecord& r : m_host->m_trace.Records())
+    if (r.kind == "showevent" || (r.kind == "registry" && r.text.find("0x1056") != std::string::npos))
+      calls.push_back(r.kind + " " + r.text);
+  EXPECT_EQ(calls, (std::vector<std::string>{"showevent off 173", "registry unregister action 0x1056 3 gamedata"}));
+}
+
 }  // namespace

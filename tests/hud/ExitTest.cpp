@@ -230,7 +230,7 @@ TEST_F(ExitTest, ReselectLeavesTheCharacterOnTheServersWord) {
   m_vaskel->RemoveListener(106, 2, &left);
 }
 
-TEST_F(ExitTest, TheSecurityTokenPromptIsMasked) {
+TEST_F(ExitTest, TheSecurityTokenPromptShowsWhatIsTyped) {
   ASSERT_NE(m_vaskel->CreateWnd(20), nullptr);
   CUserSetting::GetInstance()->SetUsingPassport(1);
   Click("106/3");
@@ -238,7 +238,9 @@ TEST_F(ExitTest, TheSecurityTokenPromptIsMasked) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(20));
   auto* edit = dynamic_cast<XEdit*>(At("20/3"));
   ASSERT_NE(edit, nullptr);
-  EXPECT_TRUE(edit->IsPassword());
+  EXPECT_FALSE(edit->IsPassword()) << "the token is not masked";
+  Type("20/3", "a1b2");
+  EXPECT_EQ(std::string(edit->GetText()), "a1b2");
   Click("20/2");
   EXPECT_TRUE(m_vaskel->IsWndVisible(106)) << "cancelling brings the menu back";
 }

@@ -274,3 +274,37 @@ TEST_F(ExtraShortCutWndTest, ARefusedBagRegistrationIsStillUnregisteredOnHide) {
                                             "register update 0x0001 7 object CMainWnd::RegPackageUpdate refused",
                                             "unregister update 0x0001 7 object"}));
 }
+
+// Destroying a bar whose observers were stopped at its hide takes nothing more back; one
+// destroyed while it observes takes its listeners with it.
+TEST_F(ExtraShortCutWndTest, ABarTakesBackAtDestructionOnlyWhatItStillObserves) {
+  struct Row {
+    int wndId;
+    bool hiddenFirst;
+  } rows[] = {{kBar, true}, {kWarSoulBar, true}, {kBar, false}, {kWarSoulBar, false}};
+  for (const Row& r : rows) {
+    ASSERT_NE(At(std::to_string(r.wndId)), nullptr);
+    m_vaskel->SendEvent(r.wndId, CExtraShortCutWnd::EVENT_ENTER_GAME, 0, 0);
+    m_vaskel->ShowWnd(r.wndId, 5);
+    if (r.hiddenFirst) m_vaskel->ShowWnd(r.wndId, 0);
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(r.wndId);
+    const std::vector<std::string> removals = Records("registry", "unregister");
+    if (r.hiddenFirst) {
+      EXPECT_EQ(removals, std::vector<std::string>{}) << r.wndId << ": stopped at its hide";
+    } else {
+      EXPECT_TRUE(HasRecord("registry", "unregister update 0x0001 7 object")) << r.wndId;
+      EXPECT_FALSE(removals.empty()) << r.wndId;
+    }
+  }
+}
+
+// The extra bar withdraws its show event when it goes; the war-soul bar leaves it.
+TEST_F(ExtraShortCutWndTest, OnlyTheExtraBarWithdrawsItsShowEventWhenItGoes) {
+  for (int wndId : {kBar, kWarSoulBar}) {
+    ASSERT_NE(At(std::to_string(wndId)), nullptr);
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(wndId);
+    EXPECT_EQ(Records("showevent").size(), wndId == kBar ? 1u : 0u) << wndId;
+  }
+}

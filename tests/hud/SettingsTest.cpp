@@ -3,6 +3,7 @@
 // window's load order and save.
 #include <filesystem>
 
+#include "core/Utility.h"
 #include "hud/GraphicSettingWnd.h"
 #include "hud/UISettingWnd.h"
 #include "hud/UserSetting.h"
@@ -317,6 +318,36 @@ TEST_F(SettingsTest, SoundWindowLoadsDefaultsClicksTwiceAndSavesAtShutDown) {
   GetPrivateProfileStringA("brelvan2", "MusicVol", "", out, sizeof out,
                            (m_work.Path() + "\\Data\\Scp\\GameSetting.ini").c_str());
   EXPECT_STREQ(out, "30");
+}
+
+// ---- Placement ----------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheWindowsMoveByTheirOffsetsFromWhereTheLayoutPutsThem) {
+  // A layout at (40, 30) shows the difference between a move and a place.
+  struct Row {
+    int wndId;
+    const char* header;
+    int width, height, clientType, dx, dy;
+  } rows[] = {
+      {183, "XGeneralMainWnd 183 \"GraphicSetting\" {", 260, 276, 0, 400 - 130, 300 - 138},
+      {267, "XGeneralMainWnd 267 \"UISetting\" {", 260, 236, 1, 400 - 130, 300 - 118},
+      {107, "XGeneralMainWnd 107 \"SoundSetting\" {", 230, 150, 0, 400 - 115, 300 - 75},
+      {245, "XGeneralMainWnd 245 \"ExitCountdown\" {", 220, 104, 1, 300, 150},
+      {245, "XGeneralMainWnd 245 \"ExitCountdown\" {", 220, 104, 0, 380, 234},
+  };
+  for (const Row& r : rows) {
+    const std::string from = StrFormat("%s\n  rect = 0, 0, %d, %d", r.header, r.width, r.height);
+    const std::string to = StrFormat("%s\n  rect = 40, 30, %d, %d", r.header, r.width, r.height);
+    ASSERT_TRUE(RestartWithLayout([this] { SettingsTest::SetUp(); }, from, to)) << r.wndId;
+    m_host->m_clientType = r.clientType;
+    XWindow* w = m_vaskel->CreateWnd(r.wndId);
+    ASSERT_NE(w, nullptr) << r.wndId;
+    RECT rect{};
+    w->GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, 40 + r.dx) << r.wndId << " client type " << r.clientType;
+    EXPECT_EQ(rect.top, 30 + r.dy) << r.wndId << " client type " << r.clientType;
+    EXPECT_EQ(w->GetWidth(), r.width) << r.wndId;
+  }
 }
 
 }  // namespace

@@ -159,3 +159,22 @@ TEST_F(StateIconStripTest, LeavingStopsTheCountdownAndAHoverStartsAgainFromTheEn
   EXPECT_EQ(TipText(), kHead + "[yc]剩余 20 秒");
   EXPECT_TRUE(Tip()->IsVisible());
 }
+
+TEST_F(StateIconStripTest, AtItsEndTheStripStopsOnlyACountdownThatStillRuns) {
+  struct Row {
+    bool hovered, left;
+    size_t kills;
+  } rows[] = {{false, false, 0}, {true, true, 0}, {true, false, 1}};
+  Add(1, 50000);
+  m_strip->Refresh(&m_states);
+  for (const Row& r : rows) {
+    // A second strip over no icons of its own, hovering the fixture's first icon.
+    auto strip = std::make_unique<CStateIconStrip>(PlayerFrameIds(), kTimer, [this] { return &m_states; });
+    strip->Attach(Desktop(), [](int) { return static_cast<XStateIconBitmap*>(nullptr); });
+    if (r.hovered) strip->OnIconEnter(m_strip->Icon(0));
+    if (r.left) strip->OnIconExit();
+    ClearTrace();
+    strip.reset();
+    EXPECT_EQ(Records("timer", "kill").size(), r.kills) << "hovered " << r.hovered << " left " << r.left;
+  }
+}

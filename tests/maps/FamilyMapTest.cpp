@@ -2,6 +2,7 @@
 // answers and their sizes, answers for the helper plug-in, and hiding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -160,6 +161,19 @@ TEST_F(FamilyMapTest, TheHoverTextHolds255BytesEndingOnAWholeCharacter) {
     for (const std::string& text : texts) whole += "[:255,255,000,c][" + text + "]";
     EXPECT_EQ(TipAt(200, 150), whole.substr(0, c.kept)) << c.third;
   }
+}
+
+// Destruction stops listening first; the map itself withdraws no show event before that.
+TEST_F(FamilyMapTest, DestroyingTheMapFirstStopsListening) {
+  ASSERT_NE(At("236/0"), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(236);
+  std::vector<std::string> calls;
+  for (const TraceRecord& r : m_host->m_trace.Records())
+    if (r.kind == "packethub" || r.kind == "showevent") calls.push_back(r.kind + " " + r.text);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "packethub remove 12 0");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "showevent off 236"), 1) << "withdrawn once at most";
 }
 
 TEST_F(FamilyMapTest, AListenerTheHubRefusedIsNotRemovedWhenTheMapGoes) {

@@ -2,6 +2,7 @@
 // group, the keys, and the pages it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <fstream>
@@ -45,6 +46,22 @@ TEST_F(MiniMapTest, DestructionUnregistersTheFeedListenerEvenWhenItWasRefused) {
   m_host->m_trace.Clear();
   m_vaskel->DestroyWnd(60);
   EXPECT_EQ(Records("registry", "0x407F"), std::vector<std::string>{"unregister action 0x407F 3 any"});
+}
+
+// The minimap and the world map withdraw their show event once, first of their undos.
+TEST_F(MiniMapTest, TheMapFramesWithdrawTheirShowEventOnceAndFirst) {
+  for (int wndId : {60, 174}) {
+    ASSERT_NE(m_vaskel->CreateWnd(wndId), nullptr) << wndId;
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(wndId);
+    std::vector<std::string> calls;
+    for (const TraceRecord& r : m_host->m_trace.Records())
+      if (r.kind == "showevent" || r.kind == "registry") calls.push_back(r.kind + " " + r.text);
+    const std::string off = "showevent off " + std::to_string(wndId);
+    ASSERT_FALSE(calls.empty()) << wndId;
+    EXPECT_EQ(calls.front(), off) << wndId;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), off), 1) << wndId;
+  }
 }
 
 TEST_F(MiniMapTest, TheTwoModesPlaceTheFrameAndItsButtons) {
