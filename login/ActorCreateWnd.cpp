@@ -76,6 +76,8 @@ u32 PreviewModel(int choice, int part) {
 
 }  // namespace
 
+CActorCreateWnd::~CActorCreateWnd() { m_registrations.DisableShowEvent(WND_ACTOR_CREATE); }
+
 int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (int c = 0; c < kChoices; ++c) m_pPortraits[c] = Require<CButtonEx>(CHILD_PORTRAIT0 + c);

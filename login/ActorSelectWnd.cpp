@@ -104,6 +104,8 @@ CActorSelectWnd::CActorSelectWnd() {
   for (int i = 0; i < kMaxActorSlots; ++i) m_slotRects[i] = MakeRect(Places().slot[i], kSlotWidth, kSlotHeight);
 }
 
+CActorSelectWnd::~CActorSelectWnd() { m_registrations.DisableShowEvent(WND_ACTOR_SELECT); }
+
 int CActorSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pBack = Require<XButton>(CHILD_BACK);

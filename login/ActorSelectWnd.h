@@ -47,7 +47,7 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
   static void ForgetClicks();
 
   CActorSelectWnd();
-  ~CActorSelectWnd() override = default;
+  ~CActorSelectWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -338,4 +338,28 @@ TEST_F(LifeCycleTest, AWindowIsNotMadeWithoutAChildItCallsThrough) {
   }
 }
 
+// Windows whose destructor takes their id off the show broadcast: it goes to the manager
+// whenever one goes, also one whose Create failed before it asked for the broadcast.
+TEST_F(LifeCycleTest, ADestroyedWindowTakesItsShowEventOffAlsoAfterAFailedCreate) {
+  ASSERT_EQ(Start(), 1);
+  for (int id : {int(WND_LOGIN_BAK), int(WND_ACTOR_SELECT), int(WND_ACTOR_CREATE), int(WND_LOADING),
+                 int(WND_CREDITS), int(WND_SOFT_KEYBOARD), int(WND_PROCESS_BAR)}) {
+    SCOPED_TRACE("window " + std::to_string(id));
+    m_vaskel->DestroyWnd(id);
+    const size_t before = Records("showevent").size();
+    EXPECT_EQ(MakeFrom(id, nullptr), nullptr) << "no layout, no window";
+    const std::vector<std::string> after = Records("showevent");
+    EXPECT_EQ(std::vector<std::string>(after.begin() + long(before), after.end()),
+              std::vector<std::string>{"off " + std::to_string(id)});
+
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    const size_t made = Records("showevent").size();
+    m_vaskel->DestroyWnd(id);
+    const std::vector<std::string> gone = Records("showevent");
+    EXPECT_EQ(std::vector<std::string>(gone.begin() + long(made), gone.end()),
+              std::vector<std::string>{"off " + std::to_string(id)})
+        << "once, when a made window goes";
+  }
+}
+
 }  // namespace
