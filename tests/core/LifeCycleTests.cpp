@@ -338,6 +338,20 @@ TEST_F(LifeCycleTest, AWindowIsNotMadeWithoutAChildItCallsThrough) {
   }
 }
 
+// A child its window only connects at Create, and its Part does not require, is done without;
+// those the Part requires are not.
+TEST_F(LifeCycleTest, TheLoginButtonPanelIsMadeWithoutItsCommandButtonsButNotWithoutAnItem) {
+  ASSERT_EQ(Start(), 1);
+  IResObject* shipped = ShippedLayout(WND_LOGIN_BUTTONS);
+  ASSERT_NE(shipped, nullptr);
+  for (int child : {4, 5, 12, 13, 14}) {
+    CLayoutWithoutChild layout(shipped, child);
+    m_vaskel->DestroyWnd(WND_LOGIN_BUTTONS);
+    const bool made = MakeFrom(WND_LOGIN_BUTTONS, &layout) != nullptr;
+    EXPECT_EQ(made, child < 5 || child > 12) << "without child " << child;
+  }
+}
+
 // Windows whose destructor takes their id off the show broadcast: it goes to the manager
 // whenever one goes, also one whose Create failed before it asked for the broadcast.
 TEST_F(LifeCycleTest, ADestroyedWindowTakesItsShowEventOffAlsoAfterAFailedCreate) {
