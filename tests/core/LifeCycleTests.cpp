@@ -339,16 +339,31 @@ TEST_F(LifeCycleTest, AWindowIsNotMadeWithoutAChildItCallsThrough) {
 }
 
 // A child its window only connects at Create, and its Part does not require, is done without;
-// those the Part requires are not.
-TEST_F(LifeCycleTest, TheLoginButtonPanelIsMadeWithoutItsCommandButtonsButNotWithoutAnItem) {
+// one that the Part requires or the window calls through is not.
+TEST_F(LifeCycleTest, AWindowIsMadeWithoutTheButtonsItOnlyConnectsButNotWithoutOneItNeeds) {
+  struct Case {
+    int id;
+    int child;
+    bool made;
+  } cases[] = {
+      // The login button panel: its eight items are needed, the back and intro buttons not.
+      {WND_LOGIN_BUTTONS, 4, true}, {WND_LOGIN_BUTTONS, 5, false}, {WND_LOGIN_BUTTONS, 12, false},
+      {WND_LOGIN_BUTTONS, 13, true}, {WND_LOGIN_BUTTONS, 14, true},
+      // The factor choice needs its five factor buttons, not its close button.
+      {279, 5, true}, {279, 8, false}, {279, 12, false},
+      // The question dialogs: confirm and close buttons; 272 needs its question panes.
+      {272, 5, true}, {272, 6, true}, {272, 7, true}, {272, 4, false},
+      {273, 5, true}, {273, 7, true}, {274, 6, true}, {278, 4, true}, {278, 6, true}, {275, 4, true},
+      {275, 5, true}, {278, 10, false},
+  };
   ASSERT_EQ(Start(), 1);
-  IResObject* shipped = ShippedLayout(WND_LOGIN_BUTTONS);
-  ASSERT_NE(shipped, nullptr);
-  for (int child : {4, 5, 12, 13, 14}) {
-    CLayoutWithoutChild layout(shipped, child);
-    m_vaskel->DestroyWnd(WND_LOGIN_BUTTONS);
-    const bool made = MakeFrom(WND_LOGIN_BUTTONS, &layout) != nullptr;
-    EXPECT_EQ(made, child < 5 || child > 12) << "without child " << child;
+  for (const Case& c : cases) {
+    IResObject* shipped = ShippedLayout(c.id);
+    ASSERT_NE(shipped, nullptr) << c.id;
+    CLayoutWithoutChild layout(shipped, c.child);
+    m_vaskel->DestroyWnd(c.id);
+    EXPECT_EQ(MakeFrom(c.id, &layout) != nullptr, c.made) << c.id << " without child " << c.child;
+    m_vaskel->DestroyWnd(c.id);
   }
 }
 
