@@ -19,7 +19,7 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
   enum : int {
     CHILD_BACK = 0,
     CHILD_ENTER = 1,
-    CHILD_CREATE = 2,  // the "HLButton"
+    CHILD_CREATE = 2,  // where the shipped layout has its "HLButton"; found by that type
     CHILD_DELETE = 3,
     CHILD_MARKER = 4,
     CHILD_PLATE = 5,

@@ -32,6 +32,9 @@
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "core/WndFactory.h"
+#include "controls/HighlightButton.h"
+#include "login/ActorSelectWnd.h"
+#include "tests/support/ForwardingResObject.h"
 #include "tests/support/LayoutWithoutChild.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -365,6 +368,41 @@ TEST_F(LifeCycleTest, AWindowIsMadeWithoutTheButtonsItOnlyConnectsButNotWithoutO
     EXPECT_EQ(MakeFrom(c.id, &layout) != nullptr, c.made) << c.id << " without child " << c.child;
     m_vaskel->DestroyWnd(c.id);
   }
+}
+
+// Character selection's create button is the child built from the "HLButton" object,
+// wherever the layout puts it: moved to the end, with a plain window in its old place.
+TEST_F(LifeCycleTest, CharacterSelectFindsItsCreateButtonByItsLayoutType) {
+  struct CMovedToEnd final : CForwardingResObject {
+    CMovedToEnd(IResObject* without, IResObject* moved, int count)
+        : CForwardingResObject(without), m_moved(moved), m_count(count) {}
+    int GetSubObjCount() override { return m_count + 1; }
+    IResObject* GetSubObj(int i) override { return i == m_count ? m_moved : m_p->GetSubObj(i); }
+    IResObject* m_moved;
+    int m_count;
+  };
+  ASSERT_EQ(Start(), 1);
+  IResObject* shipped = ShippedLayout(WND_ACTOR_SELECT);
+  ASSERT_NE(shipped, nullptr);
+  const int at = CActorSelectWnd::CHILD_CREATE, count = shipped->GetSubObjCount();
+  ASSERT_STRCASEEQ(shipped->GetSubObj(at)->GetType(), "HLButton");
+  CLayoutWithoutChild without(shipped, at);
+  CMovedToEnd moved(&without, shipped->GetSubObj(at), count);
+  m_vaskel->DestroyWnd(WND_ACTOR_SELECT);
+  XWindow* w = MakeFrom(WND_ACTOR_SELECT, &moved);
+  ASSERT_NE(w, nullptr) << "made with its create button at index " << count;
+  ASSERT_NE(dynamic_cast<CHighlightButton*>(w->FindWindowByID(count)), nullptr);
+  // The button it drives is that one: a list of three characters leaves no room to create.
+  std::vector<u8> block(52 + 3 * 432, 0);
+  block[0] = 3;
+  EXPECT_TRUE(w->FindWindowByID(count)->IsEnabled());
+  EXPECT_EQ(m_vaskel->SendEvent(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_LIST, int(intptr_t(block.data())),
+                                int(block.size())),
+            1);
+  EXPECT_FALSE(w->FindWindowByID(count)->IsEnabled());
+  m_vaskel->DestroyWnd(WND_ACTOR_SELECT);
+  // Without any "HLButton" it is not made.
+  EXPECT_EQ(MakeFrom(WND_ACTOR_SELECT, &without), nullptr);
 }
 
 // Windows whose destructor takes their id off the show broadcast: it goes to the manager
