@@ -22,6 +22,17 @@ inline bool SameLayoutType(const char* type, const char* name) {
   return lower(*type) == lower(*name) && _stricmp(type, name) == 0;
 }
 
+// The last child of wnd built from a sub-object of res of that layout type, whatever its
+// index (a layout child's id is its index), when it is a T.
+template <class T>
+T* BuiltFromType(XWindow* wnd, IResObject* res, const char* layoutType) {
+  T* found = nullptr;
+  for (int i = 0; res && i < res->GetSubObjCount(); ++i)
+    if (IsLayoutType(res->GetSubObj(i), layoutType))
+      if (T* typed = dynamic_cast<T*>(wnd->FindWindowByID(i))) found = typed;
+  return found;
+}
+
 // The first steps of every control's Create: the parent, the stock properties from
 // res (id, rectangle, images …), then the control joins its parent.
 void AttachControl(COrlithHelper* helper, XWindow* control, XWindow* parent, IResObject* res, int id);

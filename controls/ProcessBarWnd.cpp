@@ -1,10 +1,12 @@
 #include "controls/ProcessBarWnd.h"
 
-#include "core/HostHelpers.h"
+#include "contract/WindowIds.h"
 #include "controls/ProcessBarEx.h"
+#include "core/HostHelpers.h"
 #include "core/Utility.h"
 
 CProcessBarWnd::~CProcessBarWnd() {
+  m_registrations.DisableShowEvent(WND_PROCESS_BAR);
   CImageLoader::GetInstance()->FreeImage(m_pBorder);
   CImageLoader::GetInstance()->FreeImage(m_pBorderDone);
 }

@@ -23,8 +23,7 @@ void CDataArchive::Attach(void* buffer, int capacity) {
 int CDataArchive::Write(const void* data, int len) {
   if (!data || len < 1) return 0;
   if (int64_t(m_nPos) + len > m_nCapacity) {
-    // Every write that does not fit is reported and dumped; the message is marked so that
-    // its senders do not hand the server a message with fields missing.
+    // Every write that does not fit is reported and dumped; nothing of it is copied.
     m_bOverflowed = true;
     ReportToAgent(kOverflowCode, "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析");
     GenerateDump("CDataArchive");

@@ -19,7 +19,7 @@ class IArchive {
 };
 
 // An archive over the caller's buffer; the buffer is never freed here. A message is the
-// bytes up to GetPosition, and is whole only while no write has overflowed.
+// bytes up to GetPosition: a write that did not fit is missing from it.
 class CDataArchive : public IArchive {
  public:
   CDataArchive(void* buffer, int capacity);
@@ -46,7 +46,7 @@ class CDataArchive : public IArchive {
   int ReadValue(T* out) {
     return Read(out, int(sizeof(T)));
   }
-  // A write did not fit: the message is missing fields and must not be sent.
+  // A write did not fit: the message that goes out is missing those fields.
   bool HasOverflowed() const { return m_bOverflowed; }
   const uint8_t* GetBuffer() const { return m_pBuffer; }
 

@@ -41,8 +41,10 @@ int ShowSystemMsgCut(const char* text, int size) {
   return ShowSystemMsg(buffer.data(), size);
 }
 
+// What went out is what fitted: a write that overflowed left nothing in the buffer and the
+// position where it was, so the message is the header and the fields before it.
 int SendArchive(CDataArchive& archive) {
-  if (archive.HasOverflowed() || archive.GetPosition() < 1) return 0;
+  if (archive.GetPosition() < 1) return 0;
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
   return g_pGameHost->m_pNetwork->Send(archive.GetBuffer(), archive.GetPosition());
 }
@@ -51,22 +53,28 @@ void SendTaggedMsg(u16 msgType, const void* body, int len) {
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return;
   u8 buffer[kTaggedBuffer];
   CDataArchive archive(buffer, sizeof buffer);
-  if (archive.WriteValue(STagMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
+  archive.WriteValue(STagMsgHeader(msgType));
+  if (len > 0) archive.Write(body, len);
+  SendArchive(archive);
 }
 
 void SendHeaderMsg(u16 msgType, const void* body, int len) {
   u8 buffer[256];
   CDataArchive archive(buffer, sizeof buffer);
-  if (archive.WriteValue(SMsgHeader(msgType)) && (len <= 0 || archive.Write(body, len))) SendArchive(archive);
+  archive.WriteValue(SMsgHeader(msgType));
+  if (len > 0) archive.Write(body, len);
+  SendArchive(archive);
 }
 
 int CHostHelper::SendGameMsg(u16 param, u8 flag, const void* body, int len) {
   if (!g_pGameHost || !g_pGameHost->m_pNetwork) return 0;
   u8 buffer[kGameMsgBuffer];
   CDataArchive archive(buffer, sizeof buffer);
-  bool whole = archive.WriteValue(SMsgHeader(PZUV_GAMEMSG)) && archive.WriteValue(param) && archive.WriteValue(flag) &&
-               (len <= 0 || archive.Write(body, len));
-  return whole ? SendArchive(archive) : 0;
+  archive.WriteValue(SMsgHeader(PZUV_GAMEMSG));
+  archive.WriteValue(param);
+  archive.WriteValue(flag);
+  if (len > 0) archive.Write(body, len);
+  return SendArchive(archive);
 }
 
 int CHostHelper::ShowSystemMsg(const char* text, int size) { return ::ShowSystemMsg(text, size); }

@@ -56,6 +56,7 @@ CVaskel::~CVaskel() {
     ResetCursor();
     if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
+    DestroyAllWindows();
     RunSteps(&SSubsystemSteps::stopAfterWindows);
     ReleaseIconCache();
     XStateIconBitmap::ReleaseIcons();
@@ -425,14 +426,16 @@ void CVaskel::Shutdown() {
   if (m_widgets.GetGameDesktop()) {
     SendEvent(WND_IME_SELECT, kEventImeClose, 0, 0);
     for (int id : kDestroyOrder) DestroyWnd(id);
-    DestroyAllWindows();
   }
   if (IWorldMapService* map = g_pGameHost ? g_pGameHost->GetWorldMapService() : nullptr) map->Op3();
 }
 
-// The windows the table leaves out go while everything they may use still exists;
-// then whatever else is left, so that no window outlives the window script.
+// The windows the table leaves out would end with the widget system, after this manager's
+// members, and their destructors call into the manager: they go once the shut-down has told
+// the world map, while everything they use still exists; then whatever else is left, so
+// that no window outlives the window script.
 void CVaskel::DestroyAllWindows() {
+  if (!m_widgets.GetGameDesktop()) return;
   for (int id : kUntabledWnds) DestroyWnd(id);
   // A window's destructor may release or make others: count afresh each time.
   XDesktop* desktop = m_widgets.GetGameDesktop();

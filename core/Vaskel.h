@@ -94,5 +94,6 @@ class CVaskel : public IVaskel {
 // The close order of CloseTopWnd and the destroy order of the shut-down.
 extern const int kEscWndOrder[238];
 extern const int kDestroyOrder[325];
-// Factory windows the destroy table leaves out; the manager destroys them after it.
+// Factory windows the destroy table leaves out; the manager destroys them after the
+// shut-down, before its own members go (their destructors call into it).
 extern const int kUntabledWnds[13];

@@ -6,6 +6,7 @@
 #include "core/EventWnd.h"
 #include "core/HostPtr.h"
 #include "core/MsgBoxRequest.h"
+#include "core/MsgIds.h"
 #include "hud/ExitCountdownWnd.h"
 #include "hud/UserSetting.h"
 #include "login/ReselectPreProcess.h"
@@ -137,7 +138,10 @@ void CReSelectActorProcess::OnLogonGranted() {
 }
 
 void CReSelectActorProcess::DoReselect() {
-  UnregisterLogonMsg();
+  // Also when the answer was never listened for (the re-select that runs offline).
+  if (IMsgRegistry* registry = MsgRegistry())
+    registry->UnregisterActionListener(this, PZUV_LOGON, 3, m_pLogonSource);
+  m_pLogonSource = nullptr;
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   for (int id : {int(WND_MAINBAR), int(WND_EXTRASHORTCUT), int(WND_MAINANIMBAR)})

@@ -61,20 +61,16 @@ int LaunchAccountSecurity(const char* option, const char* account) {
 
 int StartAccountSecurity() {
   if (!g_pGameHost) return 0;
-  char account[35] = {};
-  const char* option = "-zuv";
   if (IsAccountLaunch(g_pGameHost)) {
-    option = "-vek";
-    const char* launcherAccount = g_pGameHost->GetLaunchInfo()->GetAccount();
-    snprintf(account, sizeof account, "%s", launcherAccount ? launcherAccount : "");
-    // A launcher account too long for the buffer is not cut into another account.
-    if (launcherAccount && strlen(launcherAccount) >= sizeof account) account[0] = 0;
-  } else if (IVaskel* vaskel = Manager()) {
-    vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
+    // The launcher's account goes as it is; only the argument's own limit applies.
+    if (!LaunchAccountSecurity("-vek", g_pGameHost->GetLaunchInfo()->GetAccount())) return 0;
+  } else {
+    char account[35] = {};
+    if (IVaskel* vaskel = Manager())
+      vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
+    account[sizeof account - 1] = 0;
+    if (!LaunchAccountSecurity("-zuv", account)) return 0;
   }
-  account[sizeof account - 1] = 0;
-
-  if (!LaunchAccountSecurity(option, account)) return 0;
   PostMessageA(g_pGameHost->m_hMainWnd, WM_CLOSE, 0, 0);
   return 1;
 }

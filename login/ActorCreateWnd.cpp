@@ -58,16 +58,6 @@ const struct {
 // The first entry of a new character's shortcut bar, by profession.
 const int kFirstShortCut[5] = {1, 18, 35, 53, 222};
 
-// The last child built from a sub-object of that layout type, whatever its index.
-template <class T>
-T* BuiltFromType(XWindow* wnd, IResObject* res, const char* layoutType) {
-  T* found = nullptr;
-  for (int i = 0; i < res->GetSubObjCount(); ++i)
-    if (IsLayoutType(res->GetSubObj(i), layoutType))
-      if (T* typed = dynamic_cast<T*>(wnd->FindWindowByID(i))) found = typed;
-  return found;
-}
-
 u32 PreviewModel(int choice, int part) {
   for (int i = 0; i < 12; ++i)
     if (kPreviewPartIds[i] == part) return kPreviewParts[choice][i];
@@ -75,6 +65,8 @@ u32 PreviewModel(int choice, int part) {
 }
 
 }  // namespace
+
+CActorCreateWnd::~CActorCreateWnd() { m_registrations.DisableShowEvent(WND_ACTOR_CREATE); }
 
 int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;

@@ -35,7 +35,7 @@ class CActorCreateWnd : public CEventMainWnd, public ITimerCallback {
   enum : int { NOTICE_CREATE = 0 };  // fired: p1 the choice, p2 the name
   static constexpr int kChoices = 10;
 
-  ~CActorCreateWnd() override = default;
+  ~CActorCreateWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

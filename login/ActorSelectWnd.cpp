@@ -8,6 +8,7 @@
 #include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/HighlightButton.h"
+#include "controls/LayoutProps.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -104,17 +105,21 @@ CActorSelectWnd::CActorSelectWnd() {
   for (int i = 0; i < kMaxActorSlots; ++i) m_slotRects[i] = MakeRect(Places().slot[i], kSlotWidth, kSlotHeight);
 }
 
+CActorSelectWnd::~CActorSelectWnd() { m_registrations.DisableShowEvent(WND_ACTOR_SELECT); }
+
 int CActorSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
   m_pBack = Require<XButton>(CHILD_BACK);
   m_pEnter = Require<XButton>(CHILD_ENTER);
-  m_pCreate = Require<CHighlightButton>(CHILD_CREATE);
   m_pDelete = Require<XButton>(CHILD_DELETE);
   m_pMarker = Require<WndCAnimateX>(CHILD_MARKER);
   m_pPlate = Require<XWindow>(CHILD_PLATE);
   m_pName = Require<XWindow>(CHILD_NAME);
   m_pLevel = Require<XWindow>(CHILD_LEVEL);
-  if (!RequiredFound()) return 0;
+  // The create button is the one built from the "HLButton" child, wherever it stands.
+  m_pCreate = BuiltFromType<CHighlightButton>(this, res, "HLButton");
+  if (!m_pCreate) LogPrintf(HostLogger(), "[Vaskel]: window %d has no HLButton child", wndId);
+  if (!RequiredFound() || !m_pCreate) return 0;
 
   if (IVaskel* vaskel = Manager()) {
     for (int id : {WND_ACTOR_PWD, WND_PASSWORD_INPUT})

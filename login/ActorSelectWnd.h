@@ -19,7 +19,7 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
   enum : int {
     CHILD_BACK = 0,
     CHILD_ENTER = 1,
-    CHILD_CREATE = 2,  // the "HLButton"
+    CHILD_CREATE = 2,  // where the shipped layout has its "HLButton"; found by that type
     CHILD_DELETE = 3,
     CHILD_MARKER = 4,
     CHILD_PLATE = 5,
@@ -47,7 +47,7 @@ class CActorSelectWnd : public CEventMainWnd, public ITimerCallback {
   static void ForgetClicks();
 
   CActorSelectWnd();
-  ~CActorSelectWnd() override = default;
+  ~CActorSelectWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -28,13 +28,14 @@ CAuthFactorSelectWnd::~CAuthFactorSelectWnd() { delete m_pInfo; }
 
 int CAuthFactorSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  XButton* close = Require<XButton>(CHILD_CLOSE);
   for (int i = 0; i < kFactorButtons; ++i) m_pFactors[i] = Require<XButton>(CHILD_FIRST_FACTOR + i);
   if (!RequiredFound()) return 0;
   PlaceWindow(this, 271, 145);
-  close->m_sigClick.connect(this, [this] {
-    if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
-  });
+  // Only its factor buttons are needed; the close button is connected when there is one.
+  if (XButton* close = Optional<XButton>(CHILD_CLOSE))
+    close->m_sigClick.connect(this, [this] {
+      if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(GetID(), SHOW_MODE_HIDE);
+    });
   for (int i = 0; i < kFactorButtons; ++i) m_pFactors[i]->m_sigClick.connect(this, [this, i] { OnFactor(i); });
   EnableShowEvents();
   return 1;

@@ -9,10 +9,11 @@
 
 bool CAuthQuestionWnd::CreateBase(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return false;
-  m_pConfirm = Require<XButton>(m_layout.confirm);
-  m_pClose[0] = Require<XButton>(m_layout.close1);
-  m_pClose[1] = Require<XButton>(m_layout.close2);
-  return RequiredFound();
+  // The buttons are only connected: a dialog does without any of them.
+  m_pConfirm = Optional<XButton>(m_layout.confirm);
+  m_pClose[0] = Optional<XButton>(m_layout.close1);
+  m_pClose[1] = Optional<XButton>(m_layout.close2);
+  return true;
 }
 
 int CAuthQuestionWnd::FinishCreate(bool placeHidden) {
@@ -21,8 +22,9 @@ int CAuthQuestionWnd::FinishCreate(bool placeHidden) {
     PlaceWindow(this, 100, 100);
     SetVisible(0);
   }
-  m_pConfirm->m_sigClick.connect(this, [this] { OnConfirm(); });
-  for (XButton* close : m_pClose) close->m_sigClick.connect(this, [this] { HideSelf(); });
+  if (m_pConfirm) m_pConfirm->m_sigClick.connect(this, [this] { OnConfirm(); });
+  for (XButton* close : m_pClose)
+    if (close) close->m_sigClick.connect(this, [this] { HideSelf(); });
   EnableShowEvents();
   return 1;
 }

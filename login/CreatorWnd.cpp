@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "contract/WindowIds.h"
 #include "controls/ScrollBitmap.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -18,6 +19,7 @@ int g_pictureIndex = 0;
 }  // namespace
 
 CCreatorWnd::~CCreatorWnd() {
+  m_registrations.DisableShowEvent(WND_CREDITS);
   SetBitmap(nullptr);
   FreePictures();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contract/WindowIds.h"
 #include "controls/ProcessBarEx.h"
 #include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
@@ -59,6 +60,8 @@ void ResetCursor() {
 }
 
 }  // namespace
+
+CLoadingWnd::~CLoadingWnd() { m_registrations.DisableShowEvent(WND_LOADING); }
 
 int CLoadingWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;

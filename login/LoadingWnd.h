@@ -21,6 +21,8 @@ class CLoadingWnd : public CEventMainWnd, public ITimerCallback {
   static constexpr int kProgressTimer = 1;  // not started by the window itself
   static constexpr int kBarEnd = 150;
 
+  ~CLoadingWnd() override;
+
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnTimer(int timerId) override;

@@ -36,6 +36,7 @@ int CLoginBakWnd::GetFrameIndex() { return g_frameIndex; }
 CLoginBakWnd::~CLoginBakWnd() {
   ReleaseFrames();
   m_jpegLoader.Clear();
+  m_registrations.DisableShowEvent(WND_LOGIN_BAK);
 }
 
 int CLoginBakWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

@@ -16,18 +16,19 @@ int CLoginButtonListWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   for (int i = 0; i < kItems; ++i) m_pItems[i] = Require<CMultiLineButton>(CHILD_FIRST_ITEM + i);
-  XButton* back = Require<XButton>(CHILD_BACK);
-  XButton* intro = Require<XButton>(CHILD_INTRO);
   if (!RequiredFound()) return 0;
   for (int i = 0; i < kItems; ++i) {
     m_pItems[i]->SetAlign(ALIGN_LEFT);
     m_pItems[i]->m_sigClick.connect(this, [this, i] { OnItem(i); });
   }
-  back->m_sigClick.connect(this, [] {
-    if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_LOGIN, CLoginWnd::UI_LOGIN_1, 0, 0);
-  });
-  intro->m_sigClick.connect(this, [] {
-    if (IVaskel* vaskel = Manager()) vaskel->CreateWnd(WND_INTRO);
-  });
+  // The two command buttons are only connected: the panel does without either.
+  if (XButton* back = Optional<XButton>(CHILD_BACK))
+    back->m_sigClick.connect(this, [] {
+      if (IVaskel* vaskel = Manager()) vaskel->FireEvent(WND_LOGIN, CLoginWnd::UI_LOGIN_1, 0, 0);
+    });
+  if (XButton* intro = Optional<XButton>(CHILD_INTRO))
+    intro->m_sigClick.connect(this, [] {
+      if (IVaskel* vaskel = Manager()) vaskel->CreateWnd(WND_INTRO);
+    });
   return 1;
 }

@@ -38,6 +38,8 @@ const char* CSoftKeyboardWnd::KeyLabel(int layer, int k) {
   return k >= 0 && k < kKeys ? g_labels.text[layer ? 1 : 0][k] : "";
 }
 
+CSoftKeyboardWnd::~CSoftKeyboardWnd() { m_registrations.DisableShowEvent(WND_SOFT_KEYBOARD); }
+
 int CSoftKeyboardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!res) return 0;
   auto own = [this, helper](IResObject* sub, int, bool* ok) -> XWindow* {

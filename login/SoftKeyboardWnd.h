@@ -16,7 +16,7 @@ class CSoftKeyboardWnd : public CEventMainWnd {
   enum : int { TAG_CHAR = 0, TAG_BACKSPACE = 1, TAG_SPACE = 2, TAG_LAYER = 3, TAG_HIDE = 4 };
 
   CSoftKeyboardWnd() = default;
-  ~CSoftKeyboardWnd() override = default;
+  ~CSoftKeyboardWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int, int, int) override { return 1; }

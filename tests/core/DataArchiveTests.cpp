@@ -1,5 +1,6 @@
 // The message buffer as the server sees its messages: header bytes, the archive's
-// bounds, and the overflow path (no partial message, a report to the agent and a dump for each write that does not fit).
+// bounds, and the overflow path (a report to the agent and a dump for each write that does not fit, and the
+// message goes out without it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,12 @@ std::vector<uint8_t> BytesOf(const T& record) {
 }
 
 typedef std::vector<uint8_t> Bytes;
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 TEST(DataArchive, HeadersAreWrittenAsTheirLittleEndianFields) {
   EXPECT_EQ(BytesOf(SNetCmd()), (Bytes{5, 0, 0, 0}));
@@ -139,21 +146,22 @@ std::vector<std::string> DumpFiles(const std::string& dir) {
   return names;
 }
 
-TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
+TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndWhatFittedIsSent) {
   // A key that names another program changes nothing: the agent is fixed.
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\relay\\post.exe\r\nservername=测\"试服\r\n");
   uint8_t buffer[256];
   std::vector<uint8_t> body(250, 0xAB);
   CDataArchive archive(buffer, sizeof buffer);
-  ASSERT_EQ(archive.Write(body.data(), 250), 1);
   ASSERT_EQ(archive.WriteValue(SMsgHeader(0x1043)), 1);
+  ASSERT_EQ(archive.Write(body.data(), 250), 1);
   EXPECT_EQ(archive.GetPosition(), 256);
   EXPECT_EQ(archive.Write(body.data(), 1), 0);
   EXPECT_EQ(archive.Write(body.data(), 2), 0);
   EXPECT_EQ(archive.GetPosition(), 256);
   EXPECT_TRUE(archive.HasOverflowed());
-  EXPECT_EQ(SendArchive(archive), 0);
-  EXPECT_TRUE(Records("sent").empty());
+  EXPECT_EQ(SendArchive(archive), 256);
+  EXPECT_EQ(Records("sent"), (std::vector<std::string>{"5.5 050005004310" + Repeated("ab", 250)}))
+      << "the header and the body that fitted, without the writes that did not";
 
   const std::string message = "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析";
   const std::string run = "C:\\sys-relay\\relayPost.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
@@ -168,11 +176,19 @@ TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndNothingPartialIsSent) {
 
   // Later messages: the settings were read once, and the same tick names the same dump.
   WriteFile("config.ini", "[Option]\r\nReportAgent=D:\\other.exe\r\nservername=other\r\n");
+  // A body one byte past each sender's buffer goes out as the header alone; one that ends at the
+  // buffer's last byte goes out whole.
   std::vector<uint8_t> big(1016, 1);
-  EXPECT_EQ(CHostHelper::SendGameMsg(0x20, 1, big.data(), int(big.size())), 0);
+  EXPECT_EQ(CHostHelper::SendGameMsg(0x20, 1, big.data(), int(big.size())), 9);
   std::vector<uint8_t> tagged(2045, 2);
   SendTaggedMsg(7, tagged.data(), int(tagged.size()));
-  EXPECT_TRUE(Records("sent").empty());
+  tagged.pop_back();
+  SendTaggedMsg(7, tagged.data(), int(tagged.size()));
+  std::vector<std::string> sent = Records("sent");
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[1], "5.5 050005004310200001");
+  EXPECT_EQ(sent[2], "1.7 01000700");
+  EXPECT_EQ(sent[3], "1.7 01000700" + Repeated("02", 2044));
   std::vector<std::string> runs = Records("run");
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs.back(), run);

@@ -32,6 +32,9 @@
 #include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "core/WndFactory.h"
+#include "controls/HighlightButton.h"
+#include "login/ActorSelectWnd.h"
+#include "tests/support/ForwardingResObject.h"
 #include "tests/support/LayoutWithoutChild.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -335,6 +338,94 @@ TEST_F(LifeCycleTest, AWindowIsNotMadeWithoutAChildItCallsThrough) {
       ++without;
     }
     EXPECT_GT(without, 0) << c.id << " has a child of type " << c.type;
+  }
+}
+
+// A child its window only connects at Create, and its Part does not require, is done without;
+// one that the Part requires or the window calls through is not.
+TEST_F(LifeCycleTest, AWindowIsMadeWithoutTheButtonsItOnlyConnectsButNotWithoutOneItNeeds) {
+  struct Case {
+    int id;
+    int child;
+    bool made;
+  } cases[] = {
+      // The login button panel: its eight items are needed, the back and intro buttons not.
+      {WND_LOGIN_BUTTONS, 4, true}, {WND_LOGIN_BUTTONS, 5, false}, {WND_LOGIN_BUTTONS, 12, false},
+      {WND_LOGIN_BUTTONS, 13, true}, {WND_LOGIN_BUTTONS, 14, true},
+      // The factor choice needs its five factor buttons, not its close button.
+      {279, 5, true}, {279, 8, false}, {279, 12, false},
+      // The question dialogs: confirm and close buttons; 272 needs its question panes.
+      {272, 5, true}, {272, 6, true}, {272, 7, true}, {272, 4, false},
+      {273, 5, true}, {273, 7, true}, {274, 6, true}, {278, 4, true}, {278, 6, true}, {275, 4, true},
+      {275, 5, true}, {278, 10, false},
+  };
+  ASSERT_EQ(Start(), 1);
+  for (const Case& c : cases) {
+    IResObject* shipped = ShippedLayout(c.id);
+    ASSERT_NE(shipped, nullptr) << c.id;
+    CLayoutWithoutChild layout(shipped, c.child);
+    m_vaskel->DestroyWnd(c.id);
+    EXPECT_EQ(MakeFrom(c.id, &layout) != nullptr, c.made) << c.id << " without child " << c.child;
+    m_vaskel->DestroyWnd(c.id);
+  }
+}
+
+// Character selection's create button is the child built from the "HLButton" object,
+// wherever the layout puts it: moved to the end, with a plain window in its old place.
+TEST_F(LifeCycleTest, CharacterSelectFindsItsCreateButtonByItsLayoutType) {
+  struct CMovedToEnd final : CForwardingResObject {
+    CMovedToEnd(IResObject* without, IResObject* moved, int count)
+        : CForwardingResObject(without), m_moved(moved), m_count(count) {}
+    int GetSubObjCount() override { return m_count + 1; }
+    IResObject* GetSubObj(int i) override { return i == m_count ? m_moved : m_p->GetSubObj(i); }
+    IResObject* m_moved;
+    int m_count;
+  };
+  ASSERT_EQ(Start(), 1);
+  IResObject* shipped = ShippedLayout(WND_ACTOR_SELECT);
+  ASSERT_NE(shipped, nullptr);
+  const int at = CActorSelectWnd::CHILD_CREATE, count = shipped->GetSubObjCount();
+  ASSERT_STRCASEEQ(shipped->GetSubObj(at)->GetType(), "HLButton");
+  CLayoutWithoutChild without(shipped, at);
+  CMovedToEnd moved(&without, shipped->GetSubObj(at), count);
+  m_vaskel->DestroyWnd(WND_ACTOR_SELECT);
+  XWindow* w = MakeFrom(WND_ACTOR_SELECT, &moved);
+  ASSERT_NE(w, nullptr) << "made with its create button at index " << count;
+  ASSERT_NE(dynamic_cast<CHighlightButton*>(w->FindWindowByID(count)), nullptr);
+  // The button it drives is that one: a list of three characters leaves no room to create.
+  std::vector<u8> block(52 + 3 * 432, 0);
+  block[0] = 3;
+  EXPECT_TRUE(w->FindWindowByID(count)->IsEnabled());
+  EXPECT_EQ(m_vaskel->SendEvent(WND_ACTOR_SELECT, CActorSelectWnd::EVENT_LIST, int(intptr_t(block.data())),
+                                int(block.size())),
+            1);
+  EXPECT_FALSE(w->FindWindowByID(count)->IsEnabled());
+  m_vaskel->DestroyWnd(WND_ACTOR_SELECT);
+  // Without any "HLButton" it is not made.
+  EXPECT_EQ(MakeFrom(WND_ACTOR_SELECT, &without), nullptr);
+}
+
+// Windows whose destructor takes their id off the show broadcast: it goes to the manager
+// whenever one goes, also one whose Create failed before it asked for the broadcast.
+TEST_F(LifeCycleTest, ADestroyedWindowTakesItsShowEventOffAlsoAfterAFailedCreate) {
+  ASSERT_EQ(Start(), 1);
+  for (int id : {int(WND_LOGIN_BAK), int(WND_ACTOR_SELECT), int(WND_ACTOR_CREATE), int(WND_LOADING),
+                 int(WND_CREDITS), int(WND_SOFT_KEYBOARD), int(WND_PROCESS_BAR)}) {
+    SCOPED_TRACE("window " + std::to_string(id));
+    m_vaskel->DestroyWnd(id);
+    const size_t before = Records("showevent").size();
+    EXPECT_EQ(MakeFrom(id, nullptr), nullptr) << "no layout, no window";
+    const std::vector<std::string> after = Records("showevent");
+    EXPECT_EQ(std::vector<std::string>(after.begin() + long(before), after.end()),
+              std::vector<std::string>{"off " + std::to_string(id)});
+
+    ASSERT_NE(m_vaskel->CreateWnd(id), nullptr);
+    const size_t made = Records("showevent").size();
+    m_vaskel->DestroyWnd(id);
+    const std::vector<std::string> gone = Records("showevent");
+    EXPECT_EQ(std::vector<std::string>(gone.begin() + long(made), gone.end()),
+              std::vector<std::string>{"off " + std::to_string(id)})
+        << "once, when a made window goes";
   }
 }
 

@@ -293,16 +293,26 @@ TEST_F(ManagerTest, CloseTopWndClosesAWindowThatShowedItselfWhenTheWalkMadeIt) {
   EXPECT_EQ(m_vaskel->IsWndVisible(395), 0);
 }
 
-TEST_F(ManagerTest, ShutDownDestroysInTableOrderThenTheUntabledWindows) {
+// Notes, as it goes, how often the world map had been told of the shut-down.
+const int* g_op3Calls = nullptr;
+class WorldMapWitnessWnd : public ProbeWnd {
+ public:
+  ~WorldMapWitnessWnd() override { g_seen.push_back("op3 " + std::to_string(*g_op3Calls)); }
+};
+
+TEST_F(ManagerTest, ShutDownDestroysInTableOrderThenTellsTheWorldMapBeforeTheUntabledWindowsGo) {
   ASSERT_EQ(Start(), 1);
-  for (int id : {125, 135, 90, 20, 10, 1000012, 145}) Attach<ProbeWnd>(m_vaskel, id);
+  g_op3Calls = &m_host->m_worldMap.m_op3Calls;
+  for (int id : {125, 135}) Attach<WorldMapWitnessWnd>(m_vaskel, id);
+  for (int id : {90, 20, 10, 1000012, 145}) Attach<ProbeWnd>(m_vaskel, id);
   m_vaskel->DestroyWnd(145);  // destroyed earlier by a window: skipped later
   ASSERT_EQ(g_seen, std::vector<std::string>{"gone 145"});
   g_seen.clear();
   std::vector<std::string> left = Stop();
-  // The input-method window is told first; it does not exist here.
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"gone 10", "gone 20", "gone 90", "gone 135", "gone 125",
-                                               "gone 1000012"}));
+  // The input-method window is told first; it does not exist here. The table does not
+  // destroy 125: it outlives the table and the world map's call.
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"gone 10", "gone 20", "gone 90", "op3 0", "gone 135", "op3 1",
+                                               "gone 125", "gone 1000012"}));
   EXPECT_TRUE(left.empty()) << left.front();
 }
 

@@ -49,7 +49,7 @@ const SBrokenLayout kBroken[] = {
     {138, "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  ProcessBarEX",
      "\"ProcessBarMove\" {\n  rect = 0, 0, 148, 30\n  XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 148, 30\n  }\n  XWindow",
      "[Vaskel]: window 138: child 1 is not a CProcessBarEx"},
-    {80, "HLButton 2 \"Create\"", "XButton 2 \"Create\"", "[Vaskel]: window 80: child 2 is not a CHighlightButton"},
+    {80, "HLButton 2 \"Create\"", "XButton 2 \"Create\"", "[Vaskel]: window 80 has no HLButton child"},
     {81, "XStaticBitmap 0 \"Frame\" {\n    rect = 0, 0, 1024", "XNoSuchControl 0 \"Frame\" {\n    rect = 0, 0, 1024",
      "[Vaskel]: window 81: child 0 could not be made"},
     {228, "XEdit 12 \"Password\"", "XButton 12 \"Password\"", "[Vaskel]: window 228: child 12 is not a XEdit"},

@@ -23,6 +23,13 @@ class ReselectTest : public HudTest {
   }
   void Confirm() { (new CReSelectConfirm)->OnMsgBoxResult(10, 1, 0, 0); }
   void Answer(i32 stage, i32 value = 0) { m_host->m_registry.DeliverAction(0x102A, StageReply(stage, value)); }
+  // What the registry was asked about the server's answer, message 0x102A of kind 3.
+  std::vector<std::string> LogonRegistry() {
+    std::vector<std::string> logon;
+    for (const std::string& r : Records("registry"))
+      if (r.find("action 0x102A 3 ") != std::string::npos) logon.push_back(r);
+    return logon;
+  }
   // Where id stands in the hides, -1 when it was not hidden.
   int HideIndex(int id) {
     auto it = std::find(m_hidden.begin(), m_hidden.end(), id);
@@ -67,6 +74,9 @@ TEST_F(ReselectTest, TheRequestDisarmsTheLeaveNoticeAndTheSignatureOutlivesTheCl
   Answer(2);
   EXPECT_TRUE(HasRecord("msgbox", "正在保存人物数据"));
   Answer(3);
+  EXPECT_EQ(LogonRegistry(), (std::vector<std::string>{"register action 0x102A 3 gamedata CReSelectActorProcess::__RegisterLogonMsg",
+                                             "unregister action 0x102A 3 gamedata"}))
+      << "withdrawn once, with the source it was registered from";
   EXPECT_TRUE(HasRecord("timer", "kill 0 3600000 CVekAuthSignatureCleaner::Start"));
   EXPECT_EQ(CVekAuthSignatrue::GetInstance()->GetLength(), 4) << "the signature itself stays";
   CVekAuthSignatrue::GetInstance()->Clear();
@@ -76,6 +86,8 @@ TEST_F(ReselectTest, OfflineTheReselectRunsAtOnceWithoutARequest) {
   m_host->m_network.m_session.m_state = 0;
   Confirm();
   EXPECT_FALSE(HasRecord("sent", "5.5 050005002a10"));
+  // The re-select withdraws the answer's listener whether or not it was registered.
+  EXPECT_EQ(LogonRegistry(), std::vector<std::string>{"unregister action 0x102A 3 any"});
   EXPECT_TRUE(HasRecord("posted", "4025 0 0"));
   for (const std::string& listener : m_host->m_registry.Describe())
     EXPECT_EQ(listener.find("__RegisterLogonMsg"), std::string::npos) << listener;

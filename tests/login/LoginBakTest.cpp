@@ -138,6 +138,19 @@ TEST_F(LoginBakTest, TheLaunchersAccountGoesWithItsOwnOption) {
   EXPECT_EQ(Records("run"), std::vector<std::string>{SecurityProgram() + " -vek \"player02\""});
 }
 
+// 58 characters fill the argument's 63 with "-vek "; the login form's 35-byte buffer
+// plays no part on the launcher's road.
+TEST_F(LoginBakTest, ALongLaunchersAccountGoesWholeWithinTheArgument) {
+  const std::string longest = "player02" + std::string(50, 'x');
+  std::string error;
+  ASSERT_TRUE(m_host->SetState("launch.account", longest, &error)) << error;
+  StartLogin();
+  Background();
+  Click("52/5");
+  EXPECT_EQ(Records("run"), std::vector<std::string>{SecurityProgram() + " -vek \"" + longest + "\""});
+  EXPECT_TRUE(HasRecord("posted", "16 0 0"));
+}
+
 TEST_F(LoginBakTest, EscapeQuitsTheGame) {
   StartLogin();
   Background();
