@@ -66,7 +66,7 @@ void CBagUpdateListener::Register() {
   constexpr int kKindContainer = 7;
   if (!GameData() || !MsgRegistry()) return;
   m_pBag = GetMainBag();
-  if (m_pBag) m_regs.AddUpdateListener(m_pListener, PZUV_STATE1, kKindContainer, m_pBag, "CPharmacyWnd::RegPackageUpdate");
+  if (m_pBag) m_regs.AddUpdateListener(m_pListener, PZUV_STATE1, kKindContainer, m_pBag, m_pTag);
 }
 
 void CBagUpdateListener::Unregister() {

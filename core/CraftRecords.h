@@ -55,12 +55,14 @@ const void* WorkSkillRank(IWorkSkill* skill);
 // registry took the registration.
 class CBagUpdateListener {
  public:
-  explicit CBagUpdateListener(IUpdateListener* listener) : m_pListener(listener) {}
+  explicit CBagUpdateListener(IUpdateListener* listener, const char* tag = "CPharmacyWnd::RegPackageUpdate")
+      : m_pListener(listener), m_pTag(tag) {}
   void Register();
   void Unregister();
 
  private:
   IUpdateListener* m_pListener;
+  const char* m_pTag;
   IItemContainer* m_pBag = nullptr;
   CHostRegistrations m_regs;
 };

@@ -75,8 +75,12 @@ bool CHostRegistrations::EnableShowEvent(int wndId) {
 }
 
 void CHostRegistrations::DisableShowEvent(int wndId) {
-  std::erase_if(m_entries, [&](const Entry& e) { return e.what == kShow && e.id == wndId; });
+  KeepShowEvent(wndId);
   if (IVaskel* vaskel = Manager()) vaskel->DisableShowEvent(wndId);
+}
+
+void CHostRegistrations::KeepShowEvent(int wndId) {
+  std::erase_if(m_entries, [&](const Entry& e) { return e.what == kShow && e.id == wndId; });
 }
 
 void CHostRegistrations::KillTimer(ITimerCallback* cb, int timerId) {

@@ -56,6 +56,9 @@ class CHostRegistrations {
   void UnregisterNotifyListener(INotifyListener* l, u16 msgId, int kind, const void* source);
   void RemovePacketListener(IPacketListener* l, int channel, int subChannel);
   void DisableShowEvent(int wndId);
+  // Forgets the show event without a host call: for a window whose going leaves the
+  // manager's broadcast on.
+  void KeepShowEvent(int wndId);
 
   bool HasTimer(ITimerCallback* cb, int timerId) const { return Has(kTimer, cb, timerId); }
 

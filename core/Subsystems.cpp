@@ -14,6 +14,7 @@ extern const SSubsystemSteps g_socialSteps;
 extern const SSubsystemSteps g_tradeSteps;
 extern const SSubsystemSteps g_petsSteps;
 extern const SSubsystemSteps g_metasoulSteps;
+extern const SSubsystemSteps g_refineSteps;
 
 // The settings come first: the lead and the windows read them. The lead keeps its
 // registrations until the windows it points into have gone. The hot areas stop before
@@ -29,6 +30,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_tradeSteps,
     &g_petsSteps,
     &g_metasoulSteps,
+    &g_refineSteps,
     &g_loginSteps,
 };
 

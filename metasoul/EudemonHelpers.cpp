@@ -9,6 +9,7 @@
 #include "core/EventWnd.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/MsgIds.h"
 #include "metasoul/EudemonData.h"
 
 namespace {
@@ -96,4 +97,16 @@ int CEudemonResearchHelpSink::OnMsgBoxResult(int, int result, int, int) {
     vaskel->ShowWnd(WND_EUDEMON_RESEARCH_DEPOT, SHOW_MODE_SHOW);
   }
   return 1;
+}
+
+void CActorUpdateSource::Register(CHostRegistrations* regs, IUpdateListener* listener, IGameData* source) {
+  Unregister(regs, listener);
+  if (!MsgRegistry() || !source) return;
+  m_pSource = source;
+  regs->AddUpdateListener(listener, PZUV_ACTORUPDATE, 3, source, "CPackageWnd::RegActorUpdate");
+}
+
+void CActorUpdateSource::Unregister(CHostRegistrations* regs, IUpdateListener* listener) {
+  if (m_pSource && MsgRegistry()) regs->UnregisterUpdateListener(listener, PZUV_ACTORUPDATE, 3, m_pSource);
+  m_pSource = nullptr;
 }

@@ -4,8 +4,23 @@
 
 #include "core/PendingQuestion.h"
 
+class CHostRegistrations;
 class IGameData;
+class IUpdateListener;
 class XWindow;
+
+// The actor update a eudemon window hears while shown. The source is kept as asked, so
+// that the unregister goes out with it whether or not the registry took the registration.
+class CActorUpdateSource {
+ public:
+  // Unregister first; then, with the registry and a source, keeps it and registers.
+  void Register(CHostRegistrations* regs, IUpdateListener* listener, IGameData* source);
+  // With the registry and a kept source, unregisters with it; the kept source is cleared.
+  void Unregister(CHostRegistrations* regs, IUpdateListener* listener);
+
+ private:
+  IGameData* m_pSource = nullptr;
+};
 
 // Hides every visible eudemon window (901, 902, 903, 906, 907) but the one to keep.
 void HideOtherEudemonWnds(int keepWndId);

@@ -19,11 +19,9 @@ const char kPriceLabel[] = "本次研究花费：";
 
 }  // namespace
 
-CEudemonResearchBase::~CEudemonResearchBase() {
-  // Gone while shown: the research container is given back as a hide would.
-  StopResearchContainer();
-  m_blank.Release();
-}
+// Gone while shown, the research container's listener goes with the holder; the
+// container itself is left as it is.
+CEudemonResearchBase::~CEudemonResearchBase() { m_blank.Release(); }
 
 bool CEudemonResearchBase::CreatePage(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId,
                                       const std::function<bool(COrlithHelper*, IResObject*, int, bool*)>& grid) {

@@ -44,8 +44,10 @@ int FragmentValue(IEudemonTable* table, const SEudemonSkillItem& skill) {
 CEudemonSkillExchangeWnd::CEudemonSkillExchangeWnd() { m_cells.SetCellCount(CELLS); }
 
 CEudemonSkillExchangeWnd::~CEudemonSkillExchangeWnd() {
-  // Gone while shown: the container is given back and every listener taken down.
-  if (m_pBound) OnShowChanged(false);
+  if (IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS))
+    m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
+  DisableShowEvents();
+  // What the work skill's container still holds of this window goes with the holder.
 }
 
 int CEudemonSkillExchangeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -92,9 +94,8 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
   // A confirmation dropped unanswered, or answered while hidden, leaves no button
   // disabled; one still open keeps them off until its answer.
   if (shown && !m_question.IsPending()) EnableButtons(true);
-  if (shown) {
-    IItemContainer* container = ExchangeContainer();
-    if (container && !m_pBound) {
+  if (IItemContainer* container = ExchangeContainer()) {
+    if (shown) {
       container->BeginUse();
       container->AttachWindow(WND_EUDEMON_SKILL_EXCHANGE);
       m_cells.SetContainer(container);
@@ -102,31 +103,21 @@ void CEudemonSkillExchangeWnd::OnShowChanged(bool shown) {
                                         "CEudemonSkillExchangeWnd");
       m_registrations.AddNotifyListener(this, PZUV_STATE0, kContainerKind, container, "CEudemonSkillExchangeWnd");
       m_registrations.AddNotifyListener(this, PZUV_CONTAINER3, kContainerKind, container, "CEudemonSkillExchangeWnd");
-      m_pBound = container;
-    }
-    IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS);
-    if (store && MsgRegistry() && m_pStore != store) {
-      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
-      m_pStore = store;
-    }
-  } else {
-    // The container is given back only once for each time it was taken; the
-    // registry is told on every hide.
-    IItemContainer* container = m_pBound ? m_pBound : ExchangeContainer();
-    if (container) {
-      if (m_pBound) {
-        container->EndUse();
-        container->DetachWindow(WND_EUDEMON_SKILL_EXCHANGE);
-        m_cells.SetContainer(nullptr);
-        m_pBound = nullptr;
-      }
+    } else {
+      container->EndUse();
+      container->DetachWindow(WND_EUDEMON_SKILL_EXCHANGE);
+      m_cells.SetContainer(nullptr);
       m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
       m_registrations.UnregisterNotifyListener(this, PZUV_STATE0, kContainerKind, container);
       m_registrations.UnregisterNotifyListener(this, PZUV_CONTAINER3, kContainerKind, container);
     }
-    if (IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS))
+  }
+  IItemContainer* store = GameData() ? EudemonContainer(DATA_EUDEMON_SKILLS) : nullptr;
+  if (store && MsgRegistry()) {
+    if (shown)
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
+    else
       m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
-    m_pStore = nullptr;
   }
   for (int i = 0; i < CELLS; ++i)
     if (XWindow* cell = m_cells.GetCell(i)) cell->SetBitmap(nullptr);

@@ -43,6 +43,4 @@ class CEudemonSkillExchangeWnd : public CEventGeneralWnd, public IUpdateListener
   XButton* m_pExchange = nullptr;
   XButton* m_pClose2 = nullptr;
   XWindow* m_pFragments = nullptr;
-  IItemContainer* m_pBound = nullptr;  // the work skill's container while shown
-  IItemContainer* m_pStore = nullptr;  // the depot container listened to
 };

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kTraitNoDrag = 0x100;
-constexpr int kActorKind = 3, kContainerKind = 7;
+constexpr int kContainerKind = 7;
 
 void Message(const char* text) { ShowSystemMsg(text, int(strlen(text)) + 1); }
 
@@ -34,8 +34,11 @@ IItemContainer* MergeContainer() {
 }  // namespace
 
 CEudemonSkillMergeWnd::~CEudemonSkillMergeWnd() {
-  // Gone while shown: the containers are given back as a hide would.
-  if (m_pBound) BindMergeSkill(false);
+  if (IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS))
+    m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
+  // The manager goes on broadcasting this id's showing; what else is still registered
+  // (the work skill's container, the actor) is taken back with the holder.
+  m_registrations.KeepShowEvent(GetID());
   m_blank.Release();
 }
 
@@ -169,8 +172,7 @@ void CEudemonSkillMergeWnd::OnShown() {
   m_storeCells.RefreshCells(-1);
   for (int i = store->GetOpenCellCount(); i < depot->GetCellCount(); ++i) m_blank.ApplyTo(m_storeCells.GetCell(i));
   BindMergeSkill(true);
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
-  m_registrations.AddUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData(), "CPackageWnd::RegActorUpdate");
+  m_actor.Register(&m_registrations, this, GameData());
   ShowAvailableTacit(GameData());
 }
 
@@ -178,47 +180,34 @@ void CEudemonSkillMergeWnd::OnHidden() {
   m_storeCells.DetachWindow(WND_EUDEMON_SKILL_MERGE);
   m_storeCells.SetContainer(nullptr);
   BindMergeSkill(false);
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
+  m_actor.Unregister(&m_registrations, this);
 }
 
 void CEudemonSkillMergeWnd::BindMergeSkill(bool on) {
   if (!GameData() || !ClientHelper()) return;
   IItemContainer* store = EudemonContainer(DATA_EUDEMON_SKILLS);
-  IItemContainer* container = on ? MergeContainer() : m_pBound;
-  if (container && on != (m_pBound != nullptr)) {
+  if (IItemContainer* container = MergeContainer()) {
     if (on) {
       container->BeginUse();
       container->AttachWindow(WND_EUDEMON_SKILL_MERGE);
       m_mergeCells.SetContainer(container);
       m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container, "CEudemonSkillMergeWnd");
-      if (store) {
-        store->SetPairedContainer(container);
-        container->SetPairedContainer(store);
-      }
-      m_pBound = container;
     } else {
       container->EndUse();
       container->DetachWindow(WND_EUDEMON_SKILL_MERGE);
       m_mergeCells.SetContainer(nullptr);
       m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
-      if (store) {
-        store->SetPairedContainer(nullptr);
-        container->SetPairedContainer(nullptr);
-      }
-      m_pBound = nullptr;
     }
-  } else if (!on) {
-    // Never bound: nothing to end or detach, but the host still hears the unregister.
-    if (IItemContainer* work = MergeContainer())
-      m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, work);
+    if (store) {
+      store->SetPairedContainer(on ? container : nullptr);
+      container->SetPairedContainer(on ? store : nullptr);
+    }
   }
-  if (!on) {
-    if (store && MsgRegistry())
+  if (store && MsgRegistry()) {
+    if (on)
+      m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
+    else
       m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store);
-    m_pStore = nullptr;
-  } else if (store && MsgRegistry() && m_pStore != store) {
-    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, store, "");
-    m_pStore = store;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "controls/ButtonImage.h"
 #include "controls/ItemViewBoxMgr.h"
 #include "core/EventWnd.h"
+#include "metasoul/EudemonHelpers.h"
 
 class WndCAnimateX;
 
@@ -40,9 +41,8 @@ class CEudemonSkillMergeWnd : public CEventGeneralWnd, public IUpdateListener {
   CItemViewBoxMgr m_mergeCells;
   CItemViewBoxMgr m_storeCells;
   CButtonImage m_blank;
+  CActorUpdateSource m_actor;
   XWindow* m_pTacit = nullptr;
-  IItemContainer* m_pBound = nullptr;  // the work skill's container while bound
-  IItemContainer* m_pStore = nullptr;  // the depot container listened to
   bool m_noted[EFFECTS] = {};
   WndCAnimateX* m_effects[EFFECTS] = {};
   bool m_bStopping = false;

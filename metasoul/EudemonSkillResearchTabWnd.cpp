@@ -16,7 +16,7 @@ constexpr int kHelpTag = 18;
 const int CEudemonSkillResearchTabWnd::kPageIds[kPages] = {WND_EUDEMON_RESEARCH_DEPOT, WND_EUDEMON_RESEARCH};
 
 CEudemonSkillResearchTabWnd::~CEudemonSkillResearchTabWnd() {
-  if (m_pTabGroup) m_pTabGroup->Clear();
+  DisableShowEvents();
   // A page may have gone before the strip: only one still on the desktop under its id
   // forgets the group, and goes with the strip when the strip made it.
   IVaskel* vaskel = Manager();
@@ -26,6 +26,7 @@ CEudemonSkillResearchTabWnd::~CEudemonSkillResearchTabWnd() {
     if (auto* page = dynamic_cast<CTabPageWnd*>(shown)) page->SetTabGroup(nullptr);
     if (m_madePages[k] && vaskel) vaskel->DestroyWnd(kPageIds[k]);
   }
+  if (m_pTabGroup) m_pTabGroup->Clear();
 }
 
 int CEudemonSkillResearchTabWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

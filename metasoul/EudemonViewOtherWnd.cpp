@@ -33,7 +33,11 @@ CEudemonViewParts::QualityFiles kQualityFiles = {"",
 CEudemonViewWnd_Other::CEudemonViewWnd_Other() { std::fill(std::begin(m_items), std::end(m_items), kNone); }
 
 // The kept answer's objects are the host's; the blank picture is the window's.
-CEudemonViewWnd_Other::~CEudemonViewWnd_Other() { m_blank.Release(); }
+CEudemonViewWnd_Other::~CEudemonViewWnd_Other() {
+  DisableShowEvents();
+  m_registrations.UnregisterActionListener(this, PZUV_EUDEMONOTHER, kReplyKind, nullptr);
+  m_blank.Release();
+}
 
 int CEudemonViewWnd_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [this, helper](IResObject* sub, int index, bool* ok) {

@@ -27,7 +27,7 @@ CEudemonViewParts::QualityFiles kQualityFiles = {"",
                                                  "Eudemon\\359.mfp",
                                                  "Eudemon\\361.mfp"};
 const int kDefenceIds[] = {24, 20, 21, 22, 23};
-constexpr int kActorKind = 3;
+
 constexpr size_t kRowMax = 1023;
 constexpr size_t kStarLordBytes = 4;  // the first two characters of the star ring's name
 constexpr int kFirstTotalRow = 5, kShownTotals = 10;
@@ -110,17 +110,9 @@ void CEudemonViewWnd::OnUpdate(IUpdateEvent* e) {
     Refresh(static_cast<IGameData*>(const_cast<void*>(e->GetSource())), false);
 }
 
-void CEudemonViewWnd::RegActorUpdate(IGameData* source) {
-  UnregActorUpdate();
-  if (!MsgRegistry() || !source) return;
-  m_pSource = source;
-  m_registrations.AddUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, source, "CPackageWnd::RegActorUpdate");
-}
+void CEudemonViewWnd::RegActorUpdate(IGameData* source) { m_actor.Register(&m_registrations, this, source); }
 
-void CEudemonViewWnd::UnregActorUpdate() {
-  if (m_pSource) m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, m_pSource);
-  m_pSource = nullptr;
-}
+void CEudemonViewWnd::UnregActorUpdate() { m_actor.Unregister(&m_registrations, this); }
 
 void CEudemonViewWnd::ShowRowText(int row, const char* text) {
   m_rows[row]->SetWindowTextA(StrFormatCut(kRowMax, "%s%s", kRowLabels[row], text).c_str());

@@ -10,6 +10,7 @@
 #include "controls/ForwardingViewBoxMgr.h"
 #include "core/EventWnd.h"
 #include "metasoul/EudemonData.h"
+#include "metasoul/EudemonHelpers.h"
 #include "metasoul/EudemonViewParts.h"
 
 class WndCAnimateX;
@@ -54,7 +55,7 @@ class CEudemonViewWnd : public CTabPageWnd, public IUpdateListener {
   CEudemonTotals m_totals;
   XWindow* m_rows[ROWS] = {};
   XWindow* m_pHotArea = nullptr;
-  IGameData* m_pSource = nullptr;  // where the actor update is registered
+  CActorUpdateSource m_actor;
   int m_nLowest = 0;
   bool m_bContainerChanged = false;
 };

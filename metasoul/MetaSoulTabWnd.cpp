@@ -10,7 +10,7 @@ const int CMetaSoulTabWnd::kPageIds[kTabs] = {WND_METASOUL_FEED_SETTING, WND_MET
                                               WND_METASOUL_FEED_MAGIC,   WND_METASOUL_AUTO_FEED};
 
 CMetaSoulTabWnd::~CMetaSoulTabWnd() {
-  if (m_pTabGroup) m_pTabGroup->Clear();
+  DisableShowEvents();
   // A page may have gone before its frame: only the one still on the desktop under its
   // id is ours to release.
   IVaskel* vaskel = Manager();
@@ -20,6 +20,7 @@ CMetaSoulTabWnd::~CMetaSoulTabWnd() {
     if (auto* tab = dynamic_cast<CTabPageWnd*>(page)) tab->SetTabGroup(nullptr);
     if (vaskel) vaskel->DestroyWnd(kPageIds[k]);
   }
+  if (m_pTabGroup) m_pTabGroup->Clear();
 }
 
 int CMetaSoulTabWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

@@ -25,7 +25,10 @@ constexpr int kModeLoop = 1;
 CWndMetaSoulEquip_Other::CWndMetaSoulEquip_Other() { std::fill(std::begin(m_items), std::end(m_items), kNone); }
 
 // The kept answer's objects are the host's to free at shut-down.
-CWndMetaSoulEquip_Other::~CWndMetaSoulEquip_Other() = default;
+CWndMetaSoulEquip_Other::~CWndMetaSoulEquip_Other() {
+  DisableShowEvents();
+  m_registrations.UnregisterActionListener(this, PZUV_METASOULOTHER, kReplyKind, nullptr);
+}
 
 int CWndMetaSoulEquip_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;

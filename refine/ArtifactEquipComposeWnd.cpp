@@ -47,10 +47,6 @@ int CArtifactTipViewBoxMgr::ShowCellTip(int index) {
 
 CArtifactEquipComposeWnd::CArtifactEquipComposeWnd() { m_cells.SetCellCount(kCells); }
 
-CArtifactEquipComposeWnd::~CArtifactEquipComposeWnd() {
-  CArtifactComposeTable::GetInstance()->StopWatching(ScriptFiles());
-}
-
 int CArtifactEquipComposeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CArtifactComposeTable::GetInstance()->LoadTable(ScriptFiles())) return 0;
   if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;

@@ -45,7 +45,6 @@ class CArtifactEquipComposeWnd final : public CEquipOccpBaseWnd {
   static constexpr int kCells = 7;
 
   CArtifactEquipComposeWnd();
-  ~CArtifactEquipComposeWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) override;
   void OnCloseClick() override;
   void OnConfirmClick() override { SendComposeRequest(); }

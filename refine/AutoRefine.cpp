@@ -91,7 +91,7 @@ bool SAutoRefine::AtPauseEnd() {
 }
 
 void SAutoRefine::StartPause(CHostRegistrations* regs, ITimerCallback* window, const char* name) {
-  regs->KillTimer(window, kPauseTimer);
+  // A result during a pause sets the running timer again, which restarts it.
   regs->SetTimer(window, kPauseTimer, kPauseMs, name);
 }
 

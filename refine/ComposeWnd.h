@@ -35,7 +35,8 @@ class CCraftComposeWnd : public CEventGeneralWnd {
   static constexpr int kLabels = 18;
 
   explicit CCraftComposeWnd(const SComposeKind& kind) : m_kind(kind) {}
-  ~CCraftComposeWnd() override = default;
+  // Going leaves the manager broadcasting this id's showing.
+  ~CCraftComposeWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

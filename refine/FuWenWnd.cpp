@@ -21,6 +21,14 @@ const char kTag[] = "CFuWenWnd";
 
 CFuWenWnd::CFuWenWnd() { m_cells.SetCellCount(1); }
 
+// The work skill's container listener, still kept when the window goes shown, is taken
+// back with the holder after these.
+CFuWenWnd::~CFuWenWnd() {
+  if (IItemContainer* bag = GetMainBag())
+    m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag);
+  DisableShowEvents();
+}
+
 int CFuWenWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId, ItemCellMaker(helper, this, &m_cells))) return 0;
   XButton* close = Require<XButton>(CHILD_CLOSE);

@@ -13,6 +13,7 @@ class CFuWenWnd : public CEventGeneralWnd, public IUpdateListener {
   enum : int { EVENT_CELLS = 0 };
 
   CFuWenWnd();
+  ~CFuWenWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent* e) override;

@@ -153,7 +153,7 @@ void CGemComposeWnd::OnCellsChanged(const int* cells, int count) {
   CViewBoxButtonBase* result = m_cells.GetCellsAdded() > kResultCell ? m_cells.GetCell(kResultCell) : nullptr;
   if (m_stones < kMinStones) {
     m_pRate->SetWindowTextA(kNoRate);
-    if (result) result->SetAllBitmaps(GetItemTypeIcon(0));
+    if (result) result->SetAllBitmaps(ResultPicture(0));
     return;
   }
   m_pRate->SetWindowTextA(StrFormatCut(127, "成功率:%d%%", (m_stones - kMinStones) * 25 + 50).c_str());
@@ -163,7 +163,16 @@ void CGemComposeWnd::OnCellsChanged(const int* cells, int count) {
     if (const auto* def = static_cast<const SStoneComposeDef*>(center->GetStoneComposeDef(int(m_resultType))))
       m_resultType = def->resultType;
   }
-  if (result) result->SetAllBitmaps(GetItemTypeIcon(int(m_resultType)));
+  if (result) result->SetAllBitmaps(ResultPicture(int(m_resultType)));
+}
+
+IBitmap* CGemComposeWnd::ResultPicture(int itemTypeId) {
+  const SItemDef* def = DataCenter() ? DataCenter()->GetItemDef(itemTypeId) : nullptr;
+  if (!def) {
+    m_resultIcon.Release();
+    return nullptr;
+  }
+  return m_resultIcon.Make(def->iconId);
 }
 
 void CGemComposeWnd::OnCompose() {

@@ -7,6 +7,7 @@
 #include "controls/FixedCellViewBoxMgr.h"
 #include "controls/ItemTipViewBoxMgr.h"
 #include "core/EventWnd.h"
+#include "core/IconResource.h"
 
 class CHolyStoneInlayWnd final : public CEventGeneralWnd {
  public:
@@ -57,8 +58,11 @@ class CGemComposeWnd final : public CEventGeneralWnd {
   void OnCellsChanged(const int* cells, int count);
   void OnCompose();
   void SendCompose();
+  // The picture of an item type's icon, through a resource of its own; null without one.
+  IBitmap* ResultPicture(int itemTypeId);
 
   CGemCellMgr m_cells;
+  CIconResource m_resultIcon;  // the result cell's picture, made anew at each count
   XWindow* m_pRate = nullptr;
   int m_grade = 0;
   int m_allSame = 0;

@@ -15,6 +15,9 @@ inline constexpr char kInlayExtractQuestion[] = "摘取后原来的最后一个�
 
 class CInlayWnd : public CWorkSkillCraftWnd {
  public:
+  // Going leaves the manager broadcasting this id's showing.
+  ~CInlayWnd() override { m_registrations.KeepShowEvent(GetID()); }
+
   // Child ids; they must match client/layouts/refine.res.
   enum : int {
     CHILD_TITLE = 0,

@@ -29,7 +29,8 @@ class CPharmacyV2Wnd : public CEventGeneralWnd, public IUpdateListener {
   static constexpr int kMaxRecipes = 255;
 
   CPharmacyV2Wnd() = default;
-  ~CPharmacyV2Wnd() override = default;
+  // Going leaves the manager broadcasting this id's showing.
+  ~CPharmacyV2Wnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override { ShowMaterials(); }

@@ -28,7 +28,8 @@ class CRefineV2Wnd : public CEventGeneralWnd, public IUpdateListener, public ITi
   enum : int { EVENT_FAMILYMAP_CLOSED = 2 };  // to window 236
   static constexpr int kLabels = 6;
 
-  ~CRefineV2Wnd() override = default;
+  // Going leaves the manager broadcasting this id's showing.
+  ~CRefineV2Wnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent*) override { ShowMaterials(); }

@@ -13,6 +13,9 @@ class XCheckBox;
 
 class CRefineWndEx final : public CWorkSkillServiceWnd, public SRefineChildIds {
  public:
+  // Going leaves the manager broadcasting this id's showing.
+  ~CRefineWndEx() override { m_registrations.KeepShowEvent(GetID()); }
+
   // Child ids beyond the refine window's; they must match client/layouts/refine.res.
   enum : int {
     CHILD_PROVIDER = 37,

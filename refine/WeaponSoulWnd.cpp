@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kBagKind = 7;
 
 constexpr SWeaponSoulPage kSoulPages[] = {
     {14, "武魂升级", 2}, {15, "武魂激活", 1}, {16, "武魂融合", 2}, {17, "武魂还原", 1}};
@@ -107,11 +106,10 @@ void CWeaponSoulWndBase::OnShowWnd(int shown) {
   UseCraftContainer(container, GetID(), &m_cells, shown != 0);
   if (shown) {
     ShowPageCells();
-    IItemContainer* bag = GetMainBag();
-    if (bag && MsgRegistry()) m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kBagKind, bag, m_kind.tag);
+    m_bag.Register();
     return;
   }
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_PACKAGEUPDATE);
+  m_bag.Unregister();
   ClearCraftCells(m_cells, m_kind.holdsItemCell ? 1 : 0);
 }
 

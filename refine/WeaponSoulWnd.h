@@ -7,6 +7,7 @@
 #pragma once
 
 #include "controls/CraftMaterialViewBoxMgr.h"
+#include "core/CraftRecords.h"
 #include "core/EventWnd.h"
 #include "refine/ComposeWnd.h"
 
@@ -45,7 +46,7 @@ class CWeaponSoulWndBase : public CEventGeneralWnd, public IUpdateListener {
   int GetMode() const { return m_mode; }
 
  protected:
-  explicit CWeaponSoulWndBase(const SWeaponSoulKind& kind) : m_kind(kind) {}
+  explicit CWeaponSoulWndBase(const SWeaponSoulKind& kind) : m_kind(kind), m_bag(this, kind.tag) {}
   // The operation mode the item stands for; false leaves the mode as it was.
   virtual bool ReadMode(IGameObject* object, u8* mode) = 0;
   // The window's own children, before the buttons are connected.
@@ -68,6 +69,7 @@ class CWeaponSoulWndBase : public CEventGeneralWnd, public IUpdateListener {
   void ShowCell(int index, bool shown);
 
   const SWeaponSoulKind& m_kind;
+  CBagUpdateListener m_bag;  // the bag's listener while shown
   u8 m_mode = 0;
   XWindow* m_pTitle = nullptr;
   XWindow* m_pLabels[kMaxLabels] = {};

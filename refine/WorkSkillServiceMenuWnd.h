@@ -9,6 +9,9 @@ class XButton;
 
 class CWorkSkillServiceMenuWnd final : public CEventGeneralWnd {
  public:
+  // Going leaves the manager broadcasting this id's showing.
+  ~CWorkSkillServiceMenuWnd() override { m_registrations.KeepShowEvent(GetID()); }
+
   // Child ids; they must match client/layouts/refine.res.
   enum : int { CHILD_CLOSE = 0, CHILD_ENTRY0 = 2 };
   enum : int { EVENT_MENU = 180 };

@@ -121,7 +121,7 @@ TEST_F(EudemonExchangeTest, EveryHideTakesBackTheStoresListenerListenedOrNot) {
                                                     "update 0001 7 store"}));
   spy->removals.clear();
   m_vaskel->DestroyWnd(WND_EUDEMON_SKILL_EXCHANGE);
-  EXPECT_TRUE(spy->removals.empty()) << "nothing was left registered";
+  EXPECT_EQ(spy->removals, std::vector<std::string>{"update 0001 7 store"}) << "the window goes unregistering the store";
 }
 
 TEST_F(EudemonExchangeTest, NothingIsAskedForEmptyCellsOrAwayFromTheNpc) {

@@ -14,6 +14,7 @@
 #include "core/Vaskel.h"
 #include "metasoul/EudemonResearchBase.h"
 #include "metasoul/EudemonSkillResearchWnd.h"
+#include "platform/host/StandInGameStateContainers.h"
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XCheckBox.h"
 #include "tests/metasoul/EudemonFixture.h"
@@ -63,6 +64,19 @@ TEST_F(EudemonResearchTest, HidingUnregistersTheActorListenerRegisteredOrNot) {
   EXPECT_EQ(Records("registry"),
             (std::vector<std::string>{"unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object",
                                       "unregister update 0x1035 3 gamedata"}));
+}
+
+// Gone while shown, the research page takes its listener back but leaves the work
+// skill's container in use and attached, as only a hide ends that.
+TEST_F(EudemonResearchTest, GoneWhileShownThePageLeavesTheContainerInUse) {
+  auto* container = dynamic_cast<CStandInContainer*>(GetWorkSkill(61)->GetContainer());
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->GetUses(), 1);
+  const int listeners = m_host->m_registry.CountListeners();
+  m_vaskel->DestroyWnd(WND_EUDEMON_RESEARCH);
+  EXPECT_EQ(container->GetUses(), 1);
+  EXPECT_EQ(container->GetWindowId(), WND_EUDEMON_RESEARCH);
+  EXPECT_EQ(m_host->m_registry.CountListeners(), listeners - 2) << "its container and actor listeners";
 }
 
 TEST_F(EudemonResearchTest, LinesShowValueAndRangeInTheirBandColour) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,27 @@ TEST_F(GemComposeTest, TheStonesGiveTheRateAndTheResult) {
     }
   }
   ASSERT_NE(TipOf(kNextStone), TipOf(kStone));
+}
+
+// The result's picture comes from a resource of its own made at every count, the one
+// made before given back; an icon without a picture shows none.
+TEST_F(GemComposeTest, EachCountMakesTheResultsIconAnewAndAnIconWithoutAPictureShowsNone) {
+  const auto& counts = m_host->m_resFactory.m_counts;
+  auto count = [](const std::map<std::pair<int, int>, int>& m, int icon) {
+    auto it = m.find({17, icon});
+    return it == m.end() ? 0 : it->second;
+  };
+  int cell = 0;
+  auto recount = [&] { m_vaskel->SendEvent(WND_GEM_COMPOSE, 0, int(reinterpret_cast<intptr_t>(&cell)), 1); };
+  PutStones({kStone, kStone, kStone});
+  const int asked = count(counts.asked, 79);
+  recount();
+  recount();
+  EXPECT_EQ(count(counts.asked, 79) - asked, 2);
+  EXPECT_EQ(count(counts.made, 79) - count(counts.released, 79), 1) << "one held at a time";
+  Set("item", "9003 三等石 3 1 icon=81");  // the factory has no picture for icon 81
+  PutStones({9003, 9003, 9003});
+  EXPECT_EQ(ResultCell()->GetBitmapUp(), nullptr);
 }
 
 TEST_F(GemComposeTest, FewStonesAreRefusedAndBelowFiveTheWarningMustBeAccepted) {

@@ -18,6 +18,7 @@
 #include "refine/PrescriptionListBox.h"
 #include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
+#include "platform/host/StandInGameStateContainers.h"
 #include "tests/support/ModuleFixture.h"
 #include "tests/support/RegistrySpy.h"
 
@@ -651,6 +652,31 @@ TEST_F(RefineTest, SecondRefineLinesAndItsTimerGoWithTheWindow) {
   m_vaskel->DestroyWnd(WND_REFINE_V2);
   EXPECT_FALSE(timerSet());
   EXPECT_EQ(m_host->m_registry.CountListeners(), listeners - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Destroyed while shown, these craft windows leave their work skill's container as it
+// is: in use and attached to them, which only their hide undoes.
+TEST_F(RefineTest, CraftWindowsGoingWhileShownLeaveTheContainerInUse) {
+  struct Case {
+    int wndId, skill;
+  } cases[] = {{WND_INLAY, 6},          {WND_8L_INLAY2, 31},     {WND_ITEM_COMPOSE, 8},
+               {WND_EQUIP_COMPOSE, 9}, {WND_REFINE_V2, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wndId);
+    Set("workskill", std::to_string(c.skill) + " cells=20");
+    auto* container = dynamic_cast<CStandInContainer*>(GetWorkSkill(c.skill)->GetContainer());
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(m_vaskel->CreateWnd(c.wndId), nullptr);
+    m_vaskel->ShowWnd(c.wndId, SHOW_MODE_SHOW);
+    ASSERT_EQ(container->GetUses(), 1);
+    m_vaskel->DestroyWnd(c.wndId);
+    EXPECT_EQ(container->GetUses(), 1);
+    EXPECT_EQ(container->GetWindowId(), c.wndId);
+  }
 }
 
 }  // namespace
