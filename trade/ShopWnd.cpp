@@ -170,8 +170,8 @@ void CShopWnd::Reset() {
   SetChildText(m_pHolding1, thousands(PlayerAttr(ATTR_WENQIAN)));
   SetChildText(m_pHolding2, thousands(PlayerAttr(ATTR_GUANYIN)));
   SetChildText(m_pText, "");
-  m_nCategory = m_pList->GetItemCount() ? m_pList->GetItemData(0) : 0;
-  m_pGoods->LoadGoods(m_nCategory, nullptr, 0);
+  // The first row's goods are listed; the chosen category stays what the player chose.
+  m_pGoods->LoadGoods(m_pList->GetItemCount() ? m_pList->GetItemData(0) : 0, nullptr, 0);
   m_pGoods->SetPage(0);
   m_pGoods->RefreshPage();
   m_pList->ClearSelection();
