@@ -87,10 +87,7 @@ void CAvatarWndBase::ShowPreview(int sex, int cls, const SPreviewParts& parts) {
 
 // ---- the player's own avatar ----------------------------------------------------------------
 
-CAvatarWnd::~CAvatarWnd() {
-  // The tick calls into this module: it must not outlive a window that started it.
-  if (m_bTicking) CAvatarTimeChecker::GetInstance().Stop();
-}
+CAvatarWnd::~CAvatarWnd() = default;
 
 int CAvatarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   return CreateAvatar(helper, parent, res, wndId) ? 1 : 0;
@@ -142,12 +139,10 @@ void CAvatarWnd::ShowChanged(bool shown) {
   if (!shown) {
     ResetPreview();
     checker.Stop();
-    m_bTicking = false;
     return;
   }
   RefreshModel();
   checker.Start();
-  m_bTicking = true;
 }
 
 void CAvatarWnd::RefreshModel() {

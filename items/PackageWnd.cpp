@@ -69,8 +69,7 @@ CPackageWnd::CPackageWnd() : m_pCells(std::make_unique<CPackageViewBoxMgr>()) { 
 
 CPackageWnd::~CPackageWnd() {
   if (m_highlight.IsPlaying()) m_highlight.Stop();
-  // The tick calls into this module: it must not outlive a bag that started it.
-  if (m_bTicking) CAvatarTimeChecker::GetInstance().Stop();
+  DisableShowEvents();
 }
 
 int CPackageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -137,7 +136,6 @@ void CPackageWnd::OnShowChanged(bool shown) {
   CAvatarTimeChecker& checker = CAvatarTimeChecker::GetInstance();
   if (shown) {
     checker.Start();
-    m_bTicking = true;
     RegActorUpdate(data);
     RefreshMoney(data);
     if (!GetDataObject(data, DATA_BAGS)) return;
@@ -154,7 +152,6 @@ void CPackageWnd::OnShowChanged(bool shown) {
     return;
   }
   checker.Stop();
-  m_bTicking = false;
   UnregActorUpdate();
   if (!GetDataObject(data, DATA_BAGS)) return;
   if (IItemContainer* bag = BagOf(data, DATA_BAGS)) {
