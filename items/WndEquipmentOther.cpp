@@ -35,11 +35,10 @@ CWndEquipment_Other::CWndEquipment_Other() : m_pCells(std::make_unique<COtherEqu
 }
 
 // The listener goes out whenever the registry is there, a refused registration too; the
-// items it still shows are given back.
+// listed items go back to the host when the window is hidden, not here.
 CWndEquipment_Other::~CWndEquipment_Other() {
   m_registrations.DisableShowEvent(GetID());
   m_registrations.UnregisterActionListener(this, PZUV_EQUIPOTHER, kReplyKind, nullptr);
-  ReleaseItemObjects(m_items, kCells);
 }
 
 int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {

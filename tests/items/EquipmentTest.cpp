@@ -471,6 +471,23 @@ TEST_F(OtherEquipmentTest, AsksOncePerPlayerAndShowsTheReply) {
   EXPECT_EQ(Records("sent").size(), 1u) << "hiding forgets the target: the next opening asks again";
 }
 
+// The listed item objects go back to the host when the window is hidden; going while shown
+// gives back nothing its Part does not list.
+TEST_F(OtherEquipmentTest, HidingGivesTheListedItemsBackGoingDoesNot) {
+  Set("object", "0x600000001 4 equip=1 type=901");
+  Ask(0x500000001);
+  Reply(0x500000001, {0x600000001});
+  ClearTrace();
+  m_vaskel->ShowWnd(WND_EQUIPMENT_OTHER, SHOW_MODE_HIDE);
+  EXPECT_EQ(Records("objectrelease"), std::vector<std::string>{"25769803777"});
+  Ask(0x500000001);
+  Reply(0x500000001, {0x600000001});
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  m_wnd = nullptr;
+  EXPECT_EQ(Records("objectrelease"), std::vector<std::string>{});
+}
+
 TEST_F(OtherEquipmentTest, RepliesOfAnotherTargetOrSizeChangeNothing) {
   Ask(0x500000001);
   Reply(0x500000002, {});
