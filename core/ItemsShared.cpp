@@ -81,3 +81,6 @@ void ArmCursorOperation(ICursorOperation* op) {
   vaskel->SetCursorImage(image, op);
 }
 
+void SetChildText(XWindow* child, const char* text) {
+  if (child) child->SetWindowTextA(text);
+}

@@ -24,6 +24,8 @@ bool TakeOtherPlayerAnswer(IAction* msg, u64 target, u64* kept, int count);
 // object table.
 IGameObject* FindPlayerInSight(const void* idAt);
 class XWindow;
+// The text of a child the layout may leave out: nothing when it is not there.
+void SetChildText(XWindow* child, const char* text);
 // The view's title becomes the player's name; true, the target becoming the player's id,
 // for a player the view does not show yet (the one to ask the server about).
 bool TakeOtherPlayerTarget(XWindow* view, IGameObject* player, u64* target);

@@ -5,6 +5,7 @@
 // Each subsystem's steps, defined in <folder>/<Folder>Steps.cpp.
 extern const SSubsystemSteps g_hudSteps;
 extern const SSubsystemSteps g_itemdescSteps;
+extern const SSubsystemSteps g_itemsSteps;
 extern const SSubsystemSteps g_loginSteps;
 extern const SSubsystemSteps g_mapsSteps;
 extern const SSubsystemSteps g_activitiesSteps;
@@ -23,6 +24,7 @@ static const SSubsystemSteps* const kSteps[] = {
     &g_mapsSteps,
     &g_hudSteps,
     &g_itemdescSteps,
+    &g_itemsSteps,
     &g_activitiesSteps,
     &g_helperSteps,
     &g_skillsSteps,

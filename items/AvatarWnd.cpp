@@ -31,14 +31,13 @@ IItemContainer* GetPlayerAvatarContainer() {
 
 bool CAvatarWndBase::CreateAvatar(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return false;
-  XButton* close = Require<XButton>(CHILD_CLOSE);
   CViewBoxButton* cells[CAvatarViewBoxMgr::kCells];
   for (int i = 0; i < CAvatarViewBoxMgr::kCells; ++i) cells[i] = Require<CViewBoxButton>(CHILD_FIRST_CELL + i);
   if (!RequiredFound()) return false;
   for (CViewBoxButton* cell : cells) m_pCells->AddCell(cell);
   m_pCells->SetCellCount(CAvatarViewBoxMgr::kCells);
   m_pCells->RefreshCells(-1);
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
+  if (XButton* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { HideSelf(); });
   MoveWindow(306, 0);
   EnableShowEvents();
   return true;
@@ -88,10 +87,7 @@ void CAvatarWndBase::ShowPreview(int sex, int cls, const SPreviewParts& parts) {
 
 // ---- the player's own avatar ----------------------------------------------------------------
 
-CAvatarWnd::~CAvatarWnd() {
-  // The tick calls into this module: it must not outlive a window that started it.
-  if (m_bTicking) CAvatarTimeChecker::GetInstance().Stop();
-}
+CAvatarWnd::~CAvatarWnd() = default;
 
 int CAvatarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   return CreateAvatar(helper, parent, res, wndId) ? 1 : 0;
@@ -143,12 +139,10 @@ void CAvatarWnd::ShowChanged(bool shown) {
   if (!shown) {
     ResetPreview();
     checker.Stop();
-    m_bTicking = false;
     return;
   }
   RefreshModel();
   checker.Start();
-  m_bTicking = true;
 }
 
 void CAvatarWnd::RefreshModel() {

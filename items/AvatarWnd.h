@@ -58,7 +58,6 @@ class CAvatarWnd : public CAvatarWndBase {
   void BindContainer(bool shown);
   void ShowChanged(bool shown);
 
-  bool m_bTicking = false;  // this window started the avatar tick
 };
 
 // The avatar container of the player: the equipment data's for attribute 1070.

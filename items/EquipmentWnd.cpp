@@ -124,6 +124,7 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
 }
 
 void ShowOfficialBadge(XWindow* badge, int rank) {
+  if (!badge) return;
   if (rank > 0 && rank <= kBadgeMax) {
     GiveChildPicture(badge, StrFormatCut(63, "OfficialPos\\Pos%d.bmp", rank).c_str());
     badge->SetVisible(1);
@@ -155,33 +156,31 @@ int CEquipmentWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
     return nullptr;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  XButton* close = Require<XButton>(CHILD_CLOSE);
-  XButton* levelUp = Require<XButton>(CHILD_LEVEL_UP);
-  XButton* message = Require<XButton>(CHILD_MESSAGE);
-  auto* namePlate = Require<CButtonEx>(CHILD_NAME_PLATE);
-  XButton* maxLimit = Require<XButton>(CHILD_MAX_LIMIT);
-  XButton* officialEffect = Require<XButton>(CHILD_OFFICIAL_EFFECT);
-  XButton* avatar = Require<XButton>(CHILD_AVATAR);
+  // The Part-named must-haves are the five tip labels and the lock button; the cells are
+  // called through by their manager. Every other child is left out quietly when absent.
   for (int i = 0; i < 5; ++i) m_pTips[i] = Require<XWindow>(CHILD_TIP_FIRST + i);
-  for (int i = 0; i < kAttrCount; ++i) m_pAttrs[i] = Require<XWindow>(CHILD_ATTR_FIRST + i);
   m_pLock = Require<XButton>(CHILD_LOCK);
-  m_pTotem = Require<XWindow>(CHILD_TOTEM);
-  m_pBadge = Require<XWindow>(CHILD_BADGE);
   for (int c = 0; c < CEquipWndViewBoxMgr::kCells; ++c) m_pCells->AddCell(Require<CViewBoxButtonBase>(CHILD_CELL_FIRST + c));
-  for (int id : kHiddenAtStart) Require<XWindow>(id);
   if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] { OnClose(); });
-  close->SetVisible(0);
-  levelUp->m_sigClick.connect(this, [this] { OnLevelUpButton(); });
-  message->m_sigClick.connect(this, [this] { OnMessageButton(); });
-  namePlate->m_sigClick.connect(this, [this] { OnClanNameToggle(); });
-  namePlate->m_pMouseEnter = MakeHandler([this](XWindow*, u32, u32, void*) { OnFamilyTip(); });
-  maxLimit->m_sigClick.connect(this, [this] { OnMaxLimitButton(); });
-  officialEffect->m_sigClick.connect(this, [this] { OnOfficialEffectButton(); });
-  avatar->m_sigClick.connect(this, [this] { OnAvatarButton(); });
+  if (XButton* close = Optional<XButton>(CHILD_CLOSE)) {
+    close->m_sigClick.connect(this, [this] { OnClose(); });
+    close->SetVisible(0);
+  }
+  ConnectClick(CHILD_LEVEL_UP, [this] { OnLevelUpButton(); });
+  ConnectClick(CHILD_MESSAGE, [this] { OnMessageButton(); });
+  if (auto* namePlate = Optional<CButtonEx>(CHILD_NAME_PLATE)) {
+    namePlate->m_sigClick.connect(this, [this] { OnClanNameToggle(); });
+    namePlate->m_pMouseEnter = MakeHandler([this](XWindow*, u32, u32, void*) { OnFamilyTip(); });
+  }
+  ConnectClick(CHILD_MAX_LIMIT, [this] { OnMaxLimitButton(); });
+  ConnectClick(CHILD_OFFICIAL_EFFECT, [this] { OnOfficialEffectButton(); });
+  ConnectClick(CHILD_AVATAR, [this] { OnAvatarButton(); });
   m_pCells->SetCellCount(CEquipWndViewBoxMgr::kCells);
   m_pCells->UpdateCellVisibility();
-  for (int id : kHiddenAtStart) FindWindowByID(id)->SetVisible(0);
+  for (int i = 0; i < kAttrCount; ++i) m_pAttrs[i] = Optional<XWindow>(CHILD_ATTR_FIRST + i);
+  for (int id : kHiddenAtStart) SetChildVisible(id, 0);
+  m_pTotem = Optional<XWindow>(CHILD_TOTEM);
+  m_pBadge = Optional<XWindow>(CHILD_BADGE);
   m_pLock->m_sigClick.connect(this, [this] { OnLockButton(); });
   CImageLoader* loader = CImageLoader::GetInstance();
   for (int i = 0; i < 7; ++i) m_lockImages[i] = loader->LoadImageA(kLockImages[i]);
@@ -226,14 +225,18 @@ int CEquipmentWnd::OnEvent(int eventId, int p1, int p2) {
       if (p1 < 4 || !minutes) break;
       m_nTotemMinutes = *minutes;
       BuildTotemTip();
-      m_pTotem->SetVisible(1);
-      m_pTotem->SetEnabled(1);
+      if (m_pTotem) {
+        m_pTotem->SetVisible(1);
+        m_pTotem->SetEnabled(1);
+      }
       StartClanTotemTimer();
       break;
     }
     case EVENT_TOTEM_END:
-      m_pTotem->SetVisible(0);
-      m_pTotem->SetEnabled(0);
+      if (m_pTotem) {
+        m_pTotem->SetVisible(0);
+        m_pTotem->SetEnabled(0);
+      }
       StopTimer(TIMER_CLAN_TOTEM);
       break;
     case EVENT_SHOW_NOTICE:
@@ -282,6 +285,14 @@ void CEquipmentWnd::OnShowChanged(bool shown) {
   UnregEquipUpdate(c);
   StopTimer(TIMER_MS_PROP);
   if (g_pGameHost && g_pGameHost->m_pResFactory) g_pGameHost->m_pResFactory->ResetModel(0);
+}
+
+void CEquipmentWnd::ConnectClick(int childId, std::function<void()> handler) {
+  if (XButton* button = Optional<XButton>(childId)) button->m_sigClick.connect(this, std::move(handler));
+}
+
+void CEquipmentWnd::SetChildVisible(int childId, BOOL visible) {
+  if (XWindow* child = FindWindowByID(childId)) child->SetVisible(visible);
 }
 
 void CEquipmentWnd::OnUpdate(IUpdateEvent* e) {
@@ -399,13 +410,14 @@ void CEquipmentWnd::RefreshAdvancePanel() {
   IGameData* data = GameData();
   if (!data) return;
   const bool advanced = data->IsAdvanced() != 0;
-  for (int id : kPlainPanel) FindWindowByID(id)->SetVisible(advanced ? 0 : 1);
-  for (int id : kAdvancePanel) FindWindowByID(id)->SetVisible(advanced ? 1 : 0);
+  for (int id : kPlainPanel) SetChildVisible(id, advanced ? 0 : 1);
+  for (int id : kAdvancePanel) SetChildVisible(id, advanced ? 1 : 0);
   if (!advanced) return;
   IDataCenter* dc = DataCenter();
-  FindWindowByID(CHILD_ADVANCE_EXP)
-      ->SetWindowTextA(StrFormatCut(100, "%d", dc ? int(dc->GetAdvanceExp(data->GetAttr(ATTR_ADVANCE))) : 0).c_str());
-  FindWindowByID(CHILD_ADVANCE_HAVE)->SetWindowTextA(StrFormatCut(100, "%d", data->GetAttr(ATTR_ADVANCE_EXP)).c_str());
+  if (XWindow* need = FindWindowByID(CHILD_ADVANCE_EXP))
+    need->SetWindowTextA(StrFormatCut(100, "%d", dc ? int(dc->GetAdvanceExp(data->GetAttr(ATTR_ADVANCE))) : 0).c_str());
+  if (XWindow* have = FindWindowByID(CHILD_ADVANCE_HAVE))
+    have->SetWindowTextA(StrFormatCut(100, "%d", data->GetAttr(ATTR_ADVANCE_EXP)).c_str());
 }
 
 void DressPlayerModel(int view, NoEquipment without) {
@@ -541,11 +553,11 @@ void CEquipmentWnd::BuildTotemTip() {
   text += StrFormatCut(63, "\\n剩余时间：%d分钟", m_nTotemMinutes);
   text = GbkPrefix(text, 1023);
   CToolTipLoader::GetInstance()->AddToolTip(kTotemTip, text.c_str());
-  m_pTotem->SetToolTipIndex(kTotemTip);
+  if (m_pTotem) m_pTotem->SetToolTipIndex(kTotemTip);
 }
 
 void CEquipmentWnd::RefreshTotemIcon() {
-  if (m_pTotem->IsVisible() && m_pTotemImage) GiveChildPicture(m_pTotem, m_pTotemImage);
+  if (m_pTotem && m_pTotem->IsVisible() && m_pTotemImage) GiveChildPicture(m_pTotem, m_pTotemImage);
 }
 
 // ---- name plates -----------------------------------------------------------------------------

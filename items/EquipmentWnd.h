@@ -116,6 +116,8 @@ class CEquipmentWnd : public CTabPageWnd, public IUpdateListener, public ITimerC
   void StartMSPropTimer();
   void StartClanTotemTimer();
   void StopTimer(int timerId);
+  void ConnectClick(int childId, std::function<void()> handler);
+  void SetChildVisible(int childId, BOOL visible);
   void ListenTotemChannel(int on);
 
   void OnClose();

@@ -69,8 +69,7 @@ CPackageWnd::CPackageWnd() : m_pCells(std::make_unique<CPackageViewBoxMgr>()) { 
 
 CPackageWnd::~CPackageWnd() {
   if (m_highlight.IsPlaying()) m_highlight.Stop();
-  // The tick calls into this module: it must not outlive a bag that started it.
-  if (m_bTicking) CAvatarTimeChecker::GetInstance().Stop();
+  DisableShowEvents();
 }
 
 int CPackageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -80,18 +79,17 @@ int CPackageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
     return *ok ? NotMade() : this;  // not null: the failure stands
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pClose = Require<XButton>(CHILD_CLOSE);
-  m_pSafeProtect = Require<XButton>(CHILD_SAFE_PROTECT);
-  m_pMoney[0] = Require<XWindow>(CHILD_GOLD);
-  m_pMoney[1] = Require<XWindow>(CHILD_SILVER);
-  m_pMoney[2] = Require<XWindow>(CHILD_COPPER);
-  m_pCash = Require<XWindow>(CHILD_CASH);
-  m_pOfficialSilver = Require<XWindow>(CHILD_OFFICIAL_SILVER);
-  XButton* arrange = Require<XButton>(CHILD_ARRANGE);
-  if (!RequiredFound()) return 0;
-  m_pClose->m_sigClick.connect(this, [this] { Close(); });
-  m_pSafeProtect->m_sigClick.connect(this, [this] { OnSafeProtect(); });
-  arrange->m_sigClick.connect(this, [this] { Arrange(); });
+  // Only a child that cannot be made fails the bag; one the layout leaves out is skipped.
+  m_pClose = Optional<XButton>(CHILD_CLOSE);
+  m_pSafeProtect = Optional<XButton>(CHILD_SAFE_PROTECT);
+  m_pMoney[0] = Optional<XWindow>(CHILD_GOLD);
+  m_pMoney[1] = Optional<XWindow>(CHILD_SILVER);
+  m_pMoney[2] = Optional<XWindow>(CHILD_COPPER);
+  m_pCash = Optional<XWindow>(CHILD_CASH);
+  m_pOfficialSilver = Optional<XWindow>(CHILD_OFFICIAL_SILVER);
+  if (m_pClose) m_pClose->m_sigClick.connect(this, [this] { Close(); });
+  if (m_pSafeProtect) m_pSafeProtect->m_sigClick.connect(this, [this] { OnSafeProtect(); });
+  if (XButton* arrange = Optional<XButton>(CHILD_ARRANGE)) arrange->m_sigClick.connect(this, [this] { Arrange(); });
   MoveWindow(470, 140);
   EnableShowEvents();
   return 1;
@@ -138,7 +136,6 @@ void CPackageWnd::OnShowChanged(bool shown) {
   CAvatarTimeChecker& checker = CAvatarTimeChecker::GetInstance();
   if (shown) {
     checker.Start();
-    m_bTicking = true;
     RegActorUpdate(data);
     RefreshMoney(data);
     if (!GetDataObject(data, DATA_BAGS)) return;
@@ -155,7 +152,6 @@ void CPackageWnd::OnShowChanged(bool shown) {
     return;
   }
   checker.Stop();
-  m_bTicking = false;
   UnregActorUpdate();
   if (!GetDataObject(data, DATA_BAGS)) return;
   if (IItemContainer* bag = BagOf(data, DATA_BAGS)) {
@@ -189,16 +185,16 @@ void CPackageWnd::UnregActorUpdate() {
 void CPackageWnd::RefreshMoney(IGameData* data) {
   if (!data) return;
   SetMoneyTexts(m_pMoney, u32(data->GetAttr(ATTR_MONEY)));
-  m_pCash->SetWindowTextA(GroupedNumber(data->GetAttr(kAttrCash)).c_str());
-  m_pOfficialSilver->SetWindowTextA(GroupedNumber(data->GetAttr(kAttrOfficialSilver)).c_str());
+  if (m_pCash) m_pCash->SetWindowTextA(GroupedNumber(data->GetAttr(kAttrCash)).c_str());
+  if (m_pOfficialSilver) m_pOfficialSilver->SetWindowTextA(GroupedNumber(data->GetAttr(kAttrOfficialSilver)).c_str());
   UpdateSafeProtectButton(data);
 }
 
 void CPackageWnd::UpdateSafeProtectButton(IGameData* data) {
   if (!data) return;
   const int level = AddClamped(data->GetAttr(ATTR_LEVEL), 1);
-  m_pSafeProtect->SetEnabled(level >= kSafeProtectLevel ? 1 : 0);
-  if (level != m_nLastLevel && m_nLastLevel == kSafeProtectLevel - 1) {
+  if (m_pSafeProtect) m_pSafeProtect->SetEnabled(level >= kSafeProtectLevel ? 1 : 0);
+  if (m_pSafeProtect && level != m_nLastLevel && m_nLastLevel == kSafeProtectLevel - 1) {
     m_highlight.Load("DropScroll\\xiao.tga");
     m_highlight.SetOwner(m_pSafeProtect);
     m_highlight.Start();
@@ -208,7 +204,7 @@ void CPackageWnd::UpdateSafeProtectButton(IGameData* data) {
 
 void CPackageWnd::OnEraseBkgnd(ICanvas* canvas) {
   CEventGeneralWnd::OnEraseBkgnd(canvas);
-  if (!m_highlight.IsPlaying()) return;
+  if (!m_highlight.IsPlaying() || !m_pSafeProtect) return;
   RECT r;
   m_pSafeProtect->GetWindowRect(&r);
   OffsetRect(&r, -7, -5);

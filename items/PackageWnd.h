@@ -78,7 +78,6 @@ class CPackageWnd : public CEventGeneralWnd, public IUpdateListener {
   IGameData* m_pSource = nullptr;
   std::unique_ptr<CPackageViewBoxMgr> m_pCells;
   u32 m_nLastArrange = 0;
-  bool m_bTicking = false;  // this window started the avatar tick
   CPendingQuestion m_question;
   u64 m_targetItem = 0;  // the item being used on a target: the game reads it while it asks for one
 };

@@ -113,15 +113,15 @@ int CPickUpWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, 
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   SetWindowPos(RECT{0, 0, 210, 195});
-  m_pClose = Require<XButton>(CHILD_CLOSE);
-  m_pTakeAll = Require<XButton>(CHILD_TAKE_ALL);
-  m_pNext = Require<XButton>(CHILD_NEXT);
-  m_pPrev = Require<XButton>(CHILD_PREV);
-  if (!RequiredFound()) return 0;
-  m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
-  m_pTakeAll->m_sigClick.connect(this, [this] { m_pCells->TakeAll(); });
-  m_pNext->m_sigClick.connect(this, [this] { m_pCells->NextPage(); });
-  m_pPrev->m_sigClick.connect(this, [this] { m_pCells->PrevPage(); });
+  // The four buttons are connected where the layout has them; none is a must.
+  m_pClose = Optional<XButton>(CHILD_CLOSE);
+  m_pTakeAll = Optional<XButton>(CHILD_TAKE_ALL);
+  m_pNext = Optional<XButton>(CHILD_NEXT);
+  m_pPrev = Optional<XButton>(CHILD_PREV);
+  if (m_pClose) m_pClose->m_sigClick.connect(this, [this] { HideSelf(); });
+  if (m_pTakeAll) m_pTakeAll->m_sigClick.connect(this, [this] { m_pCells->TakeAll(); });
+  if (m_pNext) m_pNext->m_sigClick.connect(this, [this] { m_pCells->NextPage(); });
+  if (m_pPrev) m_pPrev->m_sigClick.connect(this, [this] { m_pCells->PrevPage(); });
   MoveWindow(470, 140);
   EnableShowEvents();
   return 1;

@@ -52,6 +52,8 @@ class CBagItemScriptOperation : public CWeaponSoulOperation {
  public:
   explicit CBagItemScriptOperation(const SOperationParam& param) : CWeaponSoulOperation(param), m_own(param) {}
   int GetKind() override { return CURSOR_KIND_BAG_CELL; }
+  // An equipment cell is not its target: nothing is asked and the pick stays open.
+  int OnTargetCell(intptr_t, int) override { return 0; }
   int OnTargetItem(intptr_t cell, int flag) override;
 
  private:

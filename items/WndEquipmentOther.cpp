@@ -35,25 +35,25 @@ CWndEquipment_Other::CWndEquipment_Other() : m_pCells(std::make_unique<COtherEqu
 }
 
 // The listener goes out whenever the registry is there, a refused registration too; the
-// items it still shows are given back.
+// listed items go back to the host when the window is hidden, not here.
 CWndEquipment_Other::~CWndEquipment_Other() {
   m_registrations.DisableShowEvent(GetID());
   m_registrations.UnregisterActionListener(this, PZUV_EQUIPOTHER, kReplyKind, nullptr);
-  ReleaseItemObjects(m_items, kCells);
 }
 
 int CWndEquipment_Other::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) { return m_effects.MakeChild(helper, this, child, id, ok, NotMade()); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  XButton* close = Require<XButton>(CHILD_CLOSE);
-  m_pClan = Require<XWindow>(CHILD_CLAN);
-  m_pFamily = Require<XWindow>(CHILD_FAMILY);
-  m_pCampRank = Require<XWindow>(CHILD_CAMP_RANK);
-  m_pCamp = Require<XWindow>(CHILD_CAMP);
-  m_pBadge = Require<XWindow>(CHILD_BADGE);
+  // The cells are called through by their manager; the close button and the texts are
+  // left out quietly when the layout has none.
+  m_pClan = Optional<XWindow>(CHILD_CLAN);
+  m_pFamily = Optional<XWindow>(CHILD_FAMILY);
+  m_pCampRank = Optional<XWindow>(CHILD_CAMP_RANK);
+  m_pCamp = Optional<XWindow>(CHILD_CAMP);
+  m_pBadge = Optional<XWindow>(CHILD_BADGE);
   for (int c = 0; c < kCells; ++c) m_pCells->AddCell(Require<CViewBoxButtonBase>(CHILD_CELL_FIRST + c));
   if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] { OnClose(); });
+  if (XButton* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { OnClose(); });
   m_pCells->SetCellCount(kCells);
   m_pCells->UpdateCellVisibility();
   if (MsgRegistry())
@@ -84,8 +84,8 @@ int CWndEquipment_Other::OnEvent(int eventId, int p1, int) {
       ReleaseItemObjects(m_items, kCells);
       ShowClanName(0, nullptr);
       ShowFamilyName(0, nullptr);
-      m_pCampRank->SetWindowTextA("(无阵营阶层)");
-      m_pCamp->SetWindowTextA("(无所属阵营)");
+      SetChildText(m_pCampRank, "(无阵营阶层)");
+      SetChildText(m_pCamp, "(无所属阵营)");
       TakeChildPicture(m_pBadge);
       break;
     default:
@@ -127,25 +127,25 @@ void CWndEquipment_Other::ShowTarget(IGameObject* player) {
   ShowClanName(1, player);
   ShowFamilyName(1, player);
   if (player->IsAdvanced()) {
-    m_pCamp->SetWindowTextA("无");
-    m_pCampRank->SetWindowTextA("无");
+    SetChildText(m_pCamp, "无");
+    SetChildText(m_pCampRank, "无");
   } else {
     auto* camp = static_cast<ICultivationData*>(player->GetService(DATA_CULTIVATION));
-    m_pCampRank->SetWindowTextA(StrFormatCut(100, "%d 级", HasCampCultivation(camp)).c_str());
-    m_pCamp->SetWindowTextA(GetCampName(camp));
+    SetChildText(m_pCampRank, StrFormatCut(100, "%d 级", HasCampCultivation(camp)).c_str());
+    SetChildText(m_pCamp, GetCampName(camp));
   }
   ShowOfficialBadge(m_pBadge, player->GetAttr(ATTR_OFFICIAL));
 }
 
 void CWndEquipment_Other::ShowClanName(int show, IGameObject* player) {
   auto* clan = show && player ? static_cast<IClanData*>(player->GetService(DATA_POWER)) : nullptr;
-  m_pClan->SetWindowTextA(clan && (clan->IsMember() & 0xFF) == 1 ? clan->GetName() : "(无氏族名)");
+  SetChildText(m_pClan, clan && (clan->IsMember() & 0xFF) == 1 ? clan->GetName() : "(无氏族名)");
 }
 
 void CWndEquipment_Other::ShowFamilyName(int show, IGameObject* player) {
   auto* family = show && player ? static_cast<IFamilyData*>(player->GetService(DATA_FAMILY)) : nullptr;
   const bool has = family && family->GetFamilyId() != kNoFamily && int(family->GetFamilyId()) > 0;
-  m_pFamily->SetWindowTextA(has ? family->GetName() : "(无家族名)");
+  SetChildText(m_pFamily, has ? family->GetName() : "(无家族名)");
 }
 
 void CWndEquipment_Other::OnClose() {

@@ -8,6 +8,7 @@
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
+#include "core/ItemsShared.h"
 #include "core/HostPtr.h"
 #include "core/PlayerAttrs.h"
 #include "core/SysLog.h"
@@ -48,11 +49,8 @@ T Read(const u8* body, int offset) {
   return v;
 }
 
-void SetText(XWindow* w, const char* text) {
-  if (w) w->SetWindowTextA(text);
-}
 
-void SetNumber(XWindow* w, int64_t value) { SetText(w, StrFormat("%d", ClampToInt(value)).c_str()); }
+void SetNumber(XWindow* w, int64_t value) { SetChildText(w, StrFormat("%d", ClampToInt(value)).c_str()); }
 
 // 1 Monday .. 7 Sunday.
 int Weekday(const tm& t) { return t.tm_wday == 0 ? 7 : t.tm_wday; }
@@ -169,11 +167,11 @@ void CShopWnd::HideAll() {
 
 void CShopWnd::Reset() {
   const char* (*thousands)(int) = m_kind.wndId == WND_DISCOUNT_SHOP ? FormatThousandsDiscount : FormatThousandsExchange;
-  SetText(m_pHolding1, thousands(PlayerAttr(ATTR_WENQIAN)));
-  SetText(m_pHolding2, thousands(PlayerAttr(ATTR_GUANYIN)));
-  SetText(m_pText, "");
-  m_nCategory = m_pList->GetItemCount() ? m_pList->GetItemData(0) : 0;
-  m_pGoods->LoadGoods(m_nCategory, nullptr, 0);
+  SetChildText(m_pHolding1, thousands(PlayerAttr(ATTR_WENQIAN)));
+  SetChildText(m_pHolding2, thousands(PlayerAttr(ATTR_GUANYIN)));
+  SetChildText(m_pText, "");
+  // The first row's goods are listed; the chosen category stays what the player chose.
+  m_pGoods->LoadGoods(m_pList->GetItemCount() ? m_pList->GetItemData(0) : 0, nullptr, 0);
   m_pGoods->SetPage(0);
   m_pGoods->RefreshPage();
   m_pList->ClearSelection();
@@ -214,17 +212,17 @@ void CShopWnd::ShowPrice(int unit, int count) {
   SetNumber(m_pUnitPrice, unit);
   SetNumber(m_pCount, count);
   const char* (*thousands)(int) = m_kind.wndId == WND_DISCOUNT_SHOP ? FormatThousandsDiscount : FormatThousandsExchange;
-  SetText(m_pTotal, thousands(ClampToInt(int64_t(unit) * count)));
+  SetChildText(m_pTotal, thousands(ClampToInt(int64_t(unit) * count)));
 }
 
 void CShopWnd::UpdatePageLabel() {
-  SetText(m_pPage, StrFormat("%d/%d", m_pGoods->GetPage() + 1, m_pGoods->GetLastPage() + 1).c_str());
+  SetChildText(m_pPage, StrFormat("%d/%d", m_pGoods->GetPage() + 1, m_pGoods->GetLastPage() + 1).c_str());
 }
 
 void CShopWnd::ClearSelection() {
   m_nSelected = -1;
   m_nCount = 0;
-  for (XWindow* w : {m_pUnitPrice, static_cast<XWindow*>(m_pCount), m_pTotal, m_pStock}) SetText(w, "0");
+  for (XWindow* w : {m_pUnitPrice, static_cast<XWindow*>(m_pCount), m_pTotal, m_pStock}) SetChildText(w, "0");
   m_pGoods->Select(-1);
 }
 
@@ -286,7 +284,7 @@ int CShopWnd::RemainingToday(const SShopGoodsRecord& record, int boughtToday) {
 
 void CShopWnd::SetHoldings(XWindow* label, int64_t value) {
   const char* (*thousands)(int) = m_kind.wndId == WND_DISCOUNT_SHOP ? FormatThousandsDiscount : FormatThousandsExchange;
-  SetText(label, thousands(ClampToInt(value)));
+  SetChildText(label, thousands(ClampToInt(value)));
 }
 
 // ---- The discount shop -----------------------------------------------------------------------
@@ -306,7 +304,7 @@ void CDiscountShopWnd::OnCountEdited(const char* text) {
   if (!text || !*text) return;
   SShopGoodsRecord record{};
   if (m_nSelected >= 0 && FindRecord(m_nSelected, &record))
-    SetText(m_pTotal, FormatThousandsDiscount(ClampToInt(int64_t(GetShopUnitPrice(record)) * m_nCount)));
+    SetChildText(m_pTotal, FormatThousandsDiscount(ClampToInt(int64_t(GetShopUnitPrice(record)) * m_nCount)));
 }
 
 void CDiscountShopWnd::OnTypeSelected(u32 category) {

@@ -8,6 +8,7 @@
 #include "controls/ViewBoxButton.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
+#include "core/ItemsShared.h"
 #include "core/HostPtr.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
@@ -45,14 +46,14 @@ int CTradeCityConfirmWnd::Create(COrlithHelper* helper, XWindow* parent, IResObj
     return nullptr;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pGoods = Require<XWindow>(CHILD_GOODS);
-  m_pTotal = Require<XWindow>(CHILD_TOTAL);
-  m_pCaption = Require<XWindow>(CHILD_CAPTION);
-  m_pOK = Require<XButton>(CHILD_OK);
-  auto* cancel = Require<XButton>(CHILD_CANCEL);
-  if (!RequiredFound() || !m_pCell || !m_pBar) return 0;
-  m_pOK->m_sigClick.connect(this, [this] { OnOK(); });
-  cancel->m_sigClick.connect(this, [this] { OnCancel(); });
+  // Only a child that cannot be made fails the confirmation; the cell, the bar, the texts
+  // and the buttons the layout leaves out are skipped.
+  m_pGoods = Optional<XWindow>(CHILD_GOODS);
+  m_pTotal = Optional<XWindow>(CHILD_TOTAL);
+  m_pCaption = Optional<XWindow>(CHILD_CAPTION);
+  m_pOK = Optional<XButton>(CHILD_OK);
+  if (m_pOK) m_pOK->m_sigClick.connect(this, [this] { OnOK(); });
+  if (auto* cancel = Optional<XButton>(CHILD_CANCEL)) cancel->m_sigClick.connect(this, [this] { OnCancel(); });
   MoveWindow(300, 200);
   EnableShowEvents();
   __RegisterTradeCityMsg(1, "CTradeCityConfirmWnd::__RegisterTradeCityMsg");
@@ -64,7 +65,7 @@ int CTradeCityConfirmWnd::OnEvent(int eventId, int p1, int p2) {
     Fill(p1, p2);
   } else if (eventId == EVENT_SHOW_NOTICE && p1) {
     SetProgress(-1);
-    m_pOK->SetEnabled(TRUE);
+    if (m_pOK) m_pOK->SetEnabled(TRUE);
   }
   return 0;
 }
@@ -74,9 +75,9 @@ void CTradeCityConfirmWnd::Fill(int goodsId, int quantity) {
   if (!goods || quantity <= 0) return;
   m_nGoods = goodsId;
   m_nQuantity = quantity;
-  m_pCell->SetIcon(2, goods->itemId);
-  m_pGoods->SetWindowTextA(StrFormatCut(63, "[%s] x %d", GetItemName(goods->itemId), quantity).c_str());
-  m_pTotal->SetWindowTextA(StrFormat("%d", ClampToInt(int64_t(GetDiscountedPrice(*goods)) * quantity)).c_str());
+  if (m_pCell) m_pCell->SetIcon(2, goods->itemId);
+  SetChildText(m_pGoods, StrFormatCut(63, "[%s] x %d", GetItemName(goods->itemId), quantity).c_str());
+  SetChildText(m_pTotal, StrFormat("%d", ClampToInt(int64_t(GetDiscountedPrice(*goods)) * quantity)).c_str());
   m_nUnitPrice = goods->price;
   ShowWnd(WND_TRADE_CITY, SHOW_MODE_HIDE);
   ShowWnd(WND_TRADE_CITY_CONFIRM, SHOW_MODE_SHOW);
@@ -85,17 +86,18 @@ void CTradeCityConfirmWnd::Fill(int goodsId, int quantity) {
 
 void CTradeCityConfirmWnd::SetProgress(int n) {
   if (n < 0) {
-    m_pBar->SetVisible(FALSE);
-    m_pCaption->SetVisible(FALSE);
+    if (m_pBar) m_pBar->SetVisible(FALSE);
+    if (m_pCaption) m_pCaption->SetVisible(FALSE);
     return;
   }
-  m_pCaption->SetVisible(TRUE);
+  if (m_pCaption) m_pCaption->SetVisible(TRUE);
+  if (!m_pBar) return;
   m_pBar->SetVisible(TRUE);
   m_pBar->SetPos(n);
 }
 
 void CTradeCityConfirmWnd::OnOK() {
-  if (!m_pOK->IsEnabled()) return;
+  if (!m_pOK || !m_pOK->IsEnabled()) return;
   const STradeCityGoods* goods = g_TradeCityData.FindGoods(m_nGoods);
   if (!goods || !CheckTradeCityBagSpace(goods->itemId, m_nQuantity)) return;
   STradeCityBuyReq req{};
@@ -104,7 +106,7 @@ void CTradeCityConfirmWnd::OnOK() {
   req.count = u32(m_nQuantity);
   req.unitPrice = u32(m_nUnitPrice);
   g_TradeCityNetHelper.SendMsg(&req, int(sizeof req));
-  m_pOK->SetEnabled(FALSE);
+  if (m_pOK) m_pOK->SetEnabled(FALSE);
 }
 
 void CTradeCityConfirmWnd::OnCancel() {

@@ -79,12 +79,14 @@ void CTradeCityToolTipBuilder::AddSection(int sectionId) {
     case SECTION_NAME:
       AppendItemName(t, m_def);
       break;
+    // Sections 2 and 5 end their line whether or not they have one; only the level
+    // requirement writes nothing at all without its line.
     case SECTION_PURCHASE_LEVEL:
-      if (m_goods.purchaseLevel <= 0) break;
-      t += StrFormatCut(kPurchaseMax,
-                        int64_t(PlayerAttr(kAttrLevel)) + 1 >= m_goods.purchaseLevel ? "[wc]购买等级: %d"
-                                                                             : "[:255,000,000,c]购买等级: %d",
-                        m_goods.purchaseLevel);
+      if (m_goods.purchaseLevel > 0)
+        t += StrFormatCut(kPurchaseMax,
+                          int64_t(PlayerAttr(kAttrLevel)) + 1 >= m_goods.purchaseLevel ? "[wc]购买等级: %d"
+                                                                               : "[:255,000,000,c]购买等级: %d",
+                          m_goods.purchaseLevel);
       t += kEnd;
       break;
     case SECTION_DESC:
@@ -94,7 +96,8 @@ void CTradeCityToolTipBuilder::AddSection(int sectionId) {
       t += kEnd;
       break;
     case SECTION_LIMITED:
-      if (m_goods.limited) t += std::string("[:255,255,000,c]限量发售") + kEnd;
+      if (m_goods.limited) t += "[:255,255,000,c]限量发售";
+      t += kEnd;
       break;
     case SECTION_LEVEL:
       AddLevelRequirement(t, m_def);

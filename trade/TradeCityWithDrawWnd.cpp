@@ -5,6 +5,7 @@
 
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
+#include "core/ItemsShared.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
@@ -35,9 +36,6 @@ int AppId() {
   return atoi(text);
 }
 
-void SetText(XWindow* w, const char* text) {
-  if (w) w->SetWindowTextA(text);
-}
 
 }  // namespace
 
@@ -67,10 +65,9 @@ void CTradeCityWithDrawWnd::WaitForPage(DWORD ms) {
 
 int CTradeCityWithDrawWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  auto* close = Require<XButton>(CHILD_CLOSE);
-  auto* topUp = Require<XButton>(CHILD_TOPUP);
-  m_pInfo = Require<XButton>(CHILD_INFO);
-  auto* account = Require<XButton>(CHILD_ACCOUNT_PAGE);
+  // The balances are read back from their labels and the withdrawal buttons gate the
+  // requests: those must be there. The page and close buttons are connected when present.
+  m_pInfo = Optional<XButton>(CHILD_INFO);
   m_pMallBalance = Require<XWindow>(CHILD_MALL_BALANCE);
   m_pEditPoints = Require<XEdit>(CHILD_EDIT_POINTS);
   m_pEditMall = Require<XEdit>(CHILD_EDIT_MALL);
@@ -80,13 +77,14 @@ int CTradeCityWithDrawWnd::Create(COrlithHelper* helper, XWindow* parent, IResOb
     m_pButtons[i] = Require<XButton>(kButtons[i]);
   }
   if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] {
+  if (auto* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] {
     __OnShow(false);
     HideSelf();
   });
-  topUp->m_sigClick.connect(this, [this] { OpenPage(kTopUpPage); });
-  m_pInfo->m_sigClick.connect(this, [this] { ShowInfo(); });
-  account->m_sigClick.connect(this, [this] { OpenPage(kAccountPage); });
+  if (auto* topUp = Optional<XButton>(CHILD_TOPUP)) topUp->m_sigClick.connect(this, [this] { OpenPage(kTopUpPage); });
+  if (m_pInfo) m_pInfo->m_sigClick.connect(this, [this] { ShowInfo(); });
+  if (auto* account = Optional<XButton>(CHILD_ACCOUNT_PAGE))
+    account->m_sigClick.connect(this, [this] { OpenPage(kAccountPage); });
   for (int i = 0; i < kCurrencies; ++i) m_pButtons[i]->m_sigClick.connect(this, [this, i] { OnWithdraw(i); });
   m_pBalances[5]->SetVisible(FALSE);
   MoveWindow(30, 100);
@@ -265,7 +263,7 @@ void CTradeCityWithDrawWnd::OnWithdraw(int index) {
 }
 
 void CTradeCityWithDrawWnd::SetBalance(int index, int balance, bool enable) {
-  SetText(m_pBalances[index], g_TradeCityNetHelper.FormatMoney(balance));
+  SetChildText(m_pBalances[index], g_TradeCityNetHelper.FormatMoney(balance));
   if (enable) m_pButtons[index]->SetEnabled(TRUE);
 }
 
@@ -277,7 +275,7 @@ void CTradeCityWithDrawWnd::OnAction(IAction* msg) {
       ShowTradeCityTip(kTradeCityChangedTip);
       break;
     case TRADECITY_REPLY_POINTS:
-      SetText(m_pMallBalance, g_TradeCityNetHelper.FormatMoney(ReadPayload<i32>(p, 8)));
+      SetChildText(m_pMallBalance, g_TradeCityNetHelper.FormatMoney(ReadPayload<i32>(p, 8)));
       break;
     case TRADECITY_REPLY_ACCOUNT_POINTS: {
       int balance = ReadPayload<i32>(p, 8);
@@ -306,7 +304,7 @@ void CTradeCityWithDrawWnd::OnAction(IAction* msg) {
       ShowTradeCityTip(tip);
       if (c == 1) {
         int balance = ReadPayload<i32>(p, 16);
-        SetText(m_pMallBalance, g_TradeCityNetHelper.FormatMoney(balance));
+        SetChildText(m_pMallBalance, g_TradeCityNetHelper.FormatMoney(balance));
         if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_TRADE_CITY, CTradeCityWnd::EVENT_BALANCE, balance, 0);
         m_pButtons[0]->SetEnabled(TRUE);
       }

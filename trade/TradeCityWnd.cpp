@@ -10,6 +10,7 @@
 #include "controls/ViewBoxButton.h"
 #include "core/ChildPicture.h"
 #include "core/HostHelpers.h"
+#include "core/ItemsShared.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/Utility.h"
@@ -137,31 +138,25 @@ XWindow* CTradeCityWnd::MakeOwnChild(COrlithHelper* helper, IResObject* res, boo
 int CTradeCityWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* sub, int, bool* ok) { return MakeOwnChild(helper, sub, ok); };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  auto* close = Require<XButton>(CHILD_CLOSE);
-  auto* withdraw = Require<XButton>(CHILD_WITHDRAW);
-  auto* buy = Require<XButton>(CHILD_BUY);
-  auto* prev = Require<XButton>(CHILD_PREV);
-  auto* next = Require<XButton>(CHILD_NEXT);
-  m_pUnitPrice = Require<XWindow>(CHILD_UNIT_PRICE);
-  m_pQuantity = Require<XEdit>(CHILD_QUANTITY);
-  m_pPage = Require<XWindow>(CHILD_PAGE);
-  m_pBalance = Require<XWindow>(CHILD_BALANCE);
-  m_pTotal = Require<XWindow>(CHILD_TOTAL);
-  // The goods cells are each looked up before use: a layout without them still makes
-  // the window.
-  if (!RequiredFound()) return 0;
+  // Only a child that cannot be made fails the mall: the buttons, texts and goods cells
+  // the layout leaves out are skipped.
+  m_pUnitPrice = Optional<XWindow>(CHILD_UNIT_PRICE);
+  m_pQuantity = Optional<XEdit>(CHILD_QUANTITY);
+  m_pPage = Optional<XWindow>(CHILD_PAGE);
+  m_pBalance = Optional<XWindow>(CHILD_BALANCE);
+  m_pTotal = Optional<XWindow>(CHILD_TOTAL);
   if (m_pList)
     m_pList->SetClickHandler(std::make_unique<CListDataHandler>([this](u32 flag) { OnCategory(flag); }));
-  close->m_sigClick.connect(this, [] { ShowWnd(WND_TRADE_CITY, SHOW_MODE_HIDE); });
-  withdraw->m_sigClick.connect(this, [] {
+  if (auto* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [] { ShowWnd(WND_TRADE_CITY, SHOW_MODE_HIDE); });
+  if (auto* withdraw = Optional<XButton>(CHILD_WITHDRAW)) withdraw->m_sigClick.connect(this, [] {
     IVaskel* vaskel = Manager();
     if (vaskel) vaskel->ShowWnd(WND_TRADE_CITY_WITHDRAW, vaskel->IsWndVisible(WND_TRADE_CITY_WITHDRAW) ? SHOW_MODE_HIDE : SHOW_MODE_SHOW);
   });
-  buy->m_sigClick.connect(this, [this] { OnBuy(); });
-  prev->m_sigClick.connect(this, [this] { OnPageButton(false); });
-  next->m_sigClick.connect(this, [this] { OnPageButton(true); });
+  if (auto* buy = Optional<XButton>(CHILD_BUY)) buy->m_sigClick.connect(this, [this] { OnBuy(); });
+  if (auto* prev = Optional<XButton>(CHILD_PREV)) prev->m_sigClick.connect(this, [this] { OnPageButton(false); });
+  if (auto* next = Optional<XButton>(CHILD_NEXT)) next->m_sigClick.connect(this, [this] { OnPageButton(true); });
   m_grid.SetClickHandler([this](u32 button, int goodsId) { OnGoodsClick(button, goodsId); });
-  m_pQuantity->m_sigTextChanged.connect(this, [this](const char* text) { OnQuantityText(text); });
+  if (m_pQuantity) m_pQuantity->m_sigTextChanged.connect(this, [this](const char* text) { OnQuantityText(text); });
   MoveWindow(30, 100);
   SetVisible(FALSE);
   EnableShowEvents();
@@ -181,7 +176,7 @@ int CTradeCityWnd::OnEvent(int eventId, int p1, int) {
       ShowWnd(WND_TRADE_CITY, SHOW_MODE_SHOW);
       break;
     case EVENT_BALANCE:
-      m_pBalance->SetWindowTextA(g_TradeCityNetHelper.FormatMoney(p1));
+      SetChildText(m_pBalance, g_TradeCityNetHelper.FormatMoney(p1));
       break;
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
@@ -218,13 +213,13 @@ void CTradeCityWnd::__OnShow() {
 void CTradeCityWnd::ClearSelection() {
   m_nSelected = -1;
   m_nQuantity = 0;
-  m_pUnitPrice->SetWindowTextA("0");
-  m_pQuantity->SetWindowTextA("0");
-  m_pTotal->SetWindowTextA("0");
+  SetChildText(m_pUnitPrice, "0");
+  SetChildText(m_pQuantity, "0");
+  SetChildText(m_pTotal, "0");
 }
 
 void CTradeCityWnd::ShowPageLabel() {
-  m_pPage->SetWindowTextA(StrFormat("%d/%d", m_grid.GetPage() + 1, m_grid.GetLastPage() + 1).c_str());
+  SetChildText(m_pPage, StrFormat("%d/%d", m_grid.GetPage() + 1, m_grid.GetLastPage() + 1).c_str());
 }
 
 void CTradeCityWnd::OnCategory(u32 flag) {
@@ -245,9 +240,9 @@ void CTradeCityWnd::OnPageButton(bool next) {
 }
 
 void CTradeCityWnd::ShowPrice(int unit, int quantity) {
-  m_pUnitPrice->SetWindowTextA(StrFormat("%d", unit).c_str());
-  m_pQuantity->SetWindowTextA(StrFormat("%d", quantity).c_str());
-  m_pTotal->SetWindowTextA(g_TradeCityNetHelper.FormatMoney(ClampToInt(int64_t(unit) * quantity)));
+  SetChildText(m_pUnitPrice, StrFormat("%d", unit).c_str());
+  SetChildText(m_pQuantity, StrFormat("%d", quantity).c_str());
+  SetChildText(m_pTotal, g_TradeCityNetHelper.FormatMoney(ClampToInt(int64_t(unit) * quantity)));
 }
 
 void CTradeCityWnd::OnGoodsClick(u32 button, int goodsId) {
@@ -275,7 +270,7 @@ void CTradeCityWnd::OnGoodsClick(u32 button, int goodsId) {
 void CTradeCityWnd::OnQuantityText(const char* text) {
   m_nQuantity = text && *text ? atoi(text) : 0;
   if (const STradeCityGoods* goods = g_TradeCityData.FindGoods(m_nSelected))
-    m_pTotal->SetWindowTextA(StrFormat("%d", ClampToInt(int64_t(GetDiscountedPrice(*goods)) * m_nQuantity)).c_str());
+    SetChildText(m_pTotal, StrFormat("%d", ClampToInt(int64_t(GetDiscountedPrice(*goods)) * m_nQuantity)).c_str());
 }
 
 // The bag must hold quantity items of that stack size; false after the tip.
@@ -308,7 +303,7 @@ void CTradeCityWnd::OnAction(IAction* msg) {
       ShowTradeCityTip(kTradeCityChangedTip);
       break;
     case TRADECITY_REPLY_POINTS:
-      m_pBalance->SetWindowTextA(g_TradeCityNetHelper.FormatMoney(ReadPayload<i32>(p, 8)));
+      SetChildText(m_pBalance, g_TradeCityNetHelper.FormatMoney(ReadPayload<i32>(p, 8)));
       break;
     case TRADECITY_REPLY_PRICE: {
       int goodsId = int(ReadPayload<u32>(p, 8));
@@ -332,10 +327,8 @@ CTradeCityPreviewWnd::~CTradeCityPreviewWnd() {
 
 int CTradeCityPreviewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  auto* close = Require<XButton>(CHILD_CLOSE);
-  m_pImage = Require<XWindow>(CHILD_IMAGE);
-  if (!RequiredFound()) return 0;
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
+  if (auto* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { HideSelf(); });
+  m_pImage = Optional<XWindow>(CHILD_IMAGE);
   MoveWindow(506, 98);
   EnableShowEvents();
   return 1;
@@ -362,11 +355,11 @@ void CTradeCityPreviewWnd::Preview(int goodsId) {
     }
     ShowWnd(GetID(), SHOW_MODE_SHOW);
     TakeChildPicture(m_pImage);
-    m_pImage->SetVisible(FALSE);
+    if (m_pImage) m_pImage->SetVisible(FALSE);
   } else if (goods && goods->previewKind == 2) {
     IBitmap* image = g_TradeCityData.GetPreviewImage(goodsId);
     if (!image) return;
-    m_pImage->SetVisible(TRUE);
+    if (m_pImage) m_pImage->SetVisible(TRUE);
     if (factory) factory->ResetPetModel(kPetChannel);
     GiveChildPicture(m_pImage, image);
     ShowWnd(GetID(), SHOW_MODE_SHOW);

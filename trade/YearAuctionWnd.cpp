@@ -61,9 +61,13 @@ const char* kExtra10205 =
 }  // namespace
 
 CYearAuctionWnd::~CYearAuctionWnd() {
+  // The countdown stops first, then the cells go, then the show event ends.
+  m_registrations.KillTimer(this, 0);
+  m_bTimer = false;
   // The cells hold the grid picture without a reference of their own.
   for (int i = 0; m_cells && i < m_cells->GetCellsAdded(); ++i) m_cells->GetCell(i)->SetBGImage(nullptr);
   m_cells.reset();
+  DisableShowEvents();
   if (m_pGrid) CImageLoader::GetInstance()->FreeImage(m_pGrid);
 }
 

@@ -239,11 +239,9 @@ int CYunYoTraderWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
     return nullptr;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  auto* close = Require<XButton>(CHILD_CLOSE);
-  auto* buy = Require<XButton>(CHILD_BUY);
-  m_pSilver = Require<XWindow>(CHILD_SILVER);
-  for (int i = 0; i < 3; ++i) m_money[i] = Require<XWindow>(CHILD_GOLD + i);
-  if (!RequiredFound()) return 0;
+  // The buttons and labels are found, not required: only a child that cannot be made fails.
+  m_pSilver = Optional<XWindow>(CHILD_SILVER);
+  for (int i = 0; i < 3; ++i) m_money[i] = Optional<XWindow>(CHILD_GOLD + i);
   if (m_pList)
     m_pList->SetClickHandler(std::make_unique<CListDataHandler>([this](u32 id) { OnGoodsSelected(int(id)); }));
   if (IVaskel* vaskel = Manager()) {
@@ -255,8 +253,8 @@ int CYunYoTraderWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   IScriptFileService* files = g_pGameHost ? g_pGameHost->m_pScriptFiles : nullptr;
   g_RoamTraderTable.Load(files);
   g_RoamMatchMapTable.Load(files);
-  close->m_sigClick.connect(this, [this] { HideSelf(); });
-  buy->m_sigClick.connect(this, [this] { OnBuy(); });
+  if (auto* close = Optional<XButton>(CHILD_CLOSE)) close->m_sigClick.connect(this, [this] { HideSelf(); });
+  if (auto* buy = Optional<XButton>(CHILD_BUY)) buy->m_sigClick.connect(this, [this] { OnBuy(); });
   EnableShowEvents();
   return 1;
 }
@@ -345,17 +343,18 @@ int CYunYoTraderBuyWnd::Create(COrlithHelper* helper, XWindow* parent, IResObjec
     return cell;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
-  m_pLine1 = Require<XWindow>(CHILD_LINE1);
-  m_pLine2 = Require<XWindow>(CHILD_LINE2);
-  m_pSilverTotal = Require<XWindow>(CHILD_SILVER_TOTAL);
-  m_pPaySilver = Require<XButton>(CHILD_PAY_SILVER);
-  m_pPayGame = Require<XButton>(CHILD_PAY_GAME);
-  for (int i = 0; i < 3; ++i) m_money[i] = Require<XWindow>(CHILD_GOLD + i);
-  auto* cancel = Require<XButton>(CHILD_CANCEL);
-  if (!RequiredFound() || boxes < 2) return 0;
-  m_pPaySilver->m_sigClick.connect(this, [this] { OnPaySilver(); });
-  m_pPayGame->m_sigClick.connect(this, [this] { OnPayGameMoney(); });
-  cancel->m_sigClick.connect(this, [this] { Close(); });
+  // The two item boxes are drawn into on every request; the labels and buttons are found,
+  // not required.
+  if (boxes < 2) return 0;
+  m_pLine1 = Optional<XWindow>(CHILD_LINE1);
+  m_pLine2 = Optional<XWindow>(CHILD_LINE2);
+  m_pSilverTotal = Optional<XWindow>(CHILD_SILVER_TOTAL);
+  m_pPaySilver = Optional<XButton>(CHILD_PAY_SILVER);
+  m_pPayGame = Optional<XButton>(CHILD_PAY_GAME);
+  for (int i = 0; i < 3; ++i) m_money[i] = Optional<XWindow>(CHILD_GOLD + i);
+  if (m_pPaySilver) m_pPaySilver->m_sigClick.connect(this, [this] { OnPaySilver(); });
+  if (m_pPayGame) m_pPayGame->m_sigClick.connect(this, [this] { OnPayGameMoney(); });
+  if (auto* cancel = Optional<XButton>(CHILD_CANCEL)) cancel->m_sigClick.connect(this, [this] { Close(); });
   MoveWindow(300, 200);
   EnableShowEvents();
   return 1;
@@ -368,7 +367,7 @@ int CYunYoTraderBuyWnd::OnEvent(int eventId, int p1, int) {
       ShowRequest();
     }
   } else if (eventId == EVENT_SHOW_NOTICE && p1) {
-    m_pPaySilver->SetEnabled(TRUE);
+    if (m_pPaySilver) m_pPaySilver->SetEnabled(TRUE);
   }
   return 1;
 }
@@ -407,7 +406,7 @@ void CYunYoTraderBuyWnd::ShowRequest() {
 }
 
 void CYunYoTraderBuyWnd::OnPaySilver() {
-  if (!m_pPaySilver->IsEnabled()) return;
+  if (!m_pPaySilver || !m_pPaySilver->IsEnabled()) return;
   const SRoamTraderRow* row = g_RoamTraderTable.Find(m_request.goodsId);
   if (!row) return;
   int silver = GetItemCount(kRoamSilverItem);

@@ -58,7 +58,10 @@ class CStandInObject final : public IGameObject, public IObjectKindInfo, public 
   SHostPos GetPos() override { return m_pos; }
   IDataObject* GetService(int id) override;
   IGameObjectPart* GetPart(int index) override { return m_actor.Part(index); }
-  void Release() override {}
+  // Records "objectrelease ID" (the id in decimal): an item object handed back.
+  void Release() override {
+    if (m_pTrace) m_pTrace->Add("objectrelease", std::to_string(m_id));
+  }
 
   int GetCount() override { return m_count; }
   const char* GetItemName() override { return m_name.c_str(); }

@@ -150,6 +150,18 @@ TEST_F(BagTest, TheAvatarTickRunsWhileTheBagIsShown) {
       << "started once, stopped on hide";
 }
 
+// The bag's end, as its Part lists it, does not stop the avatar tick: a tick left running
+// names the windows by id. Only the module's stop ends it, so nothing calls in once gone.
+TEST_F(BagTest, GoingWhileShownLeavesTheAvatarTickToTheModulesStop) {
+  ShowBag();
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_PACKAGE);
+  EXPECT_FALSE(HasRecord("timer", "kill 0 60 CAvatarTimeChecker::Star"));
+  EXPECT_TRUE(CAvatarTimeChecker::GetInstance().IsRunning());
+  EXPECT_EQ(Stop(), std::vector<std::string>{}) << "nothing left registered";
+  EXPECT_FALSE(CAvatarTimeChecker::GetInstance().IsRunning());
+}
+
 TEST_F(BagTest, DropsOutsideTheWindowsAskAndSendOrRefuse) {
   CPackageWnd* bag = ShowBag();
   Set("item", "501 药 2 1");

@@ -21,6 +21,7 @@
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XButton.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/LayoutWithoutChild.h"
 
 namespace {
 
@@ -101,6 +102,34 @@ TEST_F(EquipmentTest, AttributesExperienceAndAttributeTips) {
     m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_ATTR_TIPS, row, 0);
     EXPECT_EQ(w->FindWindowByID(1)->GetToolTipID(), first) << "row " << row;
     EXPECT_EQ(w->FindWindowByID(5)->GetToolTipID(), first < 0 ? -1 : first + 4) << "row " << row;
+  }
+}
+
+// Create fails for the five tip labels and the lock button, which the window must have;
+// without a button or picture it does without, it is made and still answers its events.
+TEST_F(EquipmentTest, CreateFailsOnlyWithoutTheLockButtonOrATipLabel) {
+  IResObject* shipped = static_cast<CVaskel*>(m_vaskel)->GetResScript()->GetObjectByID(WND_EQUIPMENT);
+  ASSERT_NE(shipped, nullptr);
+  m_vaskel->DestroyWnd(WND_EQUIPMENT);
+  struct Case {
+    int child;
+    int made;
+  } cases[] = {{CEquipmentWnd::CHILD_CLOSE, 1},      {CEquipmentWnd::CHILD_LEVEL_UP, 1},
+               {CEquipmentWnd::CHILD_MESSAGE, 1},    {CEquipmentWnd::CHILD_NAME_PLATE, 1},
+               {CEquipmentWnd::CHILD_MAX_LIMIT, 1},  {CEquipmentWnd::CHILD_AVATAR, 1},
+               {CEquipmentWnd::CHILD_OFFICIAL_EFFECT, 1}, {CEquipmentWnd::CHILD_TOTEM, 1},
+               {CEquipmentWnd::CHILD_BADGE, 1},      {CEquipmentWnd::CHILD_LOCK, 0}};
+  for (const Case& c : cases) {
+    CLayoutWithoutChild layout(shipped, c.child);
+    auto* w = new CEquipmentWnd();
+    EXPECT_EQ(w->Create(Helper(), Desktop(), &layout, WND_EQUIPMENT), c.made) << "without child " << c.child;
+    if (c.made) {
+      int minutes = 5;
+      w->OnEvent(CEquipmentWnd::EVENT_TOTEM_TIME, 4, int(intptr_t(&minutes)));
+      w->OnEvent(CEquipmentWnd::EVENT_TOTEM_END, 0, 0);
+      w->OnEvent(CEquipmentWnd::EVENT_ATTR_TIPS, 2, 0);
+    }
+    w->Release();
   }
 }
 
@@ -440,6 +469,23 @@ TEST_F(OtherEquipmentTest, AsksOncePerPlayerAndShowsTheReply) {
   ClearTrace();
   Ask(0x500000001);
   EXPECT_EQ(Records("sent").size(), 1u) << "hiding forgets the target: the next opening asks again";
+}
+
+// The listed item objects go back to the host when the window is hidden; going while shown
+// gives back nothing its Part does not list.
+TEST_F(OtherEquipmentTest, HidingGivesTheListedItemsBackGoingDoesNot) {
+  Set("object", "0x600000001 4 equip=1 type=901");
+  Ask(0x500000001);
+  Reply(0x500000001, {0x600000001});
+  ClearTrace();
+  m_vaskel->ShowWnd(WND_EQUIPMENT_OTHER, SHOW_MODE_HIDE);
+  EXPECT_EQ(Records("objectrelease"), std::vector<std::string>{"25769803777"});
+  Ask(0x500000001);
+  Reply(0x500000001, {0x600000001});
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_EQUIPMENT_OTHER);
+  m_wnd = nullptr;
+  EXPECT_EQ(Records("objectrelease"), std::vector<std::string>{});
 }
 
 TEST_F(OtherEquipmentTest, RepliesOfAnotherTargetOrSizeChangeNothing) {

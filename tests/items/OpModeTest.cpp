@@ -339,6 +339,28 @@ TEST_F(OpModeTest, SpecialSlotsNeedAWornTopItemWithoutOne) {
   EXPECT_EQ(Records("script"), std::vector<std::string>{"Slot?1=10&2=2"});
 }
 
+// An equipment cell handed to a bag-cell operation: refused with its own text by the two
+// that name one, ignored (the pick stays open, nothing asked or called) by the others.
+TEST_F(OpModeTest, BagCellOperationsHandedAnEquipmentCellRefuseOrIgnoreIt) {
+  const struct {
+    int selector;
+    const char* sysmsg;
+  } cases[] = {{3, nullptr}, {4, nullptr}, {8, "只能对物品栏内的装备使用。"}, {9, "只能对物品栏内的星环使用。"}};
+  for (const auto& c : cases) {
+    Clear();
+    Deliver(Operation("Bag", "用吗", c.selector));
+    ASSERT_EQ(CursorKind(), CURSOR_KIND_BAG_CELL) << c.selector;
+    Held()->OnTargetCell(5, 0);  // a worn weapon soul's cell
+    EXPECT_EQ(Records("sysmsg"), c.sysmsg ? std::vector<std::string>{c.sysmsg} : std::vector<std::string>{})
+        << c.selector;
+    EXPECT_EQ(CursorKind(), c.sysmsg ? CURSOR_KIND_NONE : CURSOR_KIND_BAG_CELL) << c.selector;
+    EXPECT_TRUE(Records("msgbox").empty()) << c.selector;
+    Ok();
+    EXPECT_TRUE(Records("script").empty()) << c.selector;
+    if (IVaskel* vaskel = m_vaskel) vaskel->ResetCursor();
+  }
+}
+
 TEST_F(OpModeTest, MetasoulClearHandsTheCellToItsWindow) {
   Deliver(Operation("Clear", "", 4));
   Held()->OnTargetItem(5, 0);

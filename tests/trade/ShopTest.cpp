@@ -211,6 +211,23 @@ TEST_F(ShopTest, ServerTimeWeekdayAndActivity) {
   EXPECT_EQ(Records("sysmsg").back(), "此活动关闭中，下次开放时间为：明天19时30分0秒—21时30分0秒");
 }
 
+// Showing the shop again lists the first row's goods but leaves the chosen category as it
+// was: the server time that the chosen weekday category asked for still lists its goods.
+TEST_F(ShopTest, AShowKeepsTheChosenCategoryForItsAnswer) {
+  SetGoods(300, Goods(4, "周", 501, 100, 0, 7));
+  SetGoods(302, Goods(2, "特"));
+  OpenDiscount();
+  ClickRow("306/25", 1);  // row 1: category 4
+  EXPECT_EQ(LastSent(), "17.3 1100030000");
+  m_vaskel->ShowWnd(306, 0);
+  m_vaskel->ShowWnd(306, 5);
+  EXPECT_TRUE(m_shop->Goods().GetGoods().empty()) << "row 0, category 2, lists nothing without its specials";
+  const size_t before = Records("sysmsg").size();
+  Packet17("0400 00 c0488166");  // a Sunday
+  EXPECT_EQ(m_shop->Goods().GetGoods(), std::vector<int>{300});
+  EXPECT_EQ(Records("sysmsg").size(), before) << "no activity text: the category is still 4";
+}
+
 TEST_F(ShopTest, PagingAtThirtySix) {
   for (int i = 0; i < 36; ++i) SetGoods(1000 + i, Goods(1, "一"));
   OpenDiscount();

@@ -210,7 +210,9 @@ TEST_F(TradeTest, GoodsDescriptionLines) {
     return std::string(builder.BuildGoodsTip());
   };
   STradeCityGoods g = *g_TradeCityData.FindGoods(1);
-  EXPECT_EQ(tip(g), "[wc]回城符\r\n\r\n[:000,255,234,c]单价: 100 点劵\r\n[wc]回到城里\r\n");
+  // Name, limited sale (none: its line break alone), blank, level requirement (none: nothing),
+  // price, purchase level (none: its line break alone), description.
+  EXPECT_EQ(tip(g), "[wc]回城符\r\n\r\n\r\n[:000,255,234,c]单价: 100 点劵\r\n\r\n[wc]回到城里\r\n");
   // Discount 0.8, limited, purchase level 31 above the shown 30, item level value 29 met.
   g = *g_TradeCityData.FindGoods(2);
   std::string two = tip(g);
@@ -255,7 +257,7 @@ TEST_F(TradeTest, GoodsDescriptionEndsItsNameAndTextOnAWholeCharacter) {
   CTradeCityToolTipBuilder builder;
   ASSERT_EQ(builder.SetGoods(*g_TradeCityData.FindGoods(1)), 1);
   EXPECT_EQ(std::string(builder.BuildGoodsTip()),
-            "[wc]" + std::string(31, 'n') + "\r\n\r\n[:000,255,234,c]单价: 100 点劵\r\n[wc]\xBB\xD8\xB5\xBD\r\n");
+            "[wc]" + std::string(31, 'n') + "\r\n\r\n\r\n[:000,255,234,c]单价: 100 点劵\r\n\r\n[wc]\xBB\xD8\xB5\xBD\r\n");
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "contract/WindowIds.h"
 #include "controls/ViewBoxButton.h"
 #include "login/VekAuthSignature.h"
 #include "platform/orlith/XChat.h"
+#include "tests/support/WindowWithoutChild.h"
 #include "tests/trade/TradeFixture.h"
 #include "trade/ItemExchangeWnd.h"
 #include "trade/TradeCityData.h"
@@ -43,6 +45,24 @@ TEST_F(TradeTest, LayoutsWithoutGoodsCellsStillMakeTheWindows) {
     m_vaskel->ShowWnd(w.wnd, 5);
     EXPECT_EQ(m_vaskel->IsWndVisible(w.wnd), 1);
   }
+}
+
+// The mall, its preview, confirmation and withdraw windows and the roaming trader and its
+// dialog are made without the buttons they only connect.
+TEST_F(TradeTest, AButtonOrTextTheLayoutLeavesOutDoesNotStopTheWindow) {
+  StartWithItems();
+  const struct {
+    int wnd;
+    int child;
+  } cases[] = {
+      {WND_TRADE_CITY, 0},          {WND_TRADE_CITY, 2},          {WND_TRADE_CITY, 10},  // close, buy, quantity
+      {WND_TRADE_CITY_PREVIEW, 0},                                                       // close
+      {WND_TRADE_CITY_CONFIRM, 0},  {WND_TRADE_CITY_CONFIRM, 1},                         // OK, cancel
+      {WND_TRADE_CITY_WITHDRAW, 0}, {WND_TRADE_CITY_WITHDRAW, 26}, {WND_TRADE_CITY_WITHDRAW, 32},  // close, pages
+      {WND_YUNYO_TRADER, 3},        {WND_YUNYO_TRADER, 36},                              // close, buy
+      {WND_YUNYO_TRADER_BUY, 0},    {WND_YUNYO_TRADER_BUY, 9},    {WND_YUNYO_TRADER_BUY, 1},  // both pays, cancel
+  };
+  for (const auto& c : cases) EXPECT_TRUE(MadeWithoutChild(m_vaskel, c.wnd, c.child)) << c.wnd << " without " << c.child;
 }
 
 class MallTest : public TradeTest {
