@@ -17,6 +17,8 @@ CChatColorWnd::CChatColorWnd() {
 }
 
 CChatColorWnd::~CChatColorWnd() {
+  // Withdrawn at every end, also of a picker that could not be made.
+  m_registrations.DisableShowEvent(WND_CHAT_COLOR);
   if (CImageLoader* loader = CImageLoader::GetInstance())
     if (m_pSelection) loader->FreeImage(m_pSelection);
 }

@@ -31,6 +31,8 @@ CImeSelectWnd::~CImeSelectWnd() {
     for (const char* path : kKindImages) loader->FreeImage(path);
     loader->FreeImage(kSelection);
   }
+  // Withdrawn at every end, also of a selector that could not be made.
+  m_registrations.DisableShowEvent(WND_IME_SELECT);
 }
 
 int CImeSelectWnd::KindOf(const char* description) {

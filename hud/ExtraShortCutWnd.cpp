@@ -25,7 +25,11 @@ IItemContainer* BagContainer() {
 
 }  // namespace
 
-CExtraShortCutWnd::~CExtraShortCutWnd() { ShutDown(true); }
+// Its show event is withdrawn at every end, also of a bar that could not be made.
+CExtraShortCutWnd::~CExtraShortCutWnd() {
+  ShutDown(true);
+  if (m_bWithdrawShowEvent) m_registrations.DisableShowEvent(WND_EXTRASHORTCUT);
+}
 
 void CExtraShortCutWnd::ShutDown(bool save) {
   if (!m_pMgr) return;

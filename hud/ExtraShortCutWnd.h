@@ -62,4 +62,5 @@ class CExtraShortCutWnd : public CEventMainWnd, public IUpdateListener {
   WndCAnimateX* m_pMark = nullptr;
   IItemContainer* m_pBag = nullptr;
   bool m_bObserving = false;  // started and not stopped since
+  bool m_bWithdrawShowEvent = true;  // the war-soul bar leaves its show event at its end
 };

@@ -5,7 +5,7 @@
 
 class CMainAnimBarWnd final : public CExtraShortCutWnd {
  public:
-  CMainAnimBarWnd() = default;
+  CMainAnimBarWnd() { m_bWithdrawShowEvent = false; }
   // The layout is filed on hide only; the shut-down lets the observers go.
   ~CMainAnimBarWnd() override { ShutDown(false); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chat/ChatColorTable.h"
+#include "chat/ChatColorWnd.h"
 #include "chat/ChatEditEx.h"
 #include "chat/ChatInputWnd.h"
 #include "chat/ChatLinkItems.h"
@@ -251,4 +252,20 @@ TEST_F(ChatPopupsTest, LinkItemsStartAPrivateChatOrAppendTheirText) {
   text.Emit();
   text.Emit();
   EXPECT_STREQ(m_edit->GetText(), "abcabc");
+}
+
+// The colour picker and the input-method selector withdraw their show event when they go,
+// also when they could not be made.
+TEST_F(ChatPopupsTest, ThePopupsWithdrawTheirShowEventsAtEveryEnd) {
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  ASSERT_NE(module, nullptr);
+  auto endOf = [&](auto* wnd, int wndId) {
+    EXPECT_EQ(wnd->Create(module->GetWidgets(), module->GetWidgets()->GetGameDesktop(), nullptr, wndId), 0)
+        << wndId << ": no layout to be made from";
+    m_host->m_trace.Clear();
+    wnd->Release();
+    EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off " + std::to_string(wndId)}) << wndId;
+  };
+  endOf(new CImeSelectWnd, 73);
+  endOf(new CChatColorWnd, 74);
 }

@@ -9,9 +9,12 @@
 
 #include "controls/SKillViewBoxMgr.h"
 #include "controls/ViewBoxButton.h"
+#include "core/Vaskel.h"
 #include "hud/ExtraShortCutWnd.h"
+#include "hud/MainAnimBarWnd.h"
 #include "hud/UserSetting.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/LayoutWithoutChild.h"
 
 namespace {
 
@@ -306,5 +309,26 @@ TEST_F(ExtraShortCutWndTest, OnlyTheExtraBarWithdrawsItsShowEventWhenItGoes) {
     m_host->m_trace.Clear();
     m_vaskel->DestroyWnd(wndId);
     EXPECT_EQ(Records("showevent").size(), wndId == kBar ? 1u : 0u) << wndId;
+  }
+}
+
+// A bar whose layout lacks its mark cannot be made; the extra bar still withdraws its show
+// event when it goes, the war-soul bar withdraws none.
+TEST_F(ExtraShortCutWndTest, ABarThatCouldNotBeMadeWithdrawsOnlyTheExtraBarsShowEvent) {
+  struct Row {
+    int wndId;
+    std::vector<std::string> expected;
+  } rows[] = {{kBar, {"off 115"}}, {kWarSoulBar, {}}};
+  for (const Row& r : rows) {
+    IResObject* shipped = dynamic_cast<CVaskel*>(m_vaskel)->GetResScript()->GetObjectByID(r.wndId);
+    ASSERT_NE(shipped, nullptr) << r.wndId;
+    CLayoutWithoutChild layout(shipped, CExtraShortCutWnd::CHILD_MARK);
+    CExtraShortCutWnd* wnd = r.wndId == kBar ? new CExtraShortCutWnd : new CMainAnimBarWnd;
+    const int made = r.wndId == kBar ? wnd->Create(Helper(), Desktop(), &layout, r.wndId)
+                                     : static_cast<CMainAnimBarWnd*>(wnd)->Create(Helper(), Desktop(), &layout, r.wndId);
+    ASSERT_EQ(made, 0) << r.wndId;
+    ClearTrace();
+    wnd->Release();
+    EXPECT_EQ(Records("showevent"), r.expected) << r.wndId;
   }
 }
