@@ -4,10 +4,9 @@
 #include "core/HostPtr.h"
 #include "core/Logging.h"
 #include "core/MsgIds.h"
-#include "core/Utility.h"
 #include "hud/UserSetting.h"
+#include "login/AccountSecurity.h"
 #include "platform/orlith/XWindow.h"
-#include "platform/win32/Win32.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ bool g_logoffSent = false;
 // The login window copies its account text into the buffer.
 constexpr int kLoginEventAccountText = 23;
 constexpr int kAccountBuffer = 35;
-constexpr size_t kSwitchChars = 63;
 
 }  // namespace
 
@@ -75,19 +73,15 @@ void CExitGameConfirmBox::OnTimer(int) {
   QuitGame();
 }
 
-// The program by its path under the game directory, then the switch text as formatted.
 void CExitGameConfirmBox::LaunchTibe() {
   ILaunchInfo* launch = g_pGameHost ? g_pGameHost->GetLaunchInfo() : nullptr;
-  std::string switchText;
   if (launch && launch->IsAccountLaunch()) {
-    const char* account = launch->GetAccount();
-    switchText = StrFormatCut(kSwitchChars, "-vek %s", account ? account : "");
-  } else {
-    char account[kAccountBuffer] = {};
-    if (IVaskel* vaskel = Manager())
-      vaskel->SendEvent(WND_LOGIN, kLoginEventAccountText, int(intptr_t(account)), kAccountBuffer);
-    account[kAccountBuffer - 1] = 0;
-    switchText = StrFormatCut(kSwitchChars, "-zuv %s", account);
+    LaunchAccountSecurity("-vek", launch->GetAccount());
+    return;
   }
-  WinExec(("data\\tibe\\tibe.exe " + switchText).c_str(), SW_SHOW);
+  char account[kAccountBuffer] = {};
+  if (IVaskel* vaskel = Manager())
+    vaskel->SendEvent(WND_LOGIN, kLoginEventAccountText, int(intptr_t(account)), kAccountBuffer);
+  account[kAccountBuffer - 1] = 0;
+  LaunchAccountSecurity("-zuv", account);
 }

@@ -166,23 +166,22 @@ TEST_F(ExitTest, OfflineTheClientQuitsAtOnceAndNoTimerOutlivesTheBox) {
   EXPECT_NE(Sent().back(), "5.5 050005002a10") << "no logoff request";
 }
 
-// The account program's command line is the relative program, a blank and the switch
-// text as formatted, cut to its 63 characters; nothing in the account is quoted or refused.
-TEST_F(ExitTest, TheAccountProgramGetsItsSwitchTextAsFormatted) {
+TEST_F(ExitTest, TheAccountTextIsOneArgumentAndUnsafeTextsAreRefused) {
   m_launch.m_accountLaunch = 1;
   m_host->m_answers.launchInfo = &m_launch;
-  const std::string fits(58, '7');  // "-vek " and these make 63 characters
   struct Row {
-    std::string account;
-    std::string run;
+    const char* account;
+    const char* run;  // empty: nothing is started
   } rows[] = {
-      {"abc", "-vek abc"},
-      {"a b", "-vek a b"},
-      {"", "-vek "},
-      {"a\" -zuv x", "-vek a\" -zuv x"},
-      {fits.substr(1), "-vek " + fits.substr(1)},
-      {fits, "-vek " + fits},
-      {fits + "8", "-vek " + fits},
+      {"abc", " -vek \"abc\""},
+      {"a b", " -vek \"a b\""},
+      {"", " -vek \"\""},
+      {"a\" -zuv x", ""},
+      {"a\nb", ""},
+      // "-vek " and the account fill the 63 characters; the quotes are not counted.
+      {"0123456789012345678901234567890123456789012345678901234567",
+       " -vek \"0123456789012345678901234567890123456789012345678901234567\""},
+      {"01234567890123456789012345678901234567890123456789012345678", ""},
   };
   for (const Row& row : rows) {
     m_host->m_trace.Clear();
@@ -190,7 +189,11 @@ TEST_F(ExitTest, TheAccountProgramGetsItsSwitchTextAsFormatted) {
     m_host->m_network.m_session.m_state = 0;
     AskToExit();
     Confirm();
-    EXPECT_EQ(Records("run"), std::vector<std::string>{"data\\tibe\\tibe.exe " + row.run}) << row.account;
+    std::vector<std::string> runs = Records("run");
+    if (*row.run)
+      EXPECT_EQ(runs, std::vector<std::string>{m_work.Path() + "\\data\\tibe\\tibe.exe" + row.run}) << row.account;
+    else
+      EXPECT_TRUE(runs.empty()) << row.account;
     m_vaskel->SendEvent(106, 1, 0, 0);
   }
   m_host->m_answers.launchInfo = nullptr;
