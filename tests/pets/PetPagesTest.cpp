@@ -218,6 +218,10 @@ TEST_F(PetPagesTest, IdentityLabelsSafetyMarkAndPicture) {
   } const marks[] = {
       {1000030, "解除安全标记：0小时1分"}, {999970, "解除安全标记：0小时1分"}, {999910, ""},
       {1000000 + 2 * 3600 + 5 * 60 + 10, "解除安全标记：2小时5分"}, {0x7FFFFFFF, "安全标记"}, {0, ""},
+      // Ended 59, 60 and 61 seconds ago: the last is past the grace.
+      {999941, "解除安全标记：0小时1分"}, {999940, "解除安全标记：0小时1分"}, {999939, ""},
+      // Ending now counts one minute; a whole hour left counts none beside it.
+      {1000000, "解除安全标记：0小时1分"}, {1000000 + 3600, "解除安全标记：1小时0分"},
   };
   for (const auto& m : marks) {
     wolf.U32(PET_SAFE_MARK_END, m.end);
