@@ -251,6 +251,20 @@ TEST_F(PetPagesTest, IdentityLabelsSafetyMarkAndPicture) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
 }
 
+// A pet without a record leaves the labels as they were, but the encyclopedia button
+// needs a record: it opens nothing for the pet shown before.
+TEST_F(PetPagesTest, TheEncyclopediaButtonNeedsTheSelectedPetsRecord) {
+  AddPet(kWolf, "Wolf");
+  ShowOn(kWolf);
+  m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
+  EXPECT_EQ(Text("246/50"), "Wolf");
+  Click("246/53");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
+  ShowOn(kWolf);
+  Click("246/53");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
+}
+
 TEST_F(PetPagesTest, ALinkedKeyCountsFromItsSecondField) {
   PetRecordBytes wolf = AddPet(kWolf, "Wolf");
   const u32 values[] = {0, 1, 0, 0};
