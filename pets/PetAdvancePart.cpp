@@ -63,7 +63,11 @@ int CPetAdvancePart::OnEvent(int evt, int p1, int) {
   } else if (evt == EVENT_SELECT) {
     m_bSelected = petpage::KeyOf(p1, &m_selectedKey);
     const void* record = m_bSelected ? RecordOf(GetPetInfo(&m_selectedKey)) : nullptr;
-    if (!record) return 0;
+    if (!record) {
+      // The labels stay as they were; the button and the hover text have no pet.
+      m_shown.Clear();
+      return 0;
+    }
     Show(record);
     ShowPicture();
   }

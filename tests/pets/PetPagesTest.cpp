@@ -218,6 +218,10 @@ TEST_F(PetPagesTest, IdentityLabelsSafetyMarkAndPicture) {
   } const marks[] = {
       {1000030, "解除安全标记：0小时1分"}, {999970, "解除安全标记：0小时1分"}, {999910, ""},
       {1000000 + 2 * 3600 + 5 * 60 + 10, "解除安全标记：2小时5分"}, {0x7FFFFFFF, "安全标记"}, {0, ""},
+      // Ended 59, 60 and 61 seconds ago: the last is past the grace.
+      {999941, "解除安全标记：0小时1分"}, {999940, "解除安全标记：0小时1分"}, {999939, ""},
+      // Ending now counts one minute; a whole hour left counts none beside it.
+      {1000000, "解除安全标记：0小时1分"}, {1000000 + 3600, "解除安全标记：1小时0分"},
   };
   for (const auto& m : marks) {
     wolf.U32(PET_SAFE_MARK_END, m.end);
@@ -245,6 +249,20 @@ TEST_F(PetPagesTest, IdentityLabelsSafetyMarkAndPicture) {
   EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
   Click("246/53");
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
+}
+
+// A pet without a record leaves the labels as they were, but the encyclopedia button
+// needs a record: it opens nothing for the pet shown before.
+TEST_F(PetPagesTest, TheEncyclopediaButtonNeedsTheSelectedPetsRecord) {
+  AddPet(kWolf, "Wolf");
+  ShowOn(kWolf);
+  m_vaskel->SendEvent(WND_PET_MAIN, CPetMainWnd::EVENT_SELECT, int(intptr_t(&kBear)), 0);
+  EXPECT_EQ(Text("246/50"), "Wolf");
+  Click("246/53");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
+  ShowOn(kWolf);
+  Click("246/53");
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_PET_BIBLE));
 }
 
 TEST_F(PetPagesTest, ALinkedKeyCountsFromItsSecondField) {

@@ -255,9 +255,12 @@ TEST_F(PetWorkSkillTest, SoulGuideChecksCultivationAndComprehension) {
     u8 cultivation, comprehension;
     const char* message;  // empty: sent
   } cases[] = {
+      {9, 10, ""},
       {10, 11, ""},
       {11, 12, "您的主战魂战狼修为已经是最高等级了。 "},
+      {5, 6, ""},
       {5, 5, "辅魂雪豹的领悟等级小于主魂战狼的修为等级。"},
+      {5, 4, "辅魂雪豹的领悟等级小于主魂战狼的修为等级。"},
   };
   Pet(kWolf, "战狼");
   Pet(kBear, "雪豹", [](PetRecordBytes& r) { r.U8(PET_SOUL_CODE, 2); });
@@ -364,9 +367,11 @@ TEST_F(PetNeiDanConvertTest, ThePreviewNamesStageStepAndScoreTen) {
     EXPECT_EQ(Text("1000029/10"), "评价分：10");
     EXPECT_EQ(Text("1000029/11"), "物理攻击 123 火属性防御 0");
   }
-  Record(3, 121, "回血");  // out of range: the labels stay
-  Pick("1000029/1", 0);
-  EXPECT_EQ(Text("1000029/9"), "大乘期十级青龙内丹");
+  for (u32 outside : {121u, 0u}) {  // out of range: the labels stay
+    Record(3, outside, "回血");
+    Pick("1000029/1", 0);
+    EXPECT_EQ(Text("1000029/9"), "大乘期十级青龙内丹") << outside;
+  }
 }
 
 // The current pet, not summoned: the windows show its stored record as any other's.
@@ -414,7 +419,7 @@ TEST_F(PetNeiDanConvertTest, ConversionNeedsLevelFortyAndASoulStageOfZeroOrTwo) 
   struct Case {
     u8 level, code;
     const char* message;  // empty: the confirmation
-  } cases[] = {{39, 0, "战魂等级不足40级，无法转化为内丹"}, {40, 0, ""}, {40, 1, ""}, {40, 2, "只有始魂和劫魂才能转化为内丹"},
+  } cases[] = {{39, 0, "战魂等级不足40级，无法转化为内丹"}, {40, 0, ""}, {41, 0, ""}, {40, 1, ""}, {40, 2, "只有始魂和劫魂才能转化为内丹"},
                {40, 3, "只有始魂和劫魂才能转化为内丹"}, {40, 4, ""}, {40, 5, ""}};
   Show(WND_PET_NEIDAN_CONVERT);
   for (const Case& c : cases) {

@@ -169,6 +169,43 @@ TEST_F(AdvancedSkillTest, TheDescriptionOfALevelAndTheNext) {
             "\r\n[:252,248,144,c]已达到最高等级");
 }
 
+// The top is 5 (30 in blood-line mode), one more with extra levels; the wash-point twin's
+// stays 5 though its level counts them: below the top the next level is described, at it
+// the current one says it is the top.
+TEST_F(AdvancedSkillTest, TheTopLevelEndsTheNextBlockAtItsBound) {
+  for (int level = 0; level <= 32; ++level) Level(level, "");
+  struct {
+    COccUpViewBoxMgr* mgr;
+    int learned, extra;
+    bool next, top;
+  } const cases[] = {
+      {&occ, 4, 0, true, false},   {&occ, 5, 0, false, true},  {&occ, 6, 0, false, true},
+      {&occ, 4, 1, true, false},   {&occ, 5, 1, false, true},  {&blood, 29, 0, true, false},
+      {&blood, 30, 0, false, true}, {&blood, 29, 1, true, false}, {&blood, 30, 1, false, true},
+      {&wash, 4, 0, true, false},  {&wash, 4, 1, false, true}, {&wash, 5, 0, false, true},
+  };
+  for (const auto& c : cases) {
+    Set("skill", "5001 " + std::to_string(c.learned));
+    Set("skill.more", "5001 added=" + std::to_string(c.extra));
+    const std::string text = Desc(*c.mgr);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find("下一级") != std::string::npos, c.next) << c.learned << "+" << c.extra;
+    EXPECT_EQ(text.find("已达到最高等级") != std::string::npos, c.top) << c.learned << "+" << c.extra;
+  }
+}
+
+// Only equipment slots 2 to 15 ask for a weapon.
+TEST_F(AdvancedSkillTest, AWeaponIsAskedForInSlots2To15Only) {
+  Level(0, "");
+  Level(1, "");
+  Record().weaponKind = 12;
+  for (int slot : {1, 2, 15, 16}) {
+    Record().equipCell = slot;
+    const bool asked = Desc(occ).find("需要装备单手武器") != std::string::npos;
+    EXPECT_EQ(asked, slot >= 2 && slot <= 15) << slot;
+  }
+}
+
 TEST_F(AdvancedSkillTest, BloodLineModeAsksThePageForThe力枢LevelAndTheTwinHasNoModes) {
   Level(0, "");
   Level(1, "");
