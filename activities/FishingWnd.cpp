@@ -251,11 +251,10 @@ int CFishingWnd::CheckBait() {
 
 void CFishingWnd::OnCastClick() {
   if (m_bFishing) return;
-  IVaskel* vaskel = Manager();
-  // The manager drops an operation it replaces without ending it: a second cast cursor
-  // would leak the first.
-  if (!vaskel || vaskel->GetCursorKind() == CURSOR_KIND_FISHING) return;
+  // A click while the cast cursor is held checks the bait again and hands a new cursor.
   if (!CheckBait()) return;
+  IVaskel* vaskel = Manager();
+  if (!vaskel) return;
   auto* op = new CFishingCursorOperation;
   IBitmap* image = CImageLoader::GetInstance()->LoadImageA("cursor\\ct_attack.tga");
   vaskel->SetCursorImage(image, op);

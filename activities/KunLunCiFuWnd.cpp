@@ -109,7 +109,9 @@ int CKunLunCiFuWnd::OnEvent(int eventId, int p1, int p2) {
       m_prizeBoxes.ShowPrizes();
       break;
     case EVENT_GRANTED:
-      for (u32 number : ReadEventList(p1, p2)) PlayCellAnim(int(number) - 1);
+      // The server's numbers count from 1; one that names no cell plays nothing.
+      for (u32 number : ReadEventList(p1, p2))
+        if (number >= 1 && number <= u32(kPrizeCells)) PlayCellAnim(int(number) - 1);
       break;
     default:
       break;

@@ -274,7 +274,7 @@ void CGameHelperConfig::StartListen() { m_registrations.AddPacketListener(this, 
 
 // data: u16 type 8, 132 bytes the store does not read, u32 stamp, then up to 512 pairs
 // {u16 key, u32 value} ended by key 0. Nothing is read before the size is known to hold
-// all of it. The auto-recover manager is not told yet: it does not exist here.
+// all of it. Only the auto-recover manager is told: the helper's auto-play is left running.
 int CGameHelperConfig::OnPacket(const u16* packet, int size) {
   if (!packet || size < 2) return 0;
   if (packet[0] != kDataType) return 1;

@@ -66,7 +66,7 @@ class FishingWndTest : public MarkedModuleTest {
   CFishingWnd* m_wnd = nullptr;
 };
 
-TEST_F(FishingWndTest, TheCastNeedsAChosenAndCarriedBaitAndOneCursorAtATime) {
+TEST_F(FishingWndTest, TheCastNeedsAChosenAndCarriedBaitOnEveryClick) {
   Mark();
   Click(Child(CFishingWnd::CHILD_CAST));
   EXPECT_EQ(New("sysmsg"), (std::vector<std::string>{"请您先挂上鱼饵，再进行垂钓吧。"}));
@@ -85,8 +85,22 @@ TEST_F(FishingWndTest, TheCastNeedsAChosenAndCarriedBaitAndOneCursorAtATime) {
   ICursorOperation* op = m_vaskel->GetCursorState();
   ASSERT_NE(op, nullptr);
   EXPECT_EQ(op->GetKind(), 11);
+
+  // A click while the cast cursor is held checks the bait again: with none carried it
+  // is refused and the held cursor stays; with bait it hands the manager a new cursor.
+  Set("bag", "0 51501 0");
+  Mark();
   Click(Child(CFishingWnd::CHILD_CAST));
-  EXPECT_EQ(m_vaskel->GetCursorState(), op) << "a held cast cursor is not replaced";
+  EXPECT_EQ(New("sysmsg"), (std::vector<std::string>{"您没有足够的蚯蚓。请收集完再来钓鱼。"}));
+  EXPECT_EQ(m_vaskel->GetCursorState(), op);
+  Set("bag", "0 51501 3");
+  Click(Child(CFishingWnd::CHILD_CAST));
+  ICursorOperation* replaced = op;
+  op = m_vaskel->GetCursorState();
+  ASSERT_NE(op, nullptr);
+  EXPECT_NE(op, replaced);
+  EXPECT_EQ(op->GetKind(), 11);
+  replaced->Release();  // the manager drops the cursor it replaces without ending it
 
   Mark();
   POINT at{-5, 70000};

@@ -186,7 +186,7 @@ TEST_F(LotteryHuntTest, GrantedCellsLightTheirHighlightOnlyForNumbersOneToTen) {
       if (anims[i]->IsPlaying() && anims[i]->IsVisible()) on.push_back(int(i));
     return on;
   };
-  Event(389, CKunLunCiFuWnd::EVENT_GRANTED, {0, 11, 0xFFFFFFFFu});
+  Event(389, CKunLunCiFuWnd::EVENT_GRANTED, {0, 11, 0x80000000u, 0xFFFFFFFFu});
   EXPECT_TRUE(lit().empty());
   m_vaskel->SendEvent(389, CKunLunCiFuWnd::EVENT_GRANTED, 8, 0);
   m_vaskel->SendEvent(389, CKunLunCiFuWnd::EVENT_GRANTED, -4, 1);
