@@ -417,6 +417,20 @@ TEST_F(TeacherTest, RecruitEditorRefusesAnEmptyTextAndPostsAnother) {
       << "emptied when shown";
 }
 
+TEST_F(TeacherTest, RecruitEditorIsNotMadeWithoutTheTeacherServiceAndSaysNothingOfIt) {
+  IClickGuard* guard = m_host->m_answers.clickGuard;
+  m_host->m_answers.clickGuard = nullptr;
+  const size_t logged = Records("log").size();
+  XWindow* made = m_vaskel->CreateWnd(WND_RECRUIT_NOTICE);
+  const std::vector<std::string> logs = Records("log");
+  m_host->m_answers.clickGuard = guard;
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(std::vector<std::string>(logs.begin() + std::ptrdiff_t(logged), logs.end()),
+            std::vector<std::string>{"[Vaskel]: window 313 (CRecruitNoticeWnd) could not be created"})
+      << "the manager's line only: the editor writes none of its own";
+  EXPECT_NE(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE), nullptr) << "made once the service is there";
+}
+
 TEST_F(TeacherTest, RecruitEditorPickersOpenCloseAndReopenAfterAnOutsideClose) {
   m_vaskel->CreateWnd(WND_CHAT);
   XWindow* w = m_vaskel->CreateWnd(WND_RECRUIT_NOTICE);
