@@ -595,6 +595,9 @@ TEST_F(WarTest, ScheduleTakesWholeRecordsAndAsksAtMostEveryFiveMinutes) {
   std::vector<SCSWarMatch> nine(9, Match(3, 1, "A", "B"));
   EXPECT_EQ(Event(1000016, 100, nine.data(), 512), 0) << "no kind yet";
   EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 3, 0), 0);
+  EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 0, 0), 0);
+  for (int other : {0, 1, 98, 101}) EXPECT_EQ(m_vaskel->SendEvent(1000016, other, 2, 0), 1) << "event " << other;
+  EXPECT_EQ(w->GetKind(), 0) << "only event 99 sets the kind";
   EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 2, 0), 1);
   EXPECT_EQ(Records("script").back(), "BKW_CrossWarV4_ScrollCFun?2=9&3=2");
   EXPECT_EQ(Event(1000016, 100, nine.data(), 65), 0);
