@@ -521,6 +521,48 @@ TEST_F(WarReportTest, ServerPickIsShownUpToGroup20AfterEventOne) {
   EXPECT_EQ(Text("1002/7"), "该组结果你资助了3次，总过需要耗费30个伏鬼珠");
 }
 
+// The pick is checked field by field as it is shown: an army beyond the first outside
+// 1 to 36, an outcome outside 1 to 3 or a count outside 1 to 100 is refused and hides it.
+TEST_F(WarReportTest, ServerPickOutsideItsRangesIsRefusedAndHidden) {
+  const struct {
+    u8 armies[5];
+    u8 outcome;
+    i32 count;
+    const char* refusal;  // null: shown
+    const char* armiesText;
+  } cases[] = {
+      {{1, 2, 3, 4, 36}, 1, 1, nullptr, "冰破军，红羽军，静水军，虎啸军，神瑞军"},
+      {{0, 2, 3, 4, 5}, 3, 100, nullptr, "，红羽军，静水军，虎啸军，忘忧军"},
+      {{37, 2, 3, 4, 5}, 1, 5, nullptr, "，红羽军，静水军，虎啸军，忘忧军"},
+      {{1, 2, 37, 4, 5}, 1, 5, "请选择五路大军", nullptr},
+      {{1, 2, 3, 4, 0}, 1, 5, "请选择五路大军", nullptr},
+      {{1, 2, 3, 4, 5}, 0, 5, "请选择战场缴获成果", nullptr},
+      {{1, 2, 3, 4, 5}, 4, 5, "请选择战场缴获成果", nullptr},
+      {{1, 2, 3, 4, 5}, 1, 0, "资助次数不在范围内", nullptr},
+      {{1, 2, 3, 4, 5}, 1, 101, "资助次数不在范围内", nullptr},
+  };
+  m_vaskel->SendEvent(1002, 1, 0, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.refusal ? c.refusal : "shown") + " " + std::to_string(c.count));
+    SWarReportSponsor s{};
+    s.kind = 13;
+    s.group = 3;
+    memcpy(s.army, c.armies, 5);
+    s.outcome = c.outcome;
+    s.count = c.count;
+    Bytes b;
+    Append(b, s);
+    m_sure->SetVisible(FALSE);
+    m_host->m_trace.Clear();
+    Server(b);
+    EXPECT_EQ(m_sure->IsVisible() != 0, c.refusal == nullptr);
+    EXPECT_EQ(Records("sysmsg"), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    if (c.armiesText) {
+      EXPECT_EQ(Text("1002/2"), c.armiesText);
+    }
+  }
+}
+
 TEST_F(WarReportTest, ResultRowsFillTheListAfterEventOne) {
   auto result = [](int rows, int declared) {
     SWarReportResultHead h{};
