@@ -467,6 +467,14 @@ TEST_F(WarReportTest, ForecastChecksItsInputInOrder) {
     EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{c.refusal}) << c.refusal;
     EXPECT_FALSE(m_sure->IsVisible());
   }
+  // The lowest count goes through.
+  m_vaskel->ShowWnd(1001, 0);
+  m_vaskel->ShowWnd(1001, 5);
+  m_host->m_trace.Clear();
+  Pick({1, 2, 3, 4, 5}, 1, "1");
+  EXPECT_TRUE(Records("sysmsg").empty());
+  ASSERT_TRUE(m_sure->IsVisible());
+  EXPECT_EQ(m_sure->GetChoice().count, 1);
 }
 
 TEST_F(WarReportTest, ASixthArmyStaysClearAndTheCountOf100IsSent) {
@@ -772,6 +780,31 @@ TEST_F(WarTest, CityWarWindowsBuildTheirLinesByTheirColumns) {
   EXPECT_EQ(Text("309/0"), " ABCDEFGHIJKLMNOPQ" + std::string(29, ' ') + "clan   80 战士   12     3     1");
   EXPECT_EQ(Text("309/5"), std::string(29, ' ') + "龙门" + std::string(18, ' ') + "250");
   EXPECT_EQ(Text("309/7"), std::string(20, ' ') + "氏族名" + std::string(24, ' ') + "积分");
+}
+
+// Counts above the lists' sizes (20 players, 10 rows of the second list) are read as
+// those sizes, in both windows.
+TEST_F(WarTest, CityWarRowCountsAreReadUpToTheListSizes) {
+  ASSERT_TRUE(Make<CCityWarResultWnd>(231) && Make<CClanCityWarResultWnd>(309));
+  const struct {
+    i32 players, second;
+    int playerLines, secondLines;
+  } cases[] = {{19, 9, 19, 9}, {20, 10, 20, 10}, {21, 11, 20, 10}, {0, 0, 0, 0}, {-1, -1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + "/" + std::to_string(c.second));
+    auto r231 = CityWarRecord<SCityWarResult>(13, "龙门");
+    r231.head.playerCount = c.players;
+    r231.rowCount = c.second;
+    m_vaskel->SendEvent(231, 1, int(intptr_t(&r231)), 0);
+    auto r309 = CityWarRecord<SClanCityWarResult>(14, "龙门");
+    r309.head.playerCount = c.players;
+    r309.clanCount = c.second;
+    m_vaskel->SendEvent(309, 1, int(intptr_t(&r309)), 0);
+    for (int id : {231, 309}) {
+      EXPECT_EQ(dynamic_cast<XChat*>(At(std::to_string(id) + "/0"))->GetLineCount(), c.playerLines) << id;
+      EXPECT_EQ(dynamic_cast<XChat*>(At(std::to_string(id) + "/5"))->GetLineCount(), c.secondLines) << id;
+    }
+  }
 }
 
 TEST_F(WarTest, CityWarLineRefusedByTheListStopsTheFill) {
