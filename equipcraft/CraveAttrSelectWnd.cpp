@@ -15,10 +15,8 @@ namespace {
 constexpr int kPopupMove = 200;
 const char kNoChoice[] = "无法铭刻，请先选择一个铭刻属性";
 
-// The line of an attribute: its text up to its first '+'; empty for no text.
-std::string LineOf(u32 attr) {
-  const char* text = AttrText(attr);
-  if (!text) return "";
+// The line of an attribute text: up to its first '+'.
+std::string LineOf(const char* text) {
   std::string line(text);
   return line.substr(0, line.find('+'));
 }
@@ -48,16 +46,16 @@ int CCraveAttrSelectWnd::OnEvent(int eventId, int p1, int p2) {
 void CCraveAttrSelectWnd::FillList(u32 attr0, u32 attr1) {
   m_pList->ResetContent();
   if (!g_pGameHost || !g_pGameHost->GetSkillText()) return;
+  // Each text is asked for once.
   if (attr0) {
-    std::string line = LineOf(attr0);
     const char* text = AttrText(attr0);
     // An attribute 0 without a text ends the list.
     if (!text || !*text) return;
-    m_pList->AddString(line.c_str());
+    m_pList->AddString(LineOf(text).c_str());
   }
   if (attr1) {
     const char* text = AttrText(attr1);
-    if (text && *text) m_pList->AddString(LineOf(attr1).c_str());
+    if (text && *text) m_pList->AddString(LineOf(text).c_str());
   }
 }
 

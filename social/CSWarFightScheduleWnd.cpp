@@ -122,7 +122,7 @@ int CCSWarFightScheduleWnd::OnEvent(int eventId, int p1, int p2) {
     InvalidRect(nullptr);
     return 1;
   }
-  return 0;
+  return 1;
 }
 
 void CCSWarFightScheduleWnd::Show() {

@@ -6,7 +6,6 @@
 #include "controls/ButtonEx.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "platform/orlith/XEdit.h"
 #include "social/Teacher.h"
 
@@ -27,10 +26,7 @@ int CRecruitNoticeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   auto* colour = Require<CButtonEx>(CHILD_COLOUR);
   if (!RequiredFound()) return 0;
   m_pService = HostTeacherService();
-  if (!m_pService) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: the host keeps no teacher service", wndId);
-    return 0;
-  }
+  if (!m_pService) return 0;
   close->m_sigClick.connect(this, [this] { SetVisible(0); });
   clear->m_sigClick.connect(this, [this] { m_pText->SetWindowTextA(""); });
   ok->m_sigClick.connect(this, [this] { OnSubmit(); });

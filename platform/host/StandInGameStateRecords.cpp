@@ -265,7 +265,7 @@ void CStandInGameState::RegisterRecordKeys() {
                         def.otherCells[0] = list[0];
                         def.otherCells[1] = list[1];
                       }
-                      return OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
+                      return OptInt(a, "main", &def.mainType) && OptInt(a, "sub", &def.subType) && OptInt(a, "set", &def.suitId) &&
                              OptInt(a, "official", &def.officialReq) && OptInt(a, "value", &def.value) &&
                              OptInt(a, "price", &def.price) && OptInt(a, "repair", &def.repairPrice) &&
                              OptInt(a, "grade", &def.grade) && OptInt(a, "quality", &def.quality) &&

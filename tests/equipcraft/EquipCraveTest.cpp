@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -197,6 +198,38 @@ TEST_F(EquipCraveTest, PopupListsEachTextUpToItsPlus) {
   Set("player.pos", "318 257");
   Click("392/6");
   EXPECT_EQ(LastWorkSkill(), "68 control 1000 0 0");
+}
+
+// Counts the attribute texts asked of the game client, answering as the stand-in does.
+class CCountingSkillText final : public ISkillText {
+ public:
+  explicit CCountingSkillText(ISkillText* inner) : m_pInner(inner) {}
+  int GetEffectKind(int effectId) override { return m_pInner->GetEffectKind(effectId); }
+  int GetEffectValue(int effectId) override { return m_pInner->GetEffectValue(effectId); }
+  const char* GetText(int id) override {
+    ++m_asked[id];
+    return m_pInner->GetText(id);
+  }
+  ISkillText* m_pInner;
+  std::map<int, int> m_asked;
+};
+
+TEST_F(EquipCraveTest, PopupAsksTheGameClientOnceForEachAttributeText) {
+  Set("skilltext", "901 力量+5");
+  Set("skilltext", "902 敏捷");
+  ASSERT_NE(m_vaskel->CreateWnd(WND_CRAVE_ATTR_SELECT), nullptr);
+  CCountingSkillText counting(m_host->m_answers.skillText);
+  m_host->m_answers.skillText = &counting;
+  const struct {
+    int attr0, attr1;
+    std::map<int, int> asked;
+  } cases[] = {{901, 902, {{901, 1}, {902, 1}}}, {903, 902, {{903, 1}}}, {0, 902, {{902, 1}}}};
+  for (const auto& c : cases) {
+    counting.m_asked.clear();
+    m_vaskel->SendEvent(WND_CRAVE_ATTR_SELECT, 100, c.attr0, c.attr1);
+    EXPECT_EQ(counting.m_asked, c.asked) << c.attr0 << "," << c.attr1;
+  }
+  m_host->m_answers.skillText = counting.m_pInner;
 }
 
 TEST_F(EquipCraveTest, HolyStonesNeedFreeBagSlotsBeforeAnyQuestion) {

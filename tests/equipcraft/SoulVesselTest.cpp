@@ -199,6 +199,24 @@ TEST_F(TemperTest, RowsShowTheTopValueAndMarkTheTopInBlue) {
   EXPECT_EQ(Row(1)->GetCheck(), 0);
 }
 
+// Only equipment of main type 1 and a subtype from 26 to 33 is a soul vessel.
+TEST_F(TemperTest, RowsOnlyForMainTypeOneAndSubtypesTwentySixToThirtyThree) {
+  const struct {
+    int mainType, subType;
+    bool shown;
+  } cases[] = {{1, 25, false}, {1, 26, true}, {1, 27, true}, {1, 32, true}, {1, 33, true}, {1, 34, false}, {2, 26, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mainType) + "/" + std::to_string(c.subType));
+    m_vaskel->ShowWnd(WND_PET_EQUIP_CUILIAN, 0);
+    m_vaskel->ShowWnd(WND_PET_EQUIP_CUILIAN, 5);
+    Set("equip", "6001 value=5 main=" + std::to_string(c.mainType) + " sub=" + std::to_string(c.subType));
+    PutVessel(80, 0, {2001});
+    Cells(WND_PET_EQUIP_CUILIAN, {0});
+    EXPECT_EQ(Row(0)->IsVisible() != 0, c.shown);
+    EXPECT_EQ(At(P(15))->IsVisible() != 0, !c.shown) << "the empty view stays without a vessel";
+  }
+}
+
 TEST_F(TemperTest, TicksAddCountsAndPricesAndGoOutAsFiveFlags) {
   PutVessel(80, 0, {2001, 2203});
   Cells(WND_PET_EQUIP_CUILIAN, {0});

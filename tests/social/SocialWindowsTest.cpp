@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/orlith/XToolTip.h"
 #include "social/BattleTeamChatWnd.h"
 #include "social/BattleTeamDialogs.h"
+#include "controls/LinkTextItem.h"
 #include "social/BattleTeamWnd.h"
 #include "social/FamilyMsgListener.h"
 #include "social/OfficialEffectWnd.h"
@@ -101,6 +103,49 @@ TEST_F(SocialTest, TeamQuestionsCarryTheirTagsAndOnlyOneWaits) {
   EXPECT_FALSE(m_vaskel->IsWndVisible(10)) << "no second question was left waiting";
   std::vector<std::string> team = Records("battleteam");
   EXPECT_EQ(std::count(team.begin(), team.end(), "dissolve"), 1);
+}
+
+// The dissolve state read at each refresh names the link, its tooltip, the question and
+// what event 104 asks of the service; any other state keeps the link and asks nothing.
+TEST_F(SocialTest, TeamDissolveLinkFollowsTheStateReadAtTheRefresh) {
+  m_vaskel->CreateWnd(10);
+  auto* wnd = OpenTeam();
+  ASSERT_NE(wnd, nullptr);
+  auto* link = dynamic_cast<CLinkTextItem*>(wnd->FindWindowByID(CBattleTeamWnd::CHILD_DISSOLVE));
+  ASSERT_NE(link, nullptr);
+  const time_t when = 1767225600 + 3 * 3600 + 7 * 60;
+  struct tm local = {};
+  localtime_r(&when, &local);
+  char dated[64];
+  snprintf(dated, sizeof dated, "战队将在%d月%d日%d时%d分解散", local.tm_mon + 1, local.tm_mday, local.tm_hour,
+           local.tm_min);
+  const struct {
+    int state;
+    const char *text, *tip, *question, *request;  // question and request null: none
+  } cases[] = {
+      {2, "解散战队", "解散中的战队无法参加跨服战队竞技", "确定要解散战队？", "dissolve"},
+      {4, "取消解散", dated, "确定要取消解散战队？", "canceldissolve"},
+      {3, "取消解散", dated, nullptr, nullptr},
+      {0, "取消解散", dated, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    Set("battleteam", "龙腾 dissolve=" + std::to_string(c.state) + " dissolvetime=" + std::to_string(when));
+    Set("battleteam.member", "10001 测试角色 position=1 online=1");
+    m_vaskel->SendEvent(384, CBattleTeamWnd::EVENT_OPEN, 0, 0);
+    ASSERT_TRUE(m_vaskel->IsWndVisible(384));
+    EXPECT_EQ(link->GetShownText(), c.text);
+    EXPECT_STREQ(link->GetTipText(), c.tip);
+    m_host->m_trace.Clear();
+    link->m_sigLink.emit("");
+    EXPECT_FALSE(m_vaskel->IsWndVisible(384)) << "hidden whatever the state";
+    EXPECT_EQ(Records("msgbox"), c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+    if (c.question) Click("10/1");
+    m_vaskel->SendEvent(384, CBattleTeamWnd::EVENT_DISSOLVE, 0, 0);
+    const std::vector<std::string> asked = c.request ? std::vector<std::string>{c.request, c.request}
+                                                     : std::vector<std::string>{};
+    EXPECT_EQ(Records("battleteam"), asked) << "the answer's event 104, then the game client's";
+  }
 }
 
 TEST_F(SocialTest, TeamQuestionsOfAnotherTagStayWhenOneIsAskedAgain) {

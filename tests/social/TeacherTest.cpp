@@ -114,6 +114,13 @@ TEST(TeacherRules, BoardRowsPutTheLevelInItsColumnAndCutAtWholeCharacters) {
   e.online = 0;
   row = FormatTeacherBoardRow(e, nullptr);
   EXPECT_EQ(row, StrFormat("%-17.17s %9s%-9d%-18s%-13s%-14s%-2d", "李四", "", 5, "招徒", "不在线", "", 7));
+  // Byte 120 is the first advanced level; 118 the level below the last plain one.
+  e.level = 120;
+  EXPECT_EQ(FormatTeacherBoardRow(e, nullptr),
+            StrFormat("%-17.17s %9s%-9d%-18s%-13s%-14s%-2d", "李四", "", 1, "招徒", "不在线", "", 7));
+  e.level = 118;
+  EXPECT_EQ(FormatTeacherBoardRow(e, nullptr),
+            StrFormat("%-17.17s %-9d%9s%-18s%-13s%-14s%-2d", "李四", 119, "", "招徒", "不在线", "", 7));
   // Nine two-byte characters: 17 bytes would split the ninth; the name keeps eight and a pad.
   e = Entry(1, 0, 0, 0, 0, "一二三四五六七八九");
   row = FormatTeacherBoardRow(e, "");
@@ -415,6 +422,20 @@ TEST_F(TeacherTest, RecruitEditorRefusesAnEmptyTextAndPostsAnother) {
   m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
   EXPECT_STREQ(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE)->FindWindowByID(CRecruitNoticeWnd::CHILD_TEXT)->GetText(), "")
       << "emptied when shown";
+}
+
+TEST_F(TeacherTest, RecruitEditorIsNotMadeWithoutTheTeacherServiceAndSaysNothingOfIt) {
+  IClickGuard* guard = m_host->m_answers.clickGuard;
+  m_host->m_answers.clickGuard = nullptr;
+  const size_t logged = Records("log").size();
+  XWindow* made = m_vaskel->CreateWnd(WND_RECRUIT_NOTICE);
+  const std::vector<std::string> logs = Records("log");
+  m_host->m_answers.clickGuard = guard;
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(std::vector<std::string>(logs.begin() + std::ptrdiff_t(logged), logs.end()),
+            std::vector<std::string>{"[Vaskel]: window 313 (CRecruitNoticeWnd) could not be created"})
+      << "the manager's line only: the editor writes none of its own";
+  EXPECT_NE(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE), nullptr) << "made once the service is there";
 }
 
 TEST_F(TeacherTest, RecruitEditorPickersOpenCloseAndReopenAfterAnOutsideClose) {

@@ -467,6 +467,14 @@ TEST_F(WarReportTest, ForecastChecksItsInputInOrder) {
     EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{c.refusal}) << c.refusal;
     EXPECT_FALSE(m_sure->IsVisible());
   }
+  // The lowest count goes through.
+  m_vaskel->ShowWnd(1001, 0);
+  m_vaskel->ShowWnd(1001, 5);
+  m_host->m_trace.Clear();
+  Pick({1, 2, 3, 4, 5}, 1, "1");
+  EXPECT_TRUE(Records("sysmsg").empty());
+  ASSERT_TRUE(m_sure->IsVisible());
+  EXPECT_EQ(m_sure->GetChoice().count, 1);
 }
 
 TEST_F(WarReportTest, ASixthArmyStaysClearAndTheCountOf100IsSent) {
@@ -519,6 +527,48 @@ TEST_F(WarReportTest, ServerPickIsShownUpToGroup20AfterEventOne) {
   EXPECT_EQ(Text("1002/0"), "第20组澜垣军报");
   EXPECT_EQ(Text("1002/2"), "冰破军，红羽军，静水军，虎啸军，神瑞军");
   EXPECT_EQ(Text("1002/7"), "该组结果你资助了3次，总过需要耗费30个伏鬼珠");
+}
+
+// The pick is checked field by field as it is shown: an army beyond the first outside
+// 1 to 36, an outcome outside 1 to 3 or a count outside 1 to 100 is refused and hides it.
+TEST_F(WarReportTest, ServerPickOutsideItsRangesIsRefusedAndHidden) {
+  const struct {
+    u8 armies[5];
+    u8 outcome;
+    i32 count;
+    const char* refusal;  // null: shown
+    const char* armiesText;
+  } cases[] = {
+      {{1, 2, 3, 4, 36}, 1, 1, nullptr, "冰破军，红羽军，静水军，虎啸军，神瑞军"},
+      {{0, 2, 3, 4, 5}, 3, 100, nullptr, "，红羽军，静水军，虎啸军，忘忧军"},
+      {{37, 2, 3, 4, 5}, 1, 5, nullptr, "，红羽军，静水军，虎啸军，忘忧军"},
+      {{1, 2, 37, 4, 5}, 1, 5, "请选择五路大军", nullptr},
+      {{1, 2, 3, 4, 0}, 1, 5, "请选择五路大军", nullptr},
+      {{1, 2, 3, 4, 5}, 0, 5, "请选择战场缴获成果", nullptr},
+      {{1, 2, 3, 4, 5}, 4, 5, "请选择战场缴获成果", nullptr},
+      {{1, 2, 3, 4, 5}, 1, 0, "资助次数不在范围内", nullptr},
+      {{1, 2, 3, 4, 5}, 1, 101, "资助次数不在范围内", nullptr},
+  };
+  m_vaskel->SendEvent(1002, 1, 0, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.refusal ? c.refusal : "shown") + " " + std::to_string(c.count));
+    SWarReportSponsor s{};
+    s.kind = 13;
+    s.group = 3;
+    memcpy(s.army, c.armies, 5);
+    s.outcome = c.outcome;
+    s.count = c.count;
+    Bytes b;
+    Append(b, s);
+    m_sure->SetVisible(FALSE);
+    m_host->m_trace.Clear();
+    Server(b);
+    EXPECT_EQ(m_sure->IsVisible() != 0, c.refusal == nullptr);
+    EXPECT_EQ(Records("sysmsg"), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    if (c.armiesText) {
+      EXPECT_EQ(Text("1002/2"), c.armiesText);
+    }
+  }
 }
 
 TEST_F(WarReportTest, ResultRowsFillTheListAfterEventOne) {
@@ -595,6 +645,9 @@ TEST_F(WarTest, ScheduleTakesWholeRecordsAndAsksAtMostEveryFiveMinutes) {
   std::vector<SCSWarMatch> nine(9, Match(3, 1, "A", "B"));
   EXPECT_EQ(Event(1000016, 100, nine.data(), 512), 0) << "no kind yet";
   EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 3, 0), 0);
+  EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 0, 0), 0);
+  for (int other : {0, 1, 98, 101}) EXPECT_EQ(m_vaskel->SendEvent(1000016, other, 2, 0), 1) << "event " << other;
+  EXPECT_EQ(w->GetKind(), 0) << "only event 99 sets the kind";
   EXPECT_EQ(m_vaskel->SendEvent(1000016, 99, 2, 0), 1);
   EXPECT_EQ(Records("script").back(), "BKW_CrossWarV4_ScrollCFun?2=9&3=2");
   EXPECT_EQ(Event(1000016, 100, nine.data(), 65), 0);
@@ -727,6 +780,31 @@ TEST_F(WarTest, CityWarWindowsBuildTheirLinesByTheirColumns) {
   EXPECT_EQ(Text("309/0"), " ABCDEFGHIJKLMNOPQ" + std::string(29, ' ') + "clan   80 战士   12     3     1");
   EXPECT_EQ(Text("309/5"), std::string(29, ' ') + "龙门" + std::string(18, ' ') + "250");
   EXPECT_EQ(Text("309/7"), std::string(20, ' ') + "氏族名" + std::string(24, ' ') + "积分");
+}
+
+// Counts above the lists' sizes (20 players, 10 rows of the second list) are read as
+// those sizes, in both windows.
+TEST_F(WarTest, CityWarRowCountsAreReadUpToTheListSizes) {
+  ASSERT_TRUE(Make<CCityWarResultWnd>(231) && Make<CClanCityWarResultWnd>(309));
+  const struct {
+    i32 players, second;
+    int playerLines, secondLines;
+  } cases[] = {{19, 9, 19, 9}, {20, 10, 20, 10}, {21, 11, 20, 10}, {0, 0, 0, 0}, {-1, -1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + "/" + std::to_string(c.second));
+    auto r231 = CityWarRecord<SCityWarResult>(13, "龙门");
+    r231.head.playerCount = c.players;
+    r231.rowCount = c.second;
+    m_vaskel->SendEvent(231, 1, int(intptr_t(&r231)), 0);
+    auto r309 = CityWarRecord<SClanCityWarResult>(14, "龙门");
+    r309.head.playerCount = c.players;
+    r309.clanCount = c.second;
+    m_vaskel->SendEvent(309, 1, int(intptr_t(&r309)), 0);
+    for (int id : {231, 309}) {
+      EXPECT_EQ(dynamic_cast<XChat*>(At(std::to_string(id) + "/0"))->GetLineCount(), c.playerLines) << id;
+      EXPECT_EQ(dynamic_cast<XChat*>(At(std::to_string(id) + "/5"))->GetLineCount(), c.secondLines) << id;
+    }
+  }
 }
 
 TEST_F(WarTest, CityWarLineRefusedByTheListStopsTheFill) {
