@@ -83,13 +83,13 @@ void SetClanNameLabel(IGameObject* object, INamePlate* plate, int flag) {
 // ---- the preview ---------------------------------------------------------------------------
 
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& objectAt,
-                bool plainAtZero) {
+                bool plainAtZero, PrefixMark prefix) {
   IResourceFactory* factory = g_pGameHost ? g_pGameHost->m_pResFactory : nullptr;
-  IDataCenter* dc = DataCenter();
-  if (!factory || !dc) return;
+  if (!factory) return;
   factory->ResetModel(view);
   factory->SetModelBody(view, AddClamped(sex, 12));
-  if (count < 0) return;
+  IDataCenter* dc = DataCenter();
+  if (count < 0 || !dc) return;
   int models[kModelParts] = {}, colours[kModelParts] = {};
   for (int i = 0; i < count; ++i) {
     IGameObject* object = objectAt(i);
@@ -100,7 +100,8 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
     const SEquipDef* found = dc->GetEquipDef(int(object->GetTypeId()), level);
     if (!found) continue;
     SEquipDef rec = *found;
-    if ((object->GetAttr(9) & 0xFF) > 0 && rec.id > 0 && rec.prefixedLookId > 0) {
+    const int mark = prefix == PrefixMark::kLowByte ? object->GetAttr(9) & 0xFF : object->GetAttr(9);
+    if (mark != 0 && rec.id > 0 && rec.prefixedLookId > 0) {
       const SEquipDef* substitute = dc->GetEquipDef(rec.prefixedLookId, level);
       if (!substitute) continue;
       rec = *substitute;
@@ -420,14 +421,14 @@ void CEquipmentWnd::RefreshAdvancePanel() {
     have->SetWindowTextA(StrFormatCut(100, "%d", data->GetAttr(ATTR_ADVANCE_EXP)).c_str());
 }
 
-void DressPlayerModel(int view, NoEquipment without) {
+void DressPlayerModel(int view, NoEquipment without, PrefixMark prefix) {
   IGameData* data = GameData();
   IEquipData* equip = EquipData();
   IItemContainer* c = equip ? equip->GetEquipped() : nullptr;
   if (!data) return;
   const int none = without == NoEquipment::kStopAfterBody ? -1 : 0;
   DressModel(view, data->GetAttr(3), data->GetAttr(ATTR_OCCUPATION), c ? c->GetCellCount() : none,
-             [c](int i) { return ObjectOfItem(c->GetItem(i)); }, false);
+             [c](int i) { return ObjectOfItem(c->GetItem(i)); }, false, prefix);
 }
 
 void CEquipmentWnd::RefreshModel() { DressPlayerModel(0); }

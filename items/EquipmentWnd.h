@@ -19,14 +19,20 @@ class XButton;
 // Dresses preview view with the objects object(0 .. count - 1) (null: none): the part
 // models and colours of their equipment records, the default model elsewhere. Another
 // player's view (plainAtZero) dresses a plain-appearance item from level 0. A count below
-// 0 (no container) stops once the body is set.
+// 0 (no container) stops once the body is set. Without the data centre the view gets its
+// reset and body only.
+// An item whose object's attribute 9 says it bears a name prefix is dressed as the record
+// its own names: the equipment windows read the attribute's low byte, the homestead
+// preview the whole value.
+enum class PrefixMark { kLowByte, kWholeValue };
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object,
-                bool plainAtZero);
+                bool plainAtZero, PrefixMark prefix = PrefixMark::kLowByte);
 // Dresses preview view with the player's worn equipment. Without an equipment container
 // the equipment window's own preview stops once the body is set; the others dress every
 // part with its default model.
 enum class NoEquipment { kStopAfterBody, kDefaultParts };
-void DressPlayerModel(int view, NoEquipment without = NoEquipment::kStopAfterBody);
+void DressPlayerModel(int view, NoEquipment without = NoEquipment::kStopAfterBody,
+                      PrefixMark prefix = PrefixMark::kLowByte);
 
 // The official-position badge of ranks 1-18; hidden and empty for any other.
 void ShowOfficialBadge(XWindow* badge, int rank);

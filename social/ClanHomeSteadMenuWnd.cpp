@@ -79,5 +79,5 @@ void CClanHomeSteadMenuWnd::OnPaint(ICanvas* canvas) {
 }
 
 void CClanHomeSteadMenuWnd::RefreshPreview() {
-  if (GameData()) DressPlayerModel(kPreviewView, NoEquipment::kDefaultParts);
+  if (GameData()) DressPlayerModel(kPreviewView, NoEquipment::kDefaultParts, PrefixMark::kWholeValue);
 }

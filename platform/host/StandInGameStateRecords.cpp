@@ -275,6 +275,7 @@ void CStandInGameState::RegisterRecordKeys() {
                              OptInt(a, "binduse", &def.bindOnUse) && OptInt(a, "position", &def.position) &&
                              OptInt(a, "durability", &def.durability) && OptInt(a, "cap", &def.levelCap) &&
                              OptInt(a, "skillset", &def.skillSet) && OptInt(a, "kind", &def.modelPart1) &&
+                             OptInt(a, "look", &def.prefixedLookId) &&
                              OptInt(a, "score", &def.neidanScore) && OptInt(a, "stage", &def.neidanStageLevel) &&
                              OptText(a, "desc", def.desc, sizeof def.desc);
                     }));

@@ -609,3 +609,52 @@ TEST_F(EquipmentTest, WithoutEquipmentTheHomesteadDressesDefaultPartsAndTheEquip
   EXPECT_EQ(parts[6], "model part 0 6 300 0");
   EXPECT_EQ(calls.back(), "model direction 0 0");
 }
+
+// An item marked as bearing a name prefix (attribute 9) is dressed as the record its own
+// names: the equipment window reads the mark's low byte, the homestead preview the whole
+// value. Without the data centre both previews still get their reset and body.
+TEST_F(EquipmentTest, PrefixMarkedItemsDressAsTheirNamedRecordAndNoDataCentreLeavesResetAndBody) {
+  Set("attr.3", "1");
+  Set("item", "902 \"前缀衣\" 1 1");
+  Set("equip", "902 model.1=5,777,888");
+  auto partFive = [this] {
+    for (const std::string& r : Records("preview"))
+      if (r.rfind("model part 0 5 ", 0) == 0) return r;
+    return std::string();
+  };
+  ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT), nullptr);
+  ASSERT_NE(m_vaskel->CreateWnd(WND_CLAN_HOMESTEAD), nullptr);
+  struct Row {
+    int mark;
+    const char* equipment;
+    const char* homestead;
+  } rows[] = {
+      {0, "model part 0 5 555 0", "model part 0 5 555 0"},
+      {1, "model part 0 5 777 0", "model part 0 5 777 0"},
+      {0x100, "model part 0 5 555 0", "model part 0 5 777 0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.mark);
+    Wear(0, 901, "attr.9=" + std::to_string(row.mark));
+    Set("equip", "901 model.1=5,555,666 look=902");
+    ClearTrace();
+    m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_CELLS_CHANGED, 0, 0);
+    EXPECT_EQ(partFive(), row.equipment);
+    m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_HIDE);
+    ClearTrace();
+    m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_SHOW);
+    EXPECT_EQ(partFive(), row.homestead);
+  }
+
+  IDataCenter* center = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;
+  m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_HIDE);
+  ClearTrace();
+  m_vaskel->SendEvent(WND_EQUIPMENT, CEquipmentWnd::EVENT_CELLS_CHANGED, 0, 0);
+  m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_SHOW);
+  m_host->m_pDataCenter = center;
+  std::vector<std::string> previews;
+  for (const std::string& r : Records("preview"))
+    if (r.rfind("model ", 0) == 0) previews.push_back(r);
+  EXPECT_EQ(previews, (std::vector<std::string>{"model reset 0", "model body 0 13", "model reset 0", "model body 0 13"}));
+}
