@@ -7,7 +7,7 @@
 
 int CTraderTypeListBox::InitParams(IResObject* res) {
   if (!InitListParams(res)) return 0;
-  MakeOwnFont();
+  MakeOwnFont(12);  // smaller than the category list's
   return 1;
 }
 

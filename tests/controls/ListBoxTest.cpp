@@ -10,6 +10,8 @@
 #include "controls/ControlTypes.h"
 #include "controls/ListBox.h"
 #include "controls/MultiColorListBox.h"
+#include "controls/TraderTypeListBox.h"
+#include "controls/TypeListBox.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/controls/ListClicks.h"
 
@@ -116,6 +118,20 @@ TEST_F(ListBoxTest, APressAfterADragAboveTheListHandsNoRow) {
     EXPECT_EQ(seen.back(), "1 乙 8") << "a move over the list again makes its slots rows again";
     list->Release();
   }
+}
+
+TEST_F(ListBoxTest, TheRoamingTradersGoodsAreWrittenSmallerThanTheShopsCategories) {
+  const std::string layout = "XWindow 1 \"L\" {\n  rect = 10, 10, 1, 1\n}\n";
+  CTypeListBox* categories = Make<CTypeListBox>(layout);
+  ASSERT_EQ(m_lastCreate, 1);
+  CTraderTypeListBox* goods = Make<CTraderTypeListBox>(layout);
+  ASSERT_EQ(m_lastCreate, 1);
+  ASSERT_NE(categories->GetFont(), nullptr);
+  ASSERT_NE(goods->GetFont(), nullptr);
+  EXPECT_EQ(categories->GetFont()->GetHeight(), 14);
+  EXPECT_EQ(goods->GetFont()->GetHeight(), 12);
+  categories->Release();
+  goods->Release();
 }
 
 }  // namespace
