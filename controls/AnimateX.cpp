@@ -136,11 +136,10 @@ void WndCAnimateX::OnTimer(int) {
       bool back = s.mode == MODE_LOOP_BACK;
       m_nCurFrame += back ? -1 : 1;
       if (back ? m_nCurFrame <= s.end : m_nCurFrame >= s.end) NextSegmentWrapping();
-      // A backward segment runs from its start down to its end: a frame outside that
-      // span goes back to the start, in either direction.
+      // Only a frame past the end goes back to the start, in both directions: a
+      // backward segment, whose frames all lie above its end, so holds its start frame.
       const SAniSegment& now = m_segments[m_nCurSegment];
-      if (m_nCurFrame > std::max(now.start, now.end) || m_nCurFrame < std::min(now.start, now.end))
-        m_nCurFrame = now.start;
+      if (m_nCurFrame > now.end) m_nCurFrame = now.start;
       break;
     }
     default:

@@ -22,8 +22,10 @@ int CComboBox::Create(COrlithHelper* widgets, XWindow* parent, IResObject* res) 
   SetBottom(kClosedHeight);
   if (!m_pButton) return 0;
   connectTo(m_pButton->m_sigClick, [this]() { OnToggle(); });
-  // The list reports a click by its selection: choosing an item also closes it.
-  if (m_pList) connectTo(m_pList->m_sigSelChanged, [this](int row) { OnItemChosen(row); });
+  if (m_pList) {
+    connectTo(m_pList->m_sigSelChanged, [this](int row) { OnItemChosen(row); });
+    connectTo(m_pList->m_sigClick, [this]() { OnListClicked(); });
+  }
   return 1;
 }
 
@@ -53,13 +55,16 @@ void CComboBox::OnToggle() {
 
 void CComboBox::OnItemChosen(int row) {
   if (m_pList && m_pEdit && row >= 0 && row < m_pList->GetCount()) m_pEdit->SetWindowTextA(m_pList->GetItemText(row));
-  if (m_pList && m_pList->IsVisible()) {
-    SetBottom(kClosedByClickHeight);
-    SetCapture();
-    ShowList(FALSE);
-    m_bDropped = 0;
-  }
   m_sigSelChanged.emit(row);
+}
+
+// Any click in the open list closes it, also one on the row already chosen.
+void CComboBox::OnListClicked() {
+  if (!m_pList || !m_pList->IsVisible()) return;
+  SetBottom(kClosedByClickHeight);
+  SetCapture();
+  ShowList(FALSE);
+  m_bDropped = 0;
 }
 
 void CComboBox::SetWindowTextA(const char* text) {

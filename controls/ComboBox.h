@@ -33,6 +33,7 @@ class CComboBox final : public XWindow, public SlotHolder {
   void ShowList(BOOL show);
   void OnToggle();
   void OnItemChosen(int row);
+  void OnListClicked();
 
   XWindow* m_pEdit = nullptr;
   XWindow* m_pFrame = nullptr;

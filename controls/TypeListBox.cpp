@@ -50,7 +50,7 @@ int CTypeListBox::InitListParams(IResObject* res) {
   return 1;
 }
 
-void CTypeListBox::MakeOwnFont() { SetOwnFont(XFontCreate::CreateFontA("宋体", 14, 0, 0, 0, 1, 0x80)); }
+void CTypeListBox::MakeOwnFont(int height) { SetOwnFont(XFontCreate::CreateFontA("宋体", height, 0, 0, 0, 1, 0x80)); }
 
 int CTypeListBox::InitParams(IResObject* res) {
   if (!InitListParams(res)) return 0;

@@ -27,8 +27,8 @@ class CTypeListBox : public CListBox {
   void SetOwnFont(ITTFont* font);
   // The base list's parameters and the two row pictures; 0 when the base refuses.
   int InitListParams(IResObject* res);
-  // "宋体" 14, the list's own.
-  void MakeOwnFont();
+  // "宋体" at that height (the category list's own is 14), the list's own.
+  void MakeOwnFont(int height = 14);
 
   IBitmap* m_pSelectedImage = nullptr;
   IBitmap* m_pHoverImage = nullptr;

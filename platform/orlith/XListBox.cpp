@@ -8,6 +8,8 @@ using namespace orlith;
 
 XListBox::XListBox() { m_type = WNDTYPE_LISTBOX; }
 
+XListBox::~XListBox() { *m_alive = false; }
+
 void XListBox::ReadLayout(IResObject* res) {
   if (!res) return;
   SetRowHeight(res->GetPropertyInt("itemheight", 0));
@@ -81,7 +83,9 @@ std::string XListBox::GetShownText() const {
 
 BOOL XListBox::OnMouseDown(uint32_t button, uint32_t, int x, int y) {
   if (button != MOUSE_LEFT) return FALSE;
+  const std::shared_ptr<bool> alive = m_alive;
   Select(RowAt(x, y));
+  if (*alive) m_sigClick.emit();
   return TRUE;
 }
 

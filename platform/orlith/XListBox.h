@@ -3,6 +3,7 @@
 // the list's own scroll bar and the wheel.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum : int { LB_NONE = -1 };
 class ORLITH_API XListBox : public XScrolledLines {
  public:
   XListBox();
+  ~XListBox() override;
 
   // "itemheight" (int), "selectcolor" (colour of the selected row's plate).
   void ReadLayout(IResObject* res);
@@ -42,6 +44,8 @@ class ORLITH_API XListBox : public XScrolledLines {
 
   // The row the user selected (never -1: the user cannot select none).
   Signal1<int> m_sigSelChanged;
+  // A left press on the list, after the row it chose (if any) was reported.
+  Signal0 m_sigClick;
 
  protected:
   int GetRowCount() override { return GetCount(); }
@@ -54,5 +58,7 @@ class ORLITH_API XListBox : public XScrolledLines {
   };
   std::vector<Row> m_rows;
   int m_sel = LB_NONE;
+  // False once the list is gone: a selection handler may delete it.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   uint16_t m_selColor = 0x3186;
 };

@@ -65,16 +65,22 @@ TEST_F(AnimateXTest, HoldModeStopsOnTheEndFrame) {
   a->Release();
 }
 
-TEST_F(AnimateXTest, LoopModesWrapForwardsAndBackwards) {
+TEST_F(AnimateXTest, LoopModesSendOnlyAFramePastTheEndBackToTheStart) {
   WndCAnimateX* a = Anim("");
   const SAniSegment forward[] = {{0, 3, 3}, {3, 5, 3}};
   a->SetSegments(forward, 2);
   EXPECT_EQ(Steps(a, 7), (std::vector<int>{1, 2, 3, 4, 0, 1, 2}));
-  // A backward segment plays down to its end and wraps to its start.
+  // Forwards, a frame below the new segment's start is not pulled up to it: only one
+  // past the end goes back to the start.
+  const SAniSegment gap[] = {{0, 2, 3}, {5, 7, 3}};
+  a->SetSegments(gap, 2);
+  EXPECT_EQ(Steps(a, 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // Backwards, every frame above the end counts as past it: the segment goes back to
+  // its start at each step and so holds there.
   const SAniSegment backward[] = {{6, 2, 4}};
   a->SetSegments(backward, 1);
   a->SelectSegment(0);
-  EXPECT_EQ(Steps(a, 6), (std::vector<int>{5, 4, 3, 6, 5, 4}));
+  EXPECT_EQ(Steps(a, 4), (std::vector<int>{6, 6, 6, 6}));
   a->Release();
 }
 

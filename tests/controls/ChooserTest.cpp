@@ -100,6 +100,13 @@ TEST_F(ControlsTest, TheComboBoxOpensChoosesAndClosesAgain) {
   EXPECT_EQ(chosen, std::vector<int>{1});
   EXPECT_EQ(combo->GetEdit()->GetShownText(), "药品");
   EXPECT_FALSE(combo->GetList()->IsVisible()) << "a click in the list closes it";
+  ClickAt(210, 108);
+  ASSERT_TRUE(combo->GetList()->IsVisible());
+  ClickAt(150, 119 + 16 + 8);
+  EXPECT_FALSE(combo->GetList()->IsVisible()) << "also a click on the row already chosen";
+  EXPECT_FALSE(combo->IsDropped());
+  EXPECT_EQ(combo->GetHeight(), 20) << "closed by a click";
+  EXPECT_EQ(chosen, std::vector<int>{1}) << "the same row is not chosen again";
 
   ClickAt(210, 108);
   combo->OnKillFocus();

@@ -10,6 +10,9 @@
 #include "controls/ControlTypes.h"
 #include "controls/ListBox.h"
 #include "controls/MultiColorListBox.h"
+#include "controls/TraderTypeListBox.h"
+#include "controls/TypeListBox.h"
+#include "core/RoamTraderTable.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/controls/ListClicks.h"
 
@@ -116,6 +119,34 @@ TEST_F(ListBoxTest, APressAfterADragAboveTheListHandsNoRow) {
     EXPECT_EQ(seen.back(), "1 乙 8") << "a move over the list again makes its slots rows again";
     list->Release();
   }
+}
+
+TEST_F(ListBoxTest, TheRoamingTradersGoodsAreWrittenSmallerThanTheShopsCategories) {
+  const std::string layout = "XWindow 1 \"L\" {\n  rect = 10, 10, 1, 1\n}\n";
+  CTypeListBox* categories = Make<CTypeListBox>(layout);
+  ASSERT_EQ(m_lastCreate, 1);
+  CTraderTypeListBox* goods = Make<CTraderTypeListBox>(layout);
+  ASSERT_EQ(m_lastCreate, 1);
+  ASSERT_NE(categories->GetFont(), nullptr);
+  ASSERT_NE(goods->GetFont(), nullptr);
+  EXPECT_EQ(categories->GetFont()->GetHeight(), 14);
+  EXPECT_EQ(goods->GetFont()->GetHeight(), 12);
+  categories->Release();
+  goods->Release();
+}
+
+TEST_F(ListBoxTest, RefillingTheGoodsListFromAnEmptyTableLeavesItsScrollBarAsItWas) {
+  std::vector<int> ids;
+  ASSERT_EQ(g_RoamTraderTable.GetIdList(ids), 0) << "nothing in these tests loads the roaming trader's goods";
+  CTraderTypeListBox* goods = Make<CTraderTypeListBox>("XWindow 1 \"L\" {\n  rect = 10, 10, 1, 1\n  ItemDispCount = 2\n}\n");
+  ASSERT_EQ(m_lastCreate, 1);
+  for (u32 i = 0; i < 4; ++i) goods->AddItem("货", i);
+  ASSERT_TRUE(goods->GetScrollBar()->IsVisible());
+  EXPECT_EQ(goods->Refill(), 1);
+  EXPECT_EQ(goods->GetItemCount(), 0);
+  EXPECT_TRUE(goods->GetScrollBar()->IsVisible()) << "clearing the rows leaves the scroll range alone";
+  EXPECT_EQ(goods->GetScrollBar()->GetMax(), 2);
+  goods->Release();
 }
 
 }  // namespace
