@@ -75,7 +75,7 @@ int CEudemonDepotBase::OnEvent(int eventId, int p1, int p2) {
       SellOne(reinterpret_cast<const u64*>(intptr_t(p1)));
       break;
     case EVENT_SETTING:
-      if (p1 >= 0 && p1 <= 5) m_nSetting = u16(p1);
+      m_nSetting = u16(p1);
       break;
     case EVENT_CELL_OPENED:
       OnCellOpened(reinterpret_cast<const u32*>(intptr_t(p1)));

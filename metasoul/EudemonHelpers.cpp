@@ -38,8 +38,8 @@ void HideOtherEudemonWnds(int keepWndId) {
 bool IsNearEudemonNpc() {
   IGameData* data = GameData();
   if (!data) return false;
-  const int mapId = data->GetMapId();
   const SHostPos* pos = data->GetPlayerPos();
+  const int mapId = data->GetMapId();
   if (mapId == kNpcMap && pos && std::abs(pos->x - kNpcX) <= kNpcReach && std::abs(pos->y - kNpcY) <= kNpcReach)
     return true;
   char text[1024] = "您离NPC的距离太远了，请走近一点再操作吧";

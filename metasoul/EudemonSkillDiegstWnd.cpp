@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kTraitNoDrag = 0x100;
-constexpr int kActorKind = 3, kContainerKind = 7;
+constexpr int kContainerKind = 7;
 const char* const kTierPictures[5][2] = {{"Eudemon\\green.tga", "Eudemon\\green-l.tga"},
                                          {"Eudemon\\blue.tga", "Eudemon\\blue-l.tga"},
                                          {"Eudemon\\yellow.tga", "Eudemon\\yellow-l.tga"},
@@ -106,21 +106,19 @@ void CEudemonSkillDiegstWnd::OnShown() {
   // The manager tells before it shows: the window counts as shown from here.
   SetVisible(TRUE);
   HideOtherEudemonWnds(WND_EUDEMON_SKILL_DIGEST);
-  // A confirmation dropped unanswered, or answered while hidden, leaves no button disabled.
-  EnableButtons(true);
+  // A confirmation the box dropped unanswered would leave the buttons disabled for good;
+  // one still waiting keeps them disabled until its answer.
+  if (!m_question.IsPending()) EnableButtons(true);
   if (!BindDepot()) return;
-  m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
-  m_registrations.AddUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData(), "CPackageWnd::RegActorUpdate");
+  m_actor.Register(&m_registrations, this, GameData());
   RefreshMoney(GameData());
   m_pPaySilver->SetState(0);
   m_pPayGold->SetState(1);
   // The price follows the payment just chosen, not the one of the last showing.
   RefreshPrice();
   SwapButtons();
-  if (!m_pWatched) {
-    m_pWatched = EudemonContainer(DATA_EUDEMON_SKILLS);
-    m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, m_pWatched, "CEudemonSkillDiegstWnd");
-  }
+  m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, EudemonContainer(DATA_EUDEMON_SKILLS),
+                                    "CEudemonSkillDiegstWnd");
   RefreshEffects();
   ShowSetting();
   if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_EUDEMON_SKILL_DEPOT, EVENT_SETTING, m_nSetting, 0);
@@ -128,11 +126,10 @@ void CEudemonSkillDiegstWnd::OnShown() {
 
 void CEudemonSkillDiegstWnd::OnHidden() {
   StopEffects();
-  // Both go to the host whether or not this showing registered them.
+  // The depot's listener goes to the host whether or not this showing registered it.
   if (IItemContainer* depot = EudemonContainer(DATA_EUDEMON_SKILLS))
     m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, depot);
-  m_pWatched = nullptr;
-  m_registrations.UnregisterUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData());
+  m_actor.Unregister(&m_registrations, this);
   m_cells.DetachWindow(WND_EUDEMON_SKILL_DIGEST);
   m_cells.SetContainer(nullptr);
 }

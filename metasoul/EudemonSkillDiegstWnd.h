@@ -4,6 +4,7 @@
 #pragma once
 
 #include "metasoul/EudemonDepotBase.h"
+#include "metasoul/EudemonHelpers.h"
 
 class WndCAnimateX;
 class XCheckBox;
@@ -43,6 +44,6 @@ class CEudemonSkillDiegstWnd : public CEudemonDepotBase {
   XWindow* m_tiers[5] = {};
   XCheckBox* m_pPayGold = nullptr;
   XCheckBox* m_pPaySilver = nullptr;
-  IItemContainer* m_pWatched = nullptr;  // the depot container whose changes are listened to
+  CActorUpdateSource m_actor;
   bool m_bStopping = false;              // each effect's stop calls back
 };

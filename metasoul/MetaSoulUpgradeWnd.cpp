@@ -1,5 +1,7 @@
 #include "metasoul/MetaSoulUpgradeWnd.h"
 
+#include <cstdint>
+
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -138,8 +140,9 @@ int CMetaSoulUpgradeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
 }
 
 void CMetaSoulUpgradeWnd::ShowCost(bool withExtra) {
-  const int cost = withExtra ? m_nBaseCost + m_nExtraCost : m_nBaseCost;
-  m_pCost->SetWindowTextA(StrFormatCut(9, "%d", cost / 10000).c_str());
+  // Both come from the host: summed wide, so that no pair of them wraps.
+  const int64_t cost = withExtra ? int64_t(m_nBaseCost) + m_nExtraCost : m_nBaseCost;
+  m_pCost->SetWindowTextA(StrFormatCut(9, "%d", int(cost / 10000)).c_str());
 }
 
 void CMetaSoulUpgradeWnd::OnCosts(int base, int extra) {

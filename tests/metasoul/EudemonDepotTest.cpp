@@ -70,14 +70,18 @@ TEST_F(EudemonDepotTest, StoppingAlwaysReachesTheRegistryAndStartingStopsFirst) 
                                       "register action 0x1096 3 any CEudemonSkillDepot::OnAction"}));
 }
 
-TEST_F(EudemonDepotTest, HidingTheDigestUnregistersBothListenersRegisteredOrNot) {
+// The depot's listener is unregistered at every hide; the actor update with the source
+// it was asked with, once, and not again until a showing asks anew.
+TEST_F(EudemonDepotTest, HidingTheDigestUnregistersTheDepotListenerAndTheActorUpdateItAskedFor) {
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_SHOW);
+  const std::vector<std::string> expected[] = {
+      {"unregister update 0x0001 7 object", "unregister update 0x1035 3 gamedata"},
+      {"unregister update 0x0001 7 object"},
+  };
   for (int hide = 0; hide < 2; ++hide) {
     Clear();
     m_vaskel->SendEvent(WND_EUDEMON_SKILL_DIGEST, 99, 0, 0);
-    EXPECT_EQ(Records("registry"), (std::vector<std::string>{"unregister update 0x0001 7 object",
-                                                             "unregister update 0x1035 3 gamedata"}))
-        << "hide " << hide;
+    EXPECT_EQ(Records("registry"), expected[hide]) << "hide " << hide;
   }
 }
 

@@ -238,6 +238,16 @@ TEST_F(MetaSoulWorkSkillTest, UpgradeShowsTheCostsAndSendsTheExtraState) {
   EXPECT_TRUE(Requests(65).empty()) << "only after the work skill allows it";
 }
 
+// The two costs are the host's: with the extra ticked their sum shows whole, however
+// large both are.
+TEST_F(MetaSoulWorkSkillTest, UpgradeSumsTheHostsCostsWithoutWrapping) {
+  Show(WND_METASOUL_UPGRADE);
+  m_vaskel->SendEvent(WND_METASOUL_UPGRADE, 6, 2147480000, 2147480000);
+  EXPECT_EQ(Text("1000018/10"), "214748");
+  Click("1000018/14");
+  EXPECT_EQ(Text("1000018/10"), "429496");
+}
+
 // A window's shipped layout with one null sub-object after its last child.
 class NullTailLayout final : public CForwardingResObject {
  public:
