@@ -18,6 +18,8 @@ CFaceWnd::CFaceWnd() {
 }
 
 CFaceWnd::~CFaceWnd() {
+  DisableShowEvents();
+  // A frame timer still running must not call into a picker that is gone.
   m_registrations.ReleaseAll();
   if (CImageLoader* loader = CImageLoader::GetInstance())
     if (m_pSelection) loader->FreeImage(m_pSelection);

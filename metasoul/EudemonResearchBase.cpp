@@ -116,9 +116,8 @@ void CEudemonResearchBase::RefreshMoney(IGameData* source) {
 void CEudemonResearchBase::StartResearchContainer() {
   m_registrations.RemoveListener(static_cast<IUpdateListener*>(this), PZUV_ACTORUPDATE);
   m_registrations.AddUpdateListener(this, PZUV_ACTORUPDATE, kActorKind, GameData(), "CPackageWnd::RegActorUpdate");
-  IWorkSkill* skill = GetWorkSkill(kWorkSkill);
-  IItemContainer* container = skill && ClientHelper() ? skill->GetContainer() : nullptr;
-  if (container && !m_pResearchContainer) {
+  // Every show starts the container anew, as every hide stops it.
+  if (IItemContainer* container = ResearchContainer()) {
     container->BeginUse();
     container->AttachWindow(m_setup.wndId);
     m_research.SetContainer(container);
@@ -128,13 +127,22 @@ void CEudemonResearchBase::StartResearchContainer() {
   ResetBoxes();
 }
 
+// Every hide stops the work skill's container, started or not; one kept from a show
+// that the work skill no longer answers is still let go.
 void CEudemonResearchBase::StopResearchContainer() {
-  if (!m_pResearchContainer) return;
-  m_pResearchContainer->EndUse();
-  m_pResearchContainer->DetachWindow(m_setup.wndId);
+  IItemContainer* container = ResearchContainer();
+  if (!container) container = m_pResearchContainer;
+  if (!container) return;
+  container->EndUse();
+  container->DetachWindow(m_setup.wndId);
   m_research.SetContainer(nullptr);
-  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, m_pResearchContainer);
+  m_registrations.UnregisterUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, container);
   m_pResearchContainer = nullptr;
+}
+
+IItemContainer* CEudemonResearchBase::ResearchContainer() {
+  IWorkSkill* skill = GetWorkSkill(kWorkSkill);
+  return skill && ClientHelper() ? skill->GetContainer() : nullptr;
 }
 
 void CEudemonResearchBase::ResetBoxes() {

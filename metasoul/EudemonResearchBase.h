@@ -54,6 +54,8 @@ class CEudemonResearchBase : public CTabPageWnd, public IUpdateListener {
   void RefreshMoney(IGameData* source);
   void StartResearchContainer();
   void StopResearchContainer();
+  // The work skill's container, when the host has a client helper; null otherwise.
+  IItemContainer* ResearchContainer();
   void ResetBoxes();
   void RefreshLines(const int* cells, int count, bool reset);
   void CloseAll();

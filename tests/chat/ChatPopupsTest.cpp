@@ -268,4 +268,5 @@ TEST_F(ChatPopupsTest, ThePopupsWithdrawTheirShowEventsAtEveryEnd) {
   };
   endOf(new CImeSelectWnd, 73);
   endOf(new CChatColorWnd, 74);
+  endOf(new CFaceWnd, 72);
 }

@@ -57,13 +57,23 @@ class EudemonResearchTest : public EudemonTest {
   }
 };
 
-TEST_F(EudemonResearchTest, HidingUnregistersTheActorListenerRegisteredOrNot) {
+// Every hide unregisters the actor listener and stops the research container, started
+// or not; every show starts it again.
+TEST_F(EudemonResearchTest, EveryHideStopsTheResearchContainerAndEveryShowStartsIt) {
+  auto* container = dynamic_cast<CStandInContainer*>(GetWorkSkill(61)->GetContainer());
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->GetUses(), 1);
   Clear();
   m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 0, 0);
-  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 0, 0);  // no research container bound any more
+  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 0, 0);  // a second hide, nothing started since
   EXPECT_EQ(Records("registry"),
             (std::vector<std::string>{"unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object",
-                                      "unregister update 0x1035 3 gamedata"}));
+                                      "unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object"}));
+  EXPECT_EQ(container->GetUses(), -1) << "each hide ends a use";
+  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 1, 0);
+  m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 1, 0);  // shown again without a hide between
+  EXPECT_EQ(container->GetUses(), 1) << "each show begins one";
+  EXPECT_EQ(container->GetWindowId(), WND_EUDEMON_RESEARCH);
 }
 
 // Gone while shown, the research page takes its listener back but leaves the work
