@@ -17,6 +17,9 @@ class CSoulVesselComposeWnd : public CRuneStoneComposeWnd {
   };
   static constexpr int kVesselCells = 4;
 
+  // Destroyed while still bound, the window first leaves its container as a hide does,
+  // under the id it was bound with (the blessing window's too).
+  ~CSoulVesselComposeWnd() override { LeaveBoundContainer(); }
   int OnEvent(int eventId, int p1, int p2) override;
   void OnTimer(int) override {}
   u32 GetWndId() override { return 1000023; }

@@ -34,6 +34,9 @@ const SCellGroupLayout kGroups[] = {
 const SRuneLayout kLayout = {kGroups, 4, {C8LHechengWnd::kLines, 1, {295, 295}, 67, 40},
                              {C8LHechengWnd::kLines, 1, {498, 498}, 67, 40}};
 
+// A stone count times the record's i32 rate at `at`, held to what an int holds.
+int StoneRate(int count, const void* rec, int at) { return ClampToInt(int64_t(count) * i32(ReadU32(rec, at))); }
+
 const char* const kCellTips[] = {
     "此处放入主装备", "此处放入晶元", "此处放入晶元", "此处放入晶元", "此处放入晶元",
     "此处放入阴/阳石", "此处放入开运石", "此处放入符石", "此处放入符石", "此处放入符石",
@@ -166,11 +169,12 @@ void C8LHechengWnd::UpdateSetRate() {
   const void* rec = helper ? helper->GetHechengDef(int(m_cells.GetItemTypeID(0))) : nullptr;
   if (!rec) return;
   u32 type = stone->GetTypeId();
-  int count = stone->GetCount();
+  // The count is the host's and the rate the record's: their product is taken wide.
+  auto setRate = [&](int at) { return std::min(StoneRate(stone->GetCount(), rec, at), 100); };
   if (type == kSetStone2)
-    m_setRateText = StrFormatCut(kRateTextMax, "生成套装2:+%d%%", std::min(count * int(ReadU32(rec, kSetRate2At)), 100));
+    m_setRateText = StrFormatCut(kRateTextMax, "生成套装2:+%d%%", setRate(kSetRate2At));
   else if (type == kSetStone1)
-    m_setRateText = StrFormatCut(kRateTextMax, "生成套装1:+%d%%", std::min(count * int(ReadU32(rec, kSetRate1At)), 100));
+    m_setRateText = StrFormatCut(kRateTextMax, "生成套装1:+%d%%", setRate(kSetRate1At));
   SetText(m_pSetRate, m_setRateText);
 }
 
@@ -183,7 +187,7 @@ void C8LHechengWnd::UpdateSuccessRate() {
   IClientHelper* helper = ClientHelper();
   const void* rec = helper ? helper->GetHechengDef(int(m_cells.GetItemTypeID(0))) : nullptr;
   if (!rec) return;
-  int rate = stone->GetCount() * int(ReadU32(rec, kLuckRateAt));
+  int rate = StoneRate(stone->GetCount(), rec, kLuckRateAt);
   SetText(m_pSuccessRate, StrFormatCut(kRateTextMax, "合成成功率+%d%%", rate));
   SetText(m_pChance, GetChanceWord(rate));
 }

@@ -181,9 +181,8 @@ void CGemComposeWnd::OnCompose() {
     return;
   }
   if (m_stones < kStoneCells) {
-    // Made when missing, or the warning could never be accepted.
-    if (IVaskel* vaskel = Manager(); vaskel && vaskel->CreateWnd(WND_SIMPLE_TEXT))
-      vaskel->SendEvent(WND_SIMPLE_TEXT, 100, GetID(), int(intptr_t(kWarning)));
+    // To the warning window as it stands: one not made drops the ask.
+    if (IVaskel* vaskel = Manager()) vaskel->SendEvent(WND_SIMPLE_TEXT, 100, GetID(), int(intptr_t(kWarning)));
     return;
   }
   SendCompose();

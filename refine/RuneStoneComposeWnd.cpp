@@ -160,6 +160,8 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
   if (!container) return;
   UseCraftContainer(container, int(GetWndId()), m_pCells.get(), shown != 0);
   if (shown) {
+    m_pBound = container;
+    m_nBoundWnd = int(GetWndId());
     m_watch.Begin(m_registrations, this);
     m_pOption1->SetVisible(1);
     m_pOption2->SetVisible(1);
@@ -170,11 +172,17 @@ void CRuneStoneComposeWnd::OnShowWnd(int shown) {
     m_pOption2->SetCheck(0);
     return;
   }
+  if (container == m_pBound) m_pBound = nullptr;
   m_watch.End(m_registrations, this);
   ClearCraftCells(*m_pCells);
   HideRuneLines();
   ClearRateTexts();
   m_dwOperation = 0;
+}
+
+void CRuneStoneComposeWnd::LeaveBoundContainer() {
+  if (m_pBound) UseCraftContainer(m_pBound, m_nBoundWnd, m_pCells.get(), false);
+  m_pBound = nullptr;
 }
 
 void CRuneStoneComposeWnd::RefreshEquipInfo() {

@@ -72,6 +72,9 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   // Hides the window once the player walked further than limit from where it opened.
   void CheckWalkAway(long long limit);
   void ShowEquipAttrs(IGameObject* item, u64 itemId);
+  // The container the last show bound, left as a hide leaves it; for a subclass whose
+  // destruction while bound first leaves its container (this window's own does not).
+  void LeaveBoundContainer();
 
   std::unique_ptr<CMaterialTipViewBoxMgr> m_pCells;
   CMaterialLabel* m_pAttrLines[kLines] = {};
@@ -87,6 +90,8 @@ class CRuneStoneComposeWnd : public CEventGeneralWnd, public IUpdateListener, pu
   u32 m_dwOperation = 0;
   int m_bResultStep = 0;
   SRuneStoneWatch m_watch;
+  IItemContainer* m_pBound = nullptr;  // the container the last show bound, until a hide leaves it
+  int m_nBoundWnd = 0;                 // the id it was bound under
 };
 
 // The grandmaster rune-stone window (305): work skill 41.

@@ -178,8 +178,11 @@ void CWeaponSoulWndBase::OnResult(const void* record) {
 }
 
 void CWeaponSoulWndBase::OnOperate() {
-  // Unchecked: the server judges what the container holds.
-  if (IWorkSkill* skill = WorkSkill()) skill->Request(nullptr, 0);
+  // Unchecked: the server judges what the container holds. Without the work skill
+  // nothing happens, the window stays open.
+  IWorkSkill* skill = WorkSkill();
+  if (!skill) return;
+  skill->Request(nullptr, 0);
   if (m_kind.hideAfterRequest) HideSelf();
 }
 

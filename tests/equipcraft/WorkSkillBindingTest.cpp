@@ -29,6 +29,8 @@ const SWindowCase kWindows[] = {
     {WND_PET_EQUIP_CUILIAN, 80, "CPetEquipCuiLianWnd", true},
     {WND_CHOP_ZHAIQU, 84, nullptr, false},
     {WND_ATTR_EXTRACT, 58, nullptr, false},
+    {WND_SOUL_VESSEL_COMPOSE, 67, nullptr, false},
+    {WND_SOUL_VESSEL_BLESS, 77, nullptr, false},
 };
 
 constexpr int kGrade = 3;  // the holy-stone removal window binds only for a grade

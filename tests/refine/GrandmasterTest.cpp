@@ -354,6 +354,8 @@ TEST_F(GrandmasterTest, HechengRatesFollowTheStones) {
       {15, 0, 0, 0, 0, 3, "生成套装率+0%", "合成成功率+45%", ""},
       {30, 20, 0, 40101, 6, 5, "生成套装2:+100%", "合成成功率+150%", ""},
       {0, 0, 7, 40102, 2, 1, "生成套装1:+14%", "合成成功率+0%", "希望渺茫"},
+      // products past an int: the set rate still caps at 100, the success rate at the int's top
+      {2000000000, 2000000000, 0, 40101, 6, 3, "生成套装2:+100%", "合成成功率+2147483647%", ""},
   };
   Set("item", "9001 sword 1 1");
   Set("object", "0x100000001 4 type=9001");

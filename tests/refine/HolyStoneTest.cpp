@@ -154,6 +154,7 @@ TEST_F(GemComposeTest, FewStonesAreRefusedAndBelowFiveTheWarningMustBeAccepted) 
   EXPECT_EQ(Records("sysmsgsize"), Texts{"256"});
   EXPECT_TRUE(Requests().empty());
 
+  m_vaskel->CreateWnd(WND_SIMPLE_TEXT);  // the warning window is the host's to make
   PutStones({kStone, kStone, kStone, kStone});
   Click("1000010/7");
   ASSERT_TRUE(m_vaskel->IsWndVisible(WND_SIMPLE_TEXT));
