@@ -18,7 +18,7 @@ CFaceWnd::CFaceWnd() {
 }
 
 CFaceWnd::~CFaceWnd() {
-  DisableShowEvents();
+  m_registrations.DisableShowEvent(WND_FACE);
   // A frame timer still running must not call into a picker that is gone.
   m_registrations.ReleaseAll();
   if (CImageLoader* loader = CImageLoader::GetInstance())

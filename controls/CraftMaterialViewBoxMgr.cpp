@@ -1,5 +1,9 @@
 #include "controls/CraftMaterialViewBoxMgr.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "controls/ViewBoxDragOperation.h"
 #include "core/HostPtr.h"
 #include "platform/orlith/XWindow.h"
@@ -32,12 +36,14 @@ u32 CCraftMaterialViewBoxMgr::GetItemTypeID(int cell) {
 
 int CCraftMaterialViewBoxMgr::CountItems(u32 itemTypeId, int firstCell) {
   if (!m_pContainer) return 0;
-  int total = 0;
+  // Counts come from the host: their sum is held to the int range rather than wrapped.
+  int64_t total = 0;
   for (int i = firstCell < 0 ? 0 : firstCell, n = m_pContainer->GetCellCount(); i < n; ++i) {
     IViewBoxItem* item = m_pContainer->GetItem(i);
-    if (item && u32(item->GetTypeId()) == itemTypeId) total += item->GetCount();
+    if (item && u32(item->GetTypeId()) == itemTypeId)
+      total = std::clamp<int64_t>(total + item->GetCount(), INT_MIN, INT_MAX);
   }
-  return total;
+  return int(total);
 }
 
 u64 CCraftMaterialViewBoxMgr::GetItemObjectID(int cell) {

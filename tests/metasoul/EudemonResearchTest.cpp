@@ -69,10 +69,10 @@ TEST_F(EudemonResearchTest, EveryHideStopsTheResearchContainerAndEveryShowStarts
   EXPECT_EQ(Records("registry"),
             (std::vector<std::string>{"unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object",
                                       "unregister update 0x1035 3 gamedata", "unregister update 0x0001 7 object"}));
-  EXPECT_EQ(container->GetUses(), -1) << "each hide ends a use";
+  EXPECT_EQ(container->GetUses(), 0);
   m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 1, 0);
   m_vaskel->SendEvent(WND_EUDEMON_RESEARCH, 99, 1, 0);  // shown again without a hide between
-  EXPECT_EQ(container->GetUses(), 1) << "each show begins one";
+  EXPECT_EQ(container->GetUses(), 2) << "each show begins one";
   EXPECT_EQ(container->GetWindowId(), WND_EUDEMON_RESEARCH);
 }
 

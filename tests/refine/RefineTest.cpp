@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,11 @@ TEST_F(RefineTest, CraftManagerReadsItsContainer) {
   mgr.SetContainer(packages->GetPackage(70));
   EXPECT_EQ(mgr.CountItems(501, 1), 7);
   EXPECT_EQ(mgr.CountItems(501, 0), 8);
+  // Host counts at the int limits add up to the limit, never wrap.
+  Set("package.cell", "70 0 501 2147483647");
+  EXPECT_EQ(mgr.CountItems(501, 0), INT_MAX);
+  EXPECT_EQ(mgr.CountItems(501, 1), 7);
+  Set("package.cell", "70 0 501 1");
   EXPECT_EQ(mgr.GetItemTypeID(3), 502u);
   Set("package.cell", "70 2 0 0");
   EXPECT_EQ(mgr.GetItemObjectID(2), ~u64(0));
