@@ -74,6 +74,7 @@ void CProcessBarWnd::Start(int durationMs, const char* caption) {
 
 void CProcessBarWnd::OnTimer(int timerId) {
   if (timerId == TIMER_CLOSE) {
+    m_registrations.KillTimer(this, TIMER_STEP);
     StopProgress();
     return;
   }

@@ -101,10 +101,7 @@ int CActorCreateWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* 
   const SAniSegment loop = {0, 7, WndCAnimateX::MODE_LOOP};
   m_pLoop->SetSegments(&loop, 1);
   m_pLoop->SetDelay(80);
-  for (WndCAnimateX* a : {m_pBurst, m_pLoop}) {
-    a->Stop();
-    a->SetVisible(0);
-  }
+  StopAnimations();
 
   OnEvent(EVENT_SHOW_NOTICE, IsVisible(), 0);
   EnableShowEvents();
@@ -127,16 +124,13 @@ int CActorCreateWnd::OnEvent(int eventId, int p1, int) {
       CheckAndCreate();
       break;
     case EVENT_SHOW_NOTICE:
-      for (WndCAnimateX* a : {m_pBurst, m_pLoop}) {
-        a->Stop();
-        a->SetVisible(0);
-      }
       if (p1 == 1) {
         m_nChoice = -1;
         m_pSelection->SetVisible(0);
         m_frames.Load();
         m_registrations.SetTimer(this, kFrameTimer, CBackgroundFrames::kStepMs, "CActorCreateWnd::OnEvent");
         OnTimer(kFrameTimer);
+        StopAnimations();
         m_pHead->SetBitmap(nullptr);
         u8 buffer[256];
         CDataArchive packet(buffer, sizeof buffer);
@@ -147,6 +141,7 @@ int CActorCreateWnd::OnEvent(int eventId, int p1, int) {
       } else {
         m_frames.Release();
         m_registrations.KillTimer(this, kFrameTimer);
+        StopAnimations();
       }
       break;
     default:
@@ -216,6 +211,13 @@ void CActorCreateWnd::Preview(int choice) {
     models->SetModelPart(0, p, model, 0, 0);
   }
   models->SetModelDirection(0, 0);
+}
+
+void CActorCreateWnd::StopAnimations() {
+  for (WndCAnimateX* a : {m_pBurst, m_pLoop}) {
+    a->Stop();
+    a->SetVisible(0);
+  }
 }
 
 void CActorCreateWnd::OnBurstEnd() {

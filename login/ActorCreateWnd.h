@@ -53,6 +53,7 @@ class CActorCreateWnd : public CEventMainWnd, public ITimerCallback {
   void OnConfirm();
   void OnBack();
   void OnBurstEnd();
+  void StopAnimations();
   void CheckAndCreate();
   void Notice(const char* text);
   void Preview(int choice);

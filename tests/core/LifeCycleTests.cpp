@@ -358,6 +358,8 @@ TEST_F(LifeCycleTest, AWindowIsMadeWithoutTheButtonsItOnlyConnectsButNotWithoutO
       {272, 5, true}, {272, 6, true}, {272, 7, true}, {272, 4, false},
       {273, 5, true}, {273, 7, true}, {274, 6, true}, {278, 4, true}, {278, 6, true}, {275, 4, true},
       {275, 5, true}, {278, 10, false},
+      // The validation questions need their answer list, and the typed answer where there is one.
+      {WND_CREATE_VALIDATE_CODE, 7, false}, {WND_VALID_CODE, 7, false}, {WND_VALID_QUESTION, 6, false},
   };
   ASSERT_EQ(Start(), 1);
   for (const Case& c : cases) {
