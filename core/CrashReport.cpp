@@ -20,6 +20,9 @@ constexpr DWORD kAgentWaitMs = 1000;
 bool g_bSettingsLoaded = false;
 char g_szServerName[MAX_PATH];
 
+bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsGbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 void LoadReportSettings() {
   char dir[MAX_PATH] = {};
@@ -58,6 +61,41 @@ void WriteU32(FILE* f, uint32_t v) {
 
 }  // namespace
 
+std::string QuoteCommandArg(const char* text) {
+  std::string out = "\"";
+  size_t backslashes = 0;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text ? text : "");
+  for (size_t i = 0; s[i]; ++i) {
+    unsigned char c = s[i];
+    if (IsGbkLead(c) && IsGbkTrail(s[i + 1])) {
+      out += char(c);
+      out += char(s[++i]);
+      backslashes = 0;
+    } else if (IsGbkLead(c)) {
+      // A lead byte without its second byte would swallow the quote or backslash that
+      // follows in a GBK reading of the line: it is dropped.
+      continue;
+    } else if (c == '\\') {
+      out += '\\';
+      ++backslashes;
+    } else if (c == '"') {
+      // The backslashes before a quote are doubled, then the quote is escaped.
+      out.append(backslashes + 1, '\\');
+      out += '"';
+      backslashes = 0;
+    } else if (IsControl(c)) {
+      continue;
+    } else {
+      out += char(c);
+      backslashes = 0;
+    }
+  }
+  // Backslashes before the closing quote would escape it.
+  out.append(backslashes, '\\');
+  out += '"';
+  return out;
+}
+
 void ReportToAgent(int code, const char* format, ...) {
   if (!format) return;
   char message[512] = {};
@@ -68,17 +106,18 @@ void ReportToAgent(int code, const char* format, ...) {
 
   if (!g_bSettingsLoaded) LoadReportSettings();
 
-  // The agent reads the code and the three texts as they stand, each group in one pair
-  // of quotes.
-  char commandLine[2048];
-  snprintf(commandLine, sizeof commandLine, "%s \"%d\" \"%s,%s,%s\"", kAgent, code, g_szServerName,
-           ModuleBaseName().c_str(), message);
+  char codeText[16];
+  snprintf(codeText, sizeof codeText, "%d", code);
+  std::string joined = std::string(g_szServerName) + "," + ModuleBaseName() + "," + message;
+  std::string commandLine =
+      std::string(kAgent) + " " + QuoteCommandArg(codeText) + " " + QuoteCommandArg(joined.c_str());
+
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(kAgent, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
+  if (!CreateProcessA(kAgent, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
   if (pi.hProcess) {
     WaitForSingleObject(pi.hProcess, kAgentWaitMs);
     CloseHandle(pi.hProcess);

@@ -27,3 +27,7 @@ void ForgetReportSettings();
 void GenerateDump(const char* tag);
 // Writes the dump of info; always 1 (the handler runs), also when nothing was written.
 int WriteDumpFile(const SExceptionInfo* info, const char* tag);
+
+// One argument in double quotes as a command line carries it: quotes escaped, control
+// characters dropped, the two bytes of a GBK character kept together.
+std::string QuoteCommandArg(const char* text);

@@ -89,6 +89,26 @@ TEST(DataArchive, AnEmptyArchiveTakesNoBuffer) {
   EXPECT_EQ(archive.GetRemaining(), 4);
 }
 
+struct QuoteCase {
+  const char* text;
+  const char* quoted;
+};
+
+TEST(CommandArg, QuotesAreEscapedAndControlCharactersDropped) {
+  const QuoteCase cases[] = {
+      {"abc", "\"abc\""},           {"", "\"\""},
+      {"a b,c", "\"a b,c\""},       {"a\"b", "\"a\\\"b\""},
+      {"a\\b", "\"a\\b\""},         {"a\\\"b", "\"a\\\\\\\"b\""},  // the backslash before a quote is doubled
+      {"end\\", "\"end\\\\\""},  // a trailing backslash would escape the closing quote
+      {"a\r\nb\tc\x7f", "\"abc\""}, {"\x81\x5c", "\"\x81\x5c\""},  // a GBK character whose second byte is a backslash
+      {"a\x81\"b c", "\"a\\\"b c\""},  // a lone lead byte is dropped: it must not swallow the escape
+      {"end\x81", "\"end\""},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(QuoteCommandArg(cases[i].text), cases[i].quoted) << "case " << i;
+  }
+}
+
 // The server name is read once a process; each test reads it from its own folder.
 class ArchiveHostTest : public ServicesTest {
  protected:
@@ -119,22 +139,6 @@ TEST_F(ArchiveHostTest, WithoutAServerNameTheAgentIsToldUnKnow) {
   EXPECT_EQ(Overflow(), (std::vector<std::string>{run, run})) << "no key servername in section option";
 }
 
-// The server name goes to the agent as "config.ini" holds it, quotes and backslashes
-// included, between the one pair of quotes around the three texts.
-TEST_F(ArchiveHostTest, TheAgentIsHandedTheServerNameAsItStands) {
-  const char* names[] = {"测\"试服", "end\\", "a\\\"b", "a b,c"};
-  for (size_t i = 0; i < std::size(names); ++i) {
-    const char* name = names[i];
-    ForgetReportSettings();
-    WriteFile("config.ini", std::string("[option]\r\nservername=") + name + "\r\n");
-    const std::string run = std::string("C:\\sys-relay\\relayPost.exe \"872877\" \"") + name +
-                            ",core_services_tests,消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析\"";
-    const std::vector<std::string> runs = Overflow();
-    ASSERT_EQ(runs.size(), i + 1) << name;
-    EXPECT_EQ(runs.back(), run) << name;
-  }
-}
-
 std::vector<std::string> DumpFiles(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -160,7 +164,7 @@ TEST_F(ArchiveHostTest, EveryOverflowIsReportedAndWhatFittedIsSent) {
       << "the header and the body that fitted, without the writes that did not";
 
   const std::string message = "消息长度超过最大消息长度，可能造成数据丢失,生成dmp,请尽快分析";
-  const std::string run = "C:\\sys-relay\\relayPost.exe \"872877\" \"测\"试服,core_services_tests," + message + "\"";
+  const std::string run = "C:\\sys-relay\\relayPost.exe \"872877\" \"测\\\"试服,core_services_tests," + message + "\"";
   ASSERT_EQ(Records("run"), (std::vector<std::string>{run, run})) << "each write that did not fit";
   std::vector<std::string> dumps = DumpFiles(m_dir);
   ASSERT_EQ(dumps, (std::vector<std::string>{"CDataArchive_1000000.dmp"}));
