@@ -4,6 +4,7 @@
 
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
+#include "core/PetRecord.h"
 #include "core/Utility.h"
 #include "itemdesc/ToolTipLines.h"
 
@@ -67,9 +68,7 @@ void CAvatarToolTipBuilder::AddNameLine() {
 // The soul's own record names it; a soul no longer carried has none.
 void CAvatarToolTipBuilder::AddSoulLine() {
   if (!m_pAvatar->HasSoul()) return;
-  IPetData* pets = GetPetData();
-  const SGuid* key = m_pAvatar->GetSoulKey();
-  const void* record = pets && key ? pets->GetPet(key) : nullptr;
+  const void* record = RecordOf(GetPetInfo(m_pAvatar->GetSoulKey()));
   if (record) {
     std::string name = FieldText(static_cast<const char*>(record) + kPetName, kPetRecordSize - kPetName);
     m_title += FormatLine(256, "\r\n%s作用战魂: %s", "[WC]", name.c_str());

@@ -30,9 +30,10 @@ IViewBoxItem* CPackageViewBoxMgr::GetCellItem(int index) {
   return bag ? bag->GetItem(index) : nullptr;
 }
 
-int CPackageViewBoxMgr::HideCellTip(int index) {
+// The bag's cells leave the tip boxes to the next tip that comes up.
+int CPackageViewBoxMgr::HideCellTip(int) {
   m_nPendingRight = -1;
-  return CItemViewBoxMgr::HideCellTip(index);
+  return 0;
 }
 
 int CPackageViewBoxMgr::OnCellMouseDown(u32 button, u32 keys, int, int, int index) {
@@ -165,8 +166,9 @@ int CSplitCountCallback::OnMsgBoxResult(int, int result, int text, int length) {
 }
 
 void CSplitCountCallback::Split(int count) {
+  if (m_pMgr->IsBagFull()) return;
   IItemContainer* bag = GetMainBag();
-  if (m_pMgr->IsBagFull() || !bag) return;
+  if (!bag) return;
   IViewBoxItem* item = bag->FindItem(m_nLow, m_nHigh);
   if (!item) {
     ShowItemTip(kTipSplit, "目标物品已经丢失");

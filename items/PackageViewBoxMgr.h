@@ -17,7 +17,7 @@ class CPackageViewBoxMgr : public CItemViewBoxMgr {
   IViewBoxItem* GetCellItem(int index) override;
   int OnCellMouseUp(u32 button, u32 keys, int x, int y, int index) override;
   int OnCellMouseDown(u32 button, u32 keys, int x, int y, int index) override;
-  int HideCellTip(int index) override;  // the mouse left the cell
+  int HideCellTip(int index) override;  // the mouse left the cell: forgets the right press
   int GetMgrKind() override { return 0; }
 
   // The stack may be split (a tip says why not).

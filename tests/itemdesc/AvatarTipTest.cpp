@@ -54,6 +54,8 @@ TEST_F(AvatarTipTest, TheWarSoulIsNamedByItsRecordWhileCarried) {
   Set("object.part", "0x961 avatar soul=1 soulkey=1:2:3:4:5");
   EXPECT_EQ(Tip({36}), "\r\n[WC]作用战魂: 战魂已不在身上\r\n");
   Set("pet.record", "1:2:3:4:5 " + CRecordBytes(149).Text(40, "小白").Hex());
+  EXPECT_EQ(Tip({36}), "\r\n[WC]作用战魂: 战魂已不在身上\r\n") << "a record without a war soul of the player's";
+  Set("pet", "1:2:3:4:5");
   EXPECT_EQ(Tip({36}), "\r\n[WC]作用战魂: 小白\r\n");
 }
 

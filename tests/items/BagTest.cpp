@@ -14,6 +14,7 @@
 #include "items/PackageViewBoxMgr.h"
 #include "items/PackageWnd.h"
 #include "items/PickUpWnd.h"
+#include "platform/orlith/XDesktop.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -392,6 +393,26 @@ TEST_F(BagTest, RightClicksUseAndCtrlLinksIntoTheChat) {
   ASSERT_EQ(link.rfind("70:5 ", 0), 0u) << link;
   EXPECT_EQ(*reinterpret_cast<const u64*>(intptr_t(std::stoll(link.substr(5)))), 0x100000010u);
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE) << "a link starts no drag";
+}
+
+// Leaving a bag cell only forgets the right press: the metasoul's second box that the
+// cell's tip put up is left to the next tip.
+TEST_F(BagTest, LeavingACellForgetsTheRightPressAndLeavesTheTipBoxes) {
+  CPackageWnd* bag = ShowBag();
+  Set("item", "701 灵剑 1 5");
+  Set("bag", "16 701 1 0x700");
+  Set("object", "0x700 4 type=701");
+  Set("object.part", "0x700 metasoul stage=2");
+  RECT r;
+  bag->GetCells()->GetCell(16)->GetWindowRect(&r);
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 5, r.top + 5));
+  m_host->DeliverMouse(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(r.left + 5, r.top + 5));
+  EXPECT_EQ(bag->GetCells()->GetPendingRightCell(), 16);
+  XTooltipGroup* group = ModuleTest::Desktop()->GetToolTipGroup();
+  ASSERT_GT(group->GetCount(), 0) << "the metasoul's box";
+  m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(bag->GetCells()->GetPendingRightCell(), -1);
+  EXPECT_GT(group->GetCount(), 0) << "the cell's leave hides no box";
 }
 
 TEST_F(BagTest, TheBindRopeGoesOnlyToATargetPlayer) {
