@@ -52,8 +52,10 @@ CVaskel::~CVaskel() {
   // Every step copes with members the start-up never made.
   try {
     m_equipOccp.StopListenWorkSkill();
-    // What the cursor carries is ended while the windows it came from still exist.
+    // What the cursor carries, and what it was made to drop, is ended while the windows
+    // it came from still exist.
     ResetCursor();
+    EndDroppedCursorOps();
     if (m_bSubsystemsStarted) RunSteps(&SSubsystemSteps::stopBeforeWindows);
     Shutdown();
     DestroyAllWindows();
@@ -269,6 +271,9 @@ void CVaskel::SetCursorImage(IBitmap* image, ICursorOperation* op) {
   IBitmap* old = cursor->GetImage();
   cursor->SetImage(image);
   if (old) CImageLoader::GetInstance()->FreeImage(old);
+  auto* held = static_cast<ICursorOperation*>(cursor->GetData());
+  std::erase(m_droppedCursorOps, op);
+  if (held && op && held != op) m_droppedCursorOps.push_back(held);
   cursor->SetData(op);
 }
 
@@ -281,6 +286,12 @@ void CVaskel::ResetCursor() {
   ICursorOperation* op = GetCursorState();
   SetCursorImage(nullptr, nullptr);
   if (op) op->Release();
+}
+
+void CVaskel::EndDroppedCursorOps() {
+  std::vector<ICursorOperation*> dropped;
+  dropped.swap(m_droppedCursorOps);
+  for (ICursorOperation* op : dropped) op->Release();
 }
 
 // ---- fired events -----------------------------------------------------------------------

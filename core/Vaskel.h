@@ -36,6 +36,8 @@ class CVaskel : public IVaskel {
   void SetCursorImage(IBitmap* image, ICursorOperation* op) override;
   int GetCursorKind() override;
   void ResetCursor() override;
+  // Ends the operations the cursor dropped for another one (the module's stop).
+  void EndDroppedCursorOps();
   int AddListener(int wndId, int eventId, IWndListener* l) override;
   int RemoveListener(int wndId, int eventId, IWndListener* l) override;
   void FireEvent(int wndId, int eventId, int p1, int p2) override;
@@ -86,6 +88,9 @@ class CVaskel : public IVaskel {
   CIResMgrHelper m_resMgrHelper;
   std::map<int, ListenerLists> m_listeners;
   std::map<int, int> m_showEventWnds;
+  // Operations another one took the cursor from: not ended then, as the windows expect,
+  // but ended at the module's stop so that none outlives it.
+  std::vector<ICursorOperation*> m_droppedCursorOps;
   std::list<int> m_escWnds;
   bool m_bSubsystemsStarted = false;
   std::set<int> m_reportedUnbuilt;

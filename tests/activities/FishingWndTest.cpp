@@ -100,7 +100,6 @@ TEST_F(FishingWndTest, TheCastNeedsAChosenAndCarriedBaitOnEveryClick) {
   ASSERT_NE(op, nullptr);
   EXPECT_NE(op, replaced);
   EXPECT_EQ(op->GetKind(), 11);
-  replaced->Release();  // the manager drops the cursor it replaces without ending it
 
   Mark();
   POINT at{-5, 70000};

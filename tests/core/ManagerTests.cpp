@@ -433,3 +433,21 @@ TEST_F(ManagerTest, TheCursorFreesItsImageAndEndsItsOperation) {
   EXPECT_EQ(m_vaskel->GetCursorKind(), 15);
   images->FreeImage(image);
 }
+
+// An operation the cursor drops for another is not ended then; the module's stop ends
+// it, once, with the one the cursor still carries.
+TEST_F(ManagerTest, AnOperationTheCursorDroppedIsEndedOnlyAtTheStop) {
+  ASSERT_EQ(Start(), 1);
+  int first = 0, second = 0;
+  auto* dropped = new CountingOperation(&first);
+  m_vaskel->SetCursorImage(nullptr, dropped);
+  m_vaskel->SetCursorImage(nullptr, dropped);  // handed again: still one operation
+  m_vaskel->SetCursorImage(nullptr, new CountingOperation(&second));
+  EXPECT_EQ(first, 0) << "taking the cursor ends nothing";
+  m_vaskel->ResetCursor();
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 0);
+  Stop();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
