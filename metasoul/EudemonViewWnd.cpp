@@ -84,8 +84,6 @@ int CEudemonViewWnd::OnEvent(int eventId, int p1, int p2) {
     }
     case EVENT_SHOW_NOTICE:
       if (p1 == 1) {
-        // The manager tells before it shows: the page counts as shown from here.
-        SetVisible(TRUE);
         RegActorUpdate(GameData());
         Refresh(GameData(), true);
       } else {

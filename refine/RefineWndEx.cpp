@@ -146,15 +146,14 @@ void CRefineWndEx::OnHideService() {
   IWorkSkillData* services = Services();
   if (IItemContainer* container = m_pContainer) {
     UseCraftContainer(container, GetID(), &m_cells, false);
-    if (services && MsgRegistry()) {
-      m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
-      if (requester && m_bMadeContainer) {
-        m_whileShown.UnregisterNotifyListener(this, PZUV_STATE0, kKindContainer, container);
-        m_whileShown.UnregisterNotifyListener(this, PZUV_CONTAINER3, kKindContainer, container);
-        container->Release();
-      } else if (requester && own) {
-        own->Control(kControlContainer, WND_REFINE_EX, 0);
-      }
+    if (services && MsgRegistry()) m_whileShown.UnregisterUpdateListener(this, PZUV_STATE1, kKindContainer, container);
+    // The requester gives its container back whether or not there was a registry to tell.
+    if (requester && m_bMadeContainer) {
+      m_whileShown.UnregisterNotifyListener(this, PZUV_STATE0, kKindContainer, container);
+      m_whileShown.UnregisterNotifyListener(this, PZUV_CONTAINER3, kKindContainer, container);
+      container->Release();
+    } else if (requester && own) {
+      own->Control(kControlContainer, WND_REFINE_EX, 0);
     }
     m_pContainer = nullptr;
     m_bMadeContainer = false;

@@ -18,11 +18,17 @@
 #include "platform/orlith/OrlithHelper.h"
 #include "platform/orlith/XDesktop.h"
 #include "platform/orlith/XToolTip.h"
+#include "skills/bloodline/CharacterTabWnd.h"
 #include "tests/metasoul/EudemonFixture.h"
 
 namespace {
 
 constexpr int kRingCellChild = 1, kPortraitChild = 25;
+
+void ShowEudemonPage(IVaskel* vaskel) {
+  ASSERT_NE(vaskel->CreateWnd(WND_CHARACTER_TAB), nullptr);
+  vaskel->SendEvent(WND_CHARACTER_TAB, CCharacterTabWnd::WE_CHARACTERTAB_1001, 0, 0);
+}
 
 class EudemonViewTest : public EudemonTest {
  protected:
@@ -37,9 +43,8 @@ class EudemonViewTest : public EudemonTest {
     return cell->IsVisible() ? CImageLoader::GetInstance()->GetPath(cell->GetBitmapUp()) : "hidden";
   }
   std::string Row(int r) { return Text("362/" + std::to_string(4 + r)); }
-  void Show() {
-    m_vaskel->ShowWnd(WND_EUDEMON_VIEW, SHOW_MODE_SHOW);
-  }
+  // As the client shows the page: through its tab strip, which shows it and then tells it.
+  void Show() { ShowEudemonPage(m_vaskel); }
   // The pointer moved by the host onto the centre of a child: the system tooltip's
   // text, empty when hidden.
   std::string TipOver(int child) {
@@ -90,7 +95,10 @@ TEST_F(EudemonTest, EudemonViewsAreMadeWithoutTheirPortraitCellButNotWithoutABut
     Level(0);
     ASSERT_EQ(m_vaskel->CreateWnd(c.wnd) != nullptr, c.made);
     if (!c.made) continue;
-    m_vaskel->ShowWnd(c.wnd, SHOW_MODE_SHOW);
+    if (c.wnd == WND_EUDEMON_VIEW)
+      ShowEudemonPage(m_vaskel);
+    else
+      m_vaskel->ShowWnd(c.wnd, SHOW_MODE_SHOW);
     EXPECT_EQ(m_vaskel->IsWndVisible(c.wnd), 1);
     if (c.wnd == WND_EUDEMON_VIEW) {
       EXPECT_EQ(Text("362/4"), "守护神等级：你未拥有守护神");
@@ -111,6 +119,21 @@ TEST_F(EudemonViewTest, EveryRefreshBindsTheContainerAndAttachesThePage) {
   EXPECT_EQ(container.m_windows, std::vector<int>{WND_EUDEMON_VIEW});
   m_vaskel->ShowWnd(WND_EUDEMON_VIEW, SHOW_MODE_HIDE);
   EXPECT_TRUE(container.m_windows.empty());
+}
+
+// The page reads the eudemon only while it is visible: the manager tells it before it
+// shows it, so a show by id alone binds nothing until an actor update or event 10003.
+TEST_F(EudemonViewTest, AShowByIdAloneReadsNothingUntilTheNextUpdate) {
+  Level(3);
+  Worn(1, 11);
+  CStandInContainer& container = m_host->m_gameState.m_eudemonEquip.m_cells;
+  m_vaskel->ShowWnd(WND_EUDEMON_VIEW, SHOW_MODE_SHOW);
+  EXPECT_EQ(m_vaskel->IsWndVisible(WND_EUDEMON_VIEW), 1);
+  EXPECT_TRUE(container.m_windows.empty()) << "no container bound at the show";
+  EXPECT_EQ(Row(0), "") << "the rows are not read at the show";
+  m_vaskel->SendEvent(WND_EUDEMON_VIEW, 10003, 0, 0);
+  EXPECT_EQ(container.m_windows, std::vector<int>{WND_EUDEMON_VIEW});
+  EXPECT_EQ(Row(0), "守护神等级：3");
 }
 
 TEST_F(EudemonViewTest, TotalsAddCompositeIdsAndIgnoreNegativeValues) {

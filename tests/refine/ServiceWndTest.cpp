@@ -234,6 +234,27 @@ TEST_F(ServiceTest, TheRefineHideUndoesItsRegistrationsInItsOrder) {
   }
 }
 
+// The registry may be gone by the hide: the requester's container goes back all the same.
+TEST_F(ServiceTest, WithoutARegistryTheRefineRequesterStillGivesItsContainerBack) {
+  auto& packages = m_host->m_gameState.m_items->m_packages;
+  IMsgRegistry* registry = m_host->m_pMsgRegistry;
+  Open(WND_REFINE_EX, 5, true);
+  CStandInContainer* shared = packages.m_made.back().get();
+  m_host->m_pMsgRegistry = nullptr;
+  m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+  m_host->m_pMsgRegistry = registry;
+  EXPECT_TRUE(shared->m_released) << "the made container is released";
+  EXPECT_EQ(shared->GetUses(), 0);
+  // With the own refine skill, the skill is told to take its container back.
+  Set("workskill", "5 cells=1");
+  Open(WND_REFINE_EX, 5, true);
+  m_host->m_trace.Clear();
+  m_host->m_pMsgRegistry = nullptr;
+  m_vaskel->ShowWnd(WND_REFINE_EX, SHOW_MODE_HIDE);
+  m_host->m_pMsgRegistry = registry;
+  EXPECT_EQ(Records("workskill"), (std::vector<std::string>{"5 control 4 177 0", "end 5"}));
+}
+
 TEST_F(ServiceTest, TheRefineServiceUsesTheOwnRefineSkillsContainerWhereThereIsOne) {
   Set("workskill", "5 cells=1");
   size_t made = Descs().size();
