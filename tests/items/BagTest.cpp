@@ -335,6 +335,7 @@ TEST_F(BagTest, CellsHandTheClickedItemToAHeldBagOperation) {
   m_vaskel->SetCursorImage(nullptr, &byCell);
   ClickCell(bag, 7);
   EXPECT_EQ(byCell.got, 7);
+  m_vaskel->ResetCursor();  // ends the first before the test's second takes the cursor
   m_vaskel->SetCursorImage(nullptr, &byId);
   ClickCell(bag, 7);
   EXPECT_EQ(byId.got, intptr_t(0x00000007)) << "the low half of the item's id (32-bit)";
