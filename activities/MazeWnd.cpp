@@ -82,8 +82,9 @@ int CMazeMsgCallback::OnMsgBoxResult(int, int result, int, int) {
 // ---- making the window ---------------------------------------------------------------------
 
 CMazeWnd::~CMazeWnd() {
+  // The door group stops its own animation, if it runs, when it goes: no tick can come
+  // between the doors' release here and that.
   m_registrations.ReleaseAll();
-  m_group.Stop();
   // The cells go before the manager that holds them.
   ReleaseChildren();
 }

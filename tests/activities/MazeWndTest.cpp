@@ -280,4 +280,42 @@ TEST_F(MazeWndTest, RankingRowsReadTwentyNamesWithinTheirFieldsWhateverP2Says) {
   EXPECT_STREQ(Child(CMazeWnd::CHILD_STONES)->GetText(), "000001234");
 }
 
+// Going, the maze stops only the timers still running: one it never started, or one a
+// reset already stopped, is no kill the host hears.
+TEST_F(MazeWndTest, ClosingStopsOnlyTheTimersStillRunning) {
+  struct SCase {
+    const char* when;
+    int ticks;  // after the doors open; -1: the doors never open
+    std::vector<std::string> kills;
+  };
+  const SCase cases[] = {
+      {"a stage waiting for its doors to open", -1, {}},
+      {"the doors open, counting down", 1000, {"kill 0 1000 "}},
+      {"the doors shuffling", 5000, {"kill 0 33 "}},
+  };
+  for (const SCase& c : cases) {
+    m_vaskel->CreateWnd(303);
+    m_vaskel->ShowWnd(303, 5);
+    Send(WE_MAZE_105, {4, 0, 40101, 40102, 40103});
+    if (c.ticks >= 0) {
+      Send(WE_MAZE_101, {4, 1, 40101, 40102, 40103});
+      Tick(c.ticks);
+    }
+    Mark();
+    m_vaskel->DestroyWnd(303);
+    // The nine picture cells (three prizes, an item behind each of the six doors) each
+    // stop their own mask timer as they go, running or not; those kills name no interval.
+    std::vector<std::string> running;
+    int idle = 0;
+    for (const std::string& kill : New("timer")) {
+      if (kill == "kill 0")
+        ++idle;
+      else
+        running.push_back(kill);
+    }
+    EXPECT_EQ(idle, 9) << c.when;
+    EXPECT_EQ(running, c.kills) << c.when;
+  }
+}
+
 }  // namespace
