@@ -19,14 +19,14 @@ constexpr int kCooldownKind = 3;
 const char* const kStages[] = {"炼气", "筑基", "开光", "胎息", "辟谷", "金丹", "元婴", "出窍", "分神", "合体", "渡劫", "大乘"};
 const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
-// 50-byte pieces at byte positions joined by line ends, not filled up with spaces.
+// Pieces of at most 50 bytes on whole characters, joined by line ends, not filled up with spaces.
 std::string CutIntoPieces(const std::string& text) {
   std::string out;
-  for (size_t at = 0; at < text.size(); at += kPieceBytes) {
+  for (const std::string& piece : WholePieces(text, kPieceBytes)) {
     if (!out.empty()) out += "\r\n";
-    out += text.substr(at, kPieceBytes);
+    out += piece;
   }
-  return out.substr(0, kAuxTextBytes);
+  return CutText(out, kAuxTextBytes);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <string_view>
 #include <vector>
 
 #include "core/HostHelpers.h"
@@ -82,7 +81,8 @@ void CRecipeToolTipBuilder::AddResult() {
 
 void CRecipeToolTipBuilder::AddDescription() { m_title += "\r\n[gc]" + FieldText(m_use.item.desc); }
 
-// Sources run on under their column in 50-byte pieces, each padded to it.
+// Sources run on under their column in pieces of at most 50 bytes on whole characters, each
+// padded to it.
 void CRecipeToolTipBuilder::AddTable(bool skipEmpty, const char* end) {
   if (!GameData()) return;
   m_title += "[yc]" + PadRight("原料/容器", kSourceStart) + PadRight("获取方式", kSourceColumn);
@@ -92,21 +92,18 @@ void CRecipeToolTipBuilder::AddTable(bool skipEmpty, const char* end) {
     const SRecipeMaterial& m = m_recipe.materials[i];
     rows.push_back({int(m.itemTypeId), int(m.count), FieldText(m.source), false});
   }
-  rows.push_back({m_recipe.containerId, 1, FieldText(m_recipe.containerSource).substr(0, kContainerSource), true});
+  rows.push_back({m_recipe.containerId, 1, CutText(FieldText(m_recipe.containerSource), kContainerSource), true});
   for (const SRow& row : rows) {
     if (skipEmpty && row.itemTypeId == 0) continue;
     int carried = row.container ? CountUnusedItems(row.itemTypeId) : GetItemCount(row.itemTypeId);
     const char* tag = carried < row.needed ? "[rl]" : "[wl]";
-    std::string_view rest = row.source;
-    size_t n = std::min(rest.size(), kSourceColumn);
+    std::vector<std::string> pieces = WholePieces(row.source, kSourceColumn);
+    if (pieces.empty()) pieces.emplace_back();
     std::string name = GetItemName(row.itemTypeId);
     m_title += std::string("\r\n") + tag + PadRight(name, kNameColumn) + "   " +
-               FormatLine(32, "%3d/%-3d", carried, row.needed) + "    " + PadRight(std::string(rest.substr(0, n)), kSourceColumn);
-    for (rest.remove_prefix(n); !rest.empty(); rest.remove_prefix(n)) {
-      n = std::min(rest.size(), kSourceColumn);
-      m_title += std::string("\r\n") + tag + std::string(kSourceStart, ' ') +
-                 PadRight(std::string(rest.substr(0, n)), kSourceColumn);
-    }
+               FormatLine(32, "%3d/%-3d", carried, row.needed) + "    " + PadRight(pieces[0], kSourceColumn);
+    for (size_t i = 1; i < pieces.size(); ++i)
+      m_title += std::string("\r\n") + tag + std::string(kSourceStart, ' ') + PadRight(pieces[i], kSourceColumn);
   }
   m_title += end;
 }

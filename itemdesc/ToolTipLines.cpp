@@ -38,6 +38,17 @@ std::string CutText(const std::string& text, size_t maxBytes) {
   return text.size() <= maxBytes ? text : text.substr(0, GbkPrefixLength(text, maxBytes));
 }
 
+std::vector<std::string> WholePieces(const std::string& text, size_t maxBytes) {
+  std::vector<std::string> pieces;
+  for (size_t at = 0; at < text.size();) {
+    size_t n = GbkPrefixLength(std::string_view(text).substr(at), maxBytes);
+    if (n == 0) n = std::min(text.size() - at, std::max<size_t>(maxBytes, 1));
+    pieces.push_back(text.substr(at, n));
+    at += n;
+  }
+  return pieces;
+}
+
 std::string PadRight(const std::string& text, size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "contract/GameHost.h"
 
@@ -13,6 +14,10 @@ std::string FormatLine(size_t bufferSize, const char* format, ...) __attribute__
 
 // At most maxBytes of text, ending at a whole character.
 std::string CutText(const std::string& text, size_t maxBytes);
+
+// The text in runs of at most maxBytes, each ending at a whole character (a run is never
+// empty, so a stray lead byte still moves on).
+std::vector<std::string> WholePieces(const std::string& text, size_t maxBytes);
 
 // The text with blanks behind it up to width bytes, as "%-*s" pads it.
 std::string PadRight(const std::string& text, size_t width);

@@ -162,7 +162,7 @@ TEST_F(NeiDanTipTest, BuildsFailWithoutObjectStateOrRecord) {
 }
 
 // Host texts stay in their fields; effect lines stop at 127 bytes on a whole character;
-// the auxiliary line is cut into 50-byte pieces at byte positions.
+// the auxiliary line is cut into pieces of at most 50 bytes, never inside a character.
 TEST_F(NeiDanTipTest, LongTextsAreCutInTheirFieldsAndTheAuxiliaryLineInFiftyBytePieces) {
   std::string wide;
   while (wide.size() < 300) wide += "火";  // 2 bytes in GBK
@@ -175,10 +175,11 @@ TEST_F(NeiDanTipTest, LongTextsAreCutInTheirFieldsAndTheAuxiliaryLineInFiftyByte
   EXPECT_EQ(end - at, 126u) << "16 bytes of tag and 55 characters";
   size_t aux = text.find("[wc]辅丹效果：");
   ASSERT_NE(aux, std::string::npos);
-  // "辅丹效果：" and "A" are 11 bytes: the 50th byte is the lead byte of a character.
+  // "辅丹效果：" and "A" are 11 bytes: the 50th byte would be the lead byte of a character,
+  // so the first piece ends at 49 and the next ones hold whole characters.
   const std::string line = std::string("辅丹效果：A") + wide;
   const std::string cut = line.substr(0, 127);
-  EXPECT_EQ(text.substr(aux + 4), cut.substr(0, 50) + "\r\n" + cut.substr(50, 50) + "\r\n" + cut.substr(100) + "\r\n");
+  EXPECT_EQ(text.substr(aux + 4), cut.substr(0, 49) + "\r\n" + cut.substr(49, 50) + "\r\n" + cut.substr(99) + "\r\n");
 }
 
 }  // namespace

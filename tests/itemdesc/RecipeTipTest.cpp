@@ -78,17 +78,17 @@ TEST_F(RecipeTipTest, TheTableRowsTellWhatIsCarriedAgainstTheNeed) {
 
 TEST_F(RecipeTipTest, LongSourcesRunOnUnderTheirColumnInFiftyBytePieces) {
   const std::string a(50, 'a'), b(50, 'b'), c(20, 'c');
-  const std::string split = std::string(49, 'x') + "铁矿";  // the first character straddles byte 50
+  const std::string split = std::string(49, 'x') + "铁矿";  // the first character would straddle byte 50
   Set("record", "GetRecipeDef 77 " + Recipe(0, "", {{9511, 2, a + b + c}, {9512, 1, split}}, 0, ""));
   std::string tip = Tip({2});
   EXPECT_EQ(tip.substr(0, tip.find("\r\n\r\n[yl]")),
             kHeader + Row("[wl]", "铁矿", "  3/2  ", a) + More("[wl]", b) + More("[wl]", c) +
-                Row("[wl]", "灵草", "  1/1  ", split.substr(0, 50)) + More("[wl]", split.substr(50)) +
+                Row("[wl]", "灵草", "  1/1  ", std::string(49, 'x')) + More("[wl]", "铁矿") +
                 Row("[rl]", "", "  0/1  ", ""));
 }
 
 // A count past the twenty entries reads no further; a container source filling its
-// whole field is cut to its first 127 bytes.
+// whole field is cut to its first 127 bytes, on a whole character.
 TEST_F(RecipeTipTest, AtMostTwentyMaterialsAndAContainerSourceWithinItsField) {
   CRecordBytes r(3508);
   r.Int(260, 0).Text(264, std::string(126, 'x') + "铁").Int(392, 25);
@@ -97,7 +97,7 @@ TEST_F(RecipeTipTest, AtMostTwentyMaterialsAndAContainerSourceWithinItsField) {
   std::string rows;
   for (int i = 0; i < 20; ++i) rows += Row("[wl]", "铁矿", "  3/1  ", "矿山");
   rows += Row("[rl]", "", "  0/1  ", std::string(50, 'x')) + More("[rl]", std::string(50, 'x')) +
-          More("[rl]", std::string(26, 'x') + std::string("铁").substr(0, 1));
+          More("[rl]", std::string(26, 'x'));
   std::string tip = Tip({2});
   EXPECT_EQ(tip.substr(0, tip.find("\r\n\r\n[yl]")), kHeader + rows);
 }
