@@ -20,6 +20,8 @@ class CHistoryListWnd : public CEventMainWnd {
   static constexpr int EVENT_CHAT_ENTRY_PICKED = 9999;
 
   CHistoryListWnd() = default;
+  // The show events are withdrawn whether or not Create got as far as enabling them.
+  ~CHistoryListWnd() override { DisableShowEvents(); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

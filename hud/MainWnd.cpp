@@ -57,7 +57,10 @@ CMainWnd::~CMainWnd() {
   UnRegActorUpdate();
   UnRegPackageUpdate();
   m_pMgr.reset();
-  // The born notice's timer and the show events.
+  // Withdrawn whether or not the show events were ever enabled, a window whose Create
+  // failed too.
+  DisableShowEvents();
+  // The born notice's timer.
   m_registrations.ReleaseAll();
 }
 

@@ -118,7 +118,10 @@ TEST_F(HistoryListTest, AFailedCreateLeavesNothingOnTheDesktop) {
   WriteWorkFile("Data/scp/Window.res",
                 "resscript \"wxqm\"\nXMainWnd 76 \"H\" {\n  rect = 0, 0, 100, 40\n  Bogus 0 \"x\" {\n  }\n}\n");
   ASSERT_EQ(Start(), 1);
+  m_host->m_trace.Clear();
   EXPECT_EQ(m_vaskel->CreateWnd(76), nullptr);
+  // The window that failed goes, and its destructor withdraws its show events.
+  EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off 76"});
   EXPECT_EQ(m_vaskel->CreateWnd(75), nullptr);  // no layout at all
   // The failed window is not left on the desktop: the next request tries again.
   XDesktop* desktop = Desktop();

@@ -125,7 +125,10 @@ TEST_F(MainWndTest, APictureTheLibraryCannotMakeFailsOnlyTheSmallLayout) {
              "  animate 49 \"Glow\" {\n    rect = 0, 0, 4, 4\n  }\n");
   WriteWorkFile("Data/scp/Window.res", res);
   ASSERT_EQ(Start(), 1);
+  m_host->m_trace.Clear();
   EXPECT_EQ(Make(1), nullptr) << "800 x 600: made like any other type, so it fails";
+  // The window that failed is destroyed, and its destructor withdraws the show events.
+  EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off 90"});
   EXPECT_NE(Make(0), nullptr) << "1024 x 768: skipped, as is the animation";
 }
 
