@@ -35,7 +35,9 @@ int CClanSkillListBox::InitParams(IResObject* res) {
 }
 
 BOOL CClanSkillListBox::OnMouseDown(uint32_t button, uint32_t keys, int x, int y) {
-  if (m_nHoverSlot != -1 && GetTopRow() + m_nHoverSlot >= GetRowCount()) return FALSE;
+  // Only a row that holds a skill is selected; any other click leaves the selection.
+  const int index = GetTopRow() + m_nHoverSlot;
+  if (m_nHoverSlot != -1 && (index < 0 || index >= GetRowCount())) return FALSE;
   return CListBox::OnMouseDown(button, keys, x, y);
 }
 

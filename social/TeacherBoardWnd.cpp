@@ -10,7 +10,6 @@
 #include "contract/WindowIds.h"
 #include "core/ChildPicture.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XChat.h"
@@ -52,10 +51,7 @@ int CTeacherBoardWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
   auto* filter = Require<XCheckBox>(CHILD_FILTER);
   if (!RequiredFound()) return 0;
   m_pService = HostTeacherService();
-  if (!m_pService) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: the host keeps no teacher service", wndId);
-    return 0;
-  }
+  if (!m_pService) return 0;
   close->m_sigClick.connect(this, [this] { OnClose(); });
   m_pPrev->m_sigClick.connect(this, [this] { OnPrevPage(); });
   m_pNext->m_sigClick.connect(this, [this] { OnNextPage(); });

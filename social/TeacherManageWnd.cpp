@@ -6,7 +6,6 @@
 #include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XDesktop.h"
@@ -47,10 +46,7 @@ int CTeacherManageWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   m_pMembers = Require<XListBox>(CHILD_MEMBERS);
   if (!RequiredFound()) return 0;
   m_pService = HostTeacherService();
-  if (!m_pService) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: the host keeps no teacher service", wndId);
-    return 0;
-  }
+  if (!m_pService) return 0;
   m_pExpel->m_sigClick.connect(this, [this] { OnExpel(); });
   m_pRelation->m_sigClick.connect(this, [this] { m_pService->RelationAction(); });
   m_pEdit->m_sigClick.connect(this, [this] { OnEditPublish(); });

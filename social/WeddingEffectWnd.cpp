@@ -178,8 +178,8 @@ void CWeddingEffectWnd::ShowGeneralLightEffect(const SWeddingLightEffect& effect
   int s = effect.slot - 1;
   if (m_pool.empty() || s < 0 || s >= int(m_pool.size())) return;
   WndCAnimateX* anim = m_pool[size_t(s)];
-  // The old effect's plays left must not restart it on this stop.
-  m_slots[size_t(s)].repeats = 0;
+  // An effect with plays left counts this stop as one and plays on until the timer
+  // loads the next one.
   anim->Stop();
   bool small = IsSmallLayout();
   int64_t left = small ? effect.smallLeft : effect.left, top = small ? effect.smallTop : effect.top;

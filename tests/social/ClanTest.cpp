@@ -242,6 +242,26 @@ TEST_F(ClanTest, SkillLevelsStayBelowThirtyAndDescriptionsFollowThem) {
   EXPECT_EQ(wnd->GetSelectedSkill(), 2);
 }
 
+// A drag from above the list leaves the hover two rows above the first: the row it names
+// holds no skill, so the selection stays where it was.
+TEST_F(ClanTest, SkillListKeepsItsSelectionOnAClickThatNamesNoRowAboveTheFirst) {
+  WriteWorkFile("Data/scp/ClanSkill.res", SkillFile({1, 1}));
+  StartModule();
+  auto* wnd = Make<CClanSkillWnd>(211);
+  ASSERT_NE(wnd, nullptr);
+  CClanSkillListBox* list = wnd->GetList();
+  m_vaskel->ShowWnd(211, 5);
+  RECT r;
+  list->GetWindowRect(&r);
+  ClickAt(r.left + 20, r.top + 18 + 5);
+  ASSERT_EQ(list->GetSelected(), 1);
+  list->OnMouseMove(0, 0, POINT{r.left + 20, r.top - 40});
+  ASSERT_EQ(list->GetHoverSlot(), -2);
+  list->OnMouseDown(MOUSE_LEFT, 0, r.left + 20, r.top - 40);
+  EXPECT_EQ(list->GetSelected(), 1);
+  EXPECT_EQ(wnd->GetSelectedSkill(), 2);
+}
+
 // A 32-bit TGA of one colour, w x h.
 std::string Tga(int w, int h) {
   std::string out(18, '\0');

@@ -419,6 +419,26 @@ TEST_F(SocialTest, WeddingLightTimerRestartsWithAKillAndOutlivesAClose) {
   pool->m_pPlayCallback.reset();
 }
 
+TEST_F(SocialTest, WeddingLightOverARunningOneLetsItsStopCountAPlay) {
+  auto* wnd = Make<CWeddingEffectWnd>(383);
+  ASSERT_NE(wnd, nullptr);
+  WndCAnimateX* pool = wnd->GetPoolControl(1);
+  ASSERT_NE(pool, nullptr);
+  SWeddingLightEffect first{2, 267, 0, 0, 0, 0, 50, 60, 0, 4, 10, 50, 0, 3};
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&first)));
+  Tick(20);
+  ASSERT_TRUE(pool->IsPlaying()) << "the first effect runs";
+  int plays = 0;
+  pool->m_pPlayCallback = MakeHandler([&](XWindow*, u32, u32, void*) { ++plays; });
+  // The next one starts a second later: stopping the first plays it again, as it had
+  // plays left when it was stopped.
+  SWeddingLightEffect next{2, 268, 0, 0, 0, 0, 50, 60, 0, 4, 1000, 50, 0, 1};
+  m_vaskel->SendEvent(383, CWeddingEffectWnd::EVENT_LIGHT, 1, int(intptr_t(&next)));
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(pool->IsPlaying()) << "the first effect runs on until the next one starts";
+  pool->m_pPlayCallback.reset();
+}
+
 TEST_F(SocialTest, WeddingMainTextIsShownWhole) {
   auto* wnd = Make<CWeddingEffectWnd>(383);
   ASSERT_NE(wnd, nullptr);
