@@ -424,16 +424,21 @@ TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
   EXPECT_EQ(descs.size(), 1u);
 }
 
+// The server's answer about another player's war soul: its record key and its package.
+static std::vector<u8> OtherPetAnswer(const SGuid& key, u32 package) {
+  std::vector<u8> answer(158, 0);
+  answer[0] = PETPOTENTIAL_OTHER_PET;
+  memcpy(&answer[5 + PET_KEY], &key, sizeof key);
+  memcpy(&answer[154], &package, sizeof package);
+  return answer;
+}
+
 // Window 250 refuses every event while the player's own pet data loads, its hide too:
 // its pages hear nothing, so the package stays in use and watched.
 TEST_F(PetPagesTest, AnotherPlayersPetViewHidWhileThePetDataLoadsLeavesItsPagesAsTheyAre) {
   m_vaskel->CreateWnd(WND_PETVIEW_OTHER);
-  std::vector<u8> answer(158, 0);
-  answer[0] = PETPOTENTIAL_OTHER_PET;
   const u32 package = 78;
-  memcpy(&answer[5 + PET_KEY], &kBear, sizeof kBear);
-  memcpy(&answer[154], &package, sizeof package);
-  Deliver(PZUV_PETPOTENTIAL, answer);
+  Deliver(PZUV_PETPOTENTIAL, OtherPetAnswer(kBear, package));
   auto* box = dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_items->m_packages.GetPackage(package));
   ASSERT_NE(box, nullptr);
   const std::string grade = Text("250/60");
