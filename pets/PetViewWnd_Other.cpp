@@ -57,7 +57,6 @@ void CPetViewWnd_Other::Tell(int evt, int p1, int p2) { DispatchToPages(-1, evt,
 int CPetViewWnd_Other::OnEvent(int eventId, int p1, int p2) {
   if (!PetDataLoaded()) {
     ShowSystemMsgCut(kLoading, 64);
-    if (eventId == EVENT_SHOW_NOTICE && p1 == 0) Tell(eventId, p1, p2);
     return 0;
   }
   switch (eventId) {

@@ -424,6 +424,34 @@ TEST_F(PetPagesTest, AnotherPlayersPetBringsItsOwnEquipmentPackage) {
   EXPECT_EQ(descs.size(), 1u);
 }
 
+// The server's answer about another player's war soul: its record key and its package.
+static std::vector<u8> OtherPetAnswer(const SGuid& key, u32 package) {
+  std::vector<u8> answer(158, 0);
+  answer[0] = PETPOTENTIAL_OTHER_PET;
+  memcpy(&answer[5 + PET_KEY], &key, sizeof key);
+  memcpy(&answer[154], &package, sizeof package);
+  return answer;
+}
+
+// Window 250 refuses every event while the player's own pet data loads, its hide too:
+// its pages hear nothing, so the package stays in use and watched.
+TEST_F(PetPagesTest, AnotherPlayersPetViewHidWhileThePetDataLoadsLeavesItsPagesAsTheyAre) {
+  m_vaskel->CreateWnd(WND_PETVIEW_OTHER);
+  const u32 package = 78;
+  Deliver(PZUV_PETPOTENTIAL, OtherPetAnswer(kBear, package));
+  auto* box = dynamic_cast<CStandInContainer*>(m_host->m_gameState.m_items->m_packages.GetPackage(package));
+  ASSERT_NE(box, nullptr);
+  const std::string grade = Text("250/60");
+  Set("pets.loaded", "0");
+  Clear();
+  m_vaskel->ShowWnd(WND_PETVIEW_OTHER, 0);
+  EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{"数据读取中，请稍候"});
+  EXPECT_EQ(box->GetUses(), 1);
+  EXPECT_EQ(box->m_windows, std::vector<int>{WND_PETVIEW_OTHER});
+  EXPECT_EQ(Text("250/60"), grade) << "the skill page did not hear the hide";
+  Set("pets.loaded", "1");
+}
+
 // The dynamic page's end kills its live timer whether or not it runs.
 TEST_F(PetPagesTest, TheDynamicPageKillsItsLiveTimerAtItsEndRunningOrNot) {
   for (bool shown : {false, true}) {
