@@ -40,6 +40,9 @@ CMetaSoulFeedWnd::CMetaSoulFeedWnd() = default;
 
 CMetaSoulFeedWnd::~CMetaSoulFeedWnd() {
   for (WndCAnimateX* effect : m_effects) effect->m_pStopCallback.reset();
+  // The cells go first, then this window's own show event, also for a window never made.
+  m_pCells.reset();
+  DisableShowEvents();
 }
 
 // One cell grid: "number" cells from the child's own template, "rowCount" to a row, each

@@ -71,6 +71,9 @@ CMetasoulWnd::CMetasoulWnd() = default;
 CMetasoulWnd::~CMetasoulWnd() {
   if (m_pEffect) m_pEffect->m_pStopCallback.reset();
   if (m_pMarker) m_pMarker->m_pStopCallback.reset();
+  // The cells go first, then the show event, whether or not the window was ever made.
+  m_pCells.reset();
+  m_registrations.DisableShowEvent(WND_METASOUL);
 }
 
 XWindow* CMetasoulWnd::MakeChild(COrlithHelper* helper, IResObject* sub, int index, bool* ok) {

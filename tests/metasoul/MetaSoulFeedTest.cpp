@@ -100,6 +100,31 @@ TEST_F(MetaSoulFeedTest, ALayoutWithoutItsRequiredChildrenIsNotMade) {
   wnd->Release();
 }
 
+// Each window takes its own id off the show-event list when it goes, also one whose layout
+// failed before it asked for it.
+TEST_F(MetaSoulFeedTest, EachFeedWindowWithdrawsItsOwnShowEventWhenItGoes) {
+  std::string unmade = GridLayout("");
+  const size_t at = unmade.find("  XLabel 7");
+  unmade.erase(at, unmade.find("  }\n", at) + 4 - at);
+  struct {
+    bool setting;
+    int wndId;
+    const std::string* layout;
+    int made;
+  } cases[] = {{false, 298, &unmade, 0}, {true, 301, &unmade, 0}, {false, 298, nullptr, 1}, {true, 301, nullptr, 1}};
+  const std::string made = GridLayout("");
+  for (const auto& c : cases) {
+    const std::string& layout = c.layout ? *c.layout : made;
+    XWindow* wnd = c.setting ? static_cast<XWindow*>(Make<CMetaSoulFeedSettingWnd>(layout, c.wndId))
+                             : Make<CMetaSoulFeedWnd>(layout, c.wndId);
+    ASSERT_EQ(m_lastCreate, c.made) << c.wndId;
+    ClearTrace();
+    wnd->Release();
+    EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off " + std::to_string(c.wndId)})
+        << c.wndId << " made " << c.made;
+  }
+}
+
 TEST_F(MetaSoulFeedTest, TheFeedWindowShowsTheMetasoulAndFeedsThroughWorkSkill37) {
   auto* wnd = Window<CMetaSoulFeedWnd>(WND_METASOUL_FEED);
   ASSERT_NE(wnd, nullptr);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "contract/WindowIds.h"
+#include "core/Vaskel.h"
 #include "metasoul/MetasoulControls.h"
 #include "metasoul/MetasoulData.h"
 #include "metasoul/MetasoulWnd.h"
@@ -163,4 +165,16 @@ TEST_F(MetasoulWndTest, ADetachAnsweredNoSendsNothing) {
   Click("297/25");
   Click("10/2");
   for (const std::string& r : Records("workskill")) EXPECT_NE(r.rfind("36 request ", 0), 0u) << r;
+}
+
+// The window takes 297 off the show-event list when it goes, made or not.
+TEST_F(MetasoulWndTest, TheWindowWithdrawsItsShowEventWhenItGoesMadeOrNot) {
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_METASOUL);
+  EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off 297"}) << "made";
+  auto* unmade = new CMetasoulWnd();
+  ASSERT_EQ(unmade->Create(dynamic_cast<CVaskel*>(m_vaskel)->GetWidgets(), nullptr, nullptr, WND_METASOUL), 0);
+  m_host->m_trace.Clear();
+  unmade->Release();
+  EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off 297"}) << "never made";
 }
