@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Vaskel.h"
 #include "login/AuithMiBaoWnd.h"
+#include "login/AuthAccountWnd.h"
 #include "login/AuthFactorSelectWnd.h"
 #include "login/AuthVerify.h"
 #include "platform/host/Hex.h"
 #include "platform/orlith/XButton.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/LayoutWithoutChild.h"
 
 namespace {
 
@@ -309,4 +312,22 @@ TEST_F(AccountVerifyTest, ATypedTextCutToItsFieldEndsOnAWholeCharacter) {
     EXPECT_EQ(sent.size(), row.offset + row.kept) << row.name;
     EXPECT_EQ(std::string(sent.begin() + long(row.offset), sent.end()), row.typed.substr(0, row.kept)) << row.name;
   }
+}
+
+// A question pane may be missing: its question is logged in its place, the others shown.
+TEST_F(AccountVerifyTest, AQuestionWithoutItsPaneIsLoggedInstead) {
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  ASSERT_NE(module, nullptr);
+  IResObject* shipped = module->GetResScript()->GetObjectByID(272);
+  ASSERT_NE(shipped, nullptr);
+  CLayoutWithoutChild layout(shipped, CAuthAccountWnd::kPanes[1]);
+  auto* wnd = new CAuthAccountWnd;
+  ASSERT_EQ(wnd->Create(module->GetWidgets(), module->GetWidgets()->GetGameDesktop(), &layout, 272), 1);
+  wnd->FindWindowByID(CAuthAccountWnd::kEdits[0])->SetWindowTextA("cat");
+  SAuthVerifyInfo info = Info({{1, 2, {{2, "\x02"}, {6, "pet?"}, {520, "city?"}}}});
+  EXPECT_EQ(wnd->OnEvent(1, int(intptr_t(&info)), 0), 1);
+  EXPECT_TRUE(HasRecord("log", "CAuthAccountWnd::__SetQuestion:输出的问题指针为NULL!"));
+  EXPECT_EQ(wnd->OnEvent(99, 0, 0), 1);
+  EXPECT_STREQ(wnd->FindWindowByID(CAuthAccountWnd::kEdits[0])->GetText(), "");
+  wnd->Release();
 }
