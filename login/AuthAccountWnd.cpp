@@ -12,8 +12,9 @@ CAuthAccountWnd::CAuthAccountWnd()
 
 int CAuthAccountWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateBase(helper, parent, res, wndId)) return 0;
+  // A missing pane is told of when its question comes; the answers cannot do without their edits.
   for (int q = 0; q < kAuthMaxQuestions; ++q) {
-    m_pPanes[q] = Require<XChat>(kPanes[q]);
+    m_pPanes[q] = Optional<XChat>(kPanes[q]);
     m_pEdits[q] = Require<XEdit>(kEdits[q]);
   }
   return FinishCreate(kPlaceHidden);
@@ -55,7 +56,7 @@ void CAuthAccountWnd::BuildAnswer(SAuthVerifyAnswer* answer) {
 void CAuthAccountWnd::OnShowNotice(int shown) {
   if (shown == 1) return;
   for (int q = 0; q < kAuthMaxQuestions; ++q) {
-    m_pPanes[q]->Clear();
+    if (m_pPanes[q]) m_pPanes[q]->Clear();
     m_pEdits[q]->SetWindowTextA("");
   }
 }

@@ -354,8 +354,9 @@ TEST_F(LifeCycleTest, AWindowIsMadeWithoutTheButtonsItOnlyConnectsButNotWithoutO
       {WND_LOGIN_BUTTONS, 13, true}, {WND_LOGIN_BUTTONS, 14, true},
       // The factor choice needs its five factor buttons, not its close button.
       {279, 5, true}, {279, 8, false}, {279, 12, false},
-      // The question dialogs: confirm and close buttons; 272 needs its question panes.
-      {272, 5, true}, {272, 6, true}, {272, 7, true}, {272, 4, false},
+      // The question dialogs: confirm and close buttons, and 272 a question pane (it logs
+      // that question instead); 272 needs its answer edits.
+      {272, 5, true}, {272, 6, true}, {272, 7, true}, {272, 4, true}, {272, 8, false},
       {273, 5, true}, {273, 7, true}, {274, 6, true}, {278, 4, true}, {278, 6, true}, {275, 4, true},
       {275, 5, true}, {278, 10, false},
       // The validation questions need their answer list, and the typed answer where there is one.
