@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "controls/EaselBridge.h"
-#include "core/Utility.h"
 
 namespace {
 
@@ -24,15 +23,9 @@ void WriteU16(u8* p, u16 v) {
   p[1] = u8(v >> 8);
 }
 
-// How much of a typed text of size bytes goes into a field of max bytes: a text that
-// does not fit is cut on a whole double-byte character.
-size_t FittingLength(const char* text, size_t size, size_t max) {
-  return size <= max ? size : GbkPrefixLength(std::string_view(text, size), max);
-}
-
 // Copies at most max bytes of text into the field; the rest stays zero.
 void PutText(u8* field, const char* text, size_t max) {
-  if (text) memcpy(field, text, FittingLength(text, strlen(text), max));
+  if (text) memcpy(field, text, strnlen(text, max));
 }
 
 }  // namespace
@@ -89,8 +82,7 @@ void FillQuestionsAnswer(SAuthVerifyAnswer* answer, const SAuthFactor& f, const 
   for (int q = 0; q < count; ++q) {
     if (q == 0) answer->bytes[2] = AUTH_FACTOR_QUESTIONS;
     WriteU16(answer->bytes + 6 + 514 * q, QuestionId(f, q));
-    const std::string& typed = answers[q];
-    memcpy(answer->bytes + 8 + 514 * q, typed.data(), FittingLength(typed.data(), typed.size(), kAuthQuestionField));
+    memcpy(answer->bytes + 8 + 514 * q, answers[q].data(), std::min<size_t>(answers[q].size(), kAuthQuestionField));
   }
 }
 

@@ -278,42 +278,6 @@ TEST(PositionCode, APairAfterTheFirstGetsADash) {
 }
 
 }  // namespace
-
-TEST_F(AccountVerifyTest, ATypedTextCutToItsFieldEndsOnAWholeCharacter) {
-  const std::string wide = "\xD6\xD0";  // one double-byte character
-  std::string many;
-  for (int i = 0; i < 300; ++i) many += wide;
-  struct Row {
-    const char* name;
-    SEntry entry;
-    int button;
-    const char* edit;
-    const char* confirm;
-    std::string typed;
-    size_t offset;  // of the answer text in the record
-    size_t kept;    // bytes of the typed text sent
-  } rows[] = {
-      {"answer, whole at 512", {1, 2, {{2, "\x01"}}}, 8, "272/8", "272/5", many, 8, 512},
-      {"answer, a character across 512", {1, 2, {{2, "\x01"}}}, 8, "272/8", "272/5", "a" + many, 8, 511},
-      {"code, a character across 511", {2, 2, {}}, 10, "274/10", "274/5", many, 4, 510},
-      {"code, whole at 511", {2, 2, {}}, 10, "274/10", "274/5", "a" + many, 4, 511},
-      {"position answer, a character across 259", {3, 2, {}}, 9, "273/8", "273/5", many, 268, 258},
-      {"position answer, whole at 259", {3, 2, {}}, 9, "273/8", "273/5", "a" + many, 268, 259},
-  };
-  for (const Row& row : rows) {
-    SAuthVerifyInfo info = Info({row.entry});
-    Ask(info);
-    Click("279/" + std::to_string(row.button));
-    SetText(row.edit, row.typed);
-    Click(row.confirm);
-    std::vector<u8> sent;
-    ASSERT_FALSE(Answers().empty()) << row.name;
-    ASSERT_TRUE(ParseHex(Answers().back().substr(7), &sent)) << row.name;
-    EXPECT_EQ(sent.size(), row.offset + row.kept) << row.name;
-    EXPECT_EQ(std::string(sent.begin() + long(row.offset), sent.end()), row.typed.substr(0, row.kept)) << row.name;
-  }
-}
-
 // A question pane may be missing: its question is logged in its place, the others shown.
 TEST_F(AccountVerifyTest, AQuestionWithoutItsPaneIsLoggedInstead) {
   auto* module = dynamic_cast<CVaskel*>(m_vaskel);
