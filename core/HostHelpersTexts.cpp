@@ -120,13 +120,9 @@ int IsSpecialMap(int mapId) { return mapId >= 433 && mapId <= 442 ? 1 : 0; }
 
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
+// Every draw seeds the shared generator anew: two draws within one tick are the same.
 int RandomBelow(int n) {
-  // Seeding on every call would repeat the same number within one tick.
-  static bool seeded = false;
-  if (!seeded) {
-    srand(GetTickCount());
-    seeded = true;
-  }
+  srand(GetTickCount());
   return n < 1 ? 0 : rand() % n;
 }
 

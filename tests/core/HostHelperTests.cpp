@@ -111,6 +111,15 @@ TEST(HostHelpers, TextHelpersStayInsideTheirBuffers) {
   EXPECT_EQ(pair.second, 5);
 }
 
+// A draw is the generator seeded with the tick count, whoever drew from it before.
+TEST_F(HelperTest, RandomBelowSeedsWithTheTickCountAtEachDraw) {
+  srand(GetTickCount());
+  const int first = rand() % 777;
+  EXPECT_EQ(RandomBelow(777), first);
+  for (int i = 0; i < 5; ++i) rand();
+  EXPECT_EQ(RandomBelow(777), first) << "the same tick draws the same number";
+}
+
 TEST_F(HelperTest, PriceRatesDivideBeforeTheyMultiply) {
   struct Case {
     const char* rate;
