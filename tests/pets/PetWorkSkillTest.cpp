@@ -108,12 +108,19 @@ TEST_F(PetWorkSkillTest, HidingWithTheWorkSkillGoneSaysSoAgainAndLeavesTheContai
 
 class PetWorkSkillLayoutTest : public ModuleTest {};
 
-TEST_F(PetWorkSkillLayoutTest, AnArrangementOfCountZeroMakesNoCellAndNoColumnsCountAsOne) {
+TEST_F(PetWorkSkillLayoutTest, CellsArePlacedByRowAndColumnAndOnlyNoColumnsCountAsOne) {
+  constexpr int kStep = 36 + 6;  // a cell and the spacing
   struct Case {
     const char* arrange;
     size_t cells;
-    int secondDy;  // the second cell below the first (one column)
-  } cases[] = {{"ViewBoxArrage = 0, 0, 0, 6, 1", 0, 0}, {"ViewBoxArrage = 2, 0, 0, 6, 0", 2, 36 + 6}};
+    POINT offsets[2];  // cells 1 and 2 from cell 0
+  } cases[] = {
+      {"ViewBoxArrage = 0, 0, 0, 6, 1", 0, {}},
+      {"ViewBoxArrage = 2, 0, 0, 6, 0", 2, {{0, kStep}}},
+      {"ViewBoxArrage = 3, 0, 0, 6, 2", 3, {{kStep, 0}, {0, kStep}}},
+      // i mod -2 and i div -2 give (1, 0) and (0, -1).
+      {"ViewBoxArrage = 3, 0, 0, 6, -2", 3, {{kStep, 0}, {0, -kStep}}},
+  };
   for (const Case& c : cases) {
     ModuleTest::SetUp();
     EditLayout("ViewBoxArrage = 1, 0, 0, 6, 1", c.arrange);
@@ -122,12 +129,13 @@ TEST_F(PetWorkSkillLayoutTest, AnArrangementOfCountZeroMakesNoCellAndNoColumnsCo
     ASSERT_NE(w, nullptr) << c.arrange;
     std::vector<CViewBoxButton*> cells = Cells(w);
     ASSERT_EQ(cells.size(), c.cells) << c.arrange;
-    if (c.cells == 2) {
-      RECT a, b;
-      cells[0]->GetWindowRect(&a);
-      cells[1]->GetWindowRect(&b);
-      EXPECT_EQ(b.left, a.left);
-      EXPECT_EQ(b.top - a.top, c.secondDy);
+    RECT first{};
+    if (!cells.empty()) cells[0]->GetWindowRect(&first);
+    for (size_t i = 1; i < cells.size(); ++i) {
+      RECT r{};
+      cells[i]->GetWindowRect(&r);
+      EXPECT_EQ(r.left - first.left, c.offsets[i - 1].x) << c.arrange << " cell " << i;
+      EXPECT_EQ(r.top - first.top, c.offsets[i - 1].y) << c.arrange << " cell " << i;
     }
     ModuleTest::TearDown();
   }
