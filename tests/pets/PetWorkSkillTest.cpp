@@ -299,6 +299,26 @@ TEST_F(PetWorkSkillTest, SoulGuideChecksCultivationAndComprehension) {
   }
 }
 
+// The rate label is written only where the layout has one: without it the window is still
+// made and its confirmation still sends the request.
+TEST_F(PetWorkSkillTest, SoulGuideIsMadeWithoutItsRateLabel) {
+  ASSERT_TRUE(RestartWithLayout([this] { PetWorkSkillTest::SetUp(); },
+                                "  XLabel 11 \"Rate\" {\n    rect = 10, 200, 200, 16\n    text = \"成功率:\"\n  }\n", ""));
+  Set("workskill", "25 cells=1");
+  Pet(kWolf, "战狼", [](PetRecordBytes& r) { r.U8(PET_CULTIVATION, 5); });
+  Pet(kBear, "雪豹", [](PetRecordBytes& r) { r.U8(PET_SOUL_CODE, 2).U8(PET_COMPREHENSION, 6); });
+  ASSERT_NE(Show(WND_PET_YINHUN), nullptr);
+  Pick("248/2", 0);
+  Pick("248/5", 0);
+  m_vaskel->SendEvent(WND_PET_YINHUN, CPetYinHunWnd::WE_PETYINHUN_3, 50, 0);
+  Clear();
+  Click("248/3");
+  SSoulGuideRequest expected;
+  expected.mainKey = kWolf;
+  expected.assistKey = kBear;
+  EXPECT_TRUE(HasRecord("workskill", "25 request " + HexOf(&expected, sizeof expected)));
+}
+
 // ---- 251 and 1000028: learning -------------------------------------------------------------------
 
 TEST_F(PetWorkSkillTest, TheSummonedPetCannotLearnUntilRecalled) {
