@@ -128,6 +128,8 @@ int CWndGameHelper::Create(COrlithHelper* helper, XWindow* parent, IResObject* r
 }
 
 int CWndGameHelper::OnEvent(int eventId, int p1, int p2) {
+  // The guide runs on the host's timers: without them it neither asks nor takes anything.
+  if (!g_pGameHost || !g_pGameHost->m_pTimers) return 1;
   if (eventId == EVENT_SHOW_NOTICE) {
     if (p1) {
       CallServerScript("RefreshDailyTask");

@@ -775,10 +775,12 @@ void CPluginMainProtect::KeepUpBuffs() {
         const u64 guid = target ? target->GetGuid() : 0;
         if (!target || !GetCharacterExtra(u32(guid), u32(guid >> 32))) continue;
         Use(e.useId);
-        if (e.atTarget) {
+        // Without the scene there is no screen point to aim the skill at.
+        IGameScene* scene = Scene();
+        if (e.atTarget && scene) {
           const SHostPos pos = target->GetPos();
           POINT at{0, 0};
-          if (IGameScene* scene = Scene()) scene->MapToScreen(&pos, &at);
+          scene->MapToScreen(&pos, &at);
           UseAt(at.x, at.y);
         }
       }

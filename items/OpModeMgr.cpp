@@ -188,14 +188,16 @@ void COpModeMgr::OnWeather(const u8* p, int n) {
   if (IGameScene* scene = Scene()) scene->SetWeather(&params, sizeof params);
 }
 
+// The stop reads dword 1 alone, so a stop as short as that still stops the bar.
 void COpModeMgr::OnProgress(const u8* p, int n) {
-  if (n < 16) return;
+  if (n < 8) return;
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
   if (Dword(p, 1) < 1) {
     vaskel->SendEvent(WND_PROCESS_BAR_MOVE, kProgressStop, 0, 0);
     return;
   }
+  if (n < 16) return;
   vaskel->SendEvent(WND_PROCESS_BAR_MOVE, kProgressPlace, Dword(p, 2), Dword(p, 3));
   const u8* copy = CopyOf(p, n);
   vaskel->SendEvent(WND_PROCESS_BAR_MOVE, kProgressStart, Dword(p, 1), int(reinterpret_cast<intptr_t>(copy + 16)));

@@ -104,6 +104,9 @@ void CPickUpViewBoxMgr::TakeAll() {
 
 CPickUpWnd::CPickUpWnd() : m_pCells(std::make_unique<CPickUpViewBoxMgr>()) {}
 
+// The show event ends before the cells' manager goes (and ends any drag it started).
+CPickUpWnd::~CPickUpWnd() { DisableShowEvents(); }
+
 int CPickUpWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int, bool* ok) -> XWindow* {
     if (!IsLayoutType(child, "ItemViewBox")) return nullptr;

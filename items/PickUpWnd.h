@@ -51,7 +51,7 @@ class CPickUpWnd : public CEventGeneralWnd {
   static constexpr int kPages = 4;
 
   CPickUpWnd();
-  ~CPickUpWnd() override = default;
+  ~CPickUpWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -120,8 +120,8 @@ XWindow* CPetMainWnd::MakeOwnChild(COrlithHelper* helper, IResObject* sub, int i
 
 int CPetMainWnd::AddViewBoxArray(CPetPageWnd* page, u8 kind, COrlithHelper* helper, IResObject* res,
                                  const i32* arrange, bool singleColumn) {
-  // A layout without columns counts as one column.
-  const int columns = arrange[ARRANGE_COLUMNS] < 1 ? 1 : arrange[ARRANGE_COLUMNS];
+  // Only a count of 0 would divide by zero; any other count is placed as it comes.
+  const int columns = arrange[ARRANGE_COLUMNS] == 0 ? 1 : arrange[ARRANGE_COLUMNS];
   for (int i = 0; i < arrange[ARRANGE_COUNT]; ++i) {
     auto* cell = new CViewBoxButton();
     if (!cell->Create(helper, this, res, i)) return 0;

@@ -552,14 +552,13 @@ int CShopBuyWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   m_pOK = Require<XButton>(CHILD_OK);
-  auto* cancel = Require<XButton>(CHILD_CANCEL);
   m_pGoodsLine = Require<XWindow>(CHILD_GOODS);
-  Require<XWindow>(CHILD_COST);
   if (!RequiredFound() || !m_pCell) return 0;
   m_pOK->m_sigClick.connect(this, [this] {
     if (m_pOK->IsEnabled()) OnOK();
   });
-  cancel->m_sigClick.connect(this, [this] { HideSelf(); });
+  // The cost lines are looked up where they are written; cancel is only connected.
+  if (auto* cancel = Optional<XButton>(CHILD_CANCEL)) cancel->m_sigClick.connect(this, [this] { HideSelf(); });
   MoveWindow(300, 200);
   EnableShowEvents();
   return 1;

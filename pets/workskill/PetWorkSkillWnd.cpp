@@ -83,8 +83,8 @@ bool CPetWorkSkillWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IResO
 }
 
 int CPetWorkSkillWnd::CreateViewBoxes(COrlithHelper* helper, IResObject* res, const SViewBoxArrage& arrange) {
-  // A layout without columns counts as one column.
-  const int columns = std::max(arrange.columns, 1);
+  // Only a count of 0 would divide by zero; any other count is placed as it comes.
+  const int columns = arrange.columns == 0 ? 1 : arrange.columns;
   for (int i = 0; i < arrange.count; ++i) {
     auto* cell = new CViewBoxButton();
     if (!cell->Create(helper, this, res, i)) {

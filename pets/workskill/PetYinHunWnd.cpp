@@ -29,8 +29,8 @@ int CPetYinHunWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   m_main.Attach(Require<XListBox>(CHILD_MAIN_LIST));
   m_assist.Attach(Require<XListBox>(CHILD_ASSIST_LIST));
   auto* confirm = Require<XButton>(CHILD_CONFIRM);
-  m_pRate = Require<XWindow>(CHILD_RATE);
   if (!RequiredFound()) return 0;
+  m_pRate = Optional<XWindow>(CHILD_RATE);  // the rate is written only where there is a label
   m_main.List()->m_sigSelChanged.connect(this, [this](int) { OnSelChange(); });
   m_assist.List()->m_sigSelChanged.connect(this, [this](int) { OnSelChange(); });
   confirm->m_sigClick.connect(this, [this] { OnConfirm(); });

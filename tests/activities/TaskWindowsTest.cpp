@@ -215,9 +215,9 @@ TEST_F(TaskWindowsTest, TheGuideStartsItsRefreshOnShowAndKillsItAsItGoes) {
   EXPECT_EQ(Records("timer"), std::vector<std::string>{"kill 0"});
 }
 
-// Without the host's timer service only the timer is left out: the show still asks the
-// server, and the boss status still comes in.
-TEST_F(TaskWindowsTest, TheGuideWithoutATimerServiceStillAsksTheServer) {
+// Without the host's timer service the guide's events do nothing: a show asks the server
+// for nothing and starts nothing, and a boss status is not taken.
+TEST_F(TaskWindowsTest, TheGuideWithoutATimerServiceTakesNoEvent) {
   ASSERT_EQ(Start(), 1);
   Set("player.level", "30");
   ASSERT_NE(Make<CWndGameHelper>(1000047), nullptr);
@@ -225,15 +225,23 @@ TEST_F(TaskWindowsTest, TheGuideWithoutATimerServiceStillAsksTheServer) {
   m_host->m_pTimers = nullptr;
   m_host->m_trace.Clear();
   m_vaskel->ShowWnd(1000047, 5);
-  EXPECT_EQ(Records("script"), (std::vector<std::string>{"RefreshDailyTask", "TJ_GameHelper_BossStatus"}));
-  EXPECT_TRUE(Records("timer").empty());
+  const std::vector<std::string> scripts = Records("script");
+  const std::vector<std::string> timerRecords = Records("timer");
   Click("1000047/7");
   const int32_t status[2] = {101, 0};
   m_vaskel->SendEvent(1000047, 101, int(sizeof status), int(intptr_t(status)));
   bool killing = false;
   for (const std::string& row : Rows("1000047/3")) killing |= row.find("击杀中") != std::string::npos;
   m_host->m_pTimers = timers;
-  EXPECT_TRUE(killing) << "the boss row shows the status the server sent";
+  EXPECT_TRUE(scripts.empty());
+  EXPECT_TRUE(timerRecords.empty());
+  EXPECT_FALSE(killing) << "the boss status was not taken";
+
+  // With the service the same show asks for the tasks and the boss status.
+  m_vaskel->ShowWnd(1000047, 0);
+  m_host->m_trace.Clear();
+  m_vaskel->ShowWnd(1000047, 5);
+  EXPECT_EQ(Records("script"), (std::vector<std::string>{"RefreshDailyTask", "TJ_GameHelper_BossStatus"}));
 }
 
 TEST_F(TaskWindowsTest, GuideListsWeekdayRowsOnlyOnTheirDay) {

@@ -647,6 +647,11 @@ TEST_F(ProtectPageTest, UpkeepRunsInASafeZoneOnlyWhenAllowedAndNeedsATargetForTa
   Select(0x700);
   m_protect->OnTimer(0);
   EXPECT_EQ(Fired(), (std::vector<std::string>{"90:1 0 3501", "90:17 0 " + std::to_string(320 | 240 << 16)}));
+  IGameScene* scene = m_host->m_pScene;
+  m_host->m_pScene = nullptr;
+  m_protect->OnTimer(0);
+  m_host->m_pScene = scene;
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"90:1 0 3501"})) << "no scene, no point to aim at";
   Set("player.soul", "0");  // the remembered form lives as long as the module's code
   Updated();
 }

@@ -495,6 +495,29 @@ TEST_F(LootTest, PagesShowSixCellsAtATimeAndWrapAround) {
   EXPECT_EQ(cells->GetPage(), 0);
 }
 
+// The loot window's end: its show event first, then its cells' manager, which ends a drag
+// it started (the drag's end reaches the windows that mark their cells).
+TEST_F(LootTest, GoingEndsTheShowEventBeforeItsCellsEndTheirDrag) {
+  CPickUpWnd* w = OpenBox(6);
+  ASSERT_TRUE(w->IsVisible());
+  Set("package.cell", "77 0 501 2 0x100000050");
+  w->GetCells()->BeginDrag(0);
+  ASSERT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_DRAG);
+  ClearTrace();
+  m_vaskel->DestroyWnd(WND_PICKUP);
+  size_t showEventOff = SIZE_MAX, dragEnd = SIZE_MAX, at = 0;
+  for (const TraceRecord& r : m_host->m_trace.Records()) {
+    if (r.kind == "showevent" && r.text == "off 135" && showEventOff == SIZE_MAX) showEventOff = at;
+    if (r.kind == "event" && dragEnd == SIZE_MAX && r.text.rfind(std::to_string(WND_EQUIPMENT) + ":", 0) == 0) dragEnd = at;
+    ++at;
+  }
+  ASSERT_NE(showEventOff, SIZE_MAX);
+  ASSERT_NE(dragEnd, SIZE_MAX) << "the drag ends when its manager goes";
+  EXPECT_LT(showEventOff, dragEnd);
+  EXPECT_EQ(Records("showevent", "off 135").size(), 1u) << "ended once";
+  EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
+}
+
 TEST_F(LootTest, TakingEverythingEmptiesTheBoxAndTheWindowHides) {
   Set("player.level", "1");
   CPickUpWnd* w = OpenBox(6);

@@ -133,6 +133,35 @@ TEST_F(OpModeTest, CommandsOpenAndFeedTheWindowsTheyName) {
   EXPECT_EQ(Records("event")[0].rfind("70:9 ", 0), 0u);
 }
 
+// Command 7: a first value below 1 stops the bar and needs nothing after it; any other
+// value places the bar by values 2 and 3 and starts it with value 1 and the text at 16.
+TEST_F(OpModeTest, TheProgressCommandStopsOrPlacesAndStartsTheBar) {
+  const std::string bar = std::to_string(WND_PROCESS_BAR_MOVE) + ":";
+  struct Case {
+    i32 first;
+    size_t size;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {0, 8, {bar + "3 0 0"}},
+      {-1, 8, {bar + "3 0 0"}},
+      {0, 15, {bar + "3 0 0"}},
+      {1, 15, {}},  // placing and starting read values 2 and 3
+      {1, 16, {bar + "4 30 40", bar + "2 1 "}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    Payload p;
+    p.Dword(7).Dword(c.first);
+    if (c.size >= 16) p.Dword(30).Dword(40);
+    Deliver(p.SizeTo(c.size));
+    std::vector<std::string> events = Records("event");
+    ASSERT_EQ(events.size(), c.events.size()) << c.first << " in " << c.size << " bytes";
+    for (size_t i = 0; i < events.size(); ++i)
+      EXPECT_EQ(events[i].rfind(c.events[i], 0), 0u) << events[i] << " for " << c.first << " in " << c.size;
+  }
+}
+
 TEST_F(OpModeTest, MarkerListsReadEachEntryFromWhereTheLastEnded) {
   // Kind 5 has no body, so the add after it is read from the next bytes; its 70-byte
   // text ends at a whole character within the record's 63.
@@ -434,7 +463,7 @@ TEST_F(OpModeTest, RuneStoneComposeGetsThePayload) {
 // Every handler with a payload too short for its last field does nothing; hostile
 // bytes of every length are read only inside the payload (ASan watches the reads).
 TEST_F(OpModeTest, ShortAndHostilePayloadsAreReadOnlyWithinTheMessage) {
-  const std::pair<int, size_t> needs[] = {{2, 8}, {6, 24}, {7, 16}, {11, 5}, {16, 314},
+  const std::pair<int, size_t> needs[] = {{2, 8}, {6, 24}, {7, 8}, {11, 5}, {16, 314},
                                           {23, 24}, {24, 14}, {26, 20}, {27, 336}};
   for (const auto& [index, size] : needs) {
     Clear();

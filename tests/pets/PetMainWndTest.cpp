@@ -97,6 +97,20 @@ TEST_F(PetLayoutTest, AnArrangementWithoutColumnsCountsAsOneColumn) {
   EXPECT_EQ(Corner(cells[2]).y - Corner(cells[0]).y, 72);
 }
 
+TEST_F(PetLayoutTest, ANegativeColumnCountPlacesItsCellsByTheSameArithmetic) {
+  EditLayout("ViewBoxArrage = 6, 0, 0, 4, 6", "ViewBoxArrage = 3, 0, 0, 4, -2");
+  ASSERT_EQ(Start(), 1);
+  CPetMainWnd* wnd = Window();
+  ASSERT_NE(wnd, nullptr);
+  std::vector<CViewBoxButton*> cells = Cells(wnd);
+  ASSERT_GE(cells.size(), 3u);
+  // i mod -2 and i div -2: (1, 0) and (0, -1), cells of 32 with a gap of 4.
+  EXPECT_EQ(Corner(cells[1]).x - Corner(cells[0]).x, 36);
+  EXPECT_EQ(Corner(cells[1]).y, Corner(cells[0]).y);
+  EXPECT_EQ(Corner(cells[2]).x, Corner(cells[0]).x);
+  EXPECT_EQ(Corner(cells[2]).y - Corner(cells[0]).y, -36);
+}
+
 TEST_F(PetMainWndTest, TheOtherPlayersPetViewUnregistersItsAnswerListenerWhenDestroyedEvenARefusedOne) {
   m_host->m_registry.m_refused.insert(0x1077);
   Clear();

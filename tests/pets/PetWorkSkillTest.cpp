@@ -108,12 +108,19 @@ TEST_F(PetWorkSkillTest, HidingWithTheWorkSkillGoneSaysSoAgainAndLeavesTheContai
 
 class PetWorkSkillLayoutTest : public ModuleTest {};
 
-TEST_F(PetWorkSkillLayoutTest, AnArrangementOfCountZeroMakesNoCellAndNoColumnsCountAsOne) {
+TEST_F(PetWorkSkillLayoutTest, CellsArePlacedByRowAndColumnAndOnlyNoColumnsCountAsOne) {
+  constexpr int kStep = 36 + 6;  // a cell and the spacing
   struct Case {
     const char* arrange;
     size_t cells;
-    int secondDy;  // the second cell below the first (one column)
-  } cases[] = {{"ViewBoxArrage = 0, 0, 0, 6, 1", 0, 0}, {"ViewBoxArrage = 2, 0, 0, 6, 0", 2, 36 + 6}};
+    POINT offsets[2];  // cells 1 and 2 from cell 0
+  } cases[] = {
+      {"ViewBoxArrage = 0, 0, 0, 6, 1", 0, {}},
+      {"ViewBoxArrage = 2, 0, 0, 6, 0", 2, {{0, kStep}}},
+      {"ViewBoxArrage = 3, 0, 0, 6, 2", 3, {{kStep, 0}, {0, kStep}}},
+      // i mod -2 and i div -2 give (1, 0) and (0, -1).
+      {"ViewBoxArrage = 3, 0, 0, 6, -2", 3, {{kStep, 0}, {0, -kStep}}},
+  };
   for (const Case& c : cases) {
     ModuleTest::SetUp();
     EditLayout("ViewBoxArrage = 1, 0, 0, 6, 1", c.arrange);
@@ -122,12 +129,13 @@ TEST_F(PetWorkSkillLayoutTest, AnArrangementOfCountZeroMakesNoCellAndNoColumnsCo
     ASSERT_NE(w, nullptr) << c.arrange;
     std::vector<CViewBoxButton*> cells = Cells(w);
     ASSERT_EQ(cells.size(), c.cells) << c.arrange;
-    if (c.cells == 2) {
-      RECT a, b;
-      cells[0]->GetWindowRect(&a);
-      cells[1]->GetWindowRect(&b);
-      EXPECT_EQ(b.left, a.left);
-      EXPECT_EQ(b.top - a.top, c.secondDy);
+    RECT first{};
+    if (!cells.empty()) cells[0]->GetWindowRect(&first);
+    for (size_t i = 1; i < cells.size(); ++i) {
+      RECT r{};
+      cells[i]->GetWindowRect(&r);
+      EXPECT_EQ(r.left - first.left, c.offsets[i - 1].x) << c.arrange << " cell " << i;
+      EXPECT_EQ(r.top - first.top, c.offsets[i - 1].y) << c.arrange << " cell " << i;
     }
     ModuleTest::TearDown();
   }
@@ -289,6 +297,26 @@ TEST_F(PetWorkSkillTest, SoulGuideChecksCultivationAndComprehension) {
       EXPECT_TRUE(HasRecord("workskill", "25 request " + HexOf(&expected, sizeof expected)));
     }
   }
+}
+
+// The rate label is written only where the layout has one: without it the window is still
+// made and its confirmation still sends the request.
+TEST_F(PetWorkSkillTest, SoulGuideIsMadeWithoutItsRateLabel) {
+  ASSERT_TRUE(RestartWithLayout([this] { PetWorkSkillTest::SetUp(); },
+                                "  XLabel 11 \"Rate\" {\n    rect = 10, 200, 200, 16\n    text = \"成功率:\"\n  }\n", ""));
+  Set("workskill", "25 cells=1");
+  Pet(kWolf, "战狼", [](PetRecordBytes& r) { r.U8(PET_CULTIVATION, 5); });
+  Pet(kBear, "雪豹", [](PetRecordBytes& r) { r.U8(PET_SOUL_CODE, 2).U8(PET_COMPREHENSION, 6); });
+  ASSERT_NE(Show(WND_PET_YINHUN), nullptr);
+  Pick("248/2", 0);
+  Pick("248/5", 0);
+  m_vaskel->SendEvent(WND_PET_YINHUN, CPetYinHunWnd::WE_PETYINHUN_3, 50, 0);
+  Clear();
+  Click("248/3");
+  SSoulGuideRequest expected;
+  expected.mainKey = kWolf;
+  expected.assistKey = kBear;
+  EXPECT_TRUE(HasRecord("workskill", "25 request " + HexOf(&expected, sizeof expected)));
 }
 
 // ---- 251 and 1000028: learning -------------------------------------------------------------------

@@ -352,6 +352,26 @@ TEST_F(ShopTest, FullNamesAndBatchlessConfirm) {
   EXPECT_FALSE(At("379/6")->IsVisible());
 }
 
+// The exchange confirmation looks each cost line up where it writes it: a layout without
+// any (children 5 to 10 left out, the goods cell moved up to 4) still confirms.
+TEST_F(ShopTest, AConfirmLayoutWithoutCostLinesStillConfirms) {
+  std::string left = "  XWindow 4 \"Unused4\" {\n    rect = 0, 0, 1, 1\n    visible = 0\n  }\n";
+  const int tops[] = {40, 54, 68, 82, 96, 110};
+  for (int i = 0; i < 6; ++i)
+    left += "  XWindow " + std::to_string(5 + i) + " \"Cost" + std::to_string(i) + "\" {\n    rect = 60, " +
+            std::to_string(tops[i]) + ", 170, 14\n    transparent = 1\n  }\n";
+  ModuleTest::TearDown();
+  TradeTest::SetUp();
+  EditLayout(left + "  ItemViewBox 11", "  ItemViewBox 4");
+  StartWithItems();
+  SetExchange(1, 1, Goods(0, "卖", 501, 50));
+  OpenExchange(1);
+  ASSERT_NE(m_vaskel->CreateWnd(379), nullptr);
+  m_vaskel->SendEvent(379, 1, 1, 3);
+  EXPECT_TRUE(Visible(379));
+  EXPECT_EQ(Text("379/3"), "[回城符] x 3");
+}
+
 TEST_F(ShopTest, ExchangeShopTypes) {
   SetExchange(1, 14, Goods(0, "徽", 501, 0, 0, 0, 9, 5, 0, 0, {}, {2, 0, 3}));
   SetExchange(2, 1, Goods(0, "卖", 502, 50));

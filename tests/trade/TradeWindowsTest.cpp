@@ -61,6 +61,7 @@ TEST_F(TradeTest, AButtonOrTextTheLayoutLeavesOutDoesNotStopTheWindow) {
       {WND_TRADE_CITY_WITHDRAW, 0}, {WND_TRADE_CITY_WITHDRAW, 26}, {WND_TRADE_CITY_WITHDRAW, 32},  // close, pages
       {WND_YUNYO_TRADER, 3},        {WND_YUNYO_TRADER, 36},                              // close, buy
       {WND_YUNYO_TRADER_BUY, 0},    {WND_YUNYO_TRADER_BUY, 9},    {WND_YUNYO_TRADER_BUY, 1},  // both pays, cancel
+      {WND_DISCOUNT_SHOP_BUY, 1},   {WND_EXCHANGE_SHOP_BUY, 1},                          // cancel
   };
   for (const auto& c : cases) EXPECT_TRUE(MadeWithoutChild(m_vaskel, c.wnd, c.child)) << c.wnd << " without " << c.child;
 }
