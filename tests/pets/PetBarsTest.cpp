@@ -240,6 +240,20 @@ TEST_F(PetBarLayoutTest, AnArrangementWithoutColumnsIsOneColumn) {
   EXPECT_EQ(Corner(bar->Cells().GetCell(1)).y - Corner(bar->Cells().GetCell(0)).y, 36);
 }
 
+TEST_F(PetBarLayoutTest, ANegativeColumnCountPlacesCellsByTheSameArithmetic) {
+  EditLayout("ViewBoxArrage = 1, 0, 0, 4, 1", "ViewBoxArrage = 3, 0, 0, 4, -2");
+  ASSERT_EQ(Start(), 1);
+  auto* bar = dynamic_cast<CPetSkillBarWnd*>(m_vaskel->CreateWnd(WND_PETSKILLBAR));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->Cells().GetCellsAdded(), 3);
+  const POINT first = Corner(bar->Cells().GetCell(0));
+  // Column i % -2 and row i / -2: the second cell is one to the right, the third one row up.
+  EXPECT_EQ(Corner(bar->Cells().GetCell(1)).x - first.x, 36);
+  EXPECT_EQ(Corner(bar->Cells().GetCell(1)).y, first.y);
+  EXPECT_EQ(Corner(bar->Cells().GetCell(2)).x, first.x);
+  EXPECT_EQ(Corner(bar->Cells().GetCell(2)).y - first.y, -36);
+}
+
 // ---- the command bar ---------------------------------------------------------------------
 
 namespace {
