@@ -74,9 +74,6 @@ void ArmCursorOperation(ICursorOperation* op) {
     op->Release();
     return;
   }
-  // The manager does not release an operation it is handed over: the one it holds
-  // ends first.
-  vaskel->ResetCursor();
   IBitmap* image = CImageLoader::GetInstance()->LoadImageA("cursor\\ct_attack.tga");
   vaskel->SetCursorImage(image, op);
 }

@@ -62,7 +62,7 @@ class OpModeTest : public ModuleTest {
     Clear();
   }
   void TearDown() override {
-    m_vaskel->ResetCursor();
+    if (m_vaskel) m_vaskel->ResetCursor();
     m_ops.reset();
     ModuleTest::TearDown();
   }
@@ -224,6 +224,36 @@ TEST_F(OpModeTest, OperationCommandsArmOnlyWithANameAndAKnownSelector) {
   EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER);
   Deliver(Payload().Dword(25).Text("", 20));
   EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER) << "an empty name arms nothing";
+}
+
+namespace {
+
+// An operation the player already carries on the cursor (a drag, say), counting its end.
+struct CarriedOperation : ICursorOperation {
+  int* ended;
+  explicit CarriedOperation(int* e) : ended(e) {}
+  int GetKind() override { return CURSOR_KIND_BAG_CELL; }
+  int OnTargetCell(intptr_t, int) override { return 0; }
+  int OnTargetItem(intptr_t, int) override { return 0; }
+  int OnTargetPoint(const POINT*, int) override { return 0; }
+  IViewBoxItem* GetCarriedItem() override { return nullptr; }
+  void Release() override {
+    ++*ended;
+    delete this;
+  }
+};
+
+}  // namespace
+
+TEST_F(OpModeTest, ArmingHandsTheNewOperationOverWithoutEndingTheCarriedOne) {
+  int ended = 0;
+  m_vaskel->SetCursorImage(nullptr, new CarriedOperation(&ended));
+  Deliver(Payload().Dword(3).Text("Pick?a=1", 20));
+  EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER);
+  EXPECT_EQ(ended, 0) << "arming only loads the image and hands both to the manager";
+  m_ops.reset();
+  Stop();
+  EXPECT_EQ(ended, 1) << "the manager ends the operation it took the cursor from at its stop";
 }
 
 TEST_F(OpModeTest, EachConfirmationCommandCallsItsOwnScriptOnOk) {
