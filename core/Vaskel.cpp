@@ -179,8 +179,6 @@ XWindow* CVaskel::CreateWnd(int wndId) {
   bool ok = false;
   XWindow* w = make(&m_widgets, desktop, res, wndId, &ok);
   if (ok) return w;
-  const WndIdInfo* info = FindWndIdInfo(wndId);
-  LogPrintf(HostLogger(), "[Vaskel]: window %d (%s) could not be created", wndId, info ? info->className : "?");
   // A half-made window must not stay on the desktop, where the next request would
   // find it instead of trying again.
   if (w) w->Release();

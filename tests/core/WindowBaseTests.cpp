@@ -74,10 +74,7 @@ TEST_F(WindowBaseTest, AWrongChildFailsTheWindowWithOneLineNamingIt) {
     ASSERT_EQ(Start(), 1);
     m_host->m_trace.Clear();
     EXPECT_EQ(m_vaskel->CreateWnd(row.wndId), nullptr);
-    const WndIdInfo* info = FindWndIdInfo(row.wndId);
-    std::vector<std::string> expected{row.line, "[Vaskel]: window " + std::to_string(row.wndId) + " (" +
-                                                    info->className + ") could not be created"};
-    EXPECT_EQ(Records("log"), expected);
+    EXPECT_EQ(Records("log"), std::vector<std::string>{row.line}) << "the window's line, none of the manager's";
     // Nothing half made is left for the next request to find.
     EXPECT_EQ(m_vaskel->IsWndVisible(row.wndId), 0);
     EXPECT_EQ(m_vaskel->CreateWnd(row.wndId), nullptr);

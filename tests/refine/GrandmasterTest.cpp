@@ -266,8 +266,7 @@ TEST_F(GrandmasterTest, AnArtifactTableThatDoesNotLoadFailsCreateQuietly) {
   RemoveWorkFile("Data/scp/ArtifactEquipCompose.cse");
   m_host->m_trace.Clear();
   EXPECT_EQ(m_vaskel->CreateWnd(WND_ARTIFACT_EQUIP_COMPOSE), nullptr);
-  // The window adds no line of its own to the manager's.
-  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 500 (CArtifactEquipComposeWnd) could not be created"});
+  EXPECT_EQ(Records("log"), std::vector<std::string>{});
 }
 
 TEST_F(GrandmasterTest, ArtifactCellsDescribeTheArtifactAndItsMaterials) {

@@ -432,33 +432,22 @@ TEST_F(TeacherTest, RecruitEditorIsNotMadeWithoutTheTeacherServiceAndSaysNothing
   const std::vector<std::string> logs = Records("log");
   m_host->m_answers.clickGuard = guard;
   EXPECT_EQ(made, nullptr);
-  EXPECT_EQ(std::vector<std::string>(logs.begin() + std::ptrdiff_t(logged), logs.end()),
-            std::vector<std::string>{"[Vaskel]: window 313 (CRecruitNoticeWnd) could not be created"})
-      << "the manager's line only: the editor writes none of its own";
+  EXPECT_EQ(logs.size(), logged) << "neither the editor nor the manager writes a line of it";
   EXPECT_NE(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE), nullptr) << "made once the service is there";
 }
 
 TEST_F(TeacherTest, BoardAndRelationPageAreNotMadeWithoutTheTeacherServiceAndSayNothingOfIt) {
-  const struct {
-    int wndId;
-    const char* managerLine;
-  } cases[] = {
-      {WND_TEACHER_BOARD, "[Vaskel]: window 312 (CTeacherBoardWnd) could not be created"},
-      {WND_TEACHER_MANAGE, "[Vaskel]: window 314 (CTeacherManageWnd) could not be created"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.wndId);
+  for (int wndId : {WND_TEACHER_BOARD, WND_TEACHER_MANAGE}) {
+    SCOPED_TRACE(wndId);
     IClickGuard* guard = m_host->m_answers.clickGuard;
     m_host->m_answers.clickGuard = nullptr;
     const size_t logged = Records("log").size();
-    XWindow* made = m_vaskel->CreateWnd(c.wndId);
-    const std::vector<std::string> logs = Records("log");
+    XWindow* made = m_vaskel->CreateWnd(wndId);
+    const size_t after = Records("log").size();
     m_host->m_answers.clickGuard = guard;
     EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(std::vector<std::string>(logs.begin() + std::ptrdiff_t(logged), logs.end()),
-              std::vector<std::string>{c.managerLine})
-        << "the manager's line only: the window writes none of its own";
-    EXPECT_NE(m_vaskel->CreateWnd(c.wndId), nullptr) << "made once the service is there";
+    EXPECT_EQ(after, logged) << "neither the window nor the manager writes a line of it";
+    EXPECT_NE(m_vaskel->CreateWnd(wndId), nullptr) << "made once the service is there";
   }
 }
 
