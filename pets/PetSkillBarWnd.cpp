@@ -25,6 +25,7 @@ constexpr int kWorldMapToTop = 15;  // of window 174
 CPetSkillBarWnd::CPetSkillBarWnd() : m_cells(std::make_unique<CPetSkillViewBoxMgr>()) {}
 
 CPetSkillBarWnd::~CPetSkillBarWnd() {
+  m_registrations.KeepShowEvent(GetID());
   CPetConjureAfterListener::Get().StopListen();
   m_cells->UpdateMasks(0);
 }

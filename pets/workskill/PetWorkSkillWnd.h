@@ -45,7 +45,8 @@ class CPetKeyList {
 
 class CPetWorkSkillWnd : public CEventGeneralWnd {
  public:
-  ~CPetWorkSkillWnd() override = default;
+  // Going deletes the cells only: the show broadcast stays on and the container open.
+  ~CPetWorkSkillWnd() override { m_registrations.KeepShowEvent(GetID()); }
 
   virtual u8 GetWorkSkillId() = 0;
   virtual const char* GetWndName() = 0;

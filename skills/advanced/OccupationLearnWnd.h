@@ -18,6 +18,9 @@ class COccupationLearnWnd final : public CAdvancedSkillDialogWnd {
   };
   static constexpr int kPrereqLines = 3;
 
+  // Going deletes the cell manager only: the show broadcast stays on.
+  ~COccupationLearnWnd() override { m_registrations.KeepShowEvent(GetID()); }
+
   int OnEvent(int eventId, int p1, int p2) override;
   void FillLines();
 
