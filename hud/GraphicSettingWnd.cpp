@@ -1,5 +1,6 @@
 #include "hud/GraphicSettingWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -51,7 +52,8 @@ bool IsHiddenPetType(u32 type) { return type == 6 || type == 7 || type == 16; }
 
 }  // namespace
 
-CGraphicSettingWnd::~CGraphicSettingWnd() = default;
+// Withdrawn whatever Create came to, a window that could not be made too.
+CGraphicSettingWnd::~CGraphicSettingWnd() { m_registrations.DisableShowEvent(WND_GRAPHIC_SETTING); }
 
 CGraphicSettingWnd::SSwitch& CGraphicSettingWnd::Switch(int childId) {
   for (SSwitch& s : m_switches)
