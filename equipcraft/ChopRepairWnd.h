@@ -13,7 +13,8 @@ class CChopRepairWnd final : public CEventGeneralWnd {
   static constexpr int kSealPlace = 4;
 
   CChopRepairWnd() = default;
-  ~CChopRepairWnd() override = default;
+  // Going leaves the manager broadcasting this id's showing.
+  ~CChopRepairWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

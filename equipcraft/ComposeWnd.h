@@ -30,6 +30,8 @@ class CComposeWnd : public CWorkSkillCraftWnd {
   static constexpr int kCells = 4;
 
   CComposeWnd();
+  // Going leaves the manager broadcasting this id's showing.
+  ~CComposeWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -12,6 +12,8 @@ class CCraveAttrSelectWnd : public CEventGeneralWnd {
   enum : int { CHILD_LIST = 1, CHILD_DESC = 5, CHILD_OK = 6, CHILD_CANCEL = 7 };
   static constexpr int kChosenEvent = 100, kReleaseEvent = 107;
 
+  // Going leaves the manager broadcasting this id's showing.
+  ~CCraveAttrSelectWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* builder, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -12,6 +12,8 @@ class CEpurateWnd : public CWorkSkillCraftWnd {
   static constexpr int kCells = 7;
 
   CEpurateWnd();
+  // Going leaves the manager broadcasting this id's showing.
+  ~CEpurateWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

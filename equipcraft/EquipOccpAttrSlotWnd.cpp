@@ -44,8 +44,7 @@ int CEquipOccpAttrSlotWnd::OnEvent(int eventId, int p1, int p2) {
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
     case EVENT_SHOW_NOTICE:
-      BindWorkSkill(p1 == 1, kCode, WND_EQUIP_OCCP_ATTR_SLOT, "CEquipOccpAttrSlotWnd");
-      ClearView();
+      if (BindWorkSkill(p1 == 1, kCode, WND_EQUIP_OCCP_ATTR_SLOT, "CEquipOccpAttrSlotWnd")) ClearView();
       break;
     case EVENT_WINDOW:
       EnableButtons(1);

@@ -49,13 +49,15 @@ bool CEquipOccpBaseWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IRes
   return true;
 }
 
-void CEquipOccpBaseWnd::BindWorkSkill(bool shown, int code, int wndId, const char* tag) {
-  if (!ClientHelper() || !GameData()) return;
+bool CEquipOccpBaseWnd::BindWorkSkill(bool shown, int code, int wndId, const char* tag) {
+  if (!ClientHelper()) return false;
+  if (!GameData()) return true;
   if (IWorkSkill* skill = GetWorkSkill(u8(GetWorkSkillId()))) {
     skill->Control(code, wndId, kThirdArg);
     m_binding.Bind(skill->GetContainer(), wndId, shown, tag);
   }
   m_binding.ListenBag(shown);
+  return true;
 }
 
 void CEquipOccpBaseWnd::OnUpdate(IUpdateEvent* e) {

@@ -58,8 +58,9 @@ class CEquipOccpBaseWnd : public CEventGeneralWnd, public IUpdateListener {
   // 8 and 9 connected, the six rows found and hidden. False when a child is missing.
   bool CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   // Binds to or leaves the work skill's container and the bag, as a show or hide of
-  // window wndId does; a hide runs even when nothing is bound.
-  void BindWorkSkill(bool shown, int code, int wndId, const char* tag);
+  // window wndId does; a hide runs even when nothing is bound. False, with nothing done,
+  // without the host's client helper: the show or hide then does nothing else either.
+  bool BindWorkSkill(bool shown, int code, int wndId, const char* tag);
   // The cells-changed notice: for the k-th entry of the list, the cell it names is
   // redrawn and show runs with the item of cell k (not of the named cell); show's false
   // ends the notice. False when it was ended so; nothing for an empty list.

@@ -48,8 +48,7 @@ int CEquipOccpStarWnd::OnEvent(int eventId, int p1, int p2) {
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
     case EVENT_SHOW_NOTICE:
-      BindWorkSkill(p1 == 1, kCode, m_nShowId, m_szTag);
-      ClearView();
+      if (BindWorkSkill(p1 == 1, kCode, m_nShowId, m_szTag)) ClearView();
       break;
     default:  // 98 too: nothing
       break;

@@ -53,8 +53,7 @@ int CEquipOccpQualityWnd::OnEvent(int eventId, int p1, int p2) {
 }
 
 void CEquipOccpQualityWnd::OnShowWnd(bool shown) {
-  BindWorkSkill(shown, kCode, WND_EQUIP_OCCP_QUALITY, "CEquipOccpQualityWnd");
-  ClearView();
+  if (BindWorkSkill(shown, kCode, WND_EQUIP_OCCP_QUALITY, "CEquipOccpQualityWnd")) ClearView();
 }
 
 void CEquipOccpQualityWnd::OnCellsChanged(const int* cells, int count) {
@@ -135,8 +134,7 @@ int CEquipOccpWnd::OnEvent(int eventId, int p1, int p2) {
       OnCellsChanged(reinterpret_cast<const int*>(intptr_t(p1)), p2);
       break;
     case EVENT_SHOW_NOTICE:
-      BindWorkSkill(p1 == 1, kCode, WND_EQUIP_OCCP, "CEquipOccpWnd");
-      ClearView();
+      if (BindWorkSkill(p1 == 1, kCode, WND_EQUIP_OCCP, "CEquipOccpWnd")) ClearView();
       break;
     default:  // 98 and 101 too: nothing
       break;

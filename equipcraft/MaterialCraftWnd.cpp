@@ -8,6 +8,8 @@
 #include "refine/RefineWnd.h"
 
 CMaterialCraftWnd::~CMaterialCraftWnd() {
+  // Going leaves the manager broadcasting this id's showing.
+  m_registrations.KeepShowEvent(kOwnId);
   // Destroyed while shown: the container is left as a hide leaves it.
   if (m_pBound) UseCraftContainer(m_pBound, kOwnId, &m_cells, false);
 }

@@ -1,5 +1,6 @@
 #include "hud/GraphicSettingWnd.h"
 
+#include "contract/WindowIds.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
 #include "core/Logging.h"
@@ -51,7 +52,8 @@ bool IsHiddenPetType(u32 type) { return type == 6 || type == 7 || type == 16; }
 
 }  // namespace
 
-CGraphicSettingWnd::~CGraphicSettingWnd() = default;
+// Withdrawn whatever Create came to, a window that could not be made too.
+CGraphicSettingWnd::~CGraphicSettingWnd() { m_registrations.DisableShowEvent(WND_GRAPHIC_SETTING); }
 
 CGraphicSettingWnd::SSwitch& CGraphicSettingWnd::Switch(int childId) {
   for (SSwitch& s : m_switches)
@@ -227,24 +229,28 @@ void CGraphicSettingWnd::SetActorVisible() {
   }
   int count = 0;
   IGameObject* const* list = table->GetObjects(&count);
-  for (int i = 0; list && i < count; ++i) SetVisibleByRule(list[i], dc);
+  for (int i = 0; list && i < count; ++i)
+    if (!SetVisibleByRule(list[i], dc)) break;
 }
 
 // Other players, and the pets of others that the rule names; the player's own pet
-// stays. Without pet data no object is the player's pet.
-void CGraphicSettingWnd::SetVisibleByRule(IGameObject* obj, IDataCenter* dc) {
+// stays. A pet the rule names cannot be told from the player's own without pet data:
+// the walk ends there, leaving it and the objects after it as they are.
+bool CGraphicSettingWnd::SetVisibleByRule(IGameObject* obj, IDataCenter* dc) {
   IObjectKindInfo* kind = obj ? obj->GetKindInfo() : nullptr;
-  if (!kind) return;
+  if (!kind) return true;
   bool shown = Switch(CHILD_DENY_ROLE).value == 0;
   if (kind->GetKind() == OBJKIND_PLAYER) {
     ShowActor(obj, shown);
   } else if (kind->GetKind() == OBJKIND_PET) {
     const SActorDef* def = dc->GetActorDef(obj->GetDefId());
-    if (!def || !IsHiddenPetType(def->category)) return;
+    if (!def || !IsHiddenPetType(def->category)) return true;
     IPetData* pets = GetPetData();
-    u64 own = pets ? pets->GetSummonedPetId() : ~u64(0);
+    if (!pets) return false;
+    u64 own = pets->GetSummonedPetId();
     if (own == ~u64(0) || own != obj->GetGuid()) ShowActor(obj, shown);
   }
+  return true;
 }
 
 void CGraphicSettingWnd::ShowActor(IGameObject* obj, bool shown) {

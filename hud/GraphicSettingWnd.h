@@ -64,7 +64,7 @@ class CGraphicSettingWnd : public CEventGeneralWnd, public ITimerCallback, publi
   void UpdateControls();
   void ApplyEffectSwitch();
   void SetActorVisible();
-  void SetVisibleByRule(IGameObject* obj, IDataCenter* dc);
+  bool SetVisibleByRule(IGameObject* obj, IDataCenter* dc);
   void ShowActor(IGameObject* obj, bool shown);
   SSwitch& Switch(int childId);
 

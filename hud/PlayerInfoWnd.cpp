@@ -75,6 +75,8 @@ ISoundService* Sound() { return g_pGameHost ? g_pGameHost->GetSoundService() : n
 // Timer 1 is stopped as stated; what is still registered would call into a freed frame.
 CPlayerInfoWnd::~CPlayerInfoWnd() {
   m_timers.KillTimer(this, TIMER_ENVIR_SOUND);
+  // Withdrawn whatever Create came to, a frame that could not be made too.
+  m_registrations.DisableShowEvent(WND_PLAYERINFO);
   m_timers.ReleaseAll();
   m_game.ReleaseAll();
   m_born.ReleaseAll();

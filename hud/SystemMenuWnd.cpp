@@ -70,20 +70,15 @@ void CSystemMenuWnd::Hide() {
 
 void CSystemMenuWnd::OnGameOptionsClick() {
   Hide();
-  if (IVaskel* vaskel = Manager()) {
-    vaskel->CreateWnd(WND_GRAPHIC_SETTING);
-    vaskel->ShowWnd(WND_GRAPHIC_SETTING, SHOW_MODE_SHOW);
-  }
+  // Shown when the client has made it; only the interface options are made here.
+  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_GRAPHIC_SETTING, SHOW_MODE_SHOW);
   PlayHudSound(kMenuSound);
 }
 
 void CSystemMenuWnd::OnClosedFeatureClick() { ShowHudTip("此功能暂未开放"); }
 
 void CSystemMenuWnd::OnAutoRecoverClick() {
-  if (IVaskel* vaskel = Manager()) {
-    vaskel->CreateWnd(WND_AUTORECOVER);
-    vaskel->ShowWnd(WND_AUTORECOVER, SHOW_MODE_SHOW);
-  }
+  if (IVaskel* vaskel = Manager()) vaskel->ShowWnd(WND_AUTORECOVER, SHOW_MODE_SHOW);
 }
 
 void CSystemMenuWnd::OnReselectClick() {

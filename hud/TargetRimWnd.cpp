@@ -67,6 +67,8 @@ ITeamService* Team() { return g_pGameHost ? g_pGameHost->GetTeamService() : null
 }  // namespace
 
 CTargetRimWnd::~CTargetRimWnd() {
+  // Withdrawn whatever Create came to, a frame that could not be made too.
+  m_registrations.DisableShowEvent(WND_TARGETRIM);
   m_targetListeners.ReleaseAll();
   for (IBitmap* image : m_frameImages)
     if (CImageLoader* loader = image ? CImageLoader::GetInstance() : nullptr) loader->FreeImage(image);

@@ -48,7 +48,8 @@ int CTrickItemBarWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject*
     if (!Require<CViewBoxButtonBase>(i)) return 0;
     m_slots[i].coolDown.SetCell(m_slots[i].cell);
   }
-  m_cells.RefreshCells(0);
+  // Without a container the manager counts no cells: the slots stay hidden until the bar is shown.
+  m_cells.UpdateCellVisibility();
   MoveWindow(280, 435);
   EnableShowEvents();
   if (!IsSmallLayout()) MoveWindow(90, 168);

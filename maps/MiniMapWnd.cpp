@@ -60,16 +60,11 @@ RECT Shifted(RECT r) {
   return r;
 }
 
-// A window not made yet is made to be shown.
+// Only a window the client has made is shown or hidden: the minimap makes none.
 void ToggleWnd(int wndId) {
   IVaskel* vaskel = Manager();
   if (!vaskel) return;
-  if (vaskel->IsWndVisible(wndId)) {
-    vaskel->ShowWnd(wndId, SHOW_MODE_HIDE);
-  } else {
-    vaskel->CreateWnd(wndId);
-    vaskel->ShowWnd(wndId, SHOW_MODE_SHOW);
-  }
+  vaskel->ShowWnd(wndId, vaskel->IsWndVisible(wndId) ? SHOW_MODE_HIDE : SHOW_MODE_SHOW);
 }
 bool IsWndVisible(int wndId) { return Manager() && Manager()->IsWndVisible(wndId); }
 void CallScript(const char* text) {

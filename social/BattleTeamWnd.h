@@ -34,6 +34,8 @@ class CBattleTeamWnd : public CEventGeneralWnd {
   enum : int { DISSOLVE_ALLOWED = 2, DISSOLVE_RUNNING = 4 };
   static constexpr int kRemoveTag = 0x660010, kQuitTag = 0x670010, kDissolveTag = 0x680010;
 
+  // Going leaves the manager broadcasting this id's showing.
+  ~CBattleTeamWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

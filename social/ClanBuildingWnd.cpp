@@ -6,7 +6,6 @@
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
 #include "core/HostPtr.h"
-#include "core/Logging.h"
 #include "core/Subsystems.h"
 #include "core/Utility.h"
 #include "platform/orlith/XButton.h"
@@ -59,7 +58,6 @@ bool CClanBuildingWnd::CreateBuilding(COrlithHelper* helper, XWindow* parent, IR
           copy = CreateLayoutChild(helper, this, sub, id);
         }
         if (!copy) {
-          LogPrintf(HostLogger(), "[Vaskel]: window %d: row %d copy %d could not be made", wndId, id, i);
           rowFailed = true;
           break;
         }
@@ -80,10 +78,6 @@ bool CClanBuildingWnd::CreateBuilding(COrlithHelper* helper, XWindow* parent, IR
   if (!close) return false;
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   return true;
-}
-
-void CClanBuildingWnd::ReportRowType(int child) {
-  LogPrintf(HostLogger(), "[Vaskel]: window %d: the copies of child %d are not of the type it needs", GetID(), child);
 }
 
 int CClanBuildingWnd::FinishBuilding() {

@@ -51,16 +51,13 @@ class CClanBuildingWnd : public CEventGeneralWnd {
   // The last step of every building's Create.
   int FinishBuilding();
 
-  // The copies of a template as T, or false (after a log line) when one is not a T.
+  // The copies of a template as T, or false when one is not a T.
   template <class T>
   bool RowAs(int child, std::vector<T*>* out) {
     out->clear();
     for (XWindow* w : GetRow(child)) {
       T* typed = dynamic_cast<T*>(w);
-      if (!typed) {
-        ReportRowType(child);
-        return false;
-      }
+      if (!typed) return false;
       out->push_back(typed);
     }
     return !out->empty();
@@ -78,8 +75,6 @@ class CClanBuildingWnd : public CEventGeneralWnd {
   void Request(const std::string& text, size_t buffer, bool hide = true);
 
  private:
-  void ReportRowType(int child);
-
   std::map<int, std::vector<XWindow*>> m_rows;
   std::map<int, std::string> m_rowIcons;
 };

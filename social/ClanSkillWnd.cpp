@@ -42,11 +42,7 @@ int CClanSkillWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* re
   m_pUpgrade = Require<XButton>(CHILD_UPGRADE);
   auto* back = Require<XButton>(CHILD_BACK);
   auto* raise = Require<XButton>(CHILD_RAISE);
-  if (!RequiredFound()) return 0;
-  if (!list) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d has no clan skill list", wndId);
-    return 0;
-  }
+  if (!RequiredFound() || !list) return 0;
   m_pList = list;
   m_pList->SetOnSelect(MakeHandler([this](XWindow*, u32, u32 desc, void* skill) {
     OnSelect(int(intptr_t(skill)), reinterpret_cast<const char*>(uintptr_t(desc)));

@@ -27,6 +27,8 @@ int Filter(IWordFilter* filter, const char* text, char* field, size_t fieldSize,
 }  // namespace
 
 CFamilyNameWnd::~CFamilyNameWnd() {
+  // Going leaves the manager broadcasting this id's showing.
+  m_registrations.KeepShowEvent(GetID());
   IPacketHub* hub = g_pGameHost ? g_pGameHost->GetPacketHub() : nullptr;
   if (m_bRegistered && hub && hub->RemovePacketListener(this, kChannel, 0)) m_bRegistered = false;
 }

@@ -28,7 +28,9 @@ u32 PlayerId() {
 CRankListWnd::CRankListWnd() : m_main(kMainSlots) { m_registrations.AddPacketListener(this, kRankChannel, 0); }
 
 CRankListWnd::~CRankListWnd() {
-  // Removed whether or not the hub took it, as the constructor's add is always undone.
+  // Off the show broadcast first; the listener is removed whether or not the hub took
+  // it, as the constructor's add is always undone.
+  DisableShowEvents();
   m_registrations.RemovePacketListener(this, kRankChannel, 0);
 }
 

@@ -31,6 +31,8 @@ void Say(const char* text) { ShowSystemMsg(text, 64); }
 }  // namespace
 
 CTeacherManageWnd::~CTeacherManageWnd() {
+  // Going leaves the manager broadcasting this id's showing.
+  m_registrations.KeepShowEvent(GetID());
   if (m_pService) m_pService->RemoveListener(this);
   m_members.clear();
 }

@@ -231,6 +231,30 @@ TEST_F(EquipcraftTest, QualityCreateFailsOnAMistypedInheritanceChild) {
 
 // ---- 351 --------------------------------------------------------------------------------------
 
+// Without the host's client helper a show or hide does nothing at all: not even the cost
+// display is emptied.
+TEST_F(EquipcraftTest, ShowAndHideDoNothingWithoutTheClientHelper) {
+  const struct {
+    int wndId;
+    const char* money;  // the first money label
+  } cases[] = {{WND_EQUIP_OCCP, "351/39"},      {WND_EQUIP_OCCP_QUALITY, "352/39"},
+               {WND_EQUIP_OCCP_STAR, "353/43"}, {WND_EQUIP_OCCP_HIGH_STAR, "1000046/56"},
+               {354, "354/42"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wndId);
+    ASSERT_NE(m_vaskel->CreateWnd(c.wndId), nullptr);
+    At(c.money)->SetWindowTextA("7");
+    IClientHelper* helper = m_host->m_answers.clientHelper;
+    m_host->m_answers.clientHelper = nullptr;
+    m_vaskel->SendEvent(c.wndId, 99, 1, 0);
+    m_vaskel->SendEvent(c.wndId, 99, 0, 0);
+    m_host->m_answers.clientHelper = helper;
+    EXPECT_EQ(Text(c.money), "7");
+    m_vaskel->SendEvent(c.wndId, 99, 0, 0);
+    EXPECT_EQ(Text(c.money), "0") << "with the helper the hide empties it";
+  }
+}
+
 TEST_F(EquipcraftTest, OccupationSendsABareRequestAndAlwaysShowsTheMoney) {
   Set("workskill", "43 cells=7");
   ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIP_OCCP), nullptr);

@@ -1,6 +1,7 @@
 // The player frame (122) and the target frame (120): entering the game on the born
 // notice and leaving it, the area label, the relays, the level-up request, the
 // membership badge, and the target's name, colours, subscription, shield and keys.
+// Also how the two frames and the graphic settings end.
 #include <cstring>
 #include <map>
 
@@ -8,6 +9,8 @@
 #include "controls/StateIconBitmap.h"
 #include "core/Utility.h"
 #include "helper/GameHelperConfig.h"
+#include "core/Vaskel.h"
+#include "hud/GraphicSettingWnd.h"
 #include "hud/PlayerInfoWnd.h"
 #include "hud/TargetRimWnd.h"
 #include "platform/host/Hex.h"
@@ -569,3 +572,36 @@ TEST_F(ActorFramesTest, ClearingTheTargetRemovesItsListenersPropertyStateDeadRel
                                                "unregister update 0x0001 11", "unregister update 0x402D 2",
                                                "unregister notify 0x4041 2"}));
 }
+
+namespace {
+
+class FrameEndTest : public HudTest {};
+
+// The two frames and the graphic settings withdraw their show event when they go: once
+// after a Create that asked for it, and also when they could not be made.
+TEST_F(FrameEndTest, TheFramesAndTheGraphicSettingsWithdrawTheirShowEventAtEveryEnd) {
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  ASSERT_NE(module, nullptr);
+  auto unmade = [&](XWindow* wnd, auto create, int wndId) {
+    EXPECT_EQ(create(module->GetWidgets(), module->GetWidgets()->GetGameDesktop(), nullptr, wndId), 0)
+        << wndId << ": no layout to be made from";
+    m_host->m_trace.Clear();
+    wnd->Release();
+    EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off " + std::to_string(wndId)}) << wndId;
+  };
+  auto* target = new CTargetRimWnd;
+  unmade(target, [target](auto... a) { return target->Create(a...); }, 120);
+  auto* player = new CPlayerInfoWnd;
+  unmade(player, [player](auto... a) { return player->Create(a...); }, 122);
+  auto* settings = new CGraphicSettingWnd;
+  unmade(settings, [settings](auto... a) { return settings->Create(a...); }, 183);
+
+  for (int wndId : {120, 122, 183}) {
+    ASSERT_NE(m_vaskel->CreateWnd(wndId), nullptr) << wndId;
+    m_host->m_trace.Clear();
+    m_vaskel->DestroyWnd(wndId);
+    EXPECT_EQ(Records("showevent"), std::vector<std::string>{"off " + std::to_string(wndId)}) << wndId << ": once";
+  }
+}
+
+}  // namespace

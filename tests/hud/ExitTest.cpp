@@ -5,6 +5,7 @@
 
 #include "chat/CustomMsgBox.h"
 #include "chat/InputWnd.h"
+#include "core/Vaskel.h"
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/UserSetting.h"
 #include "platform/orlith/XEdit.h"
@@ -57,6 +58,30 @@ TEST_F(ExitTest, TheMenuMovesBy200And90FromItsLayoutOnTheLargeScreen) {
     RECT r;
     menu->GetWindowRect(&r);
     EXPECT_EQ(std::make_pair(int(r.left), int(r.top)), std::make_pair(left, top));
+  }
+}
+
+// The game options and the auto-recover settings are shown when the client has made
+// them and are not made by the menu; the interface options are made and shown.
+TEST_F(ExitTest, TheMenuShowsTheOptionWindowsTheClientMadeAndMakesOnlyTheInterfaceOptions) {
+  struct Row {
+    const char* button;
+    int wndId;
+    bool madeByTheMenu;
+  };
+  for (const Row& r : {Row{"106/0", 183, false}, Row{"106/2", 195, false}, Row{"106/8", 267, true}}) {
+    SCOPED_TRACE(r.button);
+    m_vaskel->DestroyWnd(r.wndId);
+    m_vaskel->ShowWnd(106, 5);
+    Click(r.button);
+    EXPECT_EQ(m_vaskel->IsWndVisible(r.wndId) != 0, r.madeByTheMenu);
+    if (r.madeByTheMenu) continue;
+    EXPECT_EQ(CVaskel::Current()->FindExistingWnd(r.wndId), nullptr) << "not made by the menu";
+    ASSERT_NE(m_vaskel->CreateWnd(r.wndId), nullptr);
+    m_vaskel->ShowWnd(r.wndId, 0);
+    m_vaskel->ShowWnd(106, 5);
+    Click(r.button);
+    EXPECT_TRUE(m_vaskel->IsWndVisible(r.wndId)) << "made by the client: shown";
   }
 }
 

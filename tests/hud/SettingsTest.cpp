@@ -164,16 +164,18 @@ TEST_F(SettingsTest, DenyRoleHidesOtherPlayersAndOthersPetsOnly) {
   EXPECT_FALSE(has("30003 shown 0"));
   EXPECT_FALSE(has("10001 shown 0")) << "the player";
 
-  // Without pet data the walk goes on past the first pet.
+  // Without pet data the walk ends at the first pet the rule names: neither it nor a
+  // player after it is touched, a player before it is.
   m_host->m_trace.Clear();
   state.m_objects.erase(30001);
   m_host->m_objects.m_table.m_objects.erase(30001);
   m_host->m_gameData.m_services.erase(DATA_PETS);
-  m_host->m_sceneActors.AddActor(20002, OBJKIND_PLAYER);
+  m_host->m_sceneActors.AddActor(40001, OBJKIND_PLAYER);  // listed after the pets
   m_vaskel->SendEvent(183, 1, 0, 0);
   model = Records("model");
-  EXPECT_TRUE(has("30002 shown 0"));
-  EXPECT_TRUE(has("20002 shown 0")) << "a player after the pets is still hidden";
+  EXPECT_TRUE(has("20001 shown 0")) << "a player before the pets";
+  EXPECT_FALSE(has("30002 shown 0")) << "a pet that cannot be told from the player's own";
+  EXPECT_FALSE(has("40001 shown 0")) << "a player after it: the walk has ended";
 
   // A newly appearing player is hidden while the switch is on.
   m_host->m_trace.Clear();

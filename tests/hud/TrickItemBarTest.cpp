@@ -59,6 +59,19 @@ TEST_F(TrickItemBarTest, ListKeepsWholeIdsAndAtMostFifty) {
   EXPECT_TRUE(bar->GetItems().empty());
 }
 
+// A bar just made keeps its slots hidden (its manager has no cells to show without a
+// container) until the manager tells it that it is shown.
+TEST_F(TrickItemBarTest, TheSlotsShowOnlyWithTheBar) {
+  m_vaskel->DestroyWnd(kBar);
+  bar = dynamic_cast<CTrickItemBarWnd*>(m_vaskel->CreateWnd(kBar));
+  ASSERT_NE(bar, nullptr);
+  for (int i : {0, 1}) EXPECT_FALSE(Cell(i)->IsVisible()) << "slot " << i << " after Create";
+  m_vaskel->ShowWnd(kBar, 5);
+  for (int i : {0, 1}) EXPECT_TRUE(Cell(i)->IsVisible()) << "slot " << i << " once shown";
+  m_vaskel->ShowWnd(kBar, 0);
+  for (int i : {0, 1}) EXPECT_FALSE(Cell(i)->IsVisible()) << "slot " << i << " once hidden";
+}
+
 TEST_F(TrickItemBarTest, BagChangeFillsSlotsInListOrderAndSlotsAreUsed) {
   SendList({501, 502});
   EXPECT_EQ(bar->GetSlotItem(0), 0u) << "the list alone fills nothing";

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "core/Vaskel.h"
 #include "maps/MiniMapWnd.h"
 #include "tests/support/ModuleFixture.h"
 
@@ -141,12 +142,37 @@ TEST_F(MiniMapTest, TheFoldButtonHidesAndShowsTheGroup) {
 }
 
 TEST_F(MiniMapTest, TabTogglesTheWorldMapWithItsSoundOnlyAfterTheActorExists) {
+  ASSERT_NE(m_vaskel->CreateWnd(174), nullptr);
   Key(VK_TAB);
   EXPECT_TRUE(Records("sound").empty()) << "no keys before the actor is made";
   m_vaskel->SendEvent(60, 1000, 0, 0);
   Key(VK_TAB);
   EXPECT_EQ(Records("sound"), (std::vector<std::string>{"556"}));
   EXPECT_TRUE(m_vaskel->IsWndVisible(174));
+  Key(VK_TAB);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(174));
+}
+
+// Toggling shows or hides a window the client made; one it has not made yet stays unmade,
+// whichever button asks.
+TEST_F(MiniMapTest, TheButtonsToggleOnlyWindowsTheClientMade) {
+  m_vaskel->SendEvent(60, 1000, 0, 0);
+  struct Row {
+    const char* press;  // a child to click, or "" for the Tab key
+    int wndId;
+  };
+  const Row rows[] = {{"", 174}, {"60/0", 174}, {"60/13", 1000047}, {"60/12", 1000043}};
+  for (const Row& r : rows) {
+    m_vaskel->DestroyWnd(r.wndId);
+    auto press = [&] { *r.press ? Click(r.press) : Key(VK_TAB); };
+    press();
+    EXPECT_EQ(CVaskel::Current()->FindExistingWnd(r.wndId), nullptr) << r.wndId << " is not made by the minimap";
+    ASSERT_NE(m_vaskel->CreateWnd(r.wndId), nullptr) << r.wndId;
+    m_vaskel->ShowWnd(r.wndId, 0);
+    press();
+    EXPECT_NE(m_vaskel->IsWndVisible(r.wndId), 0) << r.wndId << " made by the client: shown";
+    m_vaskel->ShowWnd(r.wndId, 0);  // it may cover the minimap's buttons
+  }
 }
 
 TEST_F(MiniMapTest, OnlyWebAddressesAreOpenedForCustomerService) {

@@ -187,6 +187,25 @@ TEST_F(ClanTest, ATotemWindowFailedBeforeItsLoadStillDetachesItsTable) {
   EXPECT_EQ(Records("scriptfile"), std::vector<std::string>{"watch Data\\scp\\ClanTotem.cse"});
 }
 
+// Without its skill list the clan skill window is not made, and only the manager says so.
+TEST_F(ClanTest, ASkillWindowWithoutItsListIsNotMadeAndSaysNothingOfItsOwn) {
+  EditLayout("clanskilllistbox 1 \"Skills\"", "XWindow 1 \"Skills\"");
+  StartModule();
+  m_host->m_trace.Clear();
+  EXPECT_EQ(m_vaskel->CreateWnd(211), nullptr);
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 211 (CClanSkillWnd) could not be created"});
+}
+
+// A building whose repeated row is of another control than the window needs is not made,
+// and only the manager says so.
+TEST_F(ClanTest, ABuildingWithARowOfTheWrongControlIsNotMadeAndSaysNothingOfItsOwn) {
+  EditLayout("XEdit 10 \"Give\"", "XWindow 10 \"Give\"");
+  StartModule();
+  m_host->m_trace.Clear();
+  EXPECT_EQ(m_vaskel->CreateWnd(1008), nullptr);
+  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 1008 (CClanDonateWnd) could not be created"});
+}
+
 // ---- the skill list ----------------------------------------------------------------------
 
 // The wheel follows the list's own visibility, not its bar's: the shown list of ten
