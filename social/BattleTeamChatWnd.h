@@ -28,8 +28,6 @@ class CBattleTeamChatWnd : public CEventGeneralWnd {
   enum : int { EVENT_MESSAGE = 100 };
   static constexpr int kFaceFrameMs = 300;
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CBattleTeamChatWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   BOOL OnKeyDown(uint32_t key, uint32_t flags) override;

@@ -120,8 +120,6 @@ void CBattleTeamPositionWnd::Close() {
 CRadioIconSelectWnd::CRadioIconSelectWnd() : m_pGroup(new CSelectGridGroup()) {}
 
 CRadioIconSelectWnd::~CRadioIconSelectWnd() {
-  // Going leaves the manager broadcasting this id's showing.
-  m_registrations.KeepShowEvent(GetID());
   // The boxes go with the window after this; they leave the group first.
   for (CSelectGrid* box : m_boxes)
     if (box) box->SetGroup(nullptr);

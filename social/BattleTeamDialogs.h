@@ -15,8 +15,6 @@ class CBattleTeamInviteWnd : public CEventGeneralWnd {
  public:
   enum : int { CHILD_ID = 1, CHILD_OK = 2, CHILD_CANCEL = 3 };
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CBattleTeamInviteWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int, int, int) override { return 0; }
 
@@ -33,8 +31,6 @@ class CBattleTeamPositionWnd : public CEventGeneralWnd {
   static constexpr int kFirstPosition = 2;  // the creator's position cannot be given
   static constexpr int kPositions = 4;
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CBattleTeamPositionWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -63,8 +63,6 @@ class CCityWarResultWndBase : public CEventGeneralWnd {
   enum : int { CHILD_PLAYERS = 0, CHILD_CLOSE = 1, CHILD_SECOND = 5, CHILD_HEADER1 = 6, CHILD_HEADER2 = 7, CHILD_RESULT = 9 };
   enum : int { WE_CITYWAR_RESULT = 1 };  // p1: the result record
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CCityWarResultWndBase() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -11,8 +11,6 @@ class CClanHomeSteadMenuWnd : public CEventMainWnd {
   static constexpr int kEntries = 7;
   static constexpr int kPreviewView = 0;
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CClanHomeSteadMenuWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void SetVisible(BOOL visible) override;

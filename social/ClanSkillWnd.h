@@ -24,8 +24,6 @@ class CClanSkillWnd : public CEventGeneralWnd {
   static constexpr int kValues = 8;
   static constexpr int kSkills = 16;
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CClanSkillWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

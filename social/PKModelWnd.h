@@ -17,8 +17,6 @@ class CPKModelWnd : public CEventGeneralWnd {
   enum : int { UI_PKMODEL_1 = 1 };
 
   CPKModelWnd();
-  // Going leaves the manager broadcasting this id's showing.
-  ~CPKModelWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -13,8 +13,6 @@ class CRecruitNoticeWnd : public CEventGeneralWnd {
   // Child ids; they must match client/layouts/social.res.
   enum : int { CHILD_CLOSE = 0, CHILD_TEXT = 2, CHILD_OK = 3, CHILD_CLEAR = 4, CHILD_FACE = 5, CHILD_COLOUR = 6 };
 
-  // Going leaves the manager broadcasting this id's showing.
-  ~CRecruitNoticeWnd() override { m_registrations.KeepShowEvent(GetID()); }
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
 

@@ -61,10 +61,6 @@ const char* GetWarReportOutcomeName(int outcome);
 // What the three windows make alike: the window and its children, the buttons counted
 // from the last child, the move by (150, 100), hidden, with show events.
 class CWarReportWndBase : public CEventGeneralWnd {
- public:
-  // Going leaves the manager broadcasting this id's showing.
-  ~CWarReportWndBase() override { m_registrations.KeepShowEvent(GetID()); }
-
  protected:
   // The layout's children from res; n is their count. False when a child fails.
   bool CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, const OwnChildMaker& own);

@@ -34,9 +34,6 @@ CWeddingEffectWnd::~CWeddingEffectWnd() {
   for (WndCAnimateX* anim : m_pool) anim->m_pStopCallback.reset();
   for (WndCAnimateX* anim : {m_pMain, m_pThird})
     if (anim) anim->m_pStopCallback.reset();
-  // Going leaves the manager broadcasting this id's showing; a light effect's start
-  // timer still pending is killed.
-  m_registrations.KeepShowEvent(GetID());
   m_registrations.ReleaseAll();
   for (XLinkText* link : {m_pClose, m_pWeb})
     if (link) link->SetFont(nullptr);

@@ -187,23 +187,23 @@ TEST_F(ClanTest, ATotemWindowFailedBeforeItsLoadStillDetachesItsTable) {
   EXPECT_EQ(Records("scriptfile"), std::vector<std::string>{"watch Data\\scp\\ClanTotem.cse"});
 }
 
-// Without its skill list the clan skill window is not made, and only the manager says so.
+// Without its skill list the clan skill window is not made, and nothing is logged of it.
 TEST_F(ClanTest, ASkillWindowWithoutItsListIsNotMadeAndSaysNothingOfItsOwn) {
   EditLayout("clanskilllistbox 1 \"Skills\"", "XWindow 1 \"Skills\"");
   StartModule();
   m_host->m_trace.Clear();
   EXPECT_EQ(m_vaskel->CreateWnd(211), nullptr);
-  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 211 (CClanSkillWnd) could not be created"});
+  EXPECT_EQ(Records("log"), std::vector<std::string>{}) << "no line of the window's or the manager's";
 }
 
 // A building whose repeated row is of another control than the window needs is not made,
-// and only the manager says so.
+// and nothing is logged of it.
 TEST_F(ClanTest, ABuildingWithARowOfTheWrongControlIsNotMadeAndSaysNothingOfItsOwn) {
   EditLayout("XEdit 10 \"Give\"", "XWindow 10 \"Give\"");
   StartModule();
   m_host->m_trace.Clear();
   EXPECT_EQ(m_vaskel->CreateWnd(1008), nullptr);
-  EXPECT_EQ(Records("log"), std::vector<std::string>{"[Vaskel]: window 1008 (CClanDonateWnd) could not be created"});
+  EXPECT_EQ(Records("log"), std::vector<std::string>{}) << "no line of the window's or the manager's";
 }
 
 // ---- the skill list ----------------------------------------------------------------------
