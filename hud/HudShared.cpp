@@ -81,9 +81,9 @@ void CLogonRequest::OnAction(IAction* msg) {
   memcpy(&value, static_cast<const u8*>(data) + 4, 4);
   if (stage == STAGE_COUNTDOWN) {
     if (IVaskel* vaskel = Manager()) {
-      vaskel->CreateWnd(WND_EXITCOUNTDOWN);  // made on first use
+      // Shown, not made: the countdown is the client's to create.
       vaskel->ShowWnd(WND_EXITCOUNTDOWN, SHOW_MODE_SHOW);
-      vaskel->SendEvent(WND_EXITCOUNTDOWN, CExitCountdownWnd::EVENT_SECONDS, value / 1000, 0);
+      vaskel->SendEvent(WND_EXITCOUNTDOWN, CExitCountdownWnd::EVENT_SECONDS, CountdownSeconds(u32(value)), 0);
     }
   } else if (stage == STAGE_SAVING) {
     ShowHudTip(CutText("正在保存人物数据", 63).c_str());

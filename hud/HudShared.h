@@ -49,6 +49,8 @@ class CLogonRequest : public CPendingAnswer, public IActionListener {
   void UnregisterLogonMsg();
   // Stage 3: the server let the character go. The object may delete itself.
   virtual void OnLogonGranted() = 0;
+  // Stage 1's whole seconds of the value in milliseconds: the leave counts it signed.
+  virtual int CountdownSeconds(u32 value) const { return i32(value) / 1000; }
 
   const void* m_pLogonSource = nullptr;
 };

@@ -24,6 +24,8 @@ class CReSelectActorProcess : public CLogonRequest {
 
  private:
   void OnLogonGranted() override;
+  // The re-select divides the milliseconds unsigned.
+  int CountdownSeconds(u32 value) const override { return int(value / 1000); }
   void DoReselect();
   void CloseGameWindows();
 };

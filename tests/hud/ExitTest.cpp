@@ -5,6 +5,7 @@
 
 #include "chat/CustomMsgBox.h"
 #include "chat/InputWnd.h"
+#include "core/HostHelpers.h"
 #include "core/Vaskel.h"
 #include "hud/ExitGameConfirmBox.h"
 #include "hud/UserSetting.h"
@@ -21,6 +22,7 @@ class ExitTest : public ModuleTest {
     m_box = dynamic_cast<CCustomMsgBox*>(m_vaskel->CreateWnd(10));
     ASSERT_NE(m_box, nullptr);
     ASSERT_NE(m_vaskel->CreateWnd(106), nullptr) << "the menu is made from the shipped layout";
+    ASSERT_NE(m_vaskel->CreateWnd(245), nullptr) << "the countdown is the client's to make";
     m_vaskel->SendEvent(106, 1, 0, 0);
     m_baseListeners = m_host->m_registry.CountListeners();
   }
@@ -151,6 +153,14 @@ TEST_F(ExitTest, EachReplyOfTheServer) {
   EXPECT_EQ(Records("run").size(), 1u);
   EXPECT_TRUE(m_host->QuitPosted());
   EXPECT_EQ(ExitListeners(), 0);
+}
+
+TEST_F(ExitTest, TheCountdownIsShownOnlyWhereTheClientMadeIt) {
+  m_vaskel->DestroyWnd(245);
+  AskToExit();
+  Confirm();
+  Answer(1, 5000);
+  EXPECT_EQ(FindExistingWnd(245), nullptr) << "the reply makes no window";
 }
 
 TEST_F(ExitTest, WithoutAnAnswerTheClientQuitsAfterThirtySecondsWithoutTheAccountProgram) {

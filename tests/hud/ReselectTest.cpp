@@ -15,6 +15,7 @@ class ReselectTest : public HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
+    m_vaskel->CreateWnd(245);  // the countdown is the client's to make
     m_host->Passthrough()->m_onShowWnd = [this](int id, int mode) { (mode == 0 ? m_hidden : m_shown).push_back(id); };
   }
   void TearDown() override {
@@ -71,6 +72,8 @@ TEST_F(ReselectTest, TheRequestDisarmsTheLeaveNoticeAndTheSignatureOutlivesTheCl
   g_AuthAccountEvent.OnFetchAuthSignal("kept", 4);
   Answer(1, 5000);
   EXPECT_EQ(TextOf("245/1"), "您将在5秒后退出游戏");
+  Answer(1, -1500);
+  EXPECT_EQ(TextOf("245/1"), "您将在4294965秒后退出游戏") << "the re-select divides the value unsigned";
   Answer(2);
   EXPECT_TRUE(HasRecord("msgbox", "正在保存人物数据"));
   Answer(3);
