@@ -34,9 +34,9 @@ const int kPointFeedPages[] = {WND_METASOUL_FEED_LIFE, WND_METASOUL_FEED_SAP, WN
 
 void SetupAnim(WndCAnimateX* anim, int first, int last, int mode) { anim->PlaySegment(first, last, mode, 0); }
 
-// A remainder in 0..7 whatever the sign of the dividend, so that every target is a
-// frame of its wheel.
-int Wheel8(int value) { return int(((int64_t(value) % 8) + 8) % 8); }
+// The remainder keeps the dividend's sign: a turn below the wheel gives a target below
+// frame 0, which the wheel creeps to at once and the marks read by its absolute position.
+int Wheel8(int value) { return int(int64_t(value) % 8); }
 
 i32 ReadI32(const u8* at) {
   i32 v;
