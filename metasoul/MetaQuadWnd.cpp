@@ -64,9 +64,12 @@ std::string FieldText(const u8* payload, int64_t size, int64_t at, int64_t* next
 
 CMetaQuadWnd::CMetaQuadWnd() = default;
 
+// The show event goes first, made or not; then the slots, then the pictures.
 CMetaQuadWnd::~CMetaQuadWnd() {
   for (WndCAnimateX* wheel : {m_pWheelA, m_pWheelB})
     if (wheel) wheel->m_pStopCallback.reset();
+  m_registrations.DisableShowEvent(WND_METASOUL_QUADRANT);
+  m_pCells.reset();
   for (IBitmap*& picture : m_pPictures)
     if (picture) CImageLoader::GetInstance()->FreeImage(picture);
 }
@@ -332,6 +335,9 @@ void CMetaQuadWnd::OnQuadrantHover() {
 }
 
 // ---- the talk dialog (1000017) ----------------------------------------------------------
+
+// Made or not, the dialog's id leaves the show-event list when it goes.
+CMetaQuadTalkWnd::~CMetaQuadTalkWnd() { m_registrations.DisableShowEvent(WND_METAQUAD_TALK); }
 
 int CMetaQuadTalkWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;
