@@ -14,9 +14,12 @@
 #include "core/Utility.h"
 #include "core/Vaskel.h"
 #include "metasoul/EudemonViewOtherWnd.h"
+#include "metasoul/EudemonSkillResearchTabWnd.h"
 #include "metasoul/EudemonViewWnd.h"
 #include "metasoul/MetaQuadWnd.h"
 #include "metasoul/MetaSoulAutoFeedWnd.h"
+#include "metasoul/MetaSoulTabWnd.h"
+#include "metasoul/WndMetaSoulEquipOther.h"
 #include "metasoul/MetaSoulEvolveWnd.h"
 #include "metasoul/MetaSoulUpgradeWnd.h"
 #include "platform/orlith/XCheckBox.h"
@@ -309,6 +312,9 @@ TEST_F(MetaSoulWorkSkillTest, EachWindowWithdrawsItsShowEventWhenItGoesMadeOrNot
       {WND_METASOUL_EVOLVE, Unmade<CMetaSoulEvolveWnd>},   {WND_METASOUL_UPGRADE, Unmade<CMetaSoulUpgradeWnd>},
       {WND_METASOUL_SELECT, Unmade<CMetaSoulSelectWnd>},   {WND_METASOUL_AUTO_FEED, Unmade<CMetaSoulAutoFeedWnd>},
       {WND_METASOUL_QUADRANT, Unmade<CMetaQuadWnd>},       {WND_METAQUAD_TALK, Unmade<CMetaQuadTalkWnd>},
+      {WND_METASOUL_TAB, Unmade<CMetaSoulTabWnd>},         {WND_METASOUL_EQUIP_OTHER, Unmade<CWndMetaSoulEquip_Other>},
+      {WND_EUDEMON_VIEW, Unmade<CEudemonViewWnd>},         {WND_EUDEMON_VIEW_OTHER, Unmade<CEudemonViewWnd_Other>},
+      {WND_EUDEMON_RESEARCH_TAB, Unmade<CEudemonSkillResearchTabWnd>},
   };
   auto* module = dynamic_cast<CVaskel*>(m_vaskel);
   for (const Case& c : cases) {
@@ -316,7 +322,10 @@ TEST_F(MetaSoulWorkSkillTest, EachWindowWithdrawsItsShowEventWhenItGoesMadeOrNot
     ASSERT_NE(m_vaskel->CreateWnd(c.wndId), nullptr) << c.wndId;
     Clear();
     m_vaskel->DestroyWnd(c.wndId);
-    EXPECT_EQ(Records("showevent"), expected) << c.wndId << " made";
+    // A tab window's pages go after it, each under its own id.
+    const Texts made = Records("showevent");
+    EXPECT_EQ(Texts(made.begin(), made.begin() + std::min<size_t>(made.size(), 1)), expected) << c.wndId << " made";
+    EXPECT_EQ(std::count(made.begin(), made.end(), expected[0]), 1) << c.wndId << " made";
 
     int created = -1;
     XWindow* unmade = c.unmade(module->GetWidgets(), c.wndId, &created);
