@@ -16,7 +16,8 @@ constexpr int kHelpTag = 18;
 const int CEudemonSkillResearchTabWnd::kPageIds[kPages] = {WND_EUDEMON_RESEARCH_DEPOT, WND_EUDEMON_RESEARCH};
 
 CEudemonSkillResearchTabWnd::~CEudemonSkillResearchTabWnd() {
-  DisableShowEvents();
+  // Under its own id, made or not.
+  m_registrations.DisableShowEvent(WND_EUDEMON_RESEARCH_TAB);
   // A page may have gone before the strip: only one still on the desktop under its id
   // forgets the group, and goes with the strip when the strip made it.
   IVaskel* vaskel = Manager();

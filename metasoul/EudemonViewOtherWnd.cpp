@@ -34,7 +34,7 @@ CEudemonViewWnd_Other::CEudemonViewWnd_Other() { std::fill(std::begin(m_items), 
 
 // The kept answer's objects are the host's; the blank picture is the window's.
 CEudemonViewWnd_Other::~CEudemonViewWnd_Other() {
-  DisableShowEvents();
+  m_registrations.DisableShowEvent(WND_EUDEMON_VIEW_OTHER);
   m_registrations.UnregisterActionListener(this, PZUV_EUDEMONOTHER, kReplyKind, nullptr);
   m_blank.Release();
 }

@@ -34,7 +34,11 @@ constexpr int kFirstTotalRow = 5, kShownTotals = 10;
 
 }  // namespace
 
-CEudemonViewWnd::~CEudemonViewWnd() { m_blank.Release(); }
+// The show event goes first, made or not; what else is still registered goes with the holder.
+CEudemonViewWnd::~CEudemonViewWnd() {
+  m_registrations.DisableShowEvent(WND_EUDEMON_VIEW);
+  m_blank.Release();
+}
 
 int CEudemonViewWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [this, helper](IResObject* sub, int index, bool* ok) -> XWindow* {

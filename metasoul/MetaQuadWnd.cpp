@@ -34,9 +34,9 @@ const int kPointFeedPages[] = {WND_METASOUL_FEED_LIFE, WND_METASOUL_FEED_SAP, WN
 
 void SetupAnim(WndCAnimateX* anim, int first, int last, int mode) { anim->PlaySegment(first, last, mode, 0); }
 
-// A remainder in 0..7 whatever the sign of the dividend, so that every target is a
-// frame of its wheel.
-int Wheel8(int value) { return int(((int64_t(value) % 8) + 8) % 8); }
+// The remainder keeps the dividend's sign: a turn below the wheel gives a target below
+// frame 0, which the wheel creeps to at once and the marks read by its absolute position.
+int Wheel8(int value) { return int(int64_t(value) % 8); }
 
 i32 ReadI32(const u8* at) {
   i32 v;
@@ -64,9 +64,12 @@ std::string FieldText(const u8* payload, int64_t size, int64_t at, int64_t* next
 
 CMetaQuadWnd::CMetaQuadWnd() = default;
 
+// The show event goes first, made or not; then the slots, then the pictures.
 CMetaQuadWnd::~CMetaQuadWnd() {
   for (WndCAnimateX* wheel : {m_pWheelA, m_pWheelB})
     if (wheel) wheel->m_pStopCallback.reset();
+  m_registrations.DisableShowEvent(WND_METASOUL_QUADRANT);
+  m_pCells.reset();
   for (IBitmap*& picture : m_pPictures)
     if (picture) CImageLoader::GetInstance()->FreeImage(picture);
 }
@@ -332,6 +335,9 @@ void CMetaQuadWnd::OnQuadrantHover() {
 }
 
 // ---- the talk dialog (1000017) ----------------------------------------------------------
+
+// Made or not, the dialog's id leaves the show-event list when it goes.
+CMetaQuadTalkWnd::~CMetaQuadTalkWnd() { m_registrations.DisableShowEvent(WND_METAQUAD_TALK); }
 
 int CMetaQuadTalkWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;

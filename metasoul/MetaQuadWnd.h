@@ -110,6 +110,7 @@ class CMetaQuadTalkWnd final : public CEventGeneralWnd {
   enum : int { CHILD_CLOSE = 4, CHILD_ANSWER_FIRST = 5 };
   static constexpr int kAnswers = 4;
 
+  ~CMetaQuadTalkWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int, int, int) override { return 1; }
 

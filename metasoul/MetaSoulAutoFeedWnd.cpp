@@ -31,6 +31,9 @@ const SSettingDef kDefs[] = {
 
 }  // namespace
 
+// Made or not, the page's id leaves the show-event list when it goes.
+CMetaSoulAutoFeedWnd::~CMetaSoulAutoFeedWnd() { m_registrations.DisableShowEvent(WND_METASOUL_AUTO_FEED); }
+
 int CMetaSoulAutoFeedWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!res || !CreateWithChildren(helper, parent, res, wndId)) return 0;
   for (const SSettingDef& def : kDefs) {

@@ -14,7 +14,7 @@ class CMetaSoulAutoFeedWnd : public CTabPageWnd {
   static constexpr int kSettings = 4;
 
   CMetaSoulAutoFeedWnd() = default;
-  ~CMetaSoulAutoFeedWnd() override = default;
+  ~CMetaSoulAutoFeedWnd() override;
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

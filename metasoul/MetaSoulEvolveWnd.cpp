@@ -46,7 +46,11 @@ std::string MetaSoulEvolveText(const char* body, const char* rank, const char* s
                       rank, run.c_str(), stage, std::string(13, ' ').c_str(), growth);
 }
 
-CMetaSoulEvolveWnd::~CMetaSoulEvolveWnd() = default;
+// The cells go first, then the show event, whether or not the window was ever made.
+CMetaSoulEvolveWnd::~CMetaSoulEvolveWnd() {
+  m_pCells.reset();
+  m_registrations.DisableShowEvent(WND_METASOUL_EVOLVE);
+}
 
 int CMetaSoulEvolveWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateCells(helper, parent, res, wndId)) return 0;

@@ -10,7 +10,8 @@ const int CMetaSoulTabWnd::kPageIds[kTabs] = {WND_METASOUL_FEED_SETTING, WND_MET
                                               WND_METASOUL_FEED_MAGIC,   WND_METASOUL_AUTO_FEED};
 
 CMetaSoulTabWnd::~CMetaSoulTabWnd() {
-  DisableShowEvents();
+  // Under its own id, made or not.
+  m_registrations.DisableShowEvent(WND_METASOUL_TAB);
   // A page may have gone before its frame: only the one still on the desktop under its
   // id is ours to release.
   IVaskel* vaskel = Manager();

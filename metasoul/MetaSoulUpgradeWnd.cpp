@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "contract/WindowIds.h"
 #include "controls/AnimateX.h"
 #include "controls/ItemBoxViewBoxMgr.h"
 #include "controls/ViewBoxButtonBase.h"
@@ -15,7 +16,11 @@
 
 // ---- choosing properties (1000021) ----------------------------------------------------
 
-CMetaSoulSelectWnd::~CMetaSoulSelectWnd() = default;
+// The show event goes first, whether or not the window was ever made; then the cells.
+CMetaSoulSelectWnd::~CMetaSoulSelectWnd() {
+  m_registrations.DisableShowEvent(WND_METASOUL_SELECT);
+  m_pCells.reset();
+}
 
 int CMetaSoulSelectWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateCells(helper, parent, res, wndId, true)) return 0;
@@ -118,7 +123,11 @@ void CMetaSoulSelectWnd::OnRequestClick() {
 
 // ---- upgrading (1000018) ----------------------------------------------------------------
 
-CMetaSoulUpgradeWnd::~CMetaSoulUpgradeWnd() = default;
+// The cells go first, then the show event, whether or not the window was ever made.
+CMetaSoulUpgradeWnd::~CMetaSoulUpgradeWnd() {
+  m_pCells.reset();
+  m_registrations.DisableShowEvent(WND_METASOUL_UPGRADE);
+}
 
 int CMetaSoulUpgradeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateCells(helper, parent, res, wndId)) return 0;

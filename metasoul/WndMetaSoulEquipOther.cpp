@@ -26,7 +26,7 @@ CWndMetaSoulEquip_Other::CWndMetaSoulEquip_Other() { std::fill(std::begin(m_item
 
 // The kept answer's objects are the host's to free at shut-down.
 CWndMetaSoulEquip_Other::~CWndMetaSoulEquip_Other() {
-  DisableShowEvents();
+  m_registrations.DisableShowEvent(WND_METASOUL_EQUIP_OTHER);
   m_registrations.UnregisterActionListener(this, PZUV_METASOULOTHER, kReplyKind, nullptr);
 }
 

@@ -27,6 +27,10 @@ std::string Cut(const std::string& text, size_t max) { return text.substr(0, Gbk
 
 }  // namespace
 
+// Made or not, 145 leaves the show-event list when the window goes; a bag listener still
+// registered goes with the holder after it.
+CPharmacyWnd::~CPharmacyWnd() { m_registrations.DisableShowEvent(WND_PHARMACY); }
+
 int CPharmacyWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   auto own = [&](IResObject* child, int id, bool* ok) -> XWindow* {
     if (IsLayoutType(child, "ItemViewBox")) {

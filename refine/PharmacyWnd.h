@@ -34,7 +34,7 @@ class CPharmacyWnd : public CEventGeneralWnd, public IUpdateListener {
   // item, product amount.
   static constexpr size_t kRecipeSize = 92;
 
-  ~CPharmacyWnd() override = default;
+  ~CPharmacyWnd() override;
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;
   void OnUpdate(IUpdateEvent* e) override;

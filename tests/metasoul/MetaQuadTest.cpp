@@ -102,8 +102,11 @@ TEST_F(MetaQuadTest, SpinTargetsStayOnTheWheels) {
       {3, 205, 12, 6},   // (2 + 2 - 1) * 4; ((16 - 6) mod 8) * 3
       {7, 101, 0, 0},    // an unknown effect is effect 0
       {-1, 205, 4, 12},    // effect 0 again: (2 + 7) mod 8, (16 - 12) mod 8
-      {0, -1005, 20, 18},  // a = -10: (-3) mod 8 taken as 5; b = -5
-      {0, 99, 28, 18},     // b = 99: (16 - 106) mod 8 taken as 6
+      {0, -1005, -12, 18},  // a = -10: (-3) mod 8 is -3; b = -5
+      {0, 99, 28, -6},      // b = 99: (16 - 106) mod 8 is -2
+      {0, 808, 28, 3},      // a = b = 8: (16 - 15) mod 8 is 1
+      {0, 909, 0, 0},       // a = b = 9: (16 - 16) mod 8 is 0
+      {0, 1010, 4, -3},     // b = 10: (16 - 17) mod 8 is -1, the first below the wheel
   };
   for (const auto& c : cases) {
     m_vaskel->SendEvent(WND_METASOUL_QUADRANT, 101, c.effect, c.p2);
@@ -140,6 +143,27 @@ TEST_F(MetaQuadTest, ASpinEndsOnTheClockAtItsTargetsAndTellsTheServer) {
   Clear();
   Tick(5000);
   EXPECT_TRUE(Records("script").empty()) << "the timer is gone";
+}
+
+// a = -10 puts wheel A's target at frame -12: its marks stand three places on, as from
+// frame 12, not five as from frame 20.
+TEST_F(MetaQuadTest, ASpinBelowTheWheelPlacesTheMarksByTheTargetsAbsolutePosition) {
+  Wear(9, 1, "state=2 enabled=1 prop.8=1 prop.22=0x0803");
+  ASSERT_NE(Panel(), nullptr);
+  m_vaskel->ShowWnd(WND_METASOUL_QUADRANT, 5);
+  Clear();
+  m_vaskel->SendEvent(WND_METASOUL_QUADRANT, 101, 0, -1005);
+  int waited = 0;
+  while (Records("script").empty() && waited < 60000) {
+    Tick(100);
+    waited += 100;
+  }
+  ASSERT_EQ(Records("script"), Texts{"QN_MetaQuad_DealTalk?1=2"}) << "the spin still ends";
+  // Flags 2 and 7 of group 0 show on marks 4 and 7 (children 67 and 70).
+  std::vector<int> shown;
+  for (int child = 63; child <= 70; ++child)
+    if (At(StrFormat("315/%d", child))->IsVisible()) shown.push_back(child);
+  EXPECT_EQ(shown, (std::vector<int>{67, 70}));
 }
 
 TEST_F(MetaQuadTest, QuadrantInfoShowsPicturesAndTextsWithinThePayload) {

@@ -14,7 +14,12 @@
 #include "core/Utility.h"
 #include "core/Vaskel.h"
 #include "metasoul/EudemonViewOtherWnd.h"
+#include "metasoul/EudemonSkillResearchTabWnd.h"
 #include "metasoul/EudemonViewWnd.h"
+#include "metasoul/MetaQuadWnd.h"
+#include "metasoul/MetaSoulAutoFeedWnd.h"
+#include "metasoul/MetaSoulTabWnd.h"
+#include "metasoul/WndMetaSoulEquipOther.h"
 #include "metasoul/MetaSoulEvolveWnd.h"
 #include "metasoul/MetaSoulUpgradeWnd.h"
 #include "platform/orlith/XCheckBox.h"
@@ -285,6 +290,49 @@ TEST_F(MetaSoulWorkSkillTest, ANullLayoutChildIsLeftOutOnlyWhereTheWindowSkipsIt
     EXPECT_EQ(c.create(module->GetWidgets(), shipped, c.wndId), 1) << c.wndId << ": the shipped layout";
     NullTailLayout layout(shipped);
     EXPECT_EQ(c.create(module->GetWidgets(), &layout, c.wndId), c.created) << c.wndId;
+  }
+}
+
+
+// A window of that class whose Create was given no layout; *created is Create's answer.
+template <class W>
+XWindow* Unmade(COrlithHelper* helper, int wndId, int* created) {
+  auto* wnd = new W();
+  *created = wnd->Create(helper, nullptr, nullptr, wndId);
+  return wnd;
+}
+
+// Each of these windows takes its own id off the show-event list when it goes, whether
+// its layout made it or not.
+TEST_F(MetaSoulWorkSkillTest, EachWindowWithdrawsItsShowEventWhenItGoesMadeOrNot) {
+  struct Case {
+    int wndId;
+    XWindow* (*unmade)(COrlithHelper*, int, int*);
+  } cases[] = {
+      {WND_METASOUL_EVOLVE, Unmade<CMetaSoulEvolveWnd>},   {WND_METASOUL_UPGRADE, Unmade<CMetaSoulUpgradeWnd>},
+      {WND_METASOUL_SELECT, Unmade<CMetaSoulSelectWnd>},   {WND_METASOUL_AUTO_FEED, Unmade<CMetaSoulAutoFeedWnd>},
+      {WND_METASOUL_QUADRANT, Unmade<CMetaQuadWnd>},       {WND_METAQUAD_TALK, Unmade<CMetaQuadTalkWnd>},
+      {WND_METASOUL_TAB, Unmade<CMetaSoulTabWnd>},         {WND_METASOUL_EQUIP_OTHER, Unmade<CWndMetaSoulEquip_Other>},
+      {WND_EUDEMON_VIEW, Unmade<CEudemonViewWnd>},         {WND_EUDEMON_VIEW_OTHER, Unmade<CEudemonViewWnd_Other>},
+      {WND_EUDEMON_RESEARCH_TAB, Unmade<CEudemonSkillResearchTabWnd>},
+  };
+  auto* module = dynamic_cast<CVaskel*>(m_vaskel);
+  for (const Case& c : cases) {
+    const Texts expected{"off " + std::to_string(c.wndId)};
+    ASSERT_NE(m_vaskel->CreateWnd(c.wndId), nullptr) << c.wndId;
+    Clear();
+    m_vaskel->DestroyWnd(c.wndId);
+    // A tab window's pages go after it, each under its own id.
+    const Texts made = Records("showevent");
+    EXPECT_EQ(Texts(made.begin(), made.begin() + std::min<size_t>(made.size(), 1)), expected) << c.wndId << " made";
+    EXPECT_EQ(std::count(made.begin(), made.end(), expected[0]), 1) << c.wndId << " made";
+
+    int created = -1;
+    XWindow* unmade = c.unmade(module->GetWidgets(), c.wndId, &created);
+    EXPECT_EQ(created, 0) << c.wndId;
+    Clear();
+    unmade->Release();
+    EXPECT_EQ(Records("showevent"), expected) << c.wndId << " never made";
   }
 }
 

@@ -15,7 +15,9 @@
 #include "platform/orlith/XEdit.h"
 #include "refine/ComposeWnd.h"
 #include "refine/MaterialLabel.h"
+#include "core/Vaskel.h"
 #include "refine/PharmacyV2Wnd.h"
+#include "refine/PharmacyWnd.h"
 #include "refine/PrescriptionListBox.h"
 #include "refine/RefineV2Wnd.h"
 #include "refine/RefineWnd.h"
@@ -459,6 +461,20 @@ TEST_F(PharmacyTest, EachHideUnregistersFromTheRememberedBagRefusedOrNot) {
     m_vaskel->SendEvent(wnd, 99, 0, 0);
     EXPECT_TRUE(Records("registry", "0x0001").empty()) << "the bag was forgotten";
   }
+}
+
+// The pharmacy takes 145 off the show-event list when it goes, made or not.
+TEST_F(PharmacyTest, ThePharmacyWithdrawsItsShowEventWhenItGoesMadeOrNot) {
+  const std::vector<std::string> expected{"off 145"};
+  ASSERT_NE(m_vaskel->CreateWnd(WND_PHARMACY), nullptr);
+  m_host->m_trace.Clear();
+  m_vaskel->DestroyWnd(WND_PHARMACY);
+  EXPECT_EQ(Records("showevent"), expected) << "made";
+  auto* unmade = new CPharmacyWnd();
+  ASSERT_EQ(unmade->Create(dynamic_cast<CVaskel*>(m_vaskel)->GetWidgets(), nullptr, nullptr, WND_PHARMACY), 0);
+  m_host->m_trace.Clear();
+  unmade->Release();
+  EXPECT_EQ(Records("showevent"), expected) << "never made";
 }
 
 TEST_F(PharmacyTest, RecipeListScrollsOverWhatDoesNotFit) {
