@@ -34,6 +34,8 @@ CFamilyMapWnd::CFamilyMapWnd() {
 }
 
 CFamilyMapWnd::~CFamilyMapWnd() {
+  // Going stops the listening and takes down the layer only: the show broadcast stays on.
+  m_registrations.KeepShowEvent(GetID());
   if (m_pWorldImage) CImageLoader::GetInstance()->FreeImage(m_pWorldImage);
 }
 

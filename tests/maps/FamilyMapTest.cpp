@@ -163,7 +163,7 @@ TEST_F(FamilyMapTest, TheHoverTextHolds255BytesEndingOnAWholeCharacter) {
   }
 }
 
-// Destruction stops listening first; the map itself withdraws no show event before that.
+// Destruction stops listening first and leaves the show broadcast on.
 TEST_F(FamilyMapTest, DestroyingTheMapFirstStopsListening) {
   ASSERT_NE(At("236/0"), nullptr);
   m_host->m_trace.Clear();
@@ -173,7 +173,7 @@ TEST_F(FamilyMapTest, DestroyingTheMapFirstStopsListening) {
     if (r.kind == "packethub" || r.kind == "showevent") calls.push_back(r.kind + " " + r.text);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "packethub remove 12 0");
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "showevent off 236"), 1) << "withdrawn once at most";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "showevent off 236"), 0) << "not withdrawn";
 }
 
 TEST_F(FamilyMapTest, AListenerTheHubRefusedIsNotRemovedWhenTheMapGoes) {
