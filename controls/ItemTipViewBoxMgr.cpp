@@ -29,9 +29,11 @@ const char* CItemTipViewBoxMgr::GetItemTipText(u32 itemTypeId) {
   IDataCenter* dc = DataCenter();
   CToolTipBuilderHub* hub = CToolTipBuilderHub::GetInstance();
   const SItemDef* def = dc ? dc->GetItemDef(int(itemTypeId)) : nullptr;
-  if (!def || !hub || !hub->BuildForGuid(int(itemTypeId), itemTypeId, 0)) return "";
+  if (!hub) return "";
+  // The hub's title whatever the build answered: the text the hub holds is the answer.
+  hub->BuildForGuid(int(itemTypeId), itemTypeId, 0);
   constexpr int kOtherGoods = 3;
-  if (def->mainType == kOtherGoods)
+  if (def && def->mainType == kOtherGoods)
     for (int section : {1, 6, 4, 5, 3, 2}) hub->AddSection(section);
   return hub->GetTitle();
 }

@@ -374,6 +374,17 @@ TEST_F(ViewBoxTest, DisplayOnlyCellsIgnorePressesAndARightReleaseCancelsTheDrag)
   EXPECT_EQ(m_vaskel->GetCursorKind(), CURSOR_KIND_NONE);
 }
 
+TEST_F(ViewBoxTest, AnItemTypeDescriptionIsTheHubsTitleWhateverItsBuildAnswers) {
+  Set("item", "501 玄铁 3 0 icon=5");
+  const std::string known = CItemTipViewBoxMgr::GetItemTipText(501);
+  ASSERT_FALSE(known.empty());
+  auto* dataCenter = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;  // nothing can be built: the hub keeps what it holds
+  const std::string without = CItemTipViewBoxMgr::GetItemTipText(501);
+  m_host->m_pDataCenter = dataCenter;
+  EXPECT_EQ(without, known);
+}
+
 // The eudemon skill store as the sell cursor sees it.
 class CSkillStore final : public IDataService {
  public:
