@@ -17,6 +17,8 @@ constexpr int kPlayerUpdateKind = 3;
 }  // namespace
 
 CAchievementWnd::~CAchievementWnd() {
+  // Going lets window 314 go and empties the group: the show broadcast stays on.
+  m_registrations.KeepShowEvent(GetID());
   UnregActorUpdate();
   if (m_pTabGroup) m_pTabGroup->Clear();
   // The desktop may have let the pages go before this panel at shut-down.

@@ -13,7 +13,8 @@ class CLevelItemWnd : public CEventGeneralWnd {
   enum : int { EVENT_SET_SKILL = 1 };  // p1 the skill id
 
   CLevelItemWnd() = default;
-  ~CLevelItemWnd() override = default;
+  // Going deletes the manager only: the show broadcast stays on.
+  ~CLevelItemWnd() override { m_registrations.KeepShowEvent(GetID()); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -30,7 +30,8 @@ class CPassportInfoWnd : public CEventGeneralWnd {
   static constexpr int kMaxAccountName = 127;
 
   CPassportInfoWnd() = default;
-  ~CPassportInfoWnd() override = default;
+  // Going only restores the base: the show broadcast stays on.
+  ~CPassportInfoWnd() override { m_registrations.KeepShowEvent(GetID()); }
 
   int Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId);
   int OnEvent(int eventId, int p1, int p2) override;

@@ -41,7 +41,11 @@ ICultivationData* CampOf(IGameObject* obj) { return static_cast<ICultivationData
 
 }  // namespace
 
-CUISettingWnd::~CUISettingWnd() { WriteClientType(); }
+CUISettingWnd::~CUISettingWnd() {
+  // Going writes the client type once more and nothing else: the show broadcast stays on.
+  m_registrations.KeepShowEvent(GetID());
+  WriteClientType();
+}
 
 int CUISettingWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;

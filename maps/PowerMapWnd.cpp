@@ -48,6 +48,8 @@ CPowerMapWnd::CPowerMapWnd() {
 }
 
 CPowerMapWnd::~CPowerMapWnd() {
+  // Going removes the listener only: the show broadcast stays on.
+  m_registrations.KeepShowEvent(GetID());
   // Removed whether or not the hub took it, as the constructor's add is always undone.
   m_registrations.RemovePacketListener(this, kPowerChannel, 0);
 }
