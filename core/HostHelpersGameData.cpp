@@ -16,7 +16,8 @@ int CheckEquipLock() {
   if (!data) return 1;
   int flags = data->GetAttr(ATTR_EQUIP_LOCK) & 0xFF;
   if ((flags & 1) && (flags & 4) && !(flags & 2)) {
-    CHostHelper::ShowSystemText("您已经开通装备栏锁定服务，请先解除锁定再进行操作（点击人物属性面板的锁定按钮进行设置）");
+    // Posted as 88 bytes, one more than the text's own storage: the host reads it to its zero.
+    ShowSystemMsg("您已经开通装备栏锁定服务，请先解除锁定再进行操作（点击人物属性面板的锁定按钮进行设置）", 88);
     return 0;
   }
   return 1;

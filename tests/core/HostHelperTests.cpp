@@ -181,7 +181,11 @@ TEST_F(HelperTest, SystemMessagesPassTheCallersBufferSize) {
     probe.lockFlags = c.flags;
     EXPECT_EQ(CheckEquipLock(), c.answer) << c.flags;
   }
-  EXPECT_EQ(probe.posts.size(), 6u);
+  ASSERT_EQ(probe.posts.size(), 6u);
+  // The lock text goes out with its stated 88, one more than its own storage.
+  for (size_t i : {4u, 5u})
+    EXPECT_EQ(probe.posts[i],
+              "16446 88 您已经开通装备栏锁定服务，请先解除锁定再进行操作（点击人物属性面板的锁定按钮进行设置）");
   m_host->m_pGameData = &m_host->m_gameData;
   probe.lockFlags = 5;
   m_host->m_gameData.m_attrs[1083] = 5;
