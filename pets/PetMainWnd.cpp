@@ -61,6 +61,8 @@ void CPetMainWnd::AdoptPage(std::unique_ptr<CPetPageWnd> page) {
 }
 
 CPetMainWnd::~CPetMainWnd() {
+  // Going destroys the pages and nothing more: the show broadcast stays on.
+  m_registrations.KeepShowEvent(GetID());
   // Pages go in reverse index order, before the window's controls they point at.
   m_pages.fill(nullptr);
   for (size_t i = PAGE_COUNT; i-- > 0;) m_ownPages[i].reset();

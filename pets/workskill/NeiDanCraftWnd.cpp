@@ -92,7 +92,6 @@ bool CNeiDanCraftWnd::CreateFrame(COrlithHelper* helper, XWindow* parent, IResOb
   });
   m_pEffect->SetVisible(FALSE);
   m_pEffect->SelectSegment(0);
-  EnableShowEvents();
   return true;
 }
 

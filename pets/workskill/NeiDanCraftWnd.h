@@ -34,8 +34,9 @@ class CNeiDanCraftWnd : public CEventGeneralWnd {
     i32 race = 0;
   };
 
-  // Steps 1 to 6 of Create: the children ("ItemViewBox" cells, the "AnimateX" effect),
-  // the window's own controls (ids, none missing), cellCount cells.
+  // The children ("ItemViewBox" cells, the "AnimateX" effect), the window's own controls
+  // (ids, none missing), cellCount cells and the effect's set-up. The show events are
+  // asked for by the window once every control it needs is there.
   bool CreateFrame(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId, int cellCount,
                    std::initializer_list<int> required);
   // The container part of a show or hide; false when the work skill or container is missing.

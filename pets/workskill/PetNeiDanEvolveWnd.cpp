@@ -42,6 +42,7 @@ int CPetNeiDanEvolveWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   confirm->m_sigClick.connect(this, [this] { OnConfirm(); });
   SetMouseMove(TRUE);
+  EnableShowEvents();
   return 1;
 }
 

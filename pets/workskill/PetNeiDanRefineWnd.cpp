@@ -26,6 +26,7 @@ int CPetNeiDanRefineWnd::Create(COrlithHelper* helper, XWindow* parent, IResObje
   close->m_sigClick.connect(this, [this] { HideSelf(); });
   close2->m_sigClick.connect(this, [this] { HideSelf(); });
   confirm->m_sigClick.connect(this, [this] { OnConfirm(); });
+  EnableShowEvents();
   return 1;
 }
 

@@ -557,19 +557,26 @@ TEST_F(NeiDanCraftTest, EvolveUnregistersItsStatedListenersRefusedOrNot) {
 }
 
 // The material cells are not among the controls the window needs: without the last one
-// the window is made and its count label still shows; without the confirm button none is.
+// the window is made and its count label still shows; without the confirm button or the
+// last placeholder none is, and a window not made never asked for its show events (its
+// going withdraws them all the same).
 TEST_F(NeiDanCraftTest, EvolveIsMadeWithoutAMaterialCellButNotWithoutItsConfirmButton) {
   const struct {
     const char *from, *to;
     bool made;
   } cases[] = {{"ItemViewBox 9 \"Material5\"", "XWindow 9 \"Material5\"", true},
-               {"XButton 1 \"Confirm\"", "XLabel 1 \"Confirm\"", false}};
+               {"XButton 1 \"Confirm\"", "XLabel 1 \"Confirm\"", false},
+               {"  XLabel 29 \"Placeholder4\" {\n    rect = 252, 210, 56, 16\n    text = \"？\"\n  }\n", "", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
     ASSERT_TRUE(RestartWithLayout([this] { PetWorkSkillTest::SetUp(); }, c.from, c.to));
+    m_host->m_trace.Clear();
     XWindow* w = Show(WND_PET_NEIDAN_EVOLVE);
     ASSERT_EQ(w != nullptr, c.made);
-    if (!w) continue;
+    if (!w) {
+      EXPECT_EQ(Records("showevent", "on " + std::to_string(WND_PET_NEIDAN_EVOLVE)), std::vector<std::string>{});
+      continue;
+    }
     Elixirs(74, 1, 50, 500, 500, 1, 45, 400, {{8801, 3}, {8802, 2}, {8803, 1}, {8804, 1}, {8805, 1}, {8806, 4}});
     m_vaskel->SendEvent(WND_PET_NEIDAN_EVOLVE, CPetNeiDanEvolveWnd::WE_PETNEIDANEVOLVE_100, kMain, 500);
     EXPECT_EQ(Text("1000031/24"), "0/4");
