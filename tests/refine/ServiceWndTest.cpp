@@ -202,6 +202,29 @@ TEST_F(ServiceTest, EveryHideHandsTheContainerBackAndUnregistersThePutCheckOnEit
   EXPECT_FALSE(game->m_released);
   EXPECT_EQ(shared->GetUses(), 0);
   EXPECT_TRUE(shared->m_released);
+  // A service record that came while shown names a container the package service does
+  // not have: the hide hands nothing back, and the service still ends.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wnd);
+    Open(c.wnd, c.type, true);
+    CStandInContainer* held = packages.m_made.back().get();
+    SWorkSkillSession moved{};
+    moved.type = c.type;
+    moved.level = 3;
+    moved.provider = kOther;
+    moved.requester = kMe;
+    moved.container = kContainer + 1;
+    int size = 32;
+    Send(c.wnd, 10, &moved, &size);
+    CRemovalSpy spy(m_host->m_pMsgRegistry, [&](const void* s) { return s == held ? "held" : "other"; });
+    m_host->m_trace.Clear();
+    m_vaskel->ShowWnd(c.wnd, SHOW_MODE_HIDE);
+    EXPECT_TRUE(spy.removals.empty()) << testing::PrintToString(spy.removals);
+    EXPECT_EQ(held->GetUses(), 1);
+    EXPECT_FALSE(held->m_windows.empty());
+    EXPECT_FALSE(held->m_released);
+    EXPECT_TRUE(HasRecord("workskill", "end " + std::to_string(c.type)));
+  }
 }
 
 TEST_F(ServiceTest, TheRefineHideUndoesItsRegistrationsInItsOrder) {
