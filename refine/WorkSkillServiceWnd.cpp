@@ -186,6 +186,7 @@ void CWorkSkillServiceWnd::StoreSession(int p1, int p2) {
   const void* record = reinterpret_cast<const void*>(intptr_t(p1));
   if (!record || !size || *size != int(sizeof m_session)) return;
   memcpy(&m_session, record, sizeof m_session);
+  ++m_sessionsTaken;
 }
 
 bool CWorkSkillServiceWnd::TakeOffer(int p1, int p2, int minSize, void* out) {

@@ -138,6 +138,9 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   static void Say(const char* text);
 
   SWorkSkillSession m_session{};
+  // Counts the service records taken, so that a late answer knows the service it
+  // belongs to.
+  u32 m_sessionsTaken = 0;
   XEdit* m_pPrice[3] = {};
   IItemContainer* m_pContainer = nullptr;
   bool m_bMadeContainer = false;

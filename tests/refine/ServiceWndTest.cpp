@@ -764,13 +764,22 @@ TEST_F(ServiceTest, RemovingAGemIsOfferedOnlyAfterTheRequesterConfirms) {
   EXPECT_EQ(Records("workskill"), std::vector<std::string>{"price 6 " + kOtherText + " 0 02000000"});
   EXPECT_FALSE(At("179/15")->IsEnabled());
 
-  // A confirmation still open when the service ends stays with its box, and its
-  // answer offers nothing afterwards, also once the next service has begun.
+  // A confirmation still open when the window goes stays with its box, and its answer
+  // still offers what was confirmed.
   m_vaskel->SendEvent(WND_INLAY_EX, 14, 0, 0);
   Click("179/22");
   Click("179/15");
   m_vaskel->ShowWnd(WND_INLAY_EX, SHOW_MODE_HIDE);
   EXPECT_TRUE(Shown(10));
+  m_host->m_trace.Clear();
+  Click("10/1");
+  EXPECT_EQ(Records("workskill"), std::vector<std::string>{"price 6 " + kOtherText + " 0 02000000"});
+
+  // Once the next service has begun, an answer left from the last one offers nothing.
+  Open(WND_INLAY_EX, 6, true);
+  Click("179/22");
+  Click("179/15");
+  m_vaskel->ShowWnd(WND_INLAY_EX, SHOW_MODE_HIDE);
   Open(WND_INLAY_EX, 6, true);
   m_host->m_trace.Clear();
   Click("10/1");
