@@ -103,8 +103,8 @@ int CEudemonSkillDiegstWnd::Create(COrlithHelper* helper, XWindow* parent, IResO
 }
 
 void CEudemonSkillDiegstWnd::OnShown() {
-  // The manager tells before it shows: the window counts as shown from here.
-  SetVisible(TRUE);
+  // The manager tells before it shows, so the comprehension price waits for the first
+  // actor update or payment change after the window is up.
   HideOtherEudemonWnds(WND_EUDEMON_SKILL_DIGEST);
   // A confirmation the box dropped unanswered would leave the buttons disabled for good;
   // one still waiting keeps them disabled until its answer.
@@ -114,8 +114,6 @@ void CEudemonSkillDiegstWnd::OnShown() {
   RefreshMoney(GameData());
   m_pPaySilver->SetState(0);
   m_pPayGold->SetState(1);
-  // The price follows the payment just chosen, not the one of the last showing.
-  RefreshPrice();
   SwapButtons();
   m_registrations.AddUpdateListener(this, PZUV_PACKAGEUPDATE, kContainerKind, EudemonContainer(DATA_EUDEMON_SKILLS),
                                     "CEudemonSkillDiegstWnd");

@@ -12,6 +12,20 @@ constexpr u8 kInlaySkill = 6;  // the answer always goes to the inlay work skill
 
 }  // namespace
 
+// Notes that the extract question came back answered before the window's own answer runs.
+class CInlayWnd::CExtractAnswer : public CAnswer {
+ public:
+  CExtractAnswer(CInlayWnd* wnd, std::unique_ptr<CAnswer> inner) : m_pWnd(wnd), m_inner(std::move(inner)) {}
+  int OnMsgBoxResult(int wndId, int result, int param, int checked) override {
+    m_pWnd->m_bExtractAsked = false;
+    return m_inner->OnMsgBoxResult(wndId, result, param, checked);
+  }
+
+ private:
+  CInlayWnd* m_pWnd;
+  std::unique_ptr<CAnswer> m_inner;
+};
+
 CInlayWnd::CInlayWnd() : CWorkSkillCraftWnd(kCells) {}
 
 int CInlayWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
@@ -34,9 +48,12 @@ int CInlayWnd::OnEvent(int eventId, int p1, int p2) {
 
 void CInlayWnd::__OnShow(int show) {
   if (!ClientHelper()) return;
-  // A confirmation that never answered, or found no work skill, must not leave the
-  // extract button disabled for good.
-  if (show) m_pExtract->SetEnabled(1);
+  // A question the box dropped unanswered must not leave the extract button disabled
+  // for good; one still open, or answered, keeps the button as its answer left it.
+  if (show && m_bExtractAsked && !m_extractQuestion.IsPending()) {
+    m_bExtractAsked = false;
+    m_pExtract->SetEnabled(1);
+  }
   IWorkSkill* skill = OwnSkill();
   IItemContainer* container = skill ? skill->GetContainer() : nullptr;
   // Bound without the base's note: a destroyed inlay window leaves the container to the
@@ -71,7 +88,9 @@ void CInlayWnd::AskExtract(std::unique_ptr<CAnswer> answer) {
   IWorkSkill* skill = Manager() ? GetWorkSkill(u8(GetWorkSkillID())) : nullptr;
   u32 op = OP_EXTRACT;
   if (!skill || !skill->CanRequest(&op, sizeof op)) return;
-  m_extractQuestion.AskMessage(std::move(answer), kInlayExtractQuestion, 1, 2, 0);
+  m_bExtractAsked = true;
+  m_extractQuestion.AskMessage(std::make_unique<CExtractAnswer>(this, std::move(answer)), kInlayExtractQuestion, 1, 2,
+                               0);
   m_pExtract->SetEnabled(0);
 }
 

@@ -52,4 +52,9 @@ class CInlayWnd : public CWorkSkillCraftWnd {
   XButton* m_pExtract = nullptr;
   XWindow* m_pSecondTitle = nullptr;
   CPendingQuestion m_extractQuestion;
+
+ private:
+  class CExtractAnswer;
+  // An extract question went out and no answer has come back for it.
+  bool m_bExtractAsked = false;
 };

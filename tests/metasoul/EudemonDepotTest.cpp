@@ -193,6 +193,8 @@ TEST_F(EudemonDepotTest, ComprehensionSendsItsPaymentAndMode) {
   Set("attr.1087", "2");
   Set("eudemon.comprehend", "2 300 40");
   m_vaskel->ShowWnd(WND_EUDEMON_SKILL_DIGEST, SHOW_MODE_SHOW);
+  EXPECT_EQ(Text("901/21"), "") << "the show notice comes before the window is up";
+  m_host->m_registry.DeliverUpdate(PZUV_ACTORUPDATE, {});
   EXPECT_EQ(Text("901/21"), "单次领悟花费：300金币");
   Click("901/20");
   EXPECT_EQ(Text("901/21"), "单次领悟花费：40官银/文钱");
