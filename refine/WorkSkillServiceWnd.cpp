@@ -150,6 +150,8 @@ void CWorkSkillServiceWnd::HandBackSharedContainer(CItemViewBoxMgr* cells, bool 
   // is not this window's to free, so the held one is handed back instead.
   IItemContainer* found = packages->GetPackage(m_session.container);
   if (!found) {
+    // The cells must not keep drawing a container the host may have freed.
+    if (cells) cells->SetContainer(nullptr);
     m_pContainer = nullptr;
     m_bMadeContainer = false;
     return;

@@ -17,6 +17,8 @@
 #include "platform/host/StandInItemServices.h"
 #include "platform/orlith/XCheckBox.h"
 #include "refine/ComposeWndEx.h"
+#include "refine/EpurateWndEx.h"
+#include "refine/InlayWndEx.h"
 #include "refine/ServiceRecords.h"
 #include "refine/WorkSkillServiceMenuWnd.h"
 #include "tests/support/ModuleFixture.h"
@@ -224,6 +226,14 @@ TEST_F(ServiceTest, EveryHideHandsTheContainerBackAndUnregistersThePutCheckOnEit
     EXPECT_FALSE(held->m_windows.empty());
     EXPECT_FALSE(held->m_released);
     EXPECT_TRUE(HasRecord("workskill", "end " + std::to_string(c.type)));
+    // Its cells no longer draw it: the host may free a container it no longer lists.
+    XWindow* w = FindExistingWnd(c.wnd);
+    CItemViewBoxMgr* cells = nullptr;
+    if (auto* compose = dynamic_cast<CComposeWndEx*>(w)) cells = &compose->GetCells();
+    if (auto* epurate = dynamic_cast<CEpurateWndEx*>(w)) cells = &epurate->GetCells();
+    if (auto* inlay = dynamic_cast<CInlayWndEx*>(w)) cells = &inlay->GetCells();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->GetContainer(), nullptr);
   }
 }
 
