@@ -633,10 +633,15 @@ void CPluginMainProtect::OnAddPlayer() {
     CHostHelper::ShowSystemText("不能将自己作为目标");
     return;
   }
-  const int free = Store()->FreePlaceFor(kKeyPlayerFirst, kPlayers, int(id));
-  if (free < 0) {
-    CHostHelper::ShowSystemText("该玩家已经在列表中");
-    return;
+  // Every place is searched for the player, also past the first free one.
+  int free = 0;
+  for (int key = kKeyPlayerFirst; key < kKeyPlayerFirst + kPlayers; ++key) {
+    const int value = Value(key);
+    if (value == int(id)) {
+      CHostHelper::ShowSystemText("该玩家已经在列表中");
+      return;
+    }
+    if (value <= 0 && !free) free = key;
   }
   if (!free) {
     CHostHelper::ShowSystemText("列表已满，请清理后再添加");

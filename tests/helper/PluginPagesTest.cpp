@@ -525,6 +525,18 @@ TEST_F(ProtectPageTest, PlayersAreAddedOnceAndDeletedByTheirRow) {
   EXPECT_EQ(m_protect->playerList->GetCount(), 0);
 }
 
+TEST_F(ProtectPageTest, APlayerAlreadyListedAfterAFreePlaceIsNotAddedTwice) {
+  Set("object", "0x600 1 name=\"阿福\"");
+  MakeAndBorn();
+  m_protect->ShowSubPage(54);
+  Store(119, 0x600);
+  Select(0x600);
+  ClearTrace();
+  m_protect->OnAddPlayer();
+  EXPECT_EQ(Records("sysmsg"), (std::vector<std::string>{"该玩家已经在列表中"}));
+  EXPECT_EQ(Value(118), 0) << "the free place before the listed player stays free";
+}
+
 TEST_F(ProtectPageTest, AnUnchangedFormOnAnUpdateLoadsNothing) {
   MakeAndBorn();
   m_protect->hpList.clear();
