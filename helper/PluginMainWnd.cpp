@@ -75,9 +75,6 @@ CPluginMainWnd::~CPluginMainWnd() {
   m_registrations.DisableShowEvent(WND_PLUGIN_MAIN);
   m_registrations.UnregisterActionListener(self, PZUV_ACTORBORN, kRegKind, nullptr);
   m_registrations.UnregisterActionListener(self, PZUV_LOGON, kRegKind, nullptr);
-  // The store hears the server while this window lives: made again, it listens once,
-  // and the module's stop leaves no listener into it.
-  Config()->StopListen();
   if (m_pFont) XFontCreate::ReleaseFont(m_pFont);
 }
 

@@ -50,6 +50,12 @@ int CStandInPacketHub::StartAutoPlay(int mode) {
 
 int CStandInPacketHub::CountListeners() const { return m_entries.Count(); }
 
+int CStandInPacketHub::CountListeners(int channel, int subChannel) const {
+  int n = 0;
+  m_entries.ForEach([&](const Entry& e) { n += e.channel == channel && e.subChannel == subChannel; });
+  return n;
+}
+
 void CStandInPacketHub::SetAutoPlay(int mode) {
   m_autoPlayOn = mode >= 0;
   m_autoPlayMode = mode >= 0 ? mode : 0;

@@ -50,6 +50,8 @@ class CStandInPacketHub final : public IPacketHub {
   // Calls of StopAutoPlay, whether anything ran or not.
   int CountStopCalls() const { return m_stopCalls; }
   int CountListeners() const;
+  // Those on one channel and sub-channel.
+  int CountListeners(int channel, int subChannel) const;
   void Clear() { m_entries.Clear(); }
 
  private:

@@ -60,6 +60,9 @@ constexpr uint32_t kLongAfter = 10 * 60 * 1000;
 // Listeners of the module itself that a window starts and that stay registered until
 // the module stops (the level-limit listener, started when window 243 is filled).
 constexpr const char* kModuleWide[] = {"listener action 16497 3 CNewMaxLimitWnd::StartListenSkillUpgrade"};
+// The helper's settings store hears the server on this channel from the helper window's
+// Create until the module stops.
+constexpr int kStoreChannel = 5, kStoreSubChannel = 9;
 
 class LifeCycleTest : public ModuleTest {
  protected:
@@ -73,7 +76,9 @@ class LifeCycleTest : public ModuleTest {
       if (t.find(tag) != std::string::npos) all.push_back("timer " + t);
     for (const std::string& l : m_host->m_registry.Describe())
       if (l.find(tag) != std::string::npos) all.push_back("listener " + l);
-    all.push_back(std::to_string(m_host->m_packetHub.CountListeners()) + " packet listener(s)");
+    const int packets =
+        m_host->m_packetHub.CountListeners() - m_host->m_packetHub.CountListeners(kStoreChannel, kStoreSubChannel);
+    all.push_back(std::to_string(packets) + " packet listener(s)");
     all.push_back(std::to_string(static_cast<CVaskel*>(m_vaskel)->CountListeners()) + " window-event listener(s)");
     std::sort(all.begin(), all.end());
     return all;
