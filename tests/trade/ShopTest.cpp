@@ -534,3 +534,41 @@ TEST_F(RoamTest, PairSlotsAddTheirOwn) {
   EXPECT_EQ(m_buy->CheckBagSpace(501, 1), 0);
   EXPECT_EQ(LastTip(), "背包空间不足, 请确认背包有 4 个空位!");
 }
+
+// The silver button recomputes its need from the row with the VIP answer of the moment;
+// the game-money button takes the dialog's total, which the money may equal.
+TEST_F(RoamTest, EachPayButtonAcceptsTheExactAmountAndRefusesOneLess) {
+  const struct {
+    const char* button;
+    int vip, silver, money;
+    const char* script;  // null: refused with the message
+    const char* message;
+  } kCases[] = {
+      {"277/0", 0, 19, 0, nullptr, "您身上的银两不足，您可在道具商城用点券换购银两."},
+      {"277/0", 0, 20, 0, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=0", nullptr},
+      {"277/0", 1, 17, 0, nullptr, "您身上的银两不足，您可在道具商城用点券换购银两."},
+      {"277/0", 1, 18, 0, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=0", nullptr},
+      {"277/9", 0, 0, 399999, nullptr, "你身上的金钱不够。"},
+      {"277/9", 0, 0, 400000, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=1", nullptr},
+  };
+  for (const auto& c : kCases) {
+    Set("vip", std::to_string(c.vip));
+    Set("bag", "0 51207 " + std::to_string(c.silver));
+    Set("money", std::to_string(c.money));
+    SYunYoBuyRequest request{0, 502, 0, 1, 40, 20};
+    m_vaskel->SendEvent(277, 1, int(intptr_t(&request)), 0);
+    ASSERT_TRUE(m_vaskel->IsWndVisible(277));
+    m_host->m_trace.Clear();
+    Click(c.button);
+    if (c.script) {
+      const std::vector<std::string> scripts = Records("script");
+      ASSERT_FALSE(scripts.empty()) << c.button << " " << c.silver << " " << c.money;
+      EXPECT_EQ(scripts[0], c.script) << "the trader shown again then asks for its list";
+      EXPECT_FALSE(m_vaskel->IsWndVisible(277));
+    } else {
+      EXPECT_TRUE(Records("script").empty()) << c.button << " " << c.silver << " " << c.money;
+      EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{c.message});
+      EXPECT_TRUE(m_vaskel->IsWndVisible(277)) << "the request stays for the other way";
+    }
+  }
+}
