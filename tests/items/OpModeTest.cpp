@@ -530,3 +530,22 @@ TEST_F(OpModeTest, WithoutARegistryTheStopStillEndsTheBroadcastListener) {
   m_host->m_pMsgRegistry = registry;
   EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 5 12"});
 }
+
+// Command 6 keeps the kind to 1 to 3 and each value to its range, the bounds themselves
+// passing unchanged.
+TEST_F(OpModeTest, TheWeatherCommandKeepsEachValueInItsRange) {
+  const struct {
+    i32 kind, value, density, wind, speed;
+    const char* scene;
+  } kCases[] = {
+      {7, 9, 20, 300, 0, "0 9 50 100 1"},        {0, 0, 49, -101, 0, "0 0 50 -100 1"},
+      {1, 5, 50, -100, 1, "1 5 50 -100 1"},      {2, 5, 51, -99, 2, "2 5 51 -99 2"},
+      {3, -5, 499, 99, 9, "3 -5 499 99 9"},      {3, 0, 500, 100, 10, "3 0 500 100 10"},
+      {4, 0, 501, 101, 11, "0 0 500 100 10"},    {-1, 0, -600, -100000, -3, "0 0 50 -100 1"},
+  };
+  for (const auto& c : kCases) {
+    Clear();
+    Deliver(Payload().Dword(6).Dword(c.kind).Dword(c.value).Dword(c.density).Dword(c.wind).Dword(c.speed));
+    EXPECT_EQ(Records("weather"), std::vector<std::string>{c.scene}) << c.kind << " " << c.density;
+  }
+}
