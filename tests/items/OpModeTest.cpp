@@ -272,6 +272,17 @@ TEST_F(OpModeTest, EachConfirmationCommandCallsItsOwnScriptOnOk) {
       << "a second command leaves the first box to its own answer";
 }
 
+// The confirmation keeps what it needs: the player frame that heard the command may go
+// before the player answers, and OK still calls the script.
+TEST_F(OpModeTest, AConfirmationOutlivesTheManagerThatAskedIt) {
+  Deliver(Payload().Dword(27).Text("要传送吗?", 256).Text("Go", 64).Dword(2).Dword(5).Dword(6));
+  ASSERT_EQ(Records("msgbox"), std::vector<std::string>{"要传送吗?"});
+  m_ops.reset();
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_MSGBOX));
+  Ok();
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"Go?1=5&2=6"});
+}
+
 TEST_F(OpModeTest, WeaponSoulOperationsAskForAWornSoulThenCallWithTheCell) {
   Deliver(Operation("WS_Do", "确定吗?", 1));
   Held()->OnTargetCell(4, 0);
