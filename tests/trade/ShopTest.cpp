@@ -7,6 +7,9 @@
 
 #include "tests/trade/TradeFixture.h"
 #include "core/PowerRecords.h"
+#include "core/Vaskel.h"
+#include "core/WndFactory.h"
+#include "tests/support/ForwardingResObject.h"
 #include "core/RoamTraderTable.h"
 #include "trade/ShopData.h"
 #include "trade/ShopWnd.h"
@@ -571,4 +574,55 @@ TEST_F(RoamTest, EachPayButtonAcceptsTheExactAmountAndRefusesOneLess) {
       EXPECT_TRUE(m_vaskel->IsWndVisible(277)) << "the request stays for the other way";
     }
   }
+}
+
+// The dialog's layout with the types of its two item boxes traded: the "ItemViewBox2"
+// box comes first.
+class CBoxesTraded final : public CForwardingResObject {
+ public:
+  CBoxesTraded(IResObject* layout, int first, int second)
+      : CForwardingResObject(layout),
+        m_first(first),
+        m_second(second),
+        m_a(layout->GetSubObj(first), "ItemViewBox2"),
+        m_b(layout->GetSubObj(second), "ItemViewBox") {}
+  IResObject* GetSubObj(int i) override { return i == m_first ? &m_a : i == m_second ? &m_b : m_p->GetSubObj(i); }
+
+ private:
+  struct SRetyped final : CForwardingResObject {
+    SRetyped(IResObject* sub, const char* type) : CForwardingResObject(sub), m_type(type) {}
+    const char* GetType() override { return m_type; }
+    const char* m_type;
+  };
+  int m_first, m_second;
+  SRetyped m_a, m_b;
+};
+
+// The first item box is the "ItemViewBox" child wherever the layout puts it: it shows
+// the goods, and a single goods hides the "ItemViewBox2" box.
+TEST_F(RoamTest, TheItemBoxesAreKnownByTheirTypesNotTheirPlaces) {
+  auto* manager = static_cast<CVaskel*>(m_vaskel);
+  IResObject* shipped = manager->GetResScript()->GetObjectByID(277);
+  ASSERT_NE(shipped, nullptr);
+  int first = -1, second = -1;
+  for (int i = 0; i < shipped->GetSubObjCount(); ++i) {
+    const char* type = shipped->GetSubObj(i)->GetType();
+    if (!strcasecmp(type, "ItemViewBox")) first = i;
+    if (!strcasecmp(type, "ItemViewBox2")) second = i;
+  }
+  ASSERT_TRUE(first >= 0 && second >= 0);
+  m_vaskel->DestroyWnd(277);
+  CBoxesTraded layout(shipped, first, second);
+  COrlithHelper* widgets = manager->GetWidgets();
+  bool ok = false;
+  XWindow* made = FindWndMaker(277)(widgets, widgets->GetGameDesktop(), &layout, 277, &ok);
+  ASSERT_TRUE(ok && made);
+  SYunYoBuyRequest request{0, 501, 0, 1, 40, 20};
+  m_vaskel->SendEvent(277, 1, int(intptr_t(&request)), 0);
+  XWindow* goodsBox = made->FindWindowByID(second);  // the "ItemViewBox" now
+  XWindow* pairBox = made->FindWindowByID(first);
+  ASSERT_TRUE(goodsBox && pairBox);
+  EXPECT_TRUE(goodsBox->IsVisible());
+  EXPECT_FALSE(pairBox->IsVisible()) << "the second box is hidden for a single goods";
+  made->Release();
 }
