@@ -26,7 +26,7 @@ void Stop() {
 
 // The weather manager is the program's: its timer must not outlive the module, even
 // when no re-select stopped it.
-void StopAfterWindows() { CWeatherManager::Get().Reset(); }
+void StopAfterWindows() { CWeatherManager::Get().DropTimer(); }
 
 }  // namespace
 

@@ -50,7 +50,8 @@ void CWeatherManager::Start(const SWeatherMsg* msg) {
   if (!scene) return;
   const WeatherParams params{kind, msg->value, msg->density, msg->wind, msg->speed};
   scene->SetWeather(&params, sizeof params);
-  if (ITimerService* timers = Timers()) timers->SetTimer(kTimerId, this, msg->durationMs, "CWeatherManager::Start");
+  if (ITimerService* timers = Timers())
+    m_bTimerSet = timers->SetTimer(kTimerId, this, msg->durationMs, "CWeatherManager::Start") || m_bTimerSet;
 }
 
 void CWeatherManager::Stop() {
@@ -61,12 +62,20 @@ void CWeatherManager::Stop() {
 }
 
 void CWeatherManager::Reset() {
+  m_bTimerSet = false;
   if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
   Stop();
 }
 
+void CWeatherManager::DropTimer() {
+  if (!m_bTimerSet) return;
+  m_bTimerSet = false;
+  if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
+}
+
 void CWeatherManager::OnTimer(int timerId) {
   if (timerId != kTimerId) return;
+  m_bTimerSet = false;
   if (ITimerService* timers = Timers()) timers->KillTimer(kTimerId, this);
   Stop();
 }

@@ -42,5 +42,11 @@ class CWeatherManager : public ITimerCallback {
   void Stop();
   // Re-select: no timer left to end a weather that is gone.
   void Reset();
+  // The module stops: a timer still running would call into code that is gone. The
+  // scene keeps its weather.
+  void DropTimer();
   void OnTimer(int timerId) override;
+
+ private:
+  bool m_bTimerSet = false;  // timer 0 was set and has not fired or been killed since
 };

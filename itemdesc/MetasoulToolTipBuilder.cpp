@@ -109,10 +109,12 @@ void CMetasoulToolTipBuilder::ChooseColours() {
     m_textColour = m_attackColour = m_slotColour = m_specialColour = kGrey;
     return;
   }
+  // Stages 1 to 3 grey from the attack colour on, one colour fewer a stage; any other
+  // stage keeps them all.
   m_textColour = "[wc]";
-  m_attackColour = stage <= 1 ? kGrey : "[:000,254,006,c]";
-  m_slotColour = stage <= 2 ? kGrey : "[:254,254,153,c]";
-  m_specialColour = stage <= 3 ? kGrey : "[:254,000,254,c]";
+  m_attackColour = stage == 1 ? kGrey : "[:000,254,006,c]";
+  m_slotColour = stage == 1 || stage == 2 ? kGrey : "[:254,254,153,c]";
+  m_specialColour = stage >= 1 && stage <= 3 ? kGrey : "[:254,000,254,c]";
 }
 
 // ---- texts -------------------------------------------------------------------------------------

@@ -320,8 +320,10 @@ void COpModeMgr::OnConfirm(const u8* p, int n) {
   memcpy(&style, p + 324, 4);
   memcpy(&a, p + 328, 4);
   memcpy(&b, p + 332, 4);
-  m_confirm.AskMessage(std::make_unique<CScriptConfirmCallback>(name, style, a, b), text.c_str(), 1,
-                       style == 1 ? 0 : 2, 0);
+  // The box is the player's to answer even when the manager goes first: the question is
+  // held where the target operations hold theirs.
+  TargetOperationQuestion().AskMessage(std::make_unique<CScriptConfirmCallback>(name, style, a, b), text.c_str(), 1,
+                                       style == 1 ? 0 : 2, 0);
 }
 
 int CScriptConfirmCallback::OnMsgBoxResult(int, int result, int, int) {

@@ -115,7 +115,6 @@ class COpModeMgr : public IActionListener {
   IGameData* m_pSource = nullptr;
   Handler m_handlers[kHandlerCount] = {};
   u8 m_forward[kForwardSize] = {};
-  CPendingQuestion m_confirm;  // command 27's boxes
 };
 
 // Command 27's answer: OK calls "<name>?1=<a>&2=<b>".

@@ -330,22 +330,24 @@ void CYunYoTraderWnd::RefreshMoney() {
 
 int CYunYoTraderBuyWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!helper) return 0;
-  int boxes = 0;
   auto own = [&](IResObject* sub, int id, bool* ok) -> XWindow* {
     if (IsLayoutType(sub, "ProcessBarEX")) return NotMade();
-    if (!IsLayoutType(sub, "ItemViewBox") && !IsLayoutType(sub, "ItemViewBox2")) return nullptr;
+    // The goods' box is the "ItemViewBox" child and its pair's the "ItemViewBox2" one,
+    // wherever the layout puts them; both are cells in the layout's order.
+    const int box = IsLayoutType(sub, "ItemViewBox") ? 0 : IsLayoutType(sub, "ItemViewBox2") ? 1 : -1;
+    if (box < 0) return nullptr;
     auto* cell = new CViewBoxButton();
     *ok = cell->Create(helper, this, sub, id) != 0;
     if (*ok) {
       m_cells.AddCell(cell);
-      if (boxes < 2) m_boxes[boxes++] = cell;
+      if (!m_boxes[box]) m_boxes[box] = cell;
     }
     return cell;
   };
   if (!CreateWithChildren(helper, parent, res, wndId, own)) return 0;
   // The two item boxes are drawn into on every request; the labels and buttons are found,
   // not required.
-  if (boxes < 2) return 0;
+  if (!m_boxes[0] || !m_boxes[1]) return 0;
   m_pLine1 = Optional<XWindow>(CHILD_LINE1);
   m_pLine2 = Optional<XWindow>(CHILD_LINE2);
   m_pSilverTotal = Optional<XWindow>(CHILD_SILVER_TOTAL);

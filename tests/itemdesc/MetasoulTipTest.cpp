@@ -90,6 +90,29 @@ TEST_F(MetasoulTipTest, ColoursFollowTheStage) {
   EXPECT_EQ(Sections({13}), "[wc]经验获取效率: 0%\r\n") << "on equipment worn through";
 }
 
+// Stages 1 to 3 grey the attack, slot and special colours from the first onwards; a
+// stage outside 0 to 3 keeps all four colours.
+TEST_F(MetasoulTipTest, EachStageBelowFourGreysItsOwnColours) {
+  Soul("prop.13=1 prop.14=2 efficiency=3 slot.0=705:风 slot.4=905:雷 param=2");
+  const std::string g = "[:146,146,146,c]";
+  const struct {
+    int stage;
+    std::string attack, slot, special;
+  } kCases[] = {
+      {-1, "[:000,254,006,c]", "[:254,254,153,c]", "[:254,000,254,c]"},
+      {1, g, g, g},
+      {2, "[:000,254,006,c]", g, g},
+      {3, "[:000,254,006,c]", "[:254,254,153,c]", g},
+      {4, "[:000,254,006,c]", "[:254,254,153,c]", "[:254,000,254,c]"},
+  };
+  for (const auto& c : kCases) {
+    Soul("stage=" + std::to_string(c.stage));
+    EXPECT_EQ(Sections({11, 7, 10}), "[wc]成长:普通  性格:\r\n" + c.attack + "物理攻击: 1 - 2\r\n" + c.slot + "风[最大]\r\n" +
+                                         c.special + "雷[最大]\r\n")
+        << c.stage;
+  }
+}
+
 TEST_F(MetasoulTipTest, FiveSlotsMakeTheTitleRedAndTheFifthIsDescribed) {
   Soul("slot.0=705:风 slot.1=706:火 slot.2=707:水 slot.3=708:土 slot.4=905:雷 param=2");
   Set("record", "GetMetasoulSlotMax 0 3 2 7 05000000");

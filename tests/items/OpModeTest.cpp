@@ -272,6 +272,17 @@ TEST_F(OpModeTest, EachConfirmationCommandCallsItsOwnScriptOnOk) {
       << "a second command leaves the first box to its own answer";
 }
 
+// The confirmation keeps what it needs: the player frame that heard the command may go
+// before the player answers, and OK still calls the script.
+TEST_F(OpModeTest, AConfirmationOutlivesTheManagerThatAskedIt) {
+  Deliver(Payload().Dword(27).Text("要传送吗?", 256).Text("Go", 64).Dword(2).Dword(5).Dword(6));
+  ASSERT_EQ(Records("msgbox"), std::vector<std::string>{"要传送吗?"});
+  m_ops.reset();
+  EXPECT_TRUE(m_vaskel->IsWndVisible(WND_MSGBOX));
+  Ok();
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"Go?1=5&2=6"});
+}
+
 TEST_F(OpModeTest, WeaponSoulOperationsAskForAWornSoulThenCallWithTheCell) {
   Deliver(Operation("WS_Do", "确定吗?", 1));
   Held()->OnTargetCell(4, 0);
@@ -529,4 +540,23 @@ TEST_F(OpModeTest, WithoutARegistryTheStopStillEndsTheBroadcastListener) {
   m_ops->StopListen();
   m_host->m_pMsgRegistry = registry;
   EXPECT_EQ(Records("packethub"), std::vector<std::string>{"remove 5 12"});
+}
+
+// Command 6 keeps the kind to 1 to 3 and each value to its range, the bounds themselves
+// passing unchanged.
+TEST_F(OpModeTest, TheWeatherCommandKeepsEachValueInItsRange) {
+  const struct {
+    i32 kind, value, density, wind, speed;
+    const char* scene;
+  } kCases[] = {
+      {7, 9, 20, 300, 0, "0 9 50 100 1"},        {0, 0, 49, -101, 0, "0 0 50 -100 1"},
+      {1, 5, 50, -100, 1, "1 5 50 -100 1"},      {2, 5, 51, -99, 2, "2 5 51 -99 2"},
+      {3, -5, 499, 99, 9, "3 -5 499 99 9"},      {3, 0, 500, 100, 10, "3 0 500 100 10"},
+      {4, 0, 501, 101, 11, "0 0 500 100 10"},    {-1, 0, -600, -100000, -3, "0 0 50 -100 1"},
+  };
+  for (const auto& c : kCases) {
+    Clear();
+    Deliver(Payload().Dword(6).Dword(c.kind).Dword(c.value).Dword(c.density).Dword(c.wind).Dword(c.speed));
+    EXPECT_EQ(Records("weather"), std::vector<std::string>{c.scene}) << c.kind << " " << c.density;
+  }
 }

@@ -7,6 +7,9 @@
 
 #include "tests/trade/TradeFixture.h"
 #include "core/PowerRecords.h"
+#include "core/Vaskel.h"
+#include "core/WndFactory.h"
+#include "tests/support/ForwardingResObject.h"
 #include "core/RoamTraderTable.h"
 #include "trade/ShopData.h"
 #include "trade/ShopWnd.h"
@@ -533,4 +536,93 @@ TEST_F(RoamTest, PairSlotsAddTheirOwn) {
   // 3 of stack 2 take 2 cells, 2 of stack 1 two more.
   EXPECT_EQ(m_buy->CheckBagSpace(501, 1), 0);
   EXPECT_EQ(LastTip(), "背包空间不足, 请确认背包有 4 个空位!");
+}
+
+// The silver button recomputes its need from the row with the VIP answer of the moment;
+// the game-money button takes the dialog's total, which the money may equal.
+TEST_F(RoamTest, EachPayButtonAcceptsTheExactAmountAndRefusesOneLess) {
+  const struct {
+    const char* button;
+    int vip, silver, money;
+    const char* script;  // null: refused with the message
+    const char* message;
+  } kCases[] = {
+      {"277/0", 0, 19, 0, nullptr, "您身上的银两不足，您可在道具商城用点券换购银两."},
+      {"277/0", 0, 20, 0, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=0", nullptr},
+      {"277/0", 1, 17, 0, nullptr, "您身上的银两不足，您可在道具商城用点券换购银两."},
+      {"277/0", 1, 18, 0, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=0", nullptr},
+      {"277/9", 0, 0, 399999, nullptr, "你身上的金钱不够。"},
+      {"277/9", 0, 0, 400000, "T1488YK_BuySingle_ClientCallback?1=502&2=1&3=1", nullptr},
+  };
+  for (const auto& c : kCases) {
+    Set("vip", std::to_string(c.vip));
+    Set("bag", "0 51207 " + std::to_string(c.silver));
+    Set("money", std::to_string(c.money));
+    SYunYoBuyRequest request{0, 502, 0, 1, 40, 20};
+    m_vaskel->SendEvent(277, 1, int(intptr_t(&request)), 0);
+    ASSERT_TRUE(m_vaskel->IsWndVisible(277));
+    m_host->m_trace.Clear();
+    Click(c.button);
+    if (c.script) {
+      const std::vector<std::string> scripts = Records("script");
+      ASSERT_FALSE(scripts.empty()) << c.button << " " << c.silver << " " << c.money;
+      EXPECT_EQ(scripts[0], c.script) << "the trader shown again then asks for its list";
+      EXPECT_FALSE(m_vaskel->IsWndVisible(277));
+    } else {
+      EXPECT_TRUE(Records("script").empty()) << c.button << " " << c.silver << " " << c.money;
+      EXPECT_EQ(Records("sysmsg"), std::vector<std::string>{c.message});
+      EXPECT_TRUE(m_vaskel->IsWndVisible(277)) << "the request stays for the other way";
+    }
+  }
+}
+
+// The dialog's layout with the types of its two item boxes traded: the "ItemViewBox2"
+// box comes first.
+class CBoxesTraded final : public CForwardingResObject {
+ public:
+  CBoxesTraded(IResObject* layout, int first, int second)
+      : CForwardingResObject(layout),
+        m_first(first),
+        m_second(second),
+        m_a(layout->GetSubObj(first), "ItemViewBox2"),
+        m_b(layout->GetSubObj(second), "ItemViewBox") {}
+  IResObject* GetSubObj(int i) override { return i == m_first ? &m_a : i == m_second ? &m_b : m_p->GetSubObj(i); }
+
+ private:
+  struct SRetyped final : CForwardingResObject {
+    SRetyped(IResObject* sub, const char* type) : CForwardingResObject(sub), m_type(type) {}
+    const char* GetType() override { return m_type; }
+    const char* m_type;
+  };
+  int m_first, m_second;
+  SRetyped m_a, m_b;
+};
+
+// The first item box is the "ItemViewBox" child wherever the layout puts it: it shows
+// the goods, and a single goods hides the "ItemViewBox2" box.
+TEST_F(RoamTest, TheItemBoxesAreKnownByTheirTypesNotTheirPlaces) {
+  auto* manager = static_cast<CVaskel*>(m_vaskel);
+  IResObject* shipped = manager->GetResScript()->GetObjectByID(277);
+  ASSERT_NE(shipped, nullptr);
+  int first = -1, second = -1;
+  for (int i = 0; i < shipped->GetSubObjCount(); ++i) {
+    const char* type = shipped->GetSubObj(i)->GetType();
+    if (!strcasecmp(type, "ItemViewBox")) first = i;
+    if (!strcasecmp(type, "ItemViewBox2")) second = i;
+  }
+  ASSERT_TRUE(first >= 0 && second >= 0);
+  m_vaskel->DestroyWnd(277);
+  CBoxesTraded layout(shipped, first, second);
+  COrlithHelper* widgets = manager->GetWidgets();
+  bool ok = false;
+  XWindow* made = FindWndMaker(277)(widgets, widgets->GetGameDesktop(), &layout, 277, &ok);
+  ASSERT_TRUE(ok && made);
+  SYunYoBuyRequest request{0, 501, 0, 1, 40, 20};
+  m_vaskel->SendEvent(277, 1, int(intptr_t(&request)), 0);
+  XWindow* goodsBox = made->FindWindowByID(second);  // the "ItemViewBox" now
+  XWindow* pairBox = made->FindWindowByID(first);
+  ASSERT_TRUE(goodsBox && pairBox);
+  EXPECT_TRUE(goodsBox->IsVisible());
+  EXPECT_FALSE(pairBox->IsVisible()) << "the second box is hidden for a single goods";
+  made->Release();
 }
