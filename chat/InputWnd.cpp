@@ -7,10 +7,11 @@
 
 int CInputWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res, int wndId) {
   if (!CreateWithChildren(helper, parent, res, wndId)) return 0;
-  m_pPrompt = Require<XWindow>(CHILD_PROMPT);
+  // Without a prompt or an edit the box queues its requests and shows none of them.
+  m_pPrompt = Optional<XWindow>(CHILD_PROMPT);
+  m_pEdit = Optional<XEdit>(CHILD_EDIT);
   auto* ok = Require<XButton>(CHILD_OK);
   auto* cancel = Require<XButton>(CHILD_CANCEL);
-  m_pEdit = Require<XEdit>(CHILD_EDIT);
   if (!RequiredFound()) return 0;
   ok->m_sigClick.connect(this, &CInputWnd::OnOK);
   cancel->m_sigClick.connect(this, &CInputWnd::OnCancel);

@@ -153,6 +153,39 @@ TEST_F(InputWndTest, TimerKeepsTheBoxOnTop) {
   EXPECT_TRUE(HasRecord("timer", "kill 0 200 CInputWnd::OnEvent"));
 }
 
+// The box shows nothing without an edit to type in, but it is still the box: its queue,
+// its timer and its drop work as on any other layout.
+TEST_F(InputWndTest, ABoxWithoutAnEditIsMadeAndQueuesWithoutShowing) {
+  const struct {
+    const char* why;
+    const char* to;
+  } cases[] = {
+      {"no child 3", ""},
+      {"child 3 no edit", "  XWindow 3 \"Input\" {\n    rect = 16, 50, 248, 22\n  }\n"},
+  };
+  const char* from = "  XEdit 3 \"Input\" {\n    rect = 16, 50, 248, 22\n    maxlen = 1023\n"
+                     "    backcolor = rgb(10, 10, 10)\n  }\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_TRUE(RestartWithLayout([this] { BoxTest::SetUp(); }, from, c.to));
+    auto* box = dynamic_cast<CInputWnd*>(m_vaskel->CreateWnd(20));
+    ASSERT_NE(box, nullptr);
+    m_box = box;
+    Ask("请输入名字", 16, 0, 0, 0, 5);
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_EQ(box->GetQueueSize(), 1u);
+    int tag = -1;
+    Event(8, int(intptr_t(&tag)));
+    EXPECT_EQ(tag, 0);
+    m_host->m_trace.Clear();
+    Event(7, 1);
+    EXPECT_TRUE(HasRecord("timer", "set 0 200 CInputWnd::OnEvent"));
+    Event(9, 0);
+    EXPECT_EQ(box->GetQueueSize(), 0u);
+    EXPECT_TRUE(m_cb.m_answers.empty());
+  }
+}
+
 }  // namespace
 
 TEST_F(InputWndTest, AnAskerMayCloseTheBoxFromItsCallback) {

@@ -41,7 +41,8 @@ struct SBrokenLayout {
 const SBrokenLayout kBroken[] = {
     {10, "XCheckBox 5 \"NoMore\"", "XButton 5 \"NoMore\"", "[Vaskel]: window 10: child 5 is not a XCheckBox"},
     {10, "XChat 0 \"Text\"", "XEdit 0 \"Text\"", "[Vaskel]: window 10: child 0 is not a XChat"},
-    {20, "XEdit 3 \"Input\"", "XButton 3 \"Input\"", "[Vaskel]: window 20: child 3 is not a XEdit"},
+    {20, "XButton 2 \"Cancel\" {\n    rect = 156, 100", "XWindow 2 \"Cancel\" {\n    rect = 156, 100",
+     "[Vaskel]: window 20: child 2 is not a XButton"},
     {75, "FilterDuplicate = 1\n", "FilterDuplicate = 1\n  XNoSuchControl 0 \"Odd\" {\n  }\n",
      "[Vaskel]: window 75: child 0 could not be made"},
     {1000012, "XButton 2 \"Ok\"", "XWindow 2 \"Ok\"", "[Vaskel]: window 1000012: child 2 is not a XButton"},
