@@ -17,6 +17,7 @@
 #include "core/Utility.h"
 #include "equipcraft/ChopCraftWnd.h"
 #include "equipcraft/ChopXiangQianWnd.h"
+#include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
@@ -301,6 +302,31 @@ TEST_F(SealRefineTest, TooltipsBesideTheMouseAndNoneWithoutTheMoneyHintCell) {
     hover(P(child));
     EXPECT_EQ(tip->GetShownText(), "") << child;
   }
+}
+
+// The preview is the hub's title whatever its build answered: a build that cannot be made
+// leaves the hub with what it holds and the sections added to it, and that is shown.
+TEST_F(SealRefineTest, PreviewTipIsTheHubsTitleWhateverItsBuildAnswers) {
+  Set("record", "GetChopRefineDef 1 50 " + RefineRecord(100, {{3, 5000}}));
+  Open(WND_CHOP_JINGLIAN, 78, 7);
+  PutSeal(78, 50);
+  Cells(WND_CHOP_JINGLIAN, {0});
+  RECT r;
+  At(P(7))->GetWindowRect(&r);
+  auto hover = [&] { m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2)); };
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  hover();
+  const std::string built = tip->GetShownText();
+  ASSERT_FALSE(built.empty());
+  auto* dataCenter = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;  // nothing can be built now
+  tip->SetText("");
+  hover();
+  const std::string unbuilt = tip->GetShownText();
+  m_host->m_pDataCenter = dataCenter;
+  EXPECT_FALSE(unbuilt.empty());
+  EXPECT_EQ(unbuilt, CToolTipBuilderHub::GetInstance()->GetTitle());
 }
 
 TEST_F(SealRefineTest, DestroyedBeforeTheAnswerTheConfirmationReachesNothing) {
