@@ -681,6 +681,21 @@ TEST_F(SealRepairTest, RefusalsNameTheReason) {
   EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");
 }
 
+// Only an object the table does not know is a data error; a seal found without the data
+// centre has no record to repair by.
+TEST_F(SealRepairTest, ObjectMissingIsADataErrorAndNoRecordsAConfigurationError) {
+  Set("equipped", "4 7001 0x200000001");
+  EXPECT_FALSE(Prepare());
+  EXPECT_EQ(LastSysMsg(), "官印数据错误");
+  Seal(12800);
+  auto* dataCenter = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;
+  const bool opened = Prepare();
+  m_host->m_pDataCenter = dataCenter;
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");
+}
+
 // The text and its extra line are only shown and hidden: a layout that ends before the
 // extra line still makes the window, which prepares, shows its text and repairs.
 TEST_F(SealRepairTest, MadeWithoutItsExtraLine) {
