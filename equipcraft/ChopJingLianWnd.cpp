@@ -365,7 +365,9 @@ void CChopJingLianWnd::ShowPreviewTip(IViewBoxItem* seal, POINT pt) {
   }
   CToolTipBuilderHub* hub = CToolTipBuilderHub::GetInstance();
   u64 id = seal->GetObjectId();
-  if (!hub || !hub->BuildForGuid(seal->GetTypeId(), u32(id), u32(id >> 32))) return;
+  if (!hub) return;
+  // The hub's title whatever the build answered: the text the hub holds is the preview.
+  hub->BuildForGuid(seal->GetTypeId(), u32(id), u32(id >> 32));
   for (int section : kPreviewSections) hub->AddSection(section);
   ShowMouseTip(hub->GetTitle(), pt);
   const char* second = hub->GetText();

@@ -104,13 +104,14 @@ bool CChopRepairWnd::PrepareRepair() {
     return false;
   }
   IGameObject* seal = CHostHelper::FindObject(u32(id), u32(id >> 32));
-  IDataCenter* center = DataCenter();
-  if (!seal || !center) {
+  if (!seal) {
     CHostHelper::ShowSystemText("官印数据错误");
     return false;
   }
   int maximum = seal->GetAttr(kMaxDurability), current = seal->GetAttr(kDurability);
-  const SEquipDef* def = center->GetEquipDef(int(seal->GetTypeId()), 0);
+  // Without the data centre there is no record to repair by.
+  IDataCenter* center = DataCenter();
+  const SEquipDef* def = center ? center->GetEquipDef(int(seal->GetTypeId()), 0) : nullptr;
   if (def && def->subType != kSealSubtype) def = center->GetEquipDef(seal->GetFreeSockets(), 0);
   std::string name = def ? RecordText(def->name, 0, int(sizeof def->name)) : std::string();
   const auto* repair = def ? static_cast<const SRepairDef*>(center->GetRepairDef(def->officialReq)) : nullptr;

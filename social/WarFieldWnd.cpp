@@ -95,12 +95,18 @@ int ReplyCount(const u8* data, int size, int recordSize, int maxCount) {
   return count;
 }
 
+// The challenge questions are the window id's, not the window's: one answered after the
+// window went still challenges, and one still asked is withdrawn when the module is unloaded.
+CPendingQuestion& ChallengeQuestions() {
+  static CPendingQuestion s_questions;
+  return s_questions;
+}
+
 }  // namespace
 
 CWarFieldWnd::CWarFieldWnd() { m_registrations.AddPacketListener(this, kChannel, 0); }
 
 CWarFieldWnd::~CWarFieldWnd() {
-  m_question.Withdraw();
   // Both undone whether or not anything is pending: the seat refresh, then the
   // constructor's packet listener.
   m_registrations.KillTimer(this, 0);
@@ -331,13 +337,15 @@ void CWarFieldWnd::OnSeatRelease(int seat) {
       it != m_holders.end()
           ? StrFormatCut(511, "%s，您确定要对[%s]发起挑战吗？", lead, FieldText(it->second.name).c_str())
           : StrFormatCut(511, "%s，您确定要发起挑战吗？", lead);
-  m_question.AskMessage(
-      MakeAnswer([this, seat, holder](int result, int, int) { OnChallengeAnswer(result, seat, holder); }),
+  ChallengeQuestions().AskMessage(
+      MakeAnswer([seat, holder](int result, int, int) { OnChallengeAnswer(result, seat, holder); }),
       question.c_str(), 1, 2, 0, seat, 0, nullptr, int(holder));
 }
 
 void CWarFieldWnd::OnChallengeAnswer(int result, int seat, u32 holder) {
   if (result != 1) return;
   CallServerScript(StrFormatCut(63, "TJ_WarField_OnChallenge?1=%d&2=%d", seat, int(holder)).c_str());
-  if (Timers()) m_registrations.SetTimer(this, 0, kRefreshMs, "CWarFieldWnd::OnTimer0");
+  // The refresh is the window's, found by its id now: it may have gone since it asked.
+  auto* wnd = dynamic_cast<CWarFieldWnd*>(FindExistingWnd(WND_WARFIELD));
+  if (wnd && Timers()) wnd->m_registrations.SetTimer(wnd, 0, kRefreshMs, "CWarFieldWnd::OnTimer0");
 }

@@ -60,7 +60,7 @@ class CWarFieldWnd : public CEventMainWnd, public IPacketListener, public ITimer
   XWindow* MakeOwnChild(COrlithHelper* helper, IResObject* sub, int index, bool* ok);
   void OnSeatEnter(int seat);
   void OnSeatRelease(int seat);
-  void OnChallengeAnswer(int result, int seat, u32 holder);
+  static void OnChallengeAnswer(int result, int seat, u32 holder);
   void SendRequest(u16 sub);
   int OnSeatList(const u8* data, int size);
   int OnDuelList(const u8* data, int size);
@@ -81,5 +81,4 @@ class CWarFieldWnd : public CEventMainWnd, public IPacketListener, public ITimer
   SWarFieldSeat m_tables[kRows][7] = {};
   int m_tableCounts[kRows] = {};
   std::map<u32, SWarFieldSeat> m_holders;
-  CPendingQuestion m_question;
 };

@@ -17,6 +17,7 @@
 #include "core/Utility.h"
 #include "equipcraft/ChopCraftWnd.h"
 #include "equipcraft/ChopXiangQianWnd.h"
+#include "itemdesc/ToolTipBuilderHub.h"
 #include "platform/host/StandInGameState.h"
 #include "platform/orlith/XButton.h"
 #include "platform/orlith/XCheckBox.h"
@@ -301,6 +302,31 @@ TEST_F(SealRefineTest, TooltipsBesideTheMouseAndNoneWithoutTheMoneyHintCell) {
     hover(P(child));
     EXPECT_EQ(tip->GetShownText(), "") << child;
   }
+}
+
+// The preview is the hub's title whatever its build answered: a build that cannot be made
+// leaves the hub with what it holds and the sections added to it, and that is shown.
+TEST_F(SealRefineTest, PreviewTipIsTheHubsTitleWhateverItsBuildAnswers) {
+  Set("record", "GetChopRefineDef 1 50 " + RefineRecord(100, {{3, 5000}}));
+  Open(WND_CHOP_JINGLIAN, 78, 7);
+  PutSeal(78, 50);
+  Cells(WND_CHOP_JINGLIAN, {0});
+  RECT r;
+  At(P(7))->GetWindowRect(&r);
+  auto hover = [&] { m_host->DeliverMouse(WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2)); };
+  XToolTip* tip = Desktop()->GetSysToolTip();
+  tip->SetText("");
+  hover();
+  const std::string built = tip->GetShownText();
+  ASSERT_FALSE(built.empty());
+  auto* dataCenter = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;  // nothing can be built now
+  tip->SetText("");
+  hover();
+  const std::string unbuilt = tip->GetShownText();
+  m_host->m_pDataCenter = dataCenter;
+  EXPECT_FALSE(unbuilt.empty());
+  EXPECT_EQ(unbuilt, CToolTipBuilderHub::GetInstance()->GetTitle());
 }
 
 TEST_F(SealRefineTest, DestroyedBeforeTheAnswerTheConfirmationReachesNothing) {
@@ -652,6 +678,21 @@ TEST_F(SealRepairTest, RefusalsNameTheReason) {
   Set("attr.1071", "49");
   Set("equip", "7001 official=10");
   EXPECT_FALSE(Prepare());
+  EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");
+}
+
+// Only an object the table does not know is a data error; a seal found without the data
+// centre has no record to repair by.
+TEST_F(SealRepairTest, ObjectMissingIsADataErrorAndNoRecordsAConfigurationError) {
+  Set("equipped", "4 7001 0x200000001");
+  EXPECT_FALSE(Prepare());
+  EXPECT_EQ(LastSysMsg(), "官印数据错误");
+  Seal(12800);
+  auto* dataCenter = m_host->m_pDataCenter;
+  m_host->m_pDataCenter = nullptr;
+  const bool opened = Prepare();
+  m_host->m_pDataCenter = dataCenter;
+  EXPECT_FALSE(opened);
   EXPECT_EQ(LastSysMsg(), "官印修理数据配置错误");
 }
 

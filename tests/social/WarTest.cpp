@@ -264,6 +264,25 @@ TEST_F(WarFieldTest, DestroyedItKillsTheRefreshThenLeavesThePacketHub) {
   EXPECT_EQ(undone, (std::vector<std::string>{"timer kill 0", "packethub remove 21 0"}));
 }
 
+// The question does not belong to the window: answered after the window went, it still
+// challenges for the seat it named, and only the refresh, which needs the window, is left out.
+TEST_F(WarFieldTest, ChallengeAnsweredAfterTheWindowWentStillChallenges) {
+  Packet(Reply<SWarFieldSeat>(19, {Seat(13, 6, "乙")}));
+  // A first question cancelled, as the test above begins: only then is the box on screen
+  // with the one that follows.
+  Click("1000043/119");  // a seat of the bottom row, clear of the box
+  Press(2);
+  Click("1000043/119");
+  ASSERT_EQ(LastQuestion(), "从三品游击将军，您确定要对[乙]发起挑战吗？");
+  m_vaskel->DestroyWnd(1000043);
+  m_wnd = nullptr;
+  m_host->m_trace.Clear();
+  EXPECT_EQ(m_vaskel->IsWndVisible(10), 1) << "the question stays asked";
+  Press(1);
+  EXPECT_EQ(Records("script"), std::vector<std::string>{"TJ_WarField_OnChallenge?1=19&2=6"});
+  EXPECT_TRUE(Records("timer").empty());
+}
+
 // The question hands the message box the seat index and the holder id as its two values.
 TEST_F(WarFieldTest, ChallengeQuestionCarriesTheSeatAndItsHolder) {
   struct BoxProbe : CEventGeneralWnd {
