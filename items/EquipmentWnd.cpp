@@ -100,8 +100,11 @@ void DressModel(int view, int sex, int cls, int count, const std::function<IGame
     const SEquipDef* found = dc->GetEquipDef(int(object->GetTypeId()), level);
     if (!found) continue;
     SEquipDef rec = *found;
-    const int mark = prefix == PrefixMark::kLowByte ? object->GetAttr(9) & 0xFF : object->GetAttr(9);
-    if (mark != 0 && rec.id > 0 && rec.prefixedLookId > 0) {
+    const int attr = object->GetAttr(9);
+    const bool marked = prefix == PrefixMark::kLowByte ? (attr & 0xFF) != 0
+                        : prefix == PrefixMark::kPositive ? attr > 0
+                                                           : attr != 0;
+    if (marked && rec.id > 0 && rec.prefixedLookId > 0) {
       const SEquipDef* substitute = dc->GetEquipDef(rec.prefixedLookId, level);
       if (!substitute) continue;
       rec = *substitute;

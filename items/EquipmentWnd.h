@@ -23,8 +23,8 @@ class XButton;
 // reset and body only.
 // An item whose object's attribute 9 says it bears a name prefix is dressed as the record
 // its own names: the equipment windows read the attribute's low byte, the homestead
-// preview the whole value.
-enum class PrefixMark { kLowByte, kWholeValue };
+// preview the whole value, the blood-line page a positive value.
+enum class PrefixMark { kLowByte, kWholeValue, kPositive };
 void DressModel(int view, int sex, int cls, int count, const std::function<IGameObject*(int)>& object,
                 bool plainAtZero, PrefixMark prefix = PrefixMark::kLowByte);
 // Dresses preview view with the player's worn equipment. Without an equipment container

@@ -415,7 +415,7 @@ void CBloodLineOpenWnd::OnTimer(int) {
 
 void CBloodLineOpenWnd::ShowPlayerModel() {
   if (!GameData()) return;
-  DressPlayerModel(kModelView);
+  DressPlayerModel(kModelView, NoEquipment::kStopAfterBody, PrefixMark::kPositive);
   m_nOffsetX = int16_t(m_nActorViewX);
   m_nOffsetY = int16_t(m_nActorViewY);
 }

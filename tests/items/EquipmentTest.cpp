@@ -612,26 +612,31 @@ TEST_F(EquipmentTest, WithoutEquipmentTheHomesteadDressesDefaultPartsAndTheEquip
 
 // An item marked as bearing a name prefix (attribute 9) is dressed as the record its own
 // names: the equipment window reads the mark's low byte, the homestead preview the whole
-// value. Without the data centre both previews still get their reset and body.
+// value, the blood-line page a positive value. Without the data centre both previews
+// still get their reset and body.
 TEST_F(EquipmentTest, PrefixMarkedItemsDressAsTheirNamedRecordAndNoDataCentreLeavesResetAndBody) {
   Set("attr.3", "1");
   Set("item", "902 \"前缀衣\" 1 1");
   Set("equip", "902 model.1=5,777,888");
-  auto partFive = [this] {
+  auto partFive = [this](int view = 0) {
+    const std::string head = "model part " + std::to_string(view) + " 5 ";
     for (const std::string& r : Records("preview"))
-      if (r.rfind("model part 0 5 ", 0) == 0) return r;
+      if (r.rfind(head, 0) == 0) return r.substr(head.size());
     return std::string();
   };
   ASSERT_NE(m_vaskel->CreateWnd(WND_EQUIPMENT), nullptr);
   ASSERT_NE(m_vaskel->CreateWnd(WND_CLAN_HOMESTEAD), nullptr);
+  ASSERT_NE(m_vaskel->CreateWnd(1000066), nullptr);
   struct Row {
     int mark;
     const char* equipment;
     const char* homestead;
+    const char* bloodLine;
   } rows[] = {
-      {0, "model part 0 5 555 0", "model part 0 5 555 0"},
-      {1, "model part 0 5 777 0", "model part 0 5 777 0"},
-      {0x100, "model part 0 5 555 0", "model part 0 5 777 0"},
+      {0, "555 0", "555 0", "555 0"},
+      {1, "777 0", "777 0", "777 0"},
+      {0x100, "555 0", "777 0", "777 0"},
+      {-1, "777 0", "777 0", "555 0"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.mark);
@@ -644,6 +649,10 @@ TEST_F(EquipmentTest, PrefixMarkedItemsDressAsTheirNamedRecordAndNoDataCentreLea
     ClearTrace();
     m_vaskel->ShowWnd(WND_CLAN_HOMESTEAD, SHOW_MODE_SHOW);
     EXPECT_EQ(partFive(), row.homestead);
+    m_vaskel->ShowWnd(1000066, SHOW_MODE_HIDE);
+    ClearTrace();
+    m_vaskel->ShowWnd(1000066, SHOW_MODE_SHOW);
+    EXPECT_EQ(partFive(1), row.bloodLine);
   }
 
   IDataCenter* center = m_host->m_pDataCenter;
