@@ -10,6 +10,7 @@
 #include "core/EventWnd.h"
 #include "core/Vaskel.h"
 #include "platform/win32/Win32Host.h"
+#include "tests/support/CountingOperation.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -374,20 +375,6 @@ struct RemovingListener : IWndListener {
   void OnWndEvent(int, int, int*) override { vaskel->RemoveListener(50, 1, victim); }
 };
 
-struct CountingOperation : ICursorOperation {
-  int* released;
-  explicit CountingOperation(int* r) : released(r) {}
-  int GetKind() override { return 2; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-  int OnTargetItem(intptr_t, int) override { return 0; }
-  int OnTargetPoint(const POINT*, int) override { return 0; }
-  IViewBoxItem* GetCarriedItem() override { return nullptr; }
-  void Release() override {
-    ++*released;
-    delete this;
-  }
-};
-
 }  // namespace
 
 TEST_F(ManagerTest, ShutDownCopesWithWindowsReleasingOthers) {
@@ -425,7 +412,7 @@ TEST_F(ManagerTest, TheCursorFreesItsImageAndEndsItsOperation) {
   images->LoadImageA("Common\\Box16.tga");  // a second hold, kept by the test
   ASSERT_EQ(images->GetRefCount(image), 2);
   int released = 0;
-  m_vaskel->SetCursorImage(image, new CountingOperation(&released));
+  m_vaskel->SetCursorImage(image, new CCountingOperation(&released));
   EXPECT_EQ(m_vaskel->GetCursorKind(), 2);
   m_vaskel->ResetCursor();
   EXPECT_EQ(released, 1);
@@ -439,10 +426,10 @@ TEST_F(ManagerTest, TheCursorFreesItsImageAndEndsItsOperation) {
 TEST_F(ManagerTest, AnOperationTheCursorDroppedIsEndedOnlyAtTheStop) {
   ASSERT_EQ(Start(), 1);
   int first = 0, second = 0;
-  auto* dropped = new CountingOperation(&first);
+  auto* dropped = new CCountingOperation(&first);
   m_vaskel->SetCursorImage(nullptr, dropped);
   m_vaskel->SetCursorImage(nullptr, dropped);  // handed again: still one operation
-  m_vaskel->SetCursorImage(nullptr, new CountingOperation(&second));
+  m_vaskel->SetCursorImage(nullptr, new CCountingOperation(&second));
   EXPECT_EQ(first, 0) << "taking the cursor ends nothing";
   m_vaskel->ResetCursor();
   EXPECT_EQ(second, 1);

@@ -15,6 +15,7 @@
 #include "items/TargetOperations.h"
 #include "maps/WorldMapLayers.h"
 #include "platform/orlith/XListBox.h"
+#include "tests/support/CountingOperation.h"
 #include "tests/support/ModuleFixture.h"
 
 namespace {
@@ -226,28 +227,10 @@ TEST_F(OpModeTest, OperationCommandsArmOnlyWithANameAndAKnownSelector) {
   EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER) << "an empty name arms nothing";
 }
 
-namespace {
-
-// An operation the player already carries on the cursor (a drag, say), counting its end.
-struct CarriedOperation : ICursorOperation {
-  int* ended;
-  explicit CarriedOperation(int* e) : ended(e) {}
-  int GetKind() override { return CURSOR_KIND_BAG_CELL; }
-  int OnTargetCell(intptr_t, int) override { return 0; }
-  int OnTargetItem(intptr_t, int) override { return 0; }
-  int OnTargetPoint(const POINT*, int) override { return 0; }
-  IViewBoxItem* GetCarriedItem() override { return nullptr; }
-  void Release() override {
-    ++*ended;
-    delete this;
-  }
-};
-
-}  // namespace
-
 TEST_F(OpModeTest, ArmingHandsTheNewOperationOverWithoutEndingTheCarriedOne) {
   int ended = 0;
-  m_vaskel->SetCursorImage(nullptr, new CarriedOperation(&ended));
+  // An operation the player already carries on the cursor (a drag, say).
+  m_vaskel->SetCursorImage(nullptr, new CCountingOperation(&ended, CURSOR_KIND_BAG_CELL));
   Deliver(Payload().Dword(3).Text("Pick?a=1", 20));
   EXPECT_EQ(CursorKind(), CURSOR_KIND_CHOOSE_PLAYER);
   EXPECT_EQ(ended, 0) << "arming only loads the image and hands both to the manager";
