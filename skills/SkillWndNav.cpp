@@ -40,13 +40,14 @@ void SwitchSkillWnd(XWindow* wnd, int targetId) {
   IVaskel* manager = Manager();
   if (!wnd || !manager) return;
   manager->ShowWnd(wnd->GetID(), SHOW_MODE_HIDE);
-  XWindow* target = manager->CreateWnd(targetId);
-  if (!target) return;
-  RECT own, other;
-  wnd->GetWindowRect(&own);
-  target->GetWindowRect(&other);
-  target->MoveWindow(own.left - other.left, own.top - other.top);
-  manager->ShowWnd(targetId, SHOW_MODE_SHOW);
+  if (XWindow* target = manager->CreateWnd(targetId)) {
+    RECT own, other;
+    wnd->GetWindowRect(&own);
+    target->GetWindowRect(&other);
+    target->MoveWindow(own.left - other.left, own.top - other.top);
+    manager->ShowWnd(targetId, SHOW_MODE_SHOW);
+  }
+  // The sound answers the press, whether or not the target could be made.
   CHostHelper::PlaySound(kSwitchSound);
 }
 

@@ -29,5 +29,5 @@ int64_t PlayerDistanceSquared(const SHostPos& from);
 // The player's cell now; (0, 0) without one.
 SHostPos PlayerPos();
 // Hides wnd, moves the target so that its top-left corner is wnd's, shows it, sound
-// 667. A target that cannot be made is neither moved nor shown.
+// 667. A target that cannot be made is neither moved nor shown; the sound still plays.
 void SwitchSkillWnd(XWindow* wnd, int targetId);

@@ -9,6 +9,7 @@
 #include "core/MsgIds.h"
 #include "skills/NewMaxLimitWnd.h"
 #include "skills/SkillTwinWnd.h"
+#include "skills/SkillWndNav.h"
 #include "controls/SKillViewBoxMgr.h"
 #include "controls/ViewBoxButton.h"
 #include "tests/controls/ControlsFixture.h"
@@ -205,6 +206,20 @@ TEST_F(SkillWindowsTest, TheLauncherTogglesTheAdvancedPagesAndIsReplacedByTheOth
   EXPECT_TRUE(m_vaskel->IsWndVisible(329));
   EXPECT_EQ(Rect(329).left, launcher.left);
   EXPECT_EQ(Rect(329).top, launcher.top);
+  EXPECT_EQ(Records("sound").back(), "667");
+}
+
+// A hand-over whose target the manager cannot make still hides the window and plays
+// the hand-over sound; only the move and the show need the target.
+TEST_F(SkillWindowsTest, AHandOverToAWindowThatCannotBeMadeStillPlaysItsSound) {
+  constexpr int kUnknownId = 401;  // no class has this id
+  ASSERT_EQ(m_vaskel->CreateWnd(kUnknownId), nullptr);
+  XWindow* launcher = m_vaskel->CreateWnd(327);
+  m_vaskel->ShowWnd(327, 5);
+  const size_t sounds = Records("sound").size();
+  SwitchSkillWnd(launcher, kUnknownId);
+  EXPECT_FALSE(m_vaskel->IsWndVisible(327));
+  ASSERT_EQ(Records("sound").size(), sounds + 1);
   EXPECT_EQ(Records("sound").back(), "667");
 }
 
