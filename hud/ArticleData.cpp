@@ -4,6 +4,7 @@
 
 #include "controls/LayoutProps.h"
 #include "controls/WebLinkItem.h"
+#include "core/HostPtr.h"
 #include "core/ResTableLoader.h"
 
 namespace {
@@ -53,36 +54,31 @@ SArticleTitle ParseTitle(IResObject* res, ITTFont* font) {
   return title;
 }
 
-// The article source, opened as the other tables are.
-class CArticleScript : public CResTableLoader {
- public:
-  CArticleScript(const char* path, ITTFont* font, std::vector<SArticleCategory>* out)
-      : m_path(path), m_pFont(font), m_pOut(out) {}
-  const char* GetFileName() override { return m_path; }
-  int Parse(IResObject* root) override {
-    for (int i = 0; i < root->GetSubObjCount(); ++i) {
-      IResObject* sub = root->GetSubObj(i);
-      if (!sub) continue;
-      SArticleCategory category{ContentOr(sub, "未知分类"), {}};
-      for (int k = 0; k < sub->GetSubObjCount(); ++k)
-        if (IResObject* title = sub->GetSubObj(k)) category.titles.push_back(ParseTitle(title, m_pFont));
-      m_pOut->push_back(std::move(category));
-    }
-    return 1;
+// The categories of the article source's root, each with its titles, in file order.
+void ParseCategories(IResObject* root, ITTFont* font, std::vector<SArticleCategory>* out) {
+  for (int i = 0; i < root->GetSubObjCount(); ++i) {
+    IResObject* sub = root->GetSubObj(i);
+    if (!sub) continue;
+    SArticleCategory category{ContentOr(sub, "未知分类"), {}};
+    for (int k = 0; k < sub->GetSubObjCount(); ++k)
+      if (IResObject* title = sub->GetSubObj(k)) category.titles.push_back(ParseTitle(title, font));
+    out->push_back(std::move(category));
   }
-
- private:
-  const char* m_path;
-  ITTFont* m_pFont;
-  std::vector<SArticleCategory>* m_pOut;
-};
+}
 
 }  // namespace
 
 void CArticleData::Load(IResObject* res, ITTFont* font) {
   m_pFont = font;
-  if (const char* path = res ? res->GetPropertyString("articlesSrc") : nullptr)
-    CArticleScript(path, font, &m_categories).Load();
+  const char* path = res ? res->GetPropertyString("articlesSrc") : nullptr;
+  if (!path || !g_pGameHost || !g_pGameHost->m_pResMgr) return;
+  char key[64];
+  GetTableResKey(g_pGameHost->m_szClientDir, key, sizeof key);
+  // The guide keeps its own copy of what it read: the script goes back at once.
+  IResScript* script = g_pGameHost->m_pResMgr->Open(path, 0, key);
+  if (!script) return;
+  if (IResObject* root = script->GetRoot()) ParseCategories(root, font, &m_categories);
+  script->Release();
 }
 
 XItemText* CArticleData::CopyItem(const SArticleItem& item) {

@@ -69,14 +69,14 @@ void CPassportInfoWnd::ShowAccount(const char* name) {
 
 void CPassportInfoWnd::UpdateInfo() {
   char line[kMaxAccountName + 1];
-  if (m_level < 1)
+  if (m_level == 0)
     snprintf(line, sizeof line, "%s", "通行证等级:未知");
   else
-    snprintf(line, sizeof line, "通行证等级:%d级", m_level);
+    snprintf(line, sizeof line, "通行证等级:%d级", int(m_level));
   m_pLevel->SetWindowTextA(line);
 
   static const char* const kMobile[] = {"手机密保开通情况:未开放", "手机密保开通情况:已开通", "手机密保开通情况:未开通"};
-  m_pMobile->SetWindowTextA(m_mobileState < 3 ? kMobile[m_mobileState] : "手机密保开通情况:未知");
+  m_pMobile->SetWindowTextA(m_mobileState < 3 ? kMobile[m_mobileState] : "");
 
   m_pZeroLevelLink->SetVisible(!m_flagA && m_level == 0);
   m_pLevelButton->SetVisible(!m_flagA && m_level != 0);

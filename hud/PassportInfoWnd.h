@@ -44,7 +44,7 @@ class CPassportInfoWnd : public CEventGeneralWnd {
   void OnLinkClicked(const char* address);
 
   u32 m_flagA = 0;  // the mode: set hides both level-dependent elements
-  i32 m_level = 0;
+  u32 m_level = 0;
   u8 m_mobileState = 0;  // 0 not offered, 1 on, 2 off
   u32 m_flagB = 0;       // the service elements
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contract/WindowIds.h"
 #include "controls/ChatText.h"
@@ -103,9 +104,15 @@ void CWeaponSoulWndBase::OnShowWnd(int shown) {
   if (m_pTitle) m_pTitle->SetWindowTextA("");
   IItemContainer* container = skill->GetContainer();
   if (!container) return;
+  // Binding and unbinding leave the page as it is: which cells show is the page's.
+  std::vector<bool> visible;
+  for (int i = 0; i < m_cells.GetCellsAdded(); ++i) {
+    CViewBoxButtonBase* cell = m_cells.GetCell(i);
+    visible.push_back(cell && cell->IsVisible());
+  }
   UseCraftContainer(container, GetID(), &m_cells, shown != 0);
+  for (int i = 0; i < int(visible.size()); ++i) ShowCell(i, visible[size_t(i)]);
   if (shown) {
-    ShowPageCells();
     m_bag.Register();
     return;
   }
@@ -128,14 +135,6 @@ void CWeaponSoulWndBase::OnCellsChanged(const int* cells, int count) {
   if (!object) return;
   ReadMode(object, &m_mode);
   ShowModePage();
-}
-
-// Binding the container shows as many cells as it has; the page decides which do.
-void CWeaponSoulWndBase::ShowPageCells() {
-  for (int i = 1; i < m_cells.GetCellsAdded(); ++i) ShowCell(i, false);
-  if (m_cells.GetItemObjectID(0) == ~u64(0)) return;
-  for (int i = 0; i < m_kind.pageCount; ++i)
-    if (m_kind.pages[i].mode == m_mode) ShowMaterialCells(m_kind.pages[i].materials);
 }
 
 void CWeaponSoulWndBase::ShowModePage() {

@@ -64,7 +64,6 @@ class CWeaponSoulWndBase : public CEventGeneralWnd, public IUpdateListener {
   void OnOperate();
   void ResetView();
   void ShowModePage();
-  void ShowPageCells();
   void ShowMaterialCells(int count);
   void ShowCell(int index, bool shown);
 

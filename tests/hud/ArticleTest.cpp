@@ -1,6 +1,7 @@
 // The in-game guide: its article source read into categories, titles and items, the
 // three views, and the links of the content pane opening web pages only.
 #include "controls/WebLinkItem.h"
+#include "core/HostPtr.h"
 #include "hud/ArticleTitleListBox.h"
 #include "hud/ArticleWnd.h"
 #include "platform/easel/Easel.h"
@@ -115,6 +116,57 @@ TEST_F(ArticleTest, AMissingSourceGivesEmptyListsAndTheWindowStillOpens) {
   EXPECT_TRUE(wnd->GetData().GetCategories().empty());
   EXPECT_EQ(dynamic_cast<CListBox*>(At("224/1"))->GetItemCount(), 0);
   EXPECT_TRUE(wnd->IsVisible());
+}
+
+// The host's resource manager with each script it hands out counted until released.
+class CCountingResMgr final : public IResMgr {
+ public:
+  explicit CCountingResMgr(IResMgr* real) : m_pReal(real) {}
+  IResScript* Open(const char* path, int flags, const char* key) override { return Wrap(m_pReal->Open(path, flags, key)); }
+  IResScript* OpenFromMemory(const char* name, const char* text, uint32_t size, const char* key) override {
+    return Wrap(m_pReal->OpenFromMemory(name, text, size, key));
+  }
+  void Release() override {}
+  int m_opened = 0;
+  int m_released = 0;
+
+ private:
+  class CScript final : public IResScript {
+   public:
+    CScript(IResScript* real, int* released) : m_pReal(real), m_pReleased(released) {}
+    IResObject* GetRoot() override { return m_pReal->GetRoot(); }
+    IResObject* GetObjectByID(int id) override { return m_pReal->GetObjectByID(id); }
+    void Release() override {
+      ++*m_pReleased;
+      m_pReal->Release();
+      delete this;
+    }
+
+   private:
+    IResScript* m_pReal;
+    int* m_pReleased;
+  };
+  IResScript* Wrap(IResScript* script) {
+    if (!script) return nullptr;
+    ++m_opened;
+    return new CScript(script, &m_released);
+  }
+  IResMgr* m_pReal;
+
+ public:
+  IResMgr* Real() const { return m_pReal; }
+};
+
+TEST_F(ArticleTest, TheArticleSourceIsReleasedOnceRead) {
+  m_vaskel->DestroyWnd(224);
+  CCountingResMgr counting(g_pGameHost->m_pResMgr);
+  g_pGameHost->m_pResMgr = &counting;
+  auto* wnd = dynamic_cast<CArticleWnd*>(m_vaskel->CreateWnd(224));
+  g_pGameHost->m_pResMgr = counting.Real();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(wnd->GetData().GetCategories().size(), 2u);
+  EXPECT_GE(counting.m_opened, 1);
+  EXPECT_EQ(counting.m_released, counting.m_opened) << "every script opened for the guide is released";
 }
 
 TEST_F(ArticleTest, TheViewsFollowCategoryTitleAndBack) {

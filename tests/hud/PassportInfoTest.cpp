@@ -45,8 +45,12 @@ TEST_F(PassportInfoTest, TheLinesAndElementsFollowTheRecord) {
   } rows[] = {
       {0, 0, 0, 0, "通行证等级:未知", "手机密保开通情况:未开放", "14"},
       {0, 3, 1, 1, "通行证等级:3级", "手机密保开通情况:已开通", "15 16 17 18"},
-      {0, -2, 2, 0, "通行证等级:未知", "手机密保开通情况:未开通", "15"},  // only level 0 shows 14
+      {0, 1, 2, 0, "通行证等级:1级", "手机密保开通情况:未开通", "15"},
+      // The level is unsigned: every level but 0 is above it and printed as it comes.
+      {0, -2, 2, 0, "通行证等级:-2级", "手机密保开通情况:未开通", "15"},  // only level 0 shows 14
       {1, 0, 1, 0, "通行证等级:未知", "手机密保开通情况:已开通", ""},
+      {0, 0, 3, 0, "通行证等级:未知", "", "14"},  // a state the window has no line for
+      {0, 0, 255, 0, "通行证等级:未知", "", "14"},
   };
   EXPECT_EQ(TextOf("308/3"), rows[0].levelLine) << "before any record";
   EXPECT_EQ(Shown(), "14");

@@ -169,6 +169,29 @@ TEST_F(WeaponSoulWndTest, TheItemsWorkSkillPicksThePage) {
   EXPECT_FALSE(At("229/8")->IsVisible());
 }
 
+// Showing again binds the container and nothing more: the cells and labels keep the
+// page they had, also one kept by an item whose mode has no page.
+TEST_F(WeaponSoulWndTest, ShowingAgainKeepsThePageTheCellsHad) {
+  auto cellShown = [this](int i) {
+    int seen = 0;
+    XWindow* wnd = At("229");
+    for (int k = 0; k < wnd->GetChildCount(); ++k)
+      if (auto* cell = dynamic_cast<CViewBoxButtonBase*>(wnd->GetChild(k)))
+        if (seen++ == i) return bool(cell->IsVisible());
+    return false;
+  };
+  PutSoul(14);
+  PutSoul(20);  // no page: the upgrade page stays
+  ASSERT_TRUE(cellShown(1) && cellShown(2) && At("229/9")->IsVisible());
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 0);
+  m_vaskel->ShowWnd(WND_WEAPON_SOUL, 5);
+  EXPECT_TRUE(cellShown(0));
+  EXPECT_TRUE(cellShown(1));
+  EXPECT_TRUE(cellShown(2));
+  EXPECT_TRUE(At("229/8")->IsVisible());
+  EXPECT_TRUE(At("229/9")->IsVisible());
+}
+
 TEST_F(WeaponSoulWndTest, OperateSendsWithoutABodyAndTheResultIsPostedCut) {
   Click("229/4");  // cell 0 empty: sent all the same
   int requests = 0;
