@@ -175,6 +175,25 @@ TEST_F(LotteryHuntTest, CloseBeforeAnyPackageOnlyHides) {
   EXPECT_EQ(Package(0)->m_uses, 0);
 }
 
+// Closing asks the host for the package of the id held, 0 before any message, and ends
+// the window's use of whatever package the host keeps under it.
+TEST_F(LotteryHuntTest, CloseEndsTheUseOfThePackageTheHostKeepsUnderTheIdHeld) {
+  for (int wndId : {389, 1000013}) {
+    SCOPED_TRACE(wndId);
+    if (wndId == 389)
+      ASSERT_NE(Make<CKunLunCiFuWnd>(wndId), nullptr);
+    else
+      ASSERT_NE(Make<CHuntActWnd>(wndId), nullptr);
+    Set("package", "0 4");
+    Package(0)->BeginUse();
+    Package(0)->AttachWindow(wndId);
+    Click(std::to_string(wndId) + "/0");
+    EXPECT_FALSE(m_vaskel->IsWndVisible(wndId));
+    EXPECT_TRUE(Package(0)->m_windows.empty());
+    EXPECT_EQ(Package(0)->m_uses, 0);
+  }
+}
+
 TEST_F(LotteryHuntTest, GrantedCellsLightTheirHighlightOnlyForNumbersOneToTen) {
   auto* wnd = Make<CKunLunCiFuWnd>(389);
   ASSERT_NE(wnd, nullptr);
