@@ -519,4 +519,32 @@ TEST_F(HuntShotTest, KeysCloseShootOrStartOnlyWhileShown) {
   EXPECT_EQ(Records("script").size(), scripts);
 }
 
+
+// The reel cells and the arrow lines are made where the layout has them; a layout
+// without them still makes the hunt, which shoots, settles and claims with what it has.
+TEST_F(LotteryHuntTest, HuntWithoutReelCellsOrArrowLinesIsStillMade) {
+  const struct {
+    const char* what;
+    std::string from, to;
+    bool claims;  // the middle line exists, so its end claims the prizes
+  } cases[] = {
+      {"no reel cells", "  ItemViewBox 13 \"Cells\" {\n    rect = 0, 0, 39, 39\n  }\n", "", true},
+      {"cells where the lines are", "AnimateX 11 \"Line\" {", "ItemViewBox 11 \"Line\" {", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RestartWithLayout([this] { ModuleTest::SetUp(); }, c.from, c.to));
+    auto* wnd = Make<CHuntActWnd>(1000013);
+    ASSERT_NE(wnd, nullptr);
+    Click("1000013/12");
+    EXPECT_EQ(Records("script").back(), "TJ_BrelvanShouLie_ChangeLottery");
+    EXPECT_EQ(Event(1000013, CHuntActWnd::EVENT_SHOT, {0, 1001, 1002, 1003}), 1);
+    Click("1000013/5");
+    EXPECT_EQ(Records("script").back(), "TJ_BrelvanShouLie_TakeLottery?1=2");
+    EXPECT_EQ(Event(1000013, CHuntActWnd::EVENT_RESULT, {0, 2}), 1);
+    Tick(3000);
+    EXPECT_EQ(Records("script").back() == "TJ_BrelvanShouLie_SendLottery", c.claims);
+  }
+}
+
 }  // namespace
