@@ -10,7 +10,6 @@
 #include "controls/LayoutProps.h"
 #include "controls/ViewBoxButton.h"
 #include "core/HostHelpers.h"
-#include "core/Logging.h"
 #include "platform/orlith/XFontCreate.h"
 
 namespace {
@@ -128,10 +127,6 @@ int CHuntActWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject* res,
   auto* shoot = Require<XButton>(CHILD_SHOOT);
   auto* start = Require<XButton>(CHILD_START);
   if (!RequiredFound()) return 0;
-  if (!m_lines[0] || m_cellAnims.empty()) {
-    LogPrintf(HostLogger(), "[Vaskel]: window %d: no arrow lines or no reel cells in its layout", wndId);
-    return 0;
-  }
   if (!m_pTitleFont) m_pTitleFont = XFontCreate::CreateFontA("宋体", 16, 1, 0, 0, 0, 128);
   for (XWindow* title : m_titleChars) title->SetFont(m_pTitleFont);
   m_pBanner->m_pStopCallback = MakeHandler([this](XWindow*, u32, u32, void*) {
@@ -212,8 +207,10 @@ void CHuntActWnd::PlayAnim(WndCAnimateX* anim, const char* pack, int last, int m
   PlayFromStart(anim, last, mode, kAnimDelay);
 }
 
+// The lines are made only where the layout has their template.
 void CHuntActWnd::StopLineAnims() {
   for (WndCAnimateX* line : m_lines) {
+    if (!line) continue;
     line->Stop();
     line->SetVisible(FALSE);
   }

@@ -58,7 +58,7 @@ void CLotteryPackage::OnAction(IAction* msg) {
 
 void CLotteryPackage::Release() {
   IPackageService* packages = Packages();
-  IItemContainer* package = packages && m_dwPackageId ? packages->GetPackage(m_dwPackageId) : nullptr;
+  IItemContainer* package = packages ? packages->GetPackage(m_dwPackageId) : nullptr;
   if (!package) return;
   package->EndUse();
   package->DetachWindow(m_nWndId);

@@ -21,7 +21,8 @@ class CLotteryPackage final : public IActionListener {
   // Sent whether or not the listener is registered.
   void StopListening(CHostRegistrations& registrations);
   void OnAction(IAction* msg) override;
-  // Ends the window's use of the package named last, when the host has it.
+  // Ends the window's use of the package under the id held (0 before any was named),
+  // when the host has one.
   void Release();
   u32 GetPackageId() const { return m_dwPackageId; }
 

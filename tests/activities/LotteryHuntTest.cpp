@@ -175,6 +175,25 @@ TEST_F(LotteryHuntTest, CloseBeforeAnyPackageOnlyHides) {
   EXPECT_EQ(Package(0)->m_uses, 0);
 }
 
+// Closing asks the host for the package of the id held, 0 before any message, and ends
+// the window's use of whatever package the host keeps under it.
+TEST_F(LotteryHuntTest, CloseEndsTheUseOfThePackageTheHostKeepsUnderTheIdHeld) {
+  for (int wndId : {389, 1000013}) {
+    SCOPED_TRACE(wndId);
+    if (wndId == 389)
+      ASSERT_NE(Make<CKunLunCiFuWnd>(wndId), nullptr);
+    else
+      ASSERT_NE(Make<CHuntActWnd>(wndId), nullptr);
+    Set("package", "0 4");
+    Package(0)->BeginUse();
+    Package(0)->AttachWindow(wndId);
+    Click(std::to_string(wndId) + "/0");
+    EXPECT_FALSE(m_vaskel->IsWndVisible(wndId));
+    EXPECT_TRUE(Package(0)->m_windows.empty());
+    EXPECT_EQ(Package(0)->m_uses, 0);
+  }
+}
+
 TEST_F(LotteryHuntTest, GrantedCellsLightTheirHighlightOnlyForNumbersOneToTen) {
   auto* wnd = Make<CKunLunCiFuWnd>(389);
   ASSERT_NE(wnd, nullptr);
@@ -498,6 +517,34 @@ TEST_F(HuntShotTest, KeysCloseShootOrStartOnlyWhileShown) {
   EXPECT_EQ(m_wnd->OnKeyUp(VK_ESCAPE, 0), -1);
   EXPECT_EQ(m_wnd->OnKeyUp(VK_SPACE, 0), -1);
   EXPECT_EQ(Records("script").size(), scripts);
+}
+
+
+// The reel cells and the arrow lines are made where the layout has them; a layout
+// without them still makes the hunt, which shoots, settles and claims with what it has.
+TEST_F(LotteryHuntTest, HuntWithoutReelCellsOrArrowLinesIsStillMade) {
+  const struct {
+    const char* what;
+    std::string from, to;
+    bool claims;  // the middle line exists, so its end claims the prizes
+  } cases[] = {
+      {"no reel cells", "  ItemViewBox 13 \"Cells\" {\n    rect = 0, 0, 39, 39\n  }\n", "", true},
+      {"cells where the lines are", "AnimateX 11 \"Line\" {", "ItemViewBox 11 \"Line\" {", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RestartWithLayout([this] { ModuleTest::SetUp(); }, c.from, c.to));
+    auto* wnd = Make<CHuntActWnd>(1000013);
+    ASSERT_NE(wnd, nullptr);
+    Click("1000013/12");
+    EXPECT_EQ(Records("script").back(), "TJ_BrelvanShouLie_ChangeLottery");
+    EXPECT_EQ(Event(1000013, CHuntActWnd::EVENT_SHOT, {0, 1001, 1002, 1003}), 1);
+    Click("1000013/5");
+    EXPECT_EQ(Records("script").back(), "TJ_BrelvanShouLie_TakeLottery?1=2");
+    EXPECT_EQ(Event(1000013, CHuntActWnd::EVENT_RESULT, {0, 2}), 1);
+    Tick(3000);
+    EXPECT_EQ(Records("script").back() == "TJ_BrelvanShouLie_SendLottery", c.claims);
+  }
 }
 
 }  // namespace
