@@ -46,7 +46,7 @@ int LaunchAccountSecurity(const char* option, const char* account) {
   if (!BuildAccountSecurityCommand(g_pGameHost->m_szClientDir, option, account, command, sizeof command, program,
                                    sizeof program)) {
     LogPrintf(HostLogger(), "[Vaskel]: the account name cannot be passed to the account-security program");
-    return 0;
+    return kLaunchRefused;
   }
   STARTUPINFOA startup = {};
   PROCESS_INFORMATION process = {};
@@ -59,18 +59,25 @@ int LaunchAccountSecurity(const char* option, const char* account) {
   return 1;
 }
 
-int StartAccountSecurity() {
-  if (!g_pGameHost) return 0;
-  if (IsAccountLaunch(g_pGameHost)) {
-    // The launcher's account goes as it is; only the argument's own limit applies.
-    if (!LaunchAccountSecurity("-vek", g_pGameHost->GetLaunchInfo()->GetAccount())) return 0;
-  } else {
-    char account[35] = {};
-    if (IVaskel* vaskel = Manager())
-      vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
-    account[sizeof account - 1] = 0;
-    if (!LaunchAccountSecurity("-zuv", account)) return 0;
-  }
+namespace {
+
+// Whether the program started or not, the game closes once its command went out; only
+// an account refused as an argument keeps the game.
+int LaunchAndClose(const char* option, const char* account) {
+  if (LaunchAccountSecurity(option, account) == kLaunchRefused) return 0;
   PostMessageA(g_pGameHost->m_hMainWnd, WM_CLOSE, 0, 0);
   return 1;
+}
+
+}  // namespace
+
+int StartAccountSecurity() {
+  if (!g_pGameHost) return 0;
+  // The launcher's account goes as it is; only the argument's own limit applies.
+  if (IsAccountLaunch(g_pGameHost)) return LaunchAndClose("-vek", g_pGameHost->GetLaunchInfo()->GetAccount());
+  char account[35] = {};
+  if (IVaskel* vaskel = Manager())
+    vaskel->SendEvent(WND_LOGIN, CLoginWnd::WE_LOGIN_23, int(reinterpret_cast<intptr_t>(account)), 0);
+  account[sizeof account - 1] = 0;
+  return LaunchAndClose("-zuv", account);
 }

@@ -27,7 +27,7 @@ int CRecruitNoticeWnd::Create(COrlithHelper* helper, XWindow* parent, IResObject
   if (!RequiredFound()) return 0;
   m_pService = HostTeacherService();
   if (!m_pService) return 0;
-  close->m_sigClick.connect(this, [this] { SetVisible(0); });
+  close->m_sigClick.connect(this, [this] { HideSelf(); });
   clear->m_sigClick.connect(this, [this] { m_pText->SetWindowTextA(""); });
   ok->m_sigClick.connect(this, [this] { OnSubmit(); });
   face->m_nTag2 = WND_FACE;
@@ -55,7 +55,7 @@ void CRecruitNoticeWnd::OnSubmit() {
     return;
   }
   m_pService->PostRecruitInfo(text);
-  SetVisible(0);
+  HideSelf();
 }
 
 void CRecruitNoticeWnd::SyncPopupState(CButtonEx* button) {

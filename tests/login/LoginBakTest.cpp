@@ -106,6 +106,26 @@ TEST_F(LoginBakTest, TheSecurityProgramGetsTheAccountAsOneArgumentAndTheGameClos
   EXPECT_TRUE(HasRecord("posted", "16 0 0"));
 }
 
+// A program that does not start still closes the game: the start's answer is not read.
+int g_refusedStarts = 0;
+BOOL RefuseStart(const char*, const char*, const char*, void*) {
+  ++g_refusedStarts;
+  return FALSE;
+}
+
+TEST_F(LoginBakTest, TheGameClosesEvenWhenTheSecurityProgramDoesNotStart) {
+  StartLogin();
+  Background();
+  ShowLoginForm();
+  At("50/0")->SetWindowTextA("player01");
+  g_refusedStarts = 0;
+  // The host that goes at the end of the test takes its launcher back with it.
+  Win32_SetLauncher(&RefuseStart, nullptr);
+  Click("52/5");
+  EXPECT_EQ(g_refusedStarts, 1);
+  EXPECT_TRUE(HasRecord("posted", "16 0 0"));
+}
+
 TEST_F(LoginBakTest, AnAccountThatCannotBeOneArgumentIsRefused) {
   StartLogin();
   Background();

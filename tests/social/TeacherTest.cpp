@@ -419,9 +419,17 @@ TEST_F(TeacherTest, RecruitEditorRefusesAnEmptyTextAndPostsAnother) {
   Click("313/3");
   EXPECT_TRUE(HasRecord("teacher", "recruit 收徒&03啦"));
   EXPECT_FALSE(m_vaskel->IsWndVisible(WND_RECRUIT_NOTICE));
+  XWindow* text = m_vaskel->CreateWnd(WND_RECRUIT_NOTICE)->FindWindowByID(CRecruitNoticeWnd::CHILD_TEXT);
+  EXPECT_STREQ(text->GetText(), "") << "the OK hides it through the manager, which empties it";
   m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
-  EXPECT_STREQ(m_vaskel->CreateWnd(WND_RECRUIT_NOTICE)->FindWindowByID(CRecruitNoticeWnd::CHILD_TEXT)->GetText(), "")
-      << "emptied when shown";
+  Type("313/2", "再来");
+  Click("313/0");
+  EXPECT_FALSE(m_vaskel->IsWndVisible(WND_RECRUIT_NOTICE));
+  EXPECT_STREQ(text->GetText(), "") << "closing hides it through the manager too";
+  EXPECT_EQ(Records("teacher"), (std::vector<std::string>{"recruit 收徒&03啦"})) << "closing posts nothing";
+  text->SetWindowTextA("留下的");
+  m_vaskel->ShowWnd(WND_RECRUIT_NOTICE, SHOW_MODE_SHOW);
+  EXPECT_STREQ(text->GetText(), "") << "emptied when shown";
 }
 
 TEST_F(TeacherTest, RecruitEditorIsNotMadeWithoutTheTeacherServiceAndSaysNothingOfIt) {
