@@ -103,6 +103,9 @@ void CInlayWndEx::OnShowService() {
 }
 
 void CInlayWndEx::OnHideService() {
+  // A removal still asked stays with its box; its answer belongs to the service that
+  // ends here.
+  ++m_service;
   HideService(&m_cells);
   HandBackSharedContainer(&m_cells, false);
   EndService();
@@ -189,14 +192,13 @@ void CInlayWndEx::OnOfferPrice() {
     Offer(u32(price), operation);
     return;
   }
-  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this, m_sessionsTaken, u32(price)),
-                              kInlayExtractQuestion, 1, 2, 0);
+  m_removeQuestion.AskMessage(std::make_unique<CRemoveGemConfirm>(this, m_service, u32(price)), kInlayExtractQuestion,
+                              1, 2, 0);
 }
 
 void CInlayWndEx::OnRemoveAnswer(int result, u32 service, u32 price) {
-  // A removal still asked stays with its box, also past the hide; once the next
-  // service's record has come, its answer offers nothing to that service.
-  if (service != m_sessionsTaken) return;
+  // An answer that comes after its service ended offers nothing to the next one.
+  if (service != m_service) return;
   if (result != 1 || !GameData() || !Services() || !ClientHelper()) return;
   Offer(price, OP_REMOVE);
 }

@@ -14,8 +14,7 @@ class CInlayWndEx;
 // The requester's answer to the remove confirmation, held by the window.
 class CRemoveGemConfirm final : public CAnswer {
  public:
-  // service: the service records the window had taken when it asked; price: the price
-  // read then.
+  // service: the window's service when it asked; price: the price read then.
   CRemoveGemConfirm(CInlayWndEx* wnd, u32 service, u32 price) : m_pWnd(wnd), m_service(service), m_price(price) {}
   int OnMsgBoxResult(int wndId, int result, int param, int checked) override;
 
@@ -79,5 +78,6 @@ class CInlayWndEx final : public CWorkSkillServiceWnd {
   XWindow* m_pCaptions[2] = {};
   XCheckBox* m_pChooseInlay = nullptr;
   XCheckBox* m_pChooseRemove = nullptr;
+  u32 m_service = 0;  // counts the services ended, so that a late answer knows its own
   CPendingQuestion m_removeQuestion;
 };

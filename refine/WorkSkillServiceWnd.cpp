@@ -145,17 +145,9 @@ void CWorkSkillServiceWnd::HideService(CItemViewBoxMgr* cells) {
 void CWorkSkillServiceWnd::HandBackSharedContainer(CItemViewBoxMgr* cells, bool contentListener) {
   IPackageService* packages = g_pGameHost ? g_pGameHost->GetPackageService() : nullptr;
   if (!packages) return;
-  // The look-up names the container to hand back. One it does not find is left as it
-  // is, and no longer held: the host may have freed it. One it finds in another's place
-  // is not this window's to free, so the held one is handed back instead.
+  // The look-up names the container to hand back; one it does not find, or finds in
+  // another's place, is not this window's to end, so the held one is handed back.
   IItemContainer* found = packages->GetPackage(m_session.container);
-  if (!found) {
-    // The cells must not keep drawing a container the host may have freed.
-    if (cells) cells->SetContainer(nullptr);
-    m_pContainer = nullptr;
-    m_bMadeContainer = false;
-    return;
-  }
   IItemContainer* container = found == m_pContainer ? found : m_pContainer;
   if (!container) return;
   UseCraftContainer(container, GetID(), cells, false);
@@ -188,7 +180,6 @@ void CWorkSkillServiceWnd::StoreSession(int p1, int p2) {
   const void* record = reinterpret_cast<const void*>(intptr_t(p1));
   if (!record || !size || *size != int(sizeof m_session)) return;
   memcpy(&m_session, record, sizeof m_session);
-  ++m_sessionsTaken;
 }
 
 bool CWorkSkillServiceWnd::TakeOffer(int p1, int p2, int minSize, void* out) {

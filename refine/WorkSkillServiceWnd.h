@@ -74,8 +74,8 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   // What every hide does first: the price 0, the edits enabled, the requester's
   // countdown stopped and the cells without images.
   void HideService(CItemViewBoxMgr* cells);
-  // The hide of a window that made the shared container: with the package service
-  // finding the service's container, its use and attachment ended, the cells unbound, the put check (and with
+  // The hide of a window that made the shared container: with the package service,
+  // its use and attachment ended, the cells unbound, the put check (and with
   // contentListener the content listener) unregistered whether or not this client
   // registered it, and the container released.
   void HandBackSharedContainer(CItemViewBoxMgr* cells, bool contentListener);
@@ -138,9 +138,6 @@ class CWorkSkillServiceWnd : public CEventGeneralWnd,
   static void Say(const char* text);
 
   SWorkSkillSession m_session{};
-  // Counts the service records taken, so that a late answer knows the service it
-  // belongs to.
-  u32 m_sessionsTaken = 0;
   XEdit* m_pPrice[3] = {};
   IItemContainer* m_pContainer = nullptr;
   bool m_bMadeContainer = false;
