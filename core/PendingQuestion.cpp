@@ -156,3 +156,8 @@ bool CPendingQuestion::AskWindow(std::unique_ptr<CAnswer> answer, int wndId, int
   if (!taken) Take(handed).reset();
   return taken;
 }
+
+CPendingQuestion& ModuleQuestions() {
+  static CPendingQuestion s_questions;
+  return s_questions;
+}

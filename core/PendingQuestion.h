@@ -81,3 +81,8 @@ class CPendingQuestion {
 
   std::vector<std::unique_ptr<CAsked>> m_asked;  // oldest first
 };
+
+// The questions that outlive whoever asked them (an operation gone from the cursor, a
+// window the client destroyed): the boxes forget them when they go, and one still asked
+// is withdrawn when the module is unloaded.
+CPendingQuestion& ModuleQuestions();

@@ -322,7 +322,7 @@ void COpModeMgr::OnConfirm(const u8* p, int n) {
   memcpy(&b, p + 332, 4);
   // The box is the player's to answer even when the manager goes first: the question is
   // held where the target operations hold theirs.
-  TargetOperationQuestion().AskMessage(std::make_unique<CScriptConfirmCallback>(name, style, a, b), text.c_str(), 1,
+  ModuleQuestions().AskMessage(std::make_unique<CScriptConfirmCallback>(name, style, a, b), text.c_str(), 1,
                                        style == 1 ? 0 : 2, 0);
 }
 

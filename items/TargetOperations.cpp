@@ -49,13 +49,6 @@ const char* ArgumentStart(const std::string& name) { return name.find('?') == st
 
 }  // namespace
 
-CPendingQuestion& TargetOperationQuestion() {
-  // A question may outlive every window: the boxes forget it when they go, and one
-  // still asked is withdrawn when the module is unloaded.
-  static CPendingQuestion s_question;
-  return s_question;
-}
-
 // ---- equipment-cell operations ---------------------------------------------------------
 
 std::string CWeaponSoulOperation::ScriptWithSelector() const {
@@ -64,7 +57,7 @@ std::string CWeaponSoulOperation::ScriptWithSelector() const {
 
 void CWeaponSoulOperation::AskThenCall(const std::string& text, int cell) {
   const std::string question = QuestionOf(m_param);
-  TargetOperationQuestion().AskMessage(std::make_unique<CWeaponSoulConfirm>(text, cell), question.c_str(), 1, 2, 0);
+  ModuleQuestions().AskMessage(std::make_unique<CWeaponSoulConfirm>(text, cell), question.c_str(), 1, 2, 0);
 }
 
 int CWeaponSoulOperation::OnTargetCell(intptr_t cell, int) {
@@ -90,7 +83,7 @@ int CSpecialSlotOperation::OnTargetCell(intptr_t cell, int) {
   }
   if (fits) {
     const std::string question = QuestionOf(m_param);
-    TargetOperationQuestion().AskMessage(std::make_unique<CSpecialSlotConfirm>(ScriptWithSelector(), int(cell)),
+    ModuleQuestions().AskMessage(std::make_unique<CSpecialSlotConfirm>(ScriptWithSelector(), int(cell)),
                                          question.c_str(), 1, 2, 0);
   } else {
     ShowSystemMsgCut(kSpecialSlotRefused, 128);
@@ -158,7 +151,7 @@ int CUseOnEquipOperation::OnTargetItem(intptr_t cell, int) {
   if (HasDurability(BagCellObject(cell, &item))) {
     const std::string text = StrFormatCut(48, "%s?1=%d", NameOf(m_param).c_str(), int(m_param.selector));
     const std::string question = QuestionOf(m_param);
-    TargetOperationQuestion().AskMessage(std::make_unique<CWeaponSoulConfirm>(text, int(cell)), question.c_str(), 1,
+    ModuleQuestions().AskMessage(std::make_unique<CWeaponSoulConfirm>(text, int(cell)), question.c_str(), 1,
                                          2, 0);
   } else {
     ShowSystemMsgCut(kUseOnEquipRefused, 256);
@@ -198,7 +191,7 @@ int CSoulLinkOperation::OnTargetCell(intptr_t cell, int) {
                          : last == '2' ? "是否要解除灵魂连接?"
                          : last == '3' ? "是否要增加灵魂连接的锁链持久?"
                                        : "是否要执行?";
-  TargetOperationQuestion().AskMessage(std::make_unique<CSoulLinkConfirm>(m_name, int(cell)), question, 1, 2, 0);
+  ModuleQuestions().AskMessage(std::make_unique<CSoulLinkConfirm>(m_name, int(cell)), question, 1, 2, 0);
   EndCursorOperation();
   return 0;
 }

@@ -10,10 +10,6 @@
 #include "core/OpRecords.h"
 #include "core/PendingQuestion.h"
 
-// The confirmations of the operations: the operation is gone by the time the box
-// answers, so the question is held here for all of them (one operation is armed at a
-// time).
-CPendingQuestion& TargetOperationQuestion();
 
 // The base of the equipment-cell operations; selector 1 itself: a worn weapon soul
 // (cell 5 or 10) is asked about and then named to the server.

@@ -26,7 +26,7 @@ int CPetChoiceOperation::OnTargetCell(intptr_t target, int) {
   const std::string question = FieldText(GetParam().confirmText);
   // The choice stays on the cursor while the question is open: the server or the
   // player ends it.
-  TargetOperationQuestion().AskMessage(std::make_unique<CPetChoiceConfirm>(call.c_str(), *id), question.c_str(), 1, 2,
+  ModuleQuestions().AskMessage(std::make_unique<CPetChoiceConfirm>(call.c_str(), *id), question.c_str(), 1, 2,
                                        0);
   return 0;
 }

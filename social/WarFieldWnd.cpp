@@ -95,13 +95,6 @@ int ReplyCount(const u8* data, int size, int recordSize, int maxCount) {
   return count;
 }
 
-// The challenge questions are the window id's, not the window's: one answered after the
-// window went still challenges, and one still asked is withdrawn when the module is unloaded.
-CPendingQuestion& ChallengeQuestions() {
-  static CPendingQuestion s_questions;
-  return s_questions;
-}
-
 }  // namespace
 
 CWarFieldWnd::CWarFieldWnd() { m_registrations.AddPacketListener(this, kChannel, 0); }
@@ -337,7 +330,9 @@ void CWarFieldWnd::OnSeatRelease(int seat) {
       it != m_holders.end()
           ? StrFormatCut(511, "%s，您确定要对[%s]发起挑战吗？", lead, FieldText(it->second.name).c_str())
           : StrFormatCut(511, "%s，您确定要发起挑战吗？", lead);
-  ChallengeQuestions().AskMessage(
+  // The question is the window id's, not the window's: answered after it went, it still
+  // challenges.
+  ModuleQuestions().AskMessage(
       MakeAnswer([seat, holder](int result, int, int) { OnChallengeAnswer(result, seat, holder); }),
       question.c_str(), 1, 2, 0, seat, 0, nullptr, int(holder));
 }
